@@ -1,0 +1,47 @@
+# One library per source folder, one GoogleTest executable per library.
+
+set(BP_WARNINGS -Wall -Wextra)
+if(BP_WERROR)
+  list(APPEND BP_WARNINGS -Werror)
+endif()
+
+# bp_library(<target> <folder> [DEPS ...]) — every .cpp in the folder (not below it).
+function(bp_library target folder)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  foreach(dep ${ARG_DEPS})
+    if(dep MATCHES "^engine_|^sdk_|^foundation|^game|^test_" AND NOT TARGET ${dep})
+      message(STATUS "${target}: skipped until ${dep} exists")
+      return()
+    endif()
+  endforeach()
+  add_library(${target} STATIC ${sources})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_compile_options(${target} PRIVATE ${BP_WARNINGS})
+  target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+endfunction()
+
+# bp_test(<target> <folder> [DEPS ...]) — a test executable from every .cpp in tests/<folder>.
+function(bp_test target folder)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  foreach(dep ${ARG_DEPS})
+    if(dep MATCHES "^engine_|^sdk_|^foundation|^game|^test_" AND NOT TARGET ${dep})
+      message(STATUS "${target}: skipped until ${dep} exists")
+      return()
+    endif()
+  endforeach()
+  add_executable(${target} ${sources})
+  target_compile_options(${target} PRIVATE ${BP_WARNINGS})
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS} test_support GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+endfunction()
+
+include(GoogleTest)

@@ -1,0 +1,64 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+enum class NetworkReachability { NotReachable, ReachableViaCarrier, ReachableViaLocalArea };
+
+// Services of the running application: where data lives, the network, links, the clipboard,
+// the system locale and the screen. Every service that touches the machine has an injection
+// point so tests (and the SDL backend) can stand in for it; ResetStatics() restores defaults.
+// Main thread only, like the rest of the engine.
+class Application {
+public:
+    // Frames per second the frame loop paces to; -1 runs unpaced.
+    inline static int targetFrameRate = -1;
+
+    // Folder for data that outlives the run (prefs, caches). Set by the host from --data-dir;
+    // default $XDG_DATA_HOME/ballpop, else $HOME/.local/share/ballpop. Created on first use.
+    static std::string persistentDataPath();
+    // An empty path returns to the default.
+    static void SetPersistentDataPath(std::string path);
+
+    // Default: reachable via local area when a non-loopback interface is up with an address.
+    static NetworkReachability internetReachability();
+    static void SetReachabilityProvider(std::function<NetworkReachability()> provider);
+
+    // Opens an http(s) link in the system browser; any other scheme is refused (false and a
+    // warning). Default opener: xdg-open, spawned with an argument vector, not waited for.
+    static bool OpenURL(const std::string& url);
+    static void SetUrlOpener(std::function<bool(const std::string&)> opener);
+    // The check OpenURL applies before handing a link to the opener.
+    static bool IsOpenableUrl(const std::string& url);
+
+    // Default: an in-memory clipboard. Passing empty functions restores it.
+    static void SetClipboardText(const std::string& text);
+    static std::string GetClipboardText();
+    static void SetClipboardProvider(std::function<std::string()> get, std::function<void(const std::string&)> set);
+
+    // English name of the user's language ("English", "Indonesian", "Portuguese", ... or
+    // "Unknown"), read from LC_ALL, LC_MESSAGES, LANG in that order; unset/C/POSIX is English.
+    static std::string systemLanguage();
+    // Culture name in the "ll-CC" form ("id-ID", "pt-BR"); "en-US" for unset/C/POSIX, "" for a
+    // locale that cannot be read.
+    static std::string currentCultureName();
+    // Uses this POSIX locale string in place of the environment ("" behaves like unset).
+    static void SetLocaleOverride(std::string posixLocale);
+    static void ClearLocaleOverride();
+    // The mappings behind the two functions above, for a given POSIX locale string.
+    static std::string LanguageForLocale(const std::string& posixLocale);
+    static std::string CultureForLocale(const std::string& posixLocale);
+
+    static int screenWidth();
+    static int screenHeight();
+    static void SetScreenSize(int width, int height);
+
+    static std::string platform();
+    static void SetPlatform(std::string name);
+    static std::string version();
+    static void SetVersion(std::string version);
+};
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+#include <fmt/format.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+enum class LogType { Info, Warning, Error, Exception };
+
+// The engine log. Every line passes the redaction step before any sink (stderr, the
+// subscribers such as the in-app console) sees it.
+class Log {
+public:
+    using Listener = std::function<void(LogType, const std::string& line)>;
+
+    static void Info(std::string_view message) { Write(LogType::Info, message); }
+    static void Warning(std::string_view message) { Write(LogType::Warning, message); }
+    static void Error(std::string_view message) { Write(LogType::Error, message); }
+    static void Exception(std::string_view message) { Write(LogType::Exception, message); }
+
+    template <typename... A>
+    static void Info(fmt::format_string<A...> f, A&&... a) { Write(LogType::Info, fmt::format(f, std::forward<A>(a)...)); }
+    template <typename... A>
+    static void Warning(fmt::format_string<A...> f, A&&... a) { Write(LogType::Warning, fmt::format(f, std::forward<A>(a)...)); }
+    template <typename... A>
+    static void Error(fmt::format_string<A...> f, A&&... a) { Write(LogType::Error, fmt::format(f, std::forward<A>(a)...)); }
+
+    static void Write(LogType type, std::string_view message);
+
+    // Subscribers hear every redacted line; they may subscribe or unsubscribe during a call.
+    static int Subscribe(Listener listener);
+    static void Unsubscribe(int id);
+
+    // A value that must never reach a sink in the clear (a token, a header).
+    static void RegisterSecret(std::string value);
+    static std::string Redact(std::string_view line);
+
+    // stderr output (on by default; tests may silence it).
+    static void SetConsoleOutput(bool on);
+    static void SetMinimumConsoleType(LogType type);
+};
+
+}  // namespace engine

@@ -1,0 +1,153 @@
+#pragma once
+#include <chrono>
+#include <functional>
+#include <map>
+#include <memory>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Task.h"
+
+namespace engine {
+
+namespace detail {
+struct CoroutineRecord {
+    Ref<Component> owner;
+    Task::Handle root;                 // owns the coroutine frame
+    std::coroutine_handle<> resumeAt;  // the innermost awaiting step
+    WaitKind wait = WaitKind::None;
+    double until = 0;
+    std::function<bool()> pred;
+    int waitFrame = 0;
+    bool running = false;
+    bool finished = false;
+};
+
+struct InvokeRecord {
+    Ref<Component> owner;
+    std::string name;
+    std::function<void()> fn;
+    double due = 0;
+    double repeat = -1;  // < 0: once
+    bool cancelled = false;
+};
+}  // namespace detail
+
+// The scene and its frame loop. One World is current at a time (tests make one each, with a
+// fake clock stepped by Step(dt); the app runs RunFrame() on the real clock with pacing).
+//
+// A frame: 1 host messages, 2 network, 3 input (hooks of those phases), 4 Start, 5 Update,
+// 6 coroutines and invokes, 7 tweens (hook), 8 LateUpdate, 9 deferred destruction, end-of-frame
+// waits, 10 render (hook), 11 pacing.
+class World {
+public:
+    enum class Phase { HostMessages, Network, Input, Tweens, EndOfFrame, Render };
+
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World& Current();
+    static World* CurrentOrNull();
+
+    // One frame of `dt` seconds on the fake clock.
+    void Step(float dt);
+    void StepFrames(int frames, float dt = 1.0f / 60.0f);
+    // Advances `seconds` in frames of `dt`.
+    void StepSeconds(double seconds, float dt = 1.0f / 60.0f);
+    // One frame on the real clock, then sleeps to Application::targetFrameRate.
+    void RunFrame();
+
+    // Engine modules plug their per-frame work into the loop here.
+    int AddFrameHook(Phase phase, std::function<void()> hook);
+    void RemoveFrameHook(int id);
+
+    // A per-world service, created on first use and destroyed with the world.
+    template <typename T>
+    T& Service() {
+        auto it = services_.find(std::type_index(typeid(T)));
+        if (it != services_.end()) return *static_cast<T*>(it->second.get());
+        auto holder = std::shared_ptr<void>(new T(), [](void* p) { delete static_cast<T*>(p); });
+        T& ref = *static_cast<T*>(holder.get());
+        services_.emplace(std::type_index(typeid(T)), holder);
+        serviceOrder_.push_back(std::move(holder));
+        return ref;
+    }
+
+    std::vector<GameObject*> roots() const;
+
+    // Destroys every root not kept by DontDestroyOnLoad at the end of this frame, then builds
+    // the next scene.
+    void LoadScene(std::function<void()> build);
+
+    void SetApplicationFocus(bool focus);
+    void SetApplicationPause(bool paused);
+    void Quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    // Frees objects destroyed since the last frame (done at the end of every frame).
+    void CollectGarbage();
+
+    // ---- engine internals (used by GameObject and Component) ----
+    void AddRoot(std::unique_ptr<GameObject> root, int index = -1);
+    std::unique_ptr<GameObject> RemoveRoot(GameObject* root);
+    int RootIndex(const GameObject* root) const;
+    void MoveRoot(GameObject* root, int index);
+    void QueueStart(Component* c);
+    void QueueDestroy(Object* object, double due);
+    void Bury(std::unique_ptr<GameObject> object);
+    void Bury(std::unique_ptr<Component> component);
+    Coroutine StartCoroutine(Component* owner, Task task);
+    void StopCoroutine(const std::shared_ptr<detail::CoroutineRecord>& record);
+    void StopCoroutinesOf(const Component* owner);
+    void AddInvoke(detail::InvokeRecord record);
+    void CancelInvokes(const Component* owner, std::string_view name, bool all);
+    bool IsInvoking(const Component* owner, std::string_view name) const;
+
+private:
+    void RunFrameBody();
+    void RunHooks(Phase phase);
+    void RunStarts();
+    void RunUpdates(bool late);
+    void RunCoroutines(bool endOfFrame);
+    void RunInvokes();
+    void RunDestroys();
+    void Resume(detail::CoroutineRecord& record);
+    void FinishIfDone(const std::shared_ptr<detail::CoroutineRecord>& record);
+    void CollectActive(GameObject* go, std::vector<Component*>& out);
+    void DestroyAllRoots(bool keepPersistent);
+
+    struct Hook {
+        int id;
+        Phase phase;
+        std::function<void()> fn;
+    };
+    struct PendingDestroy {
+        Ref<Object> object;
+        double due;
+    };
+
+    std::vector<std::unique_ptr<GameObject>> roots_;
+    std::vector<Ref<Component>> startQueue_;
+    std::vector<PendingDestroy> destroyQueue_;
+    std::vector<std::shared_ptr<detail::CoroutineRecord>> coroutines_;
+    std::vector<std::shared_ptr<detail::InvokeRecord>> invokes_;
+    std::vector<std::unique_ptr<GameObject>> graveyardObjects_;
+    std::vector<std::unique_ptr<Component>> graveyardComponents_;
+    std::vector<Component*> updateList_;
+    std::vector<Hook> hooks_;
+    int nextHookId_ = 1;
+    std::map<std::type_index, std::shared_ptr<void>> services_;
+    std::vector<std::shared_ptr<void>> serviceOrder_;
+    std::function<void()> pendingScene_;
+    std::chrono::steady_clock::time_point realStart_;
+    std::chrono::steady_clock::time_point lastFrame_;
+    bool realClock_ = false;
+    bool quitRequested_ = false;
+    bool inFrame_ = false;
+    World* previous_ = nullptr;
+};
+
+}  // namespace engine

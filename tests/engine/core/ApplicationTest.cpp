@@ -1,0 +1,292 @@
+#include "engine/core/Application.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Statics.h"
+
+namespace fs = std::filesystem;
+using engine::Application;
+using engine::NetworkReachability;
+
+namespace {
+
+// Restores the environment variables a test changes.
+class ScopedEnv {
+public:
+    void Set(const char* name, std::optional<std::string> value) {
+        if (!saved_.count(name)) {
+            const char* old = getenv(name);
+            saved_[name] = old ? std::optional<std::string>(old) : std::nullopt;
+        }
+        if (value)
+            setenv(name, value->c_str(), 1);
+        else
+            unsetenv(name);
+    }
+    ~ScopedEnv() {
+        for (const auto& [name, value] : saved_) {
+            if (value)
+                setenv(name.c_str(), value->c_str(), 1);
+            else
+                unsetenv(name.c_str());
+        }
+    }
+
+private:
+    std::map<std::string, std::optional<std::string>> saved_;
+};
+
+class ApplicationTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::ResetStatics();
+        engine::Log::SetConsoleOutput(false);
+        engine::Log::Subscribe([this](engine::LogType type, const std::string& line) {
+            if (type == engine::LogType::Warning) warnings_.push_back(line);
+        });
+    }
+    void TearDown() override {
+        engine::ResetStatics();
+        engine::Log::SetConsoleOutput(true);
+    }
+
+    std::vector<std::string> warnings_;
+    ScopedEnv env_;
+};
+
+TEST_F(ApplicationTest, OpenUrlHandsOnlyWebLinksToTheOpener) {
+    std::vector<std::string> opened;
+    Application::SetUrlOpener([&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    struct Case {
+        std::string url;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"http://example.com", true},
+        {"https://example.com/path?q=1#frag", true},
+        {"HTTPS://Example.com", true},
+        {"hTtP://example.com:8080/", true},
+        {"https://user@example.com", true},
+        {"http://[::1]:8080/x", true},
+        {"javascript:alert(1)", false},
+        {"JavaScript://example.com/%0Aalert(1)", false},
+        {"file:///etc/passwd", false},
+        {"ftp://example.com/file", false},
+        {"mailto:someone@example.com", false},
+        {"", false},
+        {"http:/", false},
+        {"http:/example.com", false},
+        {"http:example.com", false},
+        {"http://", false},
+        {"https://?q", false},
+        {"https://user@", false},
+        {"httpx://example.com", false},
+        {" http://example.com", false},
+        {"http://example.com/a b", false},
+        {"http://example.com/\n--flag", false},
+        {"example.com", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        opened.clear();
+        warnings_.clear();
+        EXPECT_EQ(Application::OpenURL(c.url), c.opens);
+        if (c.opens) {
+            EXPECT_EQ(opened, std::vector<std::string>{c.url});
+            EXPECT_TRUE(warnings_.empty());
+        } else {
+            EXPECT_TRUE(opened.empty());
+            EXPECT_EQ(warnings_.size(), 1u);
+        }
+    }
+}
+
+TEST_F(ApplicationTest, OpenUrlReportsAnOpenerThatFails) {
+    Application::SetUrlOpener([](const std::string&) { return false; });
+    EXPECT_FALSE(Application::OpenURL("https://example.com"));
+}
+
+TEST_F(ApplicationTest, DefaultOpenerRefusesOtherSchemesWithoutSpawning) {
+    // No opener injected: a refused link must stop before xdg-open.
+    EXPECT_FALSE(Application::OpenURL("file:///etc/passwd"));
+    EXPECT_EQ(warnings_.size(), 1u);
+}
+
+TEST_F(ApplicationTest, LanguageAndCultureFromTheLocale) {
+    struct Case {
+        const char* locale;
+        const char* language;
+        const char* culture;
+    };
+    const Case cases[] = {
+        {"id_ID.UTF-8", "Indonesian", "id-ID"},
+        {"in_ID", "Indonesian", "id-ID"},
+        {"pt_BR", "Portuguese", "pt-BR"},
+        {"pt_PT.UTF-8@euro", "Portuguese", "pt-PT"},
+        {"th_TH.UTF-8", "Thai", "th-TH"},
+        {"ru_RU.KOI8-R", "Russian", "ru-RU"},
+        {"zh_CN.UTF-8", "Chinese", "zh-CN"},
+        {"zh_TW.Big5", "Chinese", "zh-TW"},
+        {"en_GB.UTF-8", "English", "en-GB"},
+        {"es_419", "Spanish", "es-419"},
+        {"vi", "Vietnamese", "vi"},
+        {"nb_NO.UTF-8", "Norwegian", "nb-NO"},
+        {"sr_RS@latin", "SerboCroatian", "sr-Latn-RS"},
+        {"PT_br", "Portuguese", "pt-BR"},
+        {"C", "English", "en-US"},
+        {"C.UTF-8", "English", "en-US"},
+        {"POSIX", "English", "en-US"},
+        {"", "English", "en-US"},
+        {"xx_YY", "Unknown", "xx-YY"},
+        {"fil_PH", "Unknown", "fil-PH"},
+        {"english", "Unknown", ""},
+        {"e_US", "Unknown", ""},
+        {"en_USA", "Unknown", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        Application::SetLocaleOverride(c.locale);
+        EXPECT_EQ(Application::systemLanguage(), c.language);
+        EXPECT_EQ(Application::currentCultureName(), c.culture);
+    }
+}
+
+TEST_F(ApplicationTest, LocaleVariablesAreReadInPosixOrder) {
+    struct Case {
+        std::optional<std::string> lcAll, lcMessages, lang;
+        const char* language;
+    };
+    const Case cases[] = {
+        {"id_ID.UTF-8", "th_TH", "pt_BR", "Indonesian"},
+        {std::nullopt, "th_TH", "pt_BR", "Thai"},
+        {"", "", "pt_BR", "Portuguese"},  // empty counts as unset
+        {std::nullopt, std::nullopt, "ru_RU", "Russian"},
+        {std::nullopt, std::nullopt, std::nullopt, "English"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        env_.Set("LC_ALL", c.lcAll);
+        env_.Set("LC_MESSAGES", c.lcMessages);
+        env_.Set("LANG", c.lang);
+        EXPECT_EQ(Application::systemLanguage(), c.language);
+    }
+    env_.Set("LANG", "ru_RU");
+    Application::SetLocaleOverride("th_TH");
+    EXPECT_EQ(Application::systemLanguage(), "Thai");
+    Application::ClearLocaleOverride();
+    EXPECT_EQ(Application::systemLanguage(), "Russian");
+}
+
+TEST_F(ApplicationTest, ClipboardRoundTripsAndTakesAProvider) {
+    EXPECT_EQ(Application::GetClipboardText(), "");
+    Application::SetClipboardText("INVITE-42 ünïcode");
+    EXPECT_EQ(Application::GetClipboardText(), "INVITE-42 ünïcode");
+
+    std::string system = "from the system";
+    Application::SetClipboardProvider([&] { return system; }, [&](const std::string& t) { system = t; });
+    EXPECT_EQ(Application::GetClipboardText(), "from the system");
+    Application::SetClipboardText("copied");
+    EXPECT_EQ(system, "copied");
+
+    engine::ResetStatics();
+    Application::SetClipboardText("memory again");
+    EXPECT_EQ(system, "copied");
+    EXPECT_EQ(Application::GetClipboardText(), "memory again");
+}
+
+class ApplicationDataPathTest : public ApplicationTest {
+protected:
+    void SetUp() override {
+        ApplicationTest::SetUp();
+        std::string pattern = (fs::temp_directory_path() / "app-test-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        root_ = pattern;
+    }
+    void TearDown() override {
+        ApplicationTest::TearDown();
+        std::error_code ec;
+        fs::remove_all(root_, ec);
+    }
+    fs::path root_;
+};
+
+TEST_F(ApplicationDataPathTest, DefaultsUnderTheXdgDataHomeAndIsCreated) {
+    env_.Set("XDG_DATA_HOME", (root_ / "xdg").string());
+    env_.Set("HOME", (root_ / "home").string());
+    const fs::path expected = root_ / "xdg" / "ballpop";
+    EXPECT_EQ(Application::persistentDataPath(), expected.string());
+    EXPECT_TRUE(fs::is_directory(expected));
+}
+
+TEST_F(ApplicationDataPathTest, FallsBackToHomeWhenXdgIsUnsetOrRelative) {
+    env_.Set("HOME", (root_ / "home").string());
+    const fs::path expected = root_ / "home" / ".local" / "share" / "ballpop";
+    for (std::optional<std::string> xdg : {std::optional<std::string>(), std::optional<std::string>("relative/dir"),
+                                           std::optional<std::string>("")}) {
+        SCOPED_TRACE(xdg.value_or("(unset)"));
+        env_.Set("XDG_DATA_HOME", xdg);
+        EXPECT_EQ(Application::persistentDataPath(), expected.string());
+        EXPECT_TRUE(fs::is_directory(expected));
+    }
+}
+
+TEST_F(ApplicationDataPathTest, AnExplicitFolderWinsAndIsCreatedWithItsParents) {
+    env_.Set("XDG_DATA_HOME", (root_ / "xdg").string());
+    const fs::path explicitDir = root_ / "a" / "b" / "data";
+    Application::SetPersistentDataPath(explicitDir.string());
+    EXPECT_EQ(Application::persistentDataPath(), explicitDir.string());
+    EXPECT_TRUE(fs::is_directory(explicitDir));
+    EXPECT_FALSE(fs::exists(root_ / "xdg"));
+    Application::SetPersistentDataPath("");
+    EXPECT_EQ(Application::persistentDataPath(), (root_ / "xdg" / "ballpop").string());
+}
+
+TEST_F(ApplicationTest, ReachabilityComesFromTheProvider) {
+    auto answer = NetworkReachability::ReachableViaCarrier;
+    int calls = 0;
+    Application::SetReachabilityProvider([&] {
+        ++calls;
+        return answer;
+    });
+    EXPECT_EQ(Application::internetReachability(), NetworkReachability::ReachableViaCarrier);
+    answer = NetworkReachability::NotReachable;
+    EXPECT_EQ(Application::internetReachability(), NetworkReachability::NotReachable);
+    engine::ResetStatics();
+    Application::internetReachability();
+    EXPECT_EQ(calls, 2);
+}
+
+TEST_F(ApplicationTest, ResetRestoresEveryDefault) {
+    Application::targetFrameRate = 30;
+    Application::SetScreenSize(720, 1280);
+    Application::SetPlatform("Android");
+    Application::SetVersion("2.3.4");
+    Application::SetLocaleOverride("th_TH");
+    Application::SetUrlOpener([](const std::string&) { return true; });
+    EXPECT_EQ(Application::screenWidth(), 720);
+    EXPECT_EQ(Application::screenHeight(), 1280);
+    EXPECT_EQ(Application::platform(), "Android");
+    EXPECT_EQ(Application::version(), "2.3.4");
+
+    engine::ResetStatics();
+    env_.Set("LC_ALL", "C");
+    EXPECT_EQ(Application::targetFrameRate, -1);
+    EXPECT_EQ(Application::screenWidth(), 1080);
+    EXPECT_EQ(Application::screenHeight(), 1920);
+    EXPECT_EQ(Application::platform(), "LinuxPlayer");
+    EXPECT_EQ(Application::version(), "1.0.0");
+    EXPECT_EQ(Application::systemLanguage(), "English");
+}
+
+}  // namespace

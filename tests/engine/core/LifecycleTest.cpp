@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include "tests/support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+// Records every callback as "name.Callback" into a shared journal.
+struct Journal {
+    std::vector<std::string> entries;
+    void Add(const std::string& s) { entries.push_back(s); }
+};
+
+class Probe : public Component {
+public:
+    explicit Probe(Journal* j) : journal(j) {}
+    Journal* journal;
+    std::function<void(Probe&)> onUpdate;
+    std::function<void(Probe&)> onAwake;
+    std::function<void(Probe&)> onStart;
+
+protected:
+    void Awake() override { Log("Awake"); if (onAwake) onAwake(*this); }
+    void OnEnable() override { Log("OnEnable"); }
+    void Start() override { Log("Start"); if (onStart) onStart(*this); }
+    void Update() override { Log("Update"); if (onUpdate) onUpdate(*this); }
+    void LateUpdate() override { Log("LateUpdate"); }
+    void OnDisable() override { Log("OnDisable"); }
+    void OnDestroy() override { Log("OnDestroy"); }
+
+private:
+    void Log(const char* what) { journal->Add(name() + "." + what); }
+};
+
+class LifecycleTest : public test::EngineTest {
+protected:
+    Probe* Make(const std::string& name, Transform* parent = nullptr) {
+        auto* go = GameObject::Create(name, parent);
+        return go->AddComponent<Probe>(&journal);
+    }
+    std::vector<std::string> Take() { return std::exchange(journal.entries, {}); }
+    Journal journal;
+};
+
+using Lines = std::vector<std::string>;
+
+TEST_F(LifecycleTest, AwakeAndEnableRunAtOnceStartWaitsForTheNextFrame) {
+    Make("a");
+    EXPECT_EQ(Take(), (Lines{"a.Awake", "a.OnEnable"}));
+    Step();
+    EXPECT_EQ(Take(), (Lines{"a.Start", "a.Update", "a.LateUpdate"}));
+    Step();
+    EXPECT_EQ(Take(), (Lines{"a.Update", "a.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, ObjectCreatedDuringUpdateStartsOnTheFollowingFrame) {
+    auto* a = Make("a");
+    a->onUpdate = [this](Probe& self) {
+        if (Time::frameCount() == 2) Make("b");
+        (void)self;
+    };
+    StepFrames(1);
+    Take();
+    Step();  // frame 2: b is made during a's Update
+    EXPECT_EQ(Take(), (Lines{"a.Update", "b.Awake", "b.OnEnable", "a.LateUpdate"}));
+    Step();
+    EXPECT_EQ(Take(), (Lines{"b.Start", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectGetsNoCallbacksUntilActivated) {
+    auto* go = GameObject::Create("a");
+    go->SetActive(false);
+    go->AddComponent<Probe>(&journal);
+    Step();
+    EXPECT_TRUE(Take().empty());
+    go->SetActive(true);
+    EXPECT_EQ(Take(), (Lines{"a.Awake", "a.OnEnable"}));
+    go->SetActive(false);
+    go->SetActive(true);
+    EXPECT_EQ(Take(), (Lines{"a.OnDisable", "a.OnEnable"}));  // Awake only once
+}
+
+TEST_F(LifecycleTest, DisabledComponentAwakesButStartsOnlyWhenEnabled) {
+    auto* go = GameObject::Create("a");
+    go->SetActive(false);
+    auto* p = go->AddComponent<Probe>(&journal);
+    p->SetEnabled(false);
+    go->SetActive(true);
+    Step();
+    EXPECT_EQ(Take(), (Lines{"a.Awake"}));
+    p->SetEnabled(true);
+    Step();
+    EXPECT_EQ(Take(), (Lines{"a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameChildrenFirst) {
+    auto* parent = Make("p");
+    Make("c", parent->transform());
+    Step();
+    Take();
+    Ref<Probe> ref(parent);
+    parent->onUpdate = [](Probe& self) { Destroy(self.gameObject()); };
+    Step();
+    EXPECT_EQ(Take(), (Lines{"p.Update", "c.Update", "p.LateUpdate", "c.LateUpdate", "c.OnDisable", "c.OnDestroy",
+                             "p.OnDisable", "p.OnDestroy"}));
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(GameObject::Find("p"), nullptr);
+}
+
+TEST_F(LifecycleTest, DestroyWithDelayWaitsScaledTime) {
+    auto* a = Make("a");
+    Ref<Probe> ref(a);
+    Time::SetTimeScale(0.5f);
+    Destroy(a->gameObject(), 1.0f);
+    StepSeconds(1.9);  // 0.95 s of game time
+    EXPECT_TRUE(ref);
+    StepSeconds(0.2);
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(LifecycleTest, DestroyImmediateRunsCallbacksNowAndRefEmpties) {
+    auto* a = Make("a");
+    Ref<GameObject> go(a->gameObject());
+    Take();
+    DestroyImmediate(a->gameObject());
+    EXPECT_EQ(Take(), (Lines{"a.OnDisable", "a.OnDestroy"}));
+    EXPECT_FALSE(go);
+}
+
+TEST_F(LifecycleTest, DestroyImmediateOfALaterObjectDuringUpdateSkipsIt) {
+    auto* a = Make("a");
+    auto* b = Make("b");
+    Step();
+    Take();
+    a->onUpdate = [b](Probe&) { DestroyImmediate(b->gameObject()); };
+    Step();
+    EXPECT_EQ(Take(), (Lines{"a.Update", "b.OnDisable", "b.OnDestroy", "a.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, DestroyingAComponentLeavesTheObject) {
+    auto* a = Make("a");
+    Step();
+    Take();
+    Destroy(a);
+    Step();
+    EXPECT_EQ(Take(), (Lines{"a.Update", "a.LateUpdate", "a.OnDisable", "a.OnDestroy"}));
+    ASSERT_NE(GameObject::Find("a"), nullptr);
+    EXPECT_EQ(GameObject::Find("a")->GetComponent<Probe>(), nullptr);
+}
+
+TEST_F(LifecycleTest, DeactivatingParentDisablesChildrenAndRefsStayValid) {
+    auto* p = Make("p");
+    auto* c = Make("c", p->transform());
+    Take();
+    p->gameObject()->SetActive(false);
+    EXPECT_EQ(Take(), (Lines{"p.OnDisable", "c.OnDisable"}));
+    EXPECT_TRUE(c->gameObject()->activeSelf());
+    EXPECT_FALSE(c->gameObject()->activeInHierarchy());
+    Step();
+    EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(LifecycleTest, SelfDestructionInsideAwakeIsSafe) {
+    auto* go = GameObject::Create("a");
+    go->SetActive(false);
+    auto* p = go->AddComponent<Probe>(&journal);
+    p->onAwake = [](Probe& self) { DestroyImmediate(self.gameObject()); };
+    Ref<GameObject> ref(go);
+    go->SetActive(true);
+    EXPECT_FALSE(ref);
+    Step();
+}
+
+TEST_F(LifecycleTest, WorldTeardownDestroysEverything) {
+    Make("a");
+    Take();
+    world.reset();
+    EXPECT_EQ(Take(), (Lines{"a.OnDisable", "a.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, SceneLoadKeepsOnlyPersistentRoots) {
+    auto* keep = Make("keep");
+    Make("drop");
+    DontDestroyOnLoad(keep->gameObject());
+    bool built = false;
+    world->LoadScene([&] {
+        built = true;
+        GameObject::Create("fresh");
+    });
+    Step();
+    EXPECT_TRUE(built);
+    EXPECT_NE(GameObject::Find("keep"), nullptr);
+    EXPECT_EQ(GameObject::Find("drop"), nullptr);
+    EXPECT_NE(GameObject::Find("fresh"), nullptr);
+}
+
+}  // namespace

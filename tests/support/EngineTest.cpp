@@ -1,0 +1,45 @@
+#include "tests/support/EngineTest.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace engine::test {
+
+EngineTest::EngineTest() {
+    ResetStatics();
+    Log::SetMinimumConsoleType(LogType::Warning);
+    world = std::make_unique<World>();
+}
+
+EngineTest::~EngineTest() {
+    world.reset();
+    ResetStatics();
+}
+
+LogCapture::LogCapture() {
+    id_ = Log::Subscribe([this](LogType type, const std::string& line) {
+        lines.push_back(line);
+        types.push_back(type);
+    });
+}
+
+LogCapture::~LogCapture() { Log::Unsubscribe(id_); }
+
+bool LogCapture::Contains(const std::string& text) const {
+    for (auto& l : lines)
+        if (l.find(text) != std::string::npos) return true;
+    return false;
+}
+
+TempDir::TempDir() {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "ballpop-test-XXXXXX").string();
+    char* made = mkdtemp(tmpl.data());
+    path_ = made ? made : tmpl;
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+}  // namespace engine::test

@@ -1,0 +1,49 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+
+namespace engine::test {
+
+// A fresh world on a fake clock, with every static reset before and after.
+class EngineTest : public ::testing::Test {
+protected:
+    EngineTest();
+    ~EngineTest() override;
+
+    void Step(float dt = 1.0f / 60.0f) { world->Step(dt); }
+    void StepFrames(int n, float dt = 1.0f / 60.0f) { world->StepFrames(n, dt); }
+    void StepSeconds(double s, float dt = 1.0f / 60.0f) { world->StepSeconds(s, dt); }
+
+    std::unique_ptr<World> world;
+};
+
+// Collects log lines for assertions.
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    bool Contains(const std::string& text) const;
+    std::vector<std::string> lines;
+    std::vector<LogType> types;
+
+private:
+    int id_;
+};
+
+// A unique empty directory under the system temp dir, removed on destruction.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+}  // namespace engine::test
