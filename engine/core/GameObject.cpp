@@ -67,12 +67,11 @@ std::unique_ptr<GameObject> GameObject::CreateDetached(std::string name, bool ui
 GameObject* AttachInstance(std::unique_ptr<GameObject> go, Transform* parent, bool worldPositionStays) {
     GameObject* raw = go.get();
     Vector3 worldPos = raw->transform_->localPosition();
-    if (parent && parent->gameObject()->inScene()) {
+    // A detached parent (a template being built) simply takes the child along.
+    if (parent)
         parent->gameObject()->Adopt(std::move(go), -1);
-    } else {
-        if (parent) Log::Warning("Instantiate: parent '{}' is not in a scene; placing at the root", parent->name());
+    else
         World::Current().AddRoot(std::move(go));
-    }
     if (worldPositionStays && parent) raw->transform_->SetPosition(worldPos);
     return raw;
 }

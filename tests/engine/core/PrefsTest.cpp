@@ -13,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -171,11 +172,13 @@ TEST_F(PrefsTest, ReadingAsAnotherTypeAnswersTheDefaultExceptIntAsFloat) {
     }
 }
 
-// The point of write-through: a process killed right after a Set keeps the value.
+// The point of write-through: a process killed right after a Set keeps the value. Enough
+// writes to pass the checkpoint threshold, so the log is being folded back when the kill comes.
 TEST_F(PrefsTest, ValuesSetBeforeACrashAreThereAfterIt) {
     pid_t child = fork();
     ASSERT_NE(child, -1);
     if (child == 0) {
+        for (int i = 0; i < 2500; ++i) Prefs::SetInt("counter", i);
         Prefs::SetInt("coins", 42);
         Prefs::SetString("name", "player");
         Prefs::SetInt("coins", 43);
@@ -187,6 +190,7 @@ TEST_F(PrefsTest, ValuesSetBeforeACrashAreThereAfterIt) {
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(Prefs::GetInt("counter"), 2499);
     EXPECT_EQ(Prefs::GetInt("coins"), 43);
     EXPECT_FALSE(Prefs::HasKey("name"));
     EXPECT_EQ(Prefs::GetFloat("volume"), 0.5f);
@@ -255,6 +259,8 @@ struct Damage {
     std::function<void(const fs::path& file)> make;
 };
 
+void PrintTo(const Damage& damage, std::ostream* os) { *os << damage.name; }
+
 class PrefsDamagedFileTest : public PrefsTest, public ::testing::WithParamInterface<Damage> {};
 
 TEST_P(PrefsDamagedFileTest, StartsEmptyWithAWarningAndKeepsWorking) {
@@ -314,6 +320,8 @@ struct Unusable {
     const char* name;
     std::function<std::string(const std::string& dir)> dataDir;
 };
+
+void PrintTo(const Unusable& unusable, std::ostream* os) { *os << unusable.name; }
 
 class PrefsUnusableFolderTest : public PrefsTest, public ::testing::WithParamInterface<Unusable> {};
 
