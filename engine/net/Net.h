@@ -1,0 +1,15 @@
+#pragma once
+#include <cstddef>
+
+namespace engine::net {
+
+// One step of the network: lets curl move every transfer forward without blocking, then
+// completes the finished requests (isDone, callbacks) on the calling thread. The frame loop
+// calls it once per frame; callbacks may start or abort requests.
+void Pump();
+
+// True while a request is in flight or waits for its completion in the next Pump().
+bool HasPending();
+std::size_t PendingCount();
+
+}  // namespace engine::net

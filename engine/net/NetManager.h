@@ -1,0 +1,37 @@
+#pragma once
+#include <cstddef>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace engine::net {
+
+class WebRequest;
+
+// The process's curl multi handle and the requests on it. Internal to engine/net: callers use
+// WebRequest and engine::net::Pump(). Reset with the other statics: every request in flight is
+// aborted (no callback) and the multi handle, with its connection cache, is cleaned up.
+class NetManager {
+public:
+    static NetManager& Instance();
+    static bool HasInstance();
+
+    NetManager();
+    ~NetManager();
+    NetManager(const NetManager&) = delete;
+    NetManager& operator=(const NetManager&) = delete;
+
+    // Puts a prepared request on the multi handle, or queues it as failed for the next Pump.
+    void Start(std::shared_ptr<WebRequest> request);
+    // Takes a request off (Abort); no-op when it is not ours.
+    void Remove(WebRequest& request);
+    void Pump();
+    std::size_t PendingCount() const { return inFlight_.size() + rejected_.size(); }
+
+private:
+    void* multi_ = nullptr;  // CURLM*
+    std::unordered_map<WebRequest*, std::shared_ptr<WebRequest>> inFlight_;
+    std::vector<std::shared_ptr<WebRequest>> rejected_;
+};
+
+}  // namespace engine::net
