@@ -11,6 +11,11 @@ EngineTest::EngineTest() {
     world = std::make_unique<World>();
 }
 
+void EngineTest::TearDown() {
+    world.reset();
+    ResetStatics();
+}
+
 EngineTest::~EngineTest() {
     world.reset();
     ResetStatics();

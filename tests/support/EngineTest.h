@@ -14,6 +14,9 @@ class EngineTest : public ::testing::Test {
 protected:
     EngineTest();
     ~EngineTest() override;
+    // Ends the world while the derived fixture's members are still alive (its components may
+    // write to them from OnDestroy). Overrides must call it.
+    void TearDown() override;
 
     void Step(float dt = 1.0f / 60.0f) { world->Step(dt); }
     void StepFrames(int n, float dt = 1.0f / 60.0f) { world->StepFrames(n, dt); }
