@@ -5,10 +5,14 @@ if(BP_WERROR)
   list(APPEND BP_WARNINGS -Werror)
 endif()
 
-# bp_library(<target> <folder> [DEPS ...]) — every .cpp in the folder (not below it).
+# bp_library(<target> <folder> [DEPS ...] [EXCLUDE files...]) — every .cpp in the folder (not
+# below it), less the excluded file names.
 function(bp_library target folder)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+  foreach(ex ${ARG_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "/${ex}$")
+  endforeach()
   if(NOT sources)
     return()
   endif()
