@@ -4,11 +4,14 @@
 
 #include <bit>
 #include <climits>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
 #include <iterator>
 #include <limits>
+#include <mutex>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 #include <variant>
@@ -35,6 +38,70 @@ bool SameValue(const Value& a, const Value& b) {
     return a == b;
 }
 
+// Folds the write-ahead log back into the database on a thread of its own, through its own
+// connection. A checkpoint ends in two fsyncs (~10 ms here); run by the writer, as SQLite does
+// by default, that lands on the main thread every thousand writes as a dropped frame.
+class Checkpointer {
+public:
+    ~Checkpointer() { Stop(); }
+
+    void Request(const std::string& path) {
+        {
+            std::lock_guard lock(mutex_);
+            requested_ = true;
+        }
+        if (!thread_.joinable()) {
+            path_ = path;
+            stop_ = false;
+            thread_ = std::thread([this] { Run(); });
+        }
+        wake_.notify_one();
+    }
+
+    void Stop() {
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_one();
+        if (thread_.joinable()) thread_.join();
+        requested_ = false;
+    }
+
+private:
+    void Run() {
+        sqlite3* db = nullptr;
+        // A connection finds the log only once it has read the file.
+        if (sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK ||
+            sqlite3_exec(db, "PRAGMA schema_version", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            sqlite3_close(db);
+            db = nullptr;
+        }
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [this] { return stop_ || requested_; });
+            if (stop_) break;
+            requested_ = false;
+            lock.unlock();
+            // Passive: copies what no reader needs and never blocks the writer.
+            if (db) sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            lock.lock();
+        }
+        lock.unlock();
+        sqlite3_close(db);
+    }
+
+    std::thread thread_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool requested_ = false;
+    bool stop_ = false;
+    std::string path_;
+};
+
+// Log frames (pages) after which a checkpoint is started; SQLite's own default.
+constexpr int kCheckpointFrames = 1000;
+
 class Store {
 public:
     ~Store() { Close(); }
@@ -52,7 +119,7 @@ public:
         Open(dir + "/" + Prefs::kFileName);
     }
 
-    // Forgets everything; the next use opens again.
+    // The next use opens the file again and reloads it.
     void Close() {
         CloseDb();
         opened_ = false;
@@ -83,7 +150,11 @@ public:
             it = values_.emplace(key, std::move(value)).first;
         else
             it->second = std::move(value);
-        if (db_ && !WriteValue(key, it->second)) unsaved_.insert(key);
+        if (!db_) return;
+        if (!WriteValue(key, it->second))
+            unsaved_.insert(key);
+        else if (!unsaved_.empty())
+            unsaved_.erase(key);
     }
 
     void Delete(const std::string& key) {
@@ -117,8 +188,8 @@ public:
             bool ok = v != values_.end() ? WriteValue(*it, v->second) : WriteDelete(*it);
             it = ok ? unsaved_.erase(it) : std::next(it);
         }
-        // Folds the log into the main file now, at a moment the caller chose (e.g. on pause).
-        sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        // Folds the log into the main file at a moment the caller chose (e.g. on pause).
+        checkpointer_.Request(path_);
     }
 
     bool IsPersistent() {
@@ -143,12 +214,23 @@ private:
     }
 
     void CloseDb() {
+        // The checkpointer goes first: closing the last connection checkpoints and removes the log.
+        checkpointer_.Stop();
         for (sqlite3_stmt** s : {&upsert_, &remove_, &clear_}) {
             sqlite3_finalize(*s);
             *s = nullptr;
         }
         if (db_) sqlite3_close(db_);
         db_ = nullptr;
+    }
+
+    static int OnCommit(void* self, sqlite3* db, const char*, int frames) {
+        auto* store = static_cast<Store*>(self);
+        if (frames >= kCheckpointFrames) store->checkpointer_.Request(store->path_);
+        // Should the checkpointer fall behind (or not open), the log must still stay bounded.
+        if (frames >= 4 * kCheckpointFrames)
+            sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        return SQLITE_OK;
     }
 
     static bool IsCorruption(int rc) {
@@ -171,6 +253,7 @@ private:
         sqlite3_extended_result_codes(db_, 1);
         // Another instance of the app may hold the write lock for a moment.
         sqlite3_busy_timeout(db_, 250);
+        path_ = path;
 
         // Read before anything is written, so a file that is not ours is moved aside unchanged.
         if (OpenResult r = QuickCheck(error); r != OpenResult::Ok) return r;
@@ -207,6 +290,10 @@ private:
             rc = sqlite3_prepare_v3(db_, "DELETE FROM prefs WHERE key = ?1", -1, flags, &remove_, nullptr);
         if (rc == SQLITE_OK) rc = sqlite3_prepare_v3(db_, "DELETE FROM prefs", -1, flags, &clear_, nullptr);
         if (rc != SQLITE_OK) return Fail(rc, error);
+        // Checkpoints move to the checkpointer thread, see OnCommit.
+        rc = sqlite3_exec(db_, "PRAGMA wal_autocheckpoint=0", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) return Fail(rc, error);
+        sqlite3_wal_hook(db_, &Store::OnCommit, this);
         return Load(error);
     }
 
@@ -324,6 +411,8 @@ private:
     bool WriteClear() { return db_ && Step(clear_); }
 
     sqlite3* db_ = nullptr;
+    std::string path_;
+    Checkpointer checkpointer_;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* remove_ = nullptr;
     sqlite3_stmt* clear_ = nullptr;

@@ -8,7 +8,8 @@ namespace engine {
 //
 // Every Set/Delete is written through at once (WAL, synchronous=NORMAL), so a crash of the
 // app loses nothing already set; reads come from memory, loaded when the store opens on first
-// use. Save() exists for callers that expect it; it retries writes that failed.
+// use. Save() exists for callers that expect it; it retries writes that failed. The log is
+// folded back into the file on a helper thread, so a write never pays for that.
 //
 // Types: a key holds one type, the type of its last Set. GetInt and GetString answer the
 // default for a key of another type. GetFloat also reads an int key, converted, since an int

@@ -91,6 +91,7 @@ TEST_F(ApplicationTest, OpenUrlHandsOnlyWebLinksToTheOpener) {
         {"http://", false},
         {"https://?q", false},
         {"https://user@", false},
+        {"http://[]:80/", false},
         {"httpx://example.com", false},
         {" http://example.com", false},
         {"http://example.com/a b", false},
