@@ -1,0 +1,45 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "foundation/DateTime.h"
+
+// The game's server clock: the server time of the last synchronisation plus the real time
+// elapsed on the device since then (never the device clock, which players can change), with
+// day numbers in the UTC+8 calendar, new-day/new-minute edge detectors and calendar helpers.
+class ClockUtil {
+public:
+    static void SetServerTime(int64_t serverTimeMS);
+
+    static double GetRealtimeSinceStartup();  // seconds since the last synchronisation
+    static int64_t GetRealDateTimeStamp();    // whole seconds
+    static double GetRealTimeStamp();         // seconds with fraction; 0 before synchronisation
+    static DateTime GetRealDateTime();        // local time
+
+    static int64_t GetCurDays();                     // days since 2021-03-06 (UTC+8)
+    static int64_t GetCurDaysFrom(int64_t tm2);      // ms stamp
+    static int64_t GetTimeStampOffset(int64_t tm1, int64_t tm2);
+    static int64_t DayNumber(int64_t ms) { return (ms + 28'800'000) / 86'400'000; }
+
+    static bool IsNextDay();
+    static bool IsNextMinute();
+    static bool IsOtherDay();
+
+    static int64_t GetTimeStamp(const DateTime& dt);
+    static DateTime StrToDate(const std::string& str);
+    static int64_t StrToTimeStamp(const std::string& str) { return GetTimeStamp(StrToDate(str)); }
+
+    static DateTime GetCurrentMonthLastDay(const DateTime& d);
+    static DateTime GetWeekFirstDaySun(const DateTime& d);
+    static DateTime GetWeekLastDaySat(const DateTime& d);
+    static std::string GetWeekLastDaySun(const DateTime& d);
+    static std::string GetWeekFirstDayMon(const DateTime& d);
+
+    static bool synchronised() { return serverSeconds_ != 0; }
+
+private:
+    static double serverSeconds_;
+    static double syncRealtime_;
+    static int lastDay_;
+    static int lastMinute_;
+};
