@@ -44,6 +44,7 @@ function(bp_test target folder)
   add_executable(${target} ${sources})
   target_compile_options(${target} PRIVATE ${BP_WARNINGS})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} test_support GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${target} PRIVATE BALLPOP_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 endfunction()
