@@ -1,0 +1,156 @@
+#include "engine/render/FontLibrary.h"
+
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <tuple>
+
+#include "engine/core/Log.h"
+#include "engine/core/Statics.h"
+#include "engine/render/SdlContext.h"
+
+namespace engine::render {
+
+namespace {
+
+const std::vector<std::string> kDefaultFallbacks = {"Noto Sans", "DejaVu Sans", "Noto Sans Thai"};
+// Open handles beyond this are closed by TrimOpenFonts (called where no handle is held).
+constexpr size_t kMaxOpenFonts = 64;
+// Coverage questions do not depend on size; one small handle per file answers them.
+constexpr int kCoverageSize = 16;
+
+struct State {
+    std::vector<std::string> fallbacks = kDefaultFallbacks;
+    std::map<std::pair<std::string, bool>, std::string> files;
+    std::map<std::pair<std::string, bool>, std::vector<std::string>> chains;
+    std::map<std::pair<std::string, int>, TTF_Font*> fonts;
+    std::set<std::string> failed;  // files that would not open (logged once)
+    std::set<std::string> warned;  // families without a match (logged once)
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+void CloseAll() {
+    for (auto& [key, font] : S().fonts)
+        if (font) TTF_CloseFont(font);
+    S().fonts.clear();
+}
+
+StaticReset resetFonts([] {
+    CloseAll();
+    S() = State{};
+});
+
+bool FileExists(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+}
+
+std::string MatchFamily(const std::string& family, bool bold) {
+    static bool fcReady = [] {
+        if (FcInit() != FcTrue) return false;
+        // Fontconfig's global configuration is only freed by FcFini; we hold no patterns.
+        std::atexit([] { FcFini(); });
+        return true;
+    }();
+    if (!fcReady) return {};
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family.c_str()));
+    if (!pattern) return {};
+    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    std::string file;
+    if (match) {
+        FcChar8* path = nullptr;
+        if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path)
+            file = reinterpret_cast<const char*>(path);
+        FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pattern);
+    // Only TrueType/OpenType files open with SDL_ttf; fontconfig may answer a bitmap font.
+    auto ext = std::filesystem::path(file).extension().string();
+    if (ext != ".ttf" && ext != ".otf" && ext != ".ttc" && ext != ".TTF" && ext != ".OTF") return {};
+    return FileExists(file) ? file : std::string{};
+}
+
+}  // namespace
+
+bool FontLibrary::EnsureTtf() { return SdlContext::InitTtf(); }
+
+std::string FontLibrary::FindFile(const std::string& family, bool bold) {
+    auto key = std::make_pair(family, bold);
+    auto& s = S();
+    if (auto it = s.files.find(key); it != s.files.end()) return it->second;
+    std::string file;
+    if (family.find('/') != std::string::npos) {
+        file = FileExists(family) ? family : std::string{};
+    } else if (!family.empty()) {
+        file = MatchFamily(family, bold);
+    }
+    if (file.empty() && s.warned.insert(family).second) Log::Warning("Fonts: no font file for '{}'", family);
+    s.files[key] = file;
+    return file;
+}
+
+std::vector<std::string> FontLibrary::Chain(const std::string& family, bool bold) {
+    auto key = std::make_pair(family, bold);
+    auto& s = S();
+    if (auto it = s.chains.find(key); it != s.chains.end()) return it->second;
+    std::vector<std::string> chain;
+    auto add = [&](const std::string& file) {
+        if (file.empty() || std::find(chain.begin(), chain.end(), file) != chain.end()) return;
+        if (!Open(file, kCoverageSize)) return;
+        chain.push_back(file);
+    };
+    add(FindFile(family, bold));
+    for (auto& fallback : s.fallbacks) add(FindFile(fallback, bold));
+    s.chains[key] = chain;
+    return chain;
+}
+
+void FontLibrary::SetFallbackFamilies(std::vector<std::string> families) {
+    S().fallbacks = std::move(families);
+    S().chains.clear();
+}
+
+const std::vector<std::string>& FontLibrary::fallbackFamilies() { return S().fallbacks; }
+
+TTF_Font* FontLibrary::Open(const std::string& file, int pixelSize) {
+    if (file.empty() || !EnsureTtf()) return nullptr;
+    auto& s = S();
+    if (pixelSize < 1) pixelSize = 1;
+    auto key = std::make_pair(file, pixelSize);
+    if (auto it = s.fonts.find(key); it != s.fonts.end()) return it->second;
+    if (s.failed.count(file)) return nullptr;
+    TTF_Font* font = TTF_OpenFont(file.c_str(), pixelSize);
+    if (!font) {
+        s.failed.insert(file);
+        Log::Warning("Fonts: cannot open '{}': {}", file, TTF_GetError());
+        return nullptr;
+    }
+    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    s.fonts[key] = font;
+    return font;
+}
+
+void FontLibrary::TrimOpenFonts() {
+    if (S().fonts.size() > kMaxOpenFonts) CloseAll();
+}
+
+bool FontLibrary::Provides(const std::string& file, char32_t codepoint) {
+    TTF_Font* font = Open(file, kCoverageSize);
+    return font && TTF_GlyphIsProvided32(font, static_cast<Uint32>(codepoint));
+}
+
+}  // namespace engine::render

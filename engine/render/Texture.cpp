@@ -1,0 +1,102 @@
+#include "engine/render/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/core/Log.h"
+#include "engine/render/SdlContext.h"
+
+namespace engine::render {
+
+namespace {
+int nextTextureId = 1;
+
+uint8_t ToByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+// Any decoded surface, converted to our RGBA8 layout.
+std::shared_ptr<Texture> FromSurface(SDL_Surface* loaded) {
+    if (!loaded) return nullptr;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) return nullptr;
+    auto texture = std::make_shared<Texture>(rgba->w, rgba->h);
+    auto& px = texture->mutablePixels();
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(px.data() + static_cast<size_t>(y) * rgba->w * 4,
+                    static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
+                    static_cast<size_t>(rgba->w) * 4);
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return texture;
+}
+}  // namespace
+
+Texture::Texture(int width, int height)
+    : width_(std::max(width, 0)), height_(std::max(height, 0)), id_(nextTextureId++),
+      pixels_(static_cast<size_t>(width_) * height_ * 4, 0) {}
+
+std::shared_ptr<Texture> Texture::Create(int width, int height, Color fill) {
+    auto t = std::make_shared<Texture>(width, height);
+    if (fill != Color::clear()) {
+        uint8_t c[4] = {ToByte(fill.r), ToByte(fill.g), ToByte(fill.b), ToByte(fill.a)};
+        for (size_t i = 0; i < t->pixels_.size(); i += 4) std::memcpy(&t->pixels_[i], c, 4);
+    }
+    return t;
+}
+
+std::shared_ptr<Texture> Texture::FromBytes(const std::string& bytes) {
+    if (bytes.empty()) return nullptr;
+    SdlContext::InitImage();
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!rw) return nullptr;
+    // IMG_Load_RW reads the first frame of an animated GIF.
+    return FromSurface(IMG_Load_RW(rw, 1));
+}
+
+std::shared_ptr<Texture> Texture::FromFile(const std::string& path) {
+    SdlContext::InitImage();
+    SDL_Surface* s = IMG_Load(path.c_str());
+    if (!s) {
+        Log::Warning("Texture: cannot load '{}': {}", path, IMG_GetError());
+        return nullptr;
+    }
+    return FromSurface(s);
+}
+
+Color Texture::GetPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::clear();
+    const uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+}
+
+void Texture::SetPixel(int x, int y, Color c) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+    p[0] = ToByte(c.r);
+    p[1] = ToByte(c.g);
+    p[2] = ToByte(c.b);
+    p[3] = ToByte(c.a);
+}
+
+void Texture::CopyFrom(const Texture& other) {
+    int w = std::min(width_, other.width_), h = std::min(height_, other.height_);
+    for (int y = 0; y < h; ++y)
+        std::memcpy(&pixels_[static_cast<size_t>(y) * width_ * 4], &other.pixels_[static_cast<size_t>(y) * other.width_ * 4],
+                    static_cast<size_t>(w) * 4);
+    Apply();
+}
+
+std::shared_ptr<Sprite> Sprite::FromTexture(std::shared_ptr<Texture> texture, std::string name) {
+    if (!texture) return nullptr;
+    auto s = std::make_shared<Sprite>();
+    s->rect = {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())};
+    s->texture = std::move(texture);
+    s->name = std::move(name);
+    return s;
+}
+
+}  // namespace engine::render

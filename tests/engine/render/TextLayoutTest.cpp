@@ -1,0 +1,320 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Statics.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/render/TextLayout.h"
+#include "tests/engine/render/RenderTestSupport.h"
+
+using namespace engine;
+using namespace engine::render;
+
+namespace {
+
+class TextLayoutTest : public ::testing::Test {
+protected:
+    void SetUp() override { ResetStatics(); }
+    void TearDown() override { ResetStatics(); }
+
+    static TextSettings Box(std::string text, float width = 0, float height = 0) {
+        TextSettings s;
+        s.text = std::move(text);
+        s.width = width;
+        s.height = height;
+        return s;
+    }
+
+    // Draws a layout at `origin` on a fresh black frame and counts lit pixels.
+    static int Ink(const TextLayoutResult& r, SoftwareRenderer& target, Vector2 origin = {10, 10}) {
+        target.BeginFrame(Color::black());
+        for (auto& q : r.quads)
+            target.DrawQuad(q.texture.get(), {origin.x + q.rect.x, origin.y + q.rect.y, q.rect.width, q.rect.height},
+                            q.color);
+        target.EndFrame();
+        auto px = target.ReadPixels();
+        int lit = 0;
+        for (size_t i = 0; i < px.size(); i += 4) lit += (px[i] + px[i + 1] + px[i + 2]) > 200;
+        return lit;
+    }
+
+    static bool FileHas(const std::string& path, const std::string& part) { return path.find(part) != std::string::npos; }
+};
+
+TEST_F(TextLayoutTest, LatinCyrillicAndThaiAllDrawWithAFontThatHasThem) {
+    struct Case { std::string what, text, font; int runs; };
+    const Case cases[] = {
+        {"latin", "Hello World", "NotoSans-Regular", 1},
+        {"cyrillic", "Привет, мир", "NotoSans-Regular", 1},
+        {"thai", "สวัสดีครับ", "NotoSansThai", 1},
+        {"thai with tone marks", "ภาษาไทย ง่ายนิดเดียว", "NotoSansThai", 1},
+    };
+    SoftwareRenderer target(480, 80);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto r = TextLayout::Layout(Box(c.text));
+        ASSERT_EQ(static_cast<int>(r.quads.size()), c.runs);
+        EXPECT_TRUE(FileHas(r.quads[0].font, c.font)) << r.quads[0].font;
+        EXPECT_GT(Ink(r, target), 300) << "draws visible glyphs";
+        EXPECT_EQ(r.lines, 1);
+    }
+}
+
+TEST_F(TextLayoutTest, MixedScriptLineSplitsIntoRunsByGlyphCoverage) {
+    auto r = TextLayout::Layout(Box("Score สวัสดี Счёт 42"));
+    ASSERT_EQ(r.quads.size(), 3u);
+    EXPECT_TRUE(FileHas(r.quads[0].font, "NotoSans-Regular"));  // "Score "
+    EXPECT_TRUE(FileHas(r.quads[1].font, "NotoSansThai"));      // "สวัสดี "
+    EXPECT_TRUE(FileHas(r.quads[2].font, "NotoSans-Regular"));  // "Счёт 42"
+    // Runs sit side by side on one baseline.
+    EXPECT_LT(r.quads[0].rect.xMax(), r.quads[1].rect.x + 1);
+    EXPECT_LT(r.quads[1].rect.xMax(), r.quads[2].rect.x + 1);
+    EXPECT_NEAR(r.quads[1].rect.y, r.quads[0].rect.y, 4);
+    SoftwareRenderer target(540, 80);
+    Ink(r, target);
+    EXPECT_TRUE(target.SavePNG(engine::render::test::OutputPath("text_mixed_scripts.png")));
+}
+
+TEST_F(TextLayoutTest, WrapAndAlignmentPlaceLinesInTheBox) {
+    const std::string text = "The quick brown fox jumps over the lazy dog";
+    struct Case {
+        std::string what;
+        TextSettings::HAlign h;
+        TextSettings::VAlign v;
+        bool wrap;
+        float width, height;
+        int lines;
+    };
+    const Case cases[] = {
+        {"wraps at the width", TextSettings::Left, TextSettings::Top, true, 300, 400, 3},
+        {"narrow box wraps more", TextSettings::Left, TextSettings::Top, true, 150, 400, 5},
+        {"overflow keeps one line", TextSettings::Left, TextSettings::Top, false, 300, 400, 1},
+        {"centre/middle", TextSettings::Center, TextSettings::Middle, true, 300, 400, 3},
+        {"right/bottom", TextSettings::Right, TextSettings::Bottom, true, 300, 400, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TextSettings s = Box(text, c.width, c.height);
+        s.alignment = c.h;
+        s.verticalAlignment = c.v;
+        s.wrap = c.wrap;
+        auto r = TextLayout::Layout(s);
+        EXPECT_EQ(r.lines, c.lines);
+        ASSERT_EQ(static_cast<int>(r.quads.size()), c.lines);
+        float top = r.quads.front().rect.y, bottom = r.quads.back().rect.y + r.contentSize.y / c.lines;
+        for (auto& q : r.quads) {
+            if (c.wrap) {
+                EXPECT_LE(q.rect.width, c.width + 0.5f) << "line " << q.line;
+            }
+            if (c.h == TextSettings::Left) {
+                EXPECT_NEAR(q.rect.x, 0, 0.5f);
+            }
+            if (c.h == TextSettings::Right) {
+                EXPECT_NEAR(q.rect.xMax(), c.width, 1.0f);
+            }
+            if (c.h == TextSettings::Center) {
+                EXPECT_NEAR(q.rect.center().x, c.width / 2, 1.0f);
+            }
+        }
+        if (c.v == TextSettings::Top) {
+            EXPECT_NEAR(top, 0, 2);
+        }
+        if (c.v == TextSettings::Bottom) {
+            EXPECT_NEAR(bottom, c.height, 2);
+        }
+        if (c.v == TextSettings::Middle) {
+            EXPECT_NEAR((top + bottom) / 2, c.height / 2, 2);
+        }
+        EXPECT_GT(r.preferredSize.x, 600) << "preferred width is the unwrapped line";
+        EXPECT_NEAR(r.preferredSize.y, r.contentSize.y, 0.01f);
+    }
+}
+
+TEST_F(TextLayoutTest, LineHeightFollowsFontSizeSpacingAndNewlines) {
+    auto one = TextLayout::Layout(Box("Line"));
+    auto three = TextLayout::Layout(Box("Line\nLine\n\nLine"));
+    EXPECT_EQ(three.lines, 4) << "an empty line still counts";
+    EXPECT_NEAR(three.preferredSize.y, 4 * one.preferredSize.y, 0.5f);
+    TextSettings spaced = Box("A\nB");
+    spaced.lineSpacing = 2;
+    auto r = TextLayout::Layout(spaced);
+    EXPECT_NEAR(r.quads[1].rect.y - r.quads[0].rect.y, 2 * one.preferredSize.y, 1);
+    TextSettings big = Box("Line");
+    big.fontSize = 64;
+    EXPECT_NEAR(TextLayout::Layout(big).preferredSize.y, 2 * one.preferredSize.y, 2);
+}
+
+TEST_F(TextLayoutTest, LongWordsAndThaiBreakBetweenGlyphs) {
+    auto word = TextLayout::Layout(Box("Supercalifragilisticexpialidocious", 120));
+    EXPECT_GT(word.lines, 2);
+    for (auto& q : word.quads) EXPECT_LE(q.rect.width, 120.5f);
+
+    // Thai writes no spaces between words; a long line still fits the box.
+    auto thai = TextLayout::Layout(Box("ยินดีต้อนรับสู่เกมลูกบอลที่สนุกที่สุด", 150));
+    EXPECT_GT(thai.lines, 1);
+    for (auto& q : thai.quads) {
+        EXPECT_LE(q.rect.width, 150.5f);
+        EXPECT_TRUE(FileHas(q.font, "NotoSansThai"));
+    }
+    // Breaking loses no glyphs: the lines add up to the unbroken width (give or take the
+    // overhang of each line's last glyph).
+    float sum = 0;
+    for (auto& q : thai.quads) sum += q.rect.width;
+    EXPECT_NEAR(sum, thai.preferredSize.x, 3.0f * thai.lines);
+    EXPECT_EQ(thai.quads.size(), static_cast<size_t>(thai.lines));
+}
+
+TEST_F(TextLayoutTest, ClipVerticalDropsLinesThatDoNotFit) {
+    const std::string text = "one two three four five six seven eight nine ten";
+    TextSettings s = Box(text, 120, 100);
+    auto overflow = TextLayout::Layout(s);
+    s.clipVertical = true;
+    auto clipped = TextLayout::Layout(s);
+    EXPECT_GT(overflow.lines, clipped.lines);
+    EXPECT_EQ(clipped.lines, 2);  // 44-unit lines in a 100-unit box
+    for (auto& q : clipped.quads) EXPECT_LE(q.rect.y, 100);
+}
+
+TEST_F(TextLayoutTest, RichTextColourTagsTintTheirRuns) {
+    TextSettings s = Box("Win <color=#FF0000>100</color> <color=#00FF0080>coins</color> <color=yellow>now</color>");
+    s.color = Color{1, 1, 1, 0.5f};
+    auto r = TextLayout::Layout(s);
+    ASSERT_EQ(r.quads.size(), 4u) << "blank runs between the tags draw nothing";
+    const Color want[] = {{1, 1, 1, 0.5f}, {1, 0, 0, 0.5f}, {0, 1, 0, 0.25f}, {1, 1, 0, 0.5f}};
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_NEAR(r.quads[i].color.r, want[i].r, 0.01f) << i;
+        EXPECT_NEAR(r.quads[i].color.g, want[i].g, 0.01f) << i;
+        EXPECT_NEAR(r.quads[i].color.b, want[i].b, 0.01f) << i;
+        EXPECT_NEAR(r.quads[i].color.a, want[i].a, 0.01f) << i << ": the text's alpha still fades tagged runs";
+    }
+    // Tags take no room: the tagged line is as wide as the plain one.
+    auto plain = TextLayout::Layout(Box("Win 100 coins now"));
+    EXPECT_NEAR(r.preferredSize.x, plain.preferredSize.x, 2);
+}
+
+TEST_F(TextLayoutTest, BoldSizeAndUnknownTags) {
+    auto bold = TextLayout::Layout(Box("a <b>bold</b> move"));
+    ASSERT_EQ(bold.quads.size(), 3u);
+    EXPECT_TRUE(FileHas(bold.quads[1].font, "Bold"));
+    EXPECT_FALSE(FileHas(bold.quads[0].font, "Bold"));
+
+    auto sized = TextLayout::Layout(Box("x<size=64>Big</size>x"));
+    ASSERT_EQ(sized.quads.size(), 3u);
+    EXPECT_GT(sized.quads[1].rect.height, 1.8f * sized.quads[0].rect.height);
+    EXPECT_NEAR(sized.quads[0].rect.yMax(), sized.quads[1].rect.yMax(), 12) << "shared baseline, roughly";
+
+    auto unknown = TextLayout::Layout(Box("<wave>hi</wave>"));
+    EXPECT_GT(unknown.preferredSize.x, TextLayout::Layout(Box("hi")).preferredSize.x * 3) << "shown as text";
+    TextSettings raw = Box("<color=red>x</color>");
+    raw.richText = false;
+    auto r = TextLayout::Layout(raw);
+    ASSERT_EQ(r.quads.size(), 1u);
+    EXPECT_EQ(r.quads[0].color, Color::white());
+    EXPECT_GT(r.preferredSize.x, TextLayout::Layout(Box("x")).preferredSize.x * 5);
+}
+
+TEST_F(TextLayoutTest, UnchangedTextIsServedFromTheCaches) {
+    TextSettings s = Box("Coins: 1,250", 400, 60);
+    auto first = TextLayout::Layout(s);
+    auto stats = TextLayout::cacheStats();
+    EXPECT_EQ(stats.layoutMisses, 1u);
+    EXPECT_EQ(stats.runMisses, 1u);
+
+    auto again = TextLayout::Layout(s);
+    ASSERT_EQ(again.quads.size(), 1u);
+    EXPECT_EQ(again.quads[0].texture, first.quads[0].texture) << "same texture, not re-rasterized";
+    EXPECT_EQ(TextLayout::cacheStats().layoutHits, 1u);
+
+    // A new box for the same run: laid out again, but its glyphs come from the run cache.
+    s.alignment = TextSettings::Right;
+    auto moved = TextLayout::Layout(s);
+    stats = TextLayout::cacheStats();
+    EXPECT_EQ(stats.runMisses, 1u);
+    EXPECT_EQ(stats.runHits, 1u);
+    EXPECT_EQ(moved.quads[0].texture, first.quads[0].texture);
+
+    s.text = "Coins: 1,251";
+    TextLayout::Layout(s);
+    EXPECT_EQ(TextLayout::cacheStats().runMisses, 2u);
+}
+
+TEST_F(TextLayoutTest, CachesStayWithinTheirBounds) {
+    TextLayout::SetCacheCapacity(4, 2);
+    for (int i = 0; i < 10; ++i) TextLayout::Layout(Box("value " + std::to_string(i)));
+    auto stats = TextLayout::cacheStats();
+    EXPECT_EQ(stats.runEntries, 4u);
+    EXPECT_EQ(stats.layoutEntries, 2u);
+    // The most recent stay; the oldest went first.
+    TextLayout::Layout(Box("value 9"));
+    EXPECT_EQ(TextLayout::cacheStats().layoutHits, 1u);
+    TextLayout::Layout(Box("value 0"));
+    EXPECT_EQ(TextLayout::cacheStats().runMisses, 11u);
+}
+
+TEST_F(TextLayoutTest, PixelScaleRasterizesAtScreenResolution) {
+    TextSettings s = Box("Play", 400, 100);
+    auto base = TextLayout::Layout(s);
+    s.pixelScale = 0.5f;  // a 1080-wide canvas on a 540-wide window
+    auto half = TextLayout::Layout(s);
+    ASSERT_EQ(half.quads.size(), 1u);
+    EXPECT_NEAR(half.quads[0].texture->height(), base.quads[0].texture->height() / 2.0f, 2);
+    EXPECT_NEAR(half.quads[0].rect.height, base.quads[0].rect.height, 3) << "same size in box units";
+    EXPECT_NEAR(half.preferredSize.x, base.preferredSize.x, 4);
+}
+
+TEST_F(TextLayoutTest, MissingFontsDrawNothingAndSayItOnce) {
+    FontLibrary::SetFallbackFamilies({});
+    engine::test::LogCapture log;
+    TextSettings s = Box("hello");
+    s.fontFamily = "/nonexistent/font.ttf";
+    for (int i = 0; i < 3; ++i) {
+        s.text = "hello " + std::to_string(i);
+        auto r = TextLayout::Layout(s);
+        EXPECT_TRUE(r.quads.empty());
+        EXPECT_EQ(r.lines, 0);
+    }
+    int mentions = 0;
+    for (auto& line : log.lines) mentions += line.find("no usable font") != std::string::npos;
+    EXPECT_EQ(mentions, 1);
+    // An unknown family name still falls back through the chain.
+    FontLibrary::SetFallbackFamilies({"DejaVu Sans"});
+    s.fontFamily = "/nonexistent/font.ttf";
+    auto r = TextLayout::Layout(s);
+    ASSERT_EQ(r.quads.size(), 1u);
+    EXPECT_TRUE(FileHas(r.quads[0].font, "DejaVuSans"));
+}
+
+TEST_F(TextLayoutTest, EmptyAndBrokenInputIsHarmless) {
+    EXPECT_TRUE(TextLayout::Layout(Box("")).quads.empty());
+    EXPECT_TRUE(TextLayout::Layout(Box("   ")).quads.empty());
+    EXPECT_EQ(TextLayout::Layout(Box("\xff\xfe bad utf8 \xe0")).lines, 1);
+    EXPECT_TRUE(TextLayout::Layout(Box("<color=#12>x</color></color></b>")).quads.size() >= 1u);
+    TextSettings tiny = Box("wrap me please", 1, 1);
+    tiny.clipVertical = true;
+    EXPECT_EQ(TextLayout::Layout(tiny).lines, 0);
+}
+
+// A text panel for a person to look at: alignment, wrap, colour tags, three scripts.
+TEST_F(TextLayoutTest, TextPanelScreenshot) {
+    SoftwareRenderer target(540, 420);
+    target.BeginFrame(Color::FromRGB(0x22303C));
+    struct Block { std::string text; TextSettings::HAlign h; float y; };
+    const Block blocks[] = {
+        {"Left aligned text that wraps across lines in its box", TextSettings::Left, 10},
+        {"<color=#FFD54F>Centred</color> with <color=#EF5350>colour</color> tags", TextSettings::Center, 110},
+        {"Привет, мир — right", TextSettings::Right, 170},
+        {"ภาษาไทยอ่านง่ายและสวยงามมากครับ", TextSettings::Left, 230},
+        {"Mixed: Hello สวัสดี Привет", TextSettings::Center, 340},
+    };
+    for (auto& b : blocks) {
+        TextSettings s = Box(b.text, 500, 100);
+        s.alignment = b.h;
+        s.fontSize = 30;
+        target.DrawQuad(nullptr, {20, b.y, 500, 1}, Color{1, 1, 1, 0.2f});
+        for (auto& q : TextLayout::Layout(s).quads)
+            target.DrawQuad(q.texture.get(), {20 + q.rect.x, b.y + q.rect.y, q.rect.width, q.rect.height}, q.color);
+    }
+    target.EndFrame();
+    EXPECT_TRUE(target.SavePNG(engine::render::test::OutputPath("text_panel.png")));
+}
+
+}  // namespace
