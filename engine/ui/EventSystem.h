@@ -1,0 +1,76 @@
+#pragma once
+#include <map>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/RaycastResult.h"
+
+namespace engine::ui {
+
+// Turns the frame's pointer input into events on UI objects, at World::Phase::Input.
+// Without an enabled EventSystem in the world, input is not dispatched (the app makes one).
+//
+// Each pointer press goes to the nearest handler at or above the topmost graphic hit: down,
+// then up to the same object; a click when released over the same click handler; a drag
+// (begin/drag/end) to the nearest drag handler once the pointer moved past the drag threshold,
+// which also cancels the click. Enter/exit follow the object under the pointer.
+class EventSystem : public Component {
+public:
+    // The most recently enabled EventSystem of the current world (null: none).
+    static EventSystem* current();
+
+    // Pixels at the reference resolution (1080x1920); scaled with the screen.
+    int pixelDragThreshold() const { return dragThreshold_; }
+    void SetPixelDragThreshold(int pixels) { dragThreshold_ = pixels; }
+    float EffectiveDragThreshold() const;
+
+    // Every graphic under a screen point that takes hits, nearest (topmost drawn) first.
+    std::vector<RaycastResult> RaycastAll(Vector2 screenPosition) const;
+    // The same without an EventSystem component.
+    static std::vector<RaycastResult> Raycast(Vector2 screenPosition);
+
+    // True when the pointer is over something that takes hits (pointer -1: the mouse).
+    bool IsPointerOverGameObject(int pointerId = -1) const;
+
+    GameObject* currentSelectedGameObject() const { return selected_.get(); }
+    // Sends deselect to the old selection and select to the new one.
+    void SetSelectedGameObject(GameObject* go);
+
+    // The state kept for a pointer (null when it has not been seen).
+    const PointerEventData* pointerData(int pointerId) const;
+
+    // One frame of input (the Input phase calls this on the current EventSystem).
+    void Process();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    struct Pointer {
+        PointerEventData data;
+        bool pressed = false;
+        bool touch = false;
+    };
+    Pointer& PointerFor(int pointerId, bool touch);
+    void MoveTo(Pointer& p, Vector2 position);
+    void HandleMove(Pointer& p, Vector2 position);
+    void HandlePress(Pointer& p);
+    void HandleRelease(Pointer& p);
+    void HandleDrag(Pointer& p);
+    void UpdateHover(PointerEventData& data, GameObject* newEnter);
+    void Hit(PointerEventData& data);
+    void ReleaseAll();
+
+    int dragThreshold_ = 10;
+    int hookId_ = 0;
+    std::map<int, Pointer> pointers_;
+    bool mouseSeen_ = false;
+    Ref<GameObject> selected_;
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,96 @@
+#include "engine/ui/Graphic.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Spotlight.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransformUtility.h"
+
+namespace engine::ui {
+
+void Graphic::SetColor(Color c) {
+    if (colorInGeometry() && (c.r != color_.r || c.g != color_.g || c.b != color_.b)) dirty_ = true;
+    color_ = c;
+}
+
+void Graphic::SetMaterial(std::shared_ptr<Material> material) {
+    material_ = std::move(material);
+    dirty_ = true;
+}
+
+Canvas* Graphic::canvas() const {
+    for (GameObject* go = gameObject(); go; go = go->parent())
+        if (auto* c = go->GetComponent<Canvas>(); c && c->enabled()) return c;
+    return nullptr;
+}
+
+bool Graphic::Raycast(Vector2 screenPoint, const render::Camera* eventCamera) const {
+    auto* rt = rectTransform();
+    return rt && RectTransformUtility::RectangleContainsScreenPoint(rt, screenPoint, eventCamera);
+}
+
+const UIMesh& Graphic::GetMesh(float pixelScale) {
+    auto* rt = rectTransform();
+    Rect rect = rt ? rt->rect() : Rect{};
+    const Material* m = material_.get();
+    int materialVersion = m ? m->version() : -1;
+    bool scaleChanged = usesPixelScale() && std::fabs(pixelScale - builtPixelScale_) > 1e-4f * pixelScale;
+    if (dirty_ || !(rect == builtRect_) || scaleChanged || m != builtMaterial_ ||
+        materialVersion != builtMaterialVersion_) {
+        mesh_.Clear();
+        if (!Material::IsDefault(m) && m->name() == Material::kSpotlight)
+            BuildSpotlight(mesh_, rect);
+        else
+            OnPopulateMesh(mesh_, rect, pixelScale);
+        dirty_ = false;
+        builtRect_ = rect;
+        builtPixelScale_ = pixelScale;
+        builtMaterial_ = m;
+        builtMaterialVersion_ = materialVersion;
+        ++rebuilds_;
+    }
+    return mesh_;
+}
+
+void Graphic::OnPopulateMesh(UIMesh& mesh, Rect rect, float /*pixelScale*/) {
+    mesh.AddQuad(nullptr, rect, {0, 0, 1, 1}, Color::white());
+}
+
+void Graphic::BuildSpotlight(UIMesh& mesh, Rect rect) {
+    const Material& m = *material_;
+    Vector3 c = m.GetVector("_Center");
+    float feather = m.GetFloat("_Softness", 1.5f);
+    render::Spotlight::Mesh hole;
+    // The dim reaches a unit past its rect so a full-screen dim leaves no unlit seam where
+    // thin edge triangles meet the screen's border.
+    rect = {rect.x - 1, rect.y - 1, rect.width + 2, rect.height + 2};
+    if (m.HasVector("_Size")) {
+        Vector3 size = m.GetVector("_Size");
+        Rect r{c.x - size.x / 2, c.y - size.y / 2, size.x, size.y};
+        hole = render::Spotlight::Build(rect, r, m.GetFloat("_CornerRadius"), Color::white(), feather);
+    } else {
+        hole = render::Spotlight::Build(rect, Vector2{c.x, c.y}, m.GetFloat("_Radius"), Color::white(), feather);
+    }
+    auto& batch = mesh.BatchFor(nullptr);
+    batch.vertices = std::move(hole.vertices);
+    batch.indices = std::move(hole.indices);
+}
+
+void Graphic::Draw(render::Renderer& renderer, const Affine2D& localToRender, Color multiply, float pixelScale) {
+    const UIMesh& mesh = GetMesh(pixelScale);
+    Color base = colorInGeometry() ? Color{1, 1, 1, color_.a} : color_;
+    Color k = base * tint_ * multiply;
+    if (k.a <= 0) return;
+    for (auto& batch : mesh.batches()) {
+        if (batch.indices.empty()) continue;
+        scratch_.resize(batch.vertices.size());
+        for (size_t i = 0; i < batch.vertices.size(); ++i) {
+            const auto& v = batch.vertices[i];
+            scratch_[i] = {localToRender.Apply(v.position), v.color * k, v.uv};
+        }
+        renderer.DrawGeometry(batch.texture.get(), scratch_, batch.indices);
+    }
+}
+
+}  // namespace engine::ui

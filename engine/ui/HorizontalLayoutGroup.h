@@ -1,0 +1,18 @@
+#pragma once
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+
+namespace engine::ui {
+
+// Children in a row, left to right (right to left with reverseArrangement).
+class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
+public:
+    void CalculateLayoutInputHorizontal() override;
+    void CalculateLayoutInputVertical() override;
+    void SetLayoutHorizontal() override;
+    void SetLayoutVertical() override;
+
+protected:
+    uint64_t HashSettings(uint64_t hash) const override;
+};
+
+}  // namespace engine::ui
