@@ -1,0 +1,85 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+#include "server/SqliteDb.h"
+
+namespace reward_server {
+
+struct Account {
+    int64_t userId = 0;
+    std::string deviceId;
+    std::string country;
+    std::string currency;
+    std::string inviteCode;
+    std::string accessToken;
+    int64_t createdMs = 0;
+    int64_t logins = 0;
+    nlohmann::json admin = nlohmann::json::object();
+};
+
+struct CoinAccount {
+    std::string sysCode;
+    double coin = 0.0;
+    double totalAdd = 0.0;
+};
+
+// One ledger operation, as the add and subtract routes answer it.
+struct LedgerOp {
+    int64_t opId = 0;
+    std::string coinCode;
+    std::string backup;
+    double before = 0.0;
+    double after = 0.0;
+    double amount = 0.0;
+    CoinAccount account;
+};
+
+enum class MoveResult { Ok, Insufficient, Failed };
+
+// Accounts, their coin accounts (the ledger) and their admin settings in SQLite. Every call
+// is serialised by one lock; every statement binds its values.
+class AccountStore {
+public:
+    static std::unique_ptr<AccountStore> Open(const std::string& path, std::string& error);
+    // 1-128 characters of A-Z a-z 0-9 . _ : - (the id travels inside '|'-separated native replies).
+    static bool IsValidDeviceId(const std::string& deviceId);
+
+    std::optional<Account> FindById(int64_t userId);
+    std::optional<Account> FindByDevice(const std::string& deviceId);
+    // The device's account, created with the given country when there is none. nullopt on a
+    // database error.
+    std::optional<Account> FindOrCreate(const std::string& deviceId, const std::string& country,
+                                        const std::string& currency);
+    // Counts a login, keeps the country and the login configuration text; true when it was the
+    // account's first login.
+    std::optional<bool> RecordLogin(int64_t userId, const std::string& country, const std::string& currency,
+                                    const std::string& loginConfig);
+
+    bool SetAdmin(int64_t userId, const nlohmann::json& setting);
+    // The fault entry that applies to a path, counted down (and dropped at 0) when it has "times".
+    std::optional<nlohmann::json> TakeFault(int64_t userId, const std::string& path);
+
+    // The coin account of a system, opened at 0 on first use.
+    std::optional<CoinAccount> Coin(int64_t userId, const std::string& sysCode);
+    // Adds delta (negative: subtracts) in one transaction; a subtraction below zero is refused.
+    MoveResult Move(int64_t userId, const std::string& sysCode, const std::string& coinCode,
+                    const std::string& backup, double delta, LedgerOp& out);
+
+    std::string lastError();
+
+private:
+    explicit AccountStore(std::unique_ptr<SqliteDb> db) : db_(std::move(db)) {}
+    bool CreateSchema();
+    std::optional<Account> LoadLocked(const char* sql, const std::string* text, int64_t id);
+    std::optional<CoinAccount> CoinLocked(int64_t userId, const std::string& sysCode);
+
+    std::mutex mutex_;
+    std::unique_ptr<SqliteDb> db_;
+};
+
+}  // namespace reward_server

@@ -1,0 +1,141 @@
+// The coin server: coin systems, coin accounts and the add/subtract ledger operations.
+#include <fmt/format.h>
+
+#include <charconv>
+#include <cmath>
+
+#include "server/DefaultConfigs.h"
+#include "server/Protocol.h"
+#include "server/RequestContext.h"
+#include "server/RouteModules.h"
+#include "server/RouteTable.h"
+
+namespace reward_server {
+
+namespace {
+
+nlohmann::json ConfigJson(const CoinSystem& s) {
+    return {{"configName", s.configName},
+            {"icon", ""},
+            {"sysCode", s.sysCode},
+            {"withdrawAble", s.withdrawAble},
+            {"convertCoin", s.convertCoin}};
+}
+
+nlohmann::json CoinJson(const CoinSystem& s, const CoinAccount& a) {
+    return {{"coin", a.coin},
+            {"sysCode", s.sysCode},
+            {"totalAdd", a.totalAdd},
+            {"convertCoin", a.coin * s.convertCoin},
+            {"balance", fmt::format("{:.2f}", a.coin)}};
+}
+
+// The body's coin system; null with the failure reply set when it is missing or unknown.
+const CoinSystem* SystemOf(RequestContext& ctx, Reply& failure) {
+    if (!ctx.Body()) {
+        failure = Reply::Fail(protocol::kBadRequest, "body is not a JSON object");
+        return nullptr;
+    }
+    std::string sysCode;
+    if (!ctx.BodyText("sysCode", sysCode)) {
+        failure = Reply::Fail(protocol::kBadRequest, "sysCode missing");
+        return nullptr;
+    }
+    const CoinSystem* system = DefaultConfigs::FindCoinSystem(sysCode);
+    if (!system) failure = Reply::Fail(protocol::kNotFound, "unknown coin system");
+    return system;
+}
+
+// A coin amount: a JSON number or a decimal text, finite and above 0.
+bool ReadAmount(const nlohmann::json& body, double& out) {
+    auto it = body.find("coinCount");
+    if (it == body.end()) return false;
+    if (it->is_number()) {
+        out = it->get<double>();
+    } else if (it->is_string()) {
+        const std::string& text = it->get_ref<const std::string&>();
+        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+        if (ec != std::errc() || end != text.data() + text.size()) return false;
+    } else {
+        return false;
+    }
+    return std::isfinite(out) && out > 0 && out <= 1e15;
+}
+
+Reply ConfigList(RequestContext&) {
+    nlohmann::json list = nlohmann::json::array();
+    for (const auto& s : DefaultConfigs::CoinSystems()) list.push_back(ConfigJson(s));
+    return Reply::Ok({{protocol::kCoinConfigListKey, list}});
+}
+
+Reply UserCoinInfo(RequestContext& ctx) {
+    Reply failure;
+    const CoinSystem* system = SystemOf(ctx, failure);
+    if (!system) return failure;
+    auto coin = ctx.store().Coin(ctx.account()->userId, system->sysCode);
+    if (!coin) return Reply::Fail(protocol::kServerError, "database error", 500);
+    return Reply::Ok({{protocol::kUserCoinKey, CoinJson(*system, *coin)}});
+}
+
+Reply UserCoinInfoCode(RequestContext& ctx) {
+    Reply failure;
+    const CoinSystem* system = SystemOf(ctx, failure);
+    if (!system) return failure;
+    std::string coinCode;
+    if (!ctx.BodyText("coinCode", coinCode)) return Reply::Fail(protocol::kBadRequest, "coinCode missing");
+    auto coin = ctx.store().Coin(ctx.account()->userId, system->sysCode);
+    if (!coin) return Reply::Fail(protocol::kServerError, "database error", 500);
+    nlohmann::json data = CoinJson(*system, *coin);
+    data["coinCode"] = coinCode;
+    return Reply::Ok(data);
+}
+
+Reply GenerateCoin(RequestContext& ctx) {
+    Reply failure;
+    const CoinSystem* system = SystemOf(ctx, failure);
+    if (!system) return failure;
+    if (!ctx.store().Coin(ctx.account()->userId, system->sysCode))
+        return Reply::Fail(protocol::kServerError, "database error", 500);
+    return Reply::Ok({{protocol::kCoinConfigKey, ConfigJson(*system)}});
+}
+
+Reply MoveScore(RequestContext& ctx, bool add) {
+    Reply failure;
+    const CoinSystem* system = SystemOf(ctx, failure);
+    if (!system) return failure;
+    std::string coinCode, backup;
+    if (!ctx.BodyText("coinCode", coinCode)) return Reply::Fail(protocol::kBadRequest, "coinCode missing");
+    if (!ctx.BodyText("backup", backup)) return Reply::Fail(protocol::kBadRequest, "backup missing");
+    double amount = 0;
+    if (!ReadAmount(*ctx.Body(), amount)) return Reply::Fail(protocol::kBadRequest, "bad coinCount");
+    LedgerOp op;
+    switch (ctx.store().Move(ctx.account()->userId, system->sysCode, coinCode, backup, add ? amount : -amount, op)) {
+        case MoveResult::Ok:
+            break;
+        case MoveResult::Insufficient:
+            return Reply::Fail(protocol::kInsufficientCoins, "insufficient coins");
+        case MoveResult::Failed:
+            return Reply::Fail(protocol::kServerError, "database error", 500);
+    }
+    return Reply::Ok({{"optCoin", op.amount},
+                      {"userCoin", ConfigJson(*system)},
+                      {"userCoinDetail",
+                       {{"backup", op.backup},
+                        {"requestNo", fmt::format("CL{:010d}", op.opId)},
+                        {"beforeCoin", op.before},
+                        {"actualCoin", op.after},
+                        {"operateCoin", op.amount}}}});
+}
+
+}  // namespace
+
+void RegisterCoinRoutes(RouteTable& routes) {
+    routes.Add({.path = protocol::kCoinConfigListPath, .handler = ConfigList});
+    routes.Add({.path = protocol::kUserCoinInfoPath, .handler = UserCoinInfo});
+    routes.Add({.path = protocol::kUserCoinInfoCodePath, .handler = UserCoinInfoCode});
+    routes.Add({.path = protocol::kGenerateCoinPath, .handler = GenerateCoin});
+    routes.Add({.path = protocol::kAddScorePath, .handler = [](RequestContext& ctx) { return MoveScore(ctx, true); }});
+    routes.Add({.path = protocol::kSubScorePath, .handler = [](RequestContext& ctx) { return MoveScore(ctx, false); }});
+}
+
+}  // namespace reward_server

@@ -1,0 +1,40 @@
+// The client configuration (double-encoded) and the per-feature configuration.
+#include "server/DefaultConfigs.h"
+#include "server/Protocol.h"
+#include "server/RequestContext.h"
+#include "server/RouteModules.h"
+#include "server/RouteTable.h"
+
+namespace reward_server {
+
+namespace {
+
+const nlohmann::json* Override(const RequestContext& ctx, const char* key) {
+    const Account* account = ctx.account();
+    if (!account) return nullptr;
+    auto it = account->admin.find(key);
+    return it != account->admin.end() && it->is_object() ? &*it : nullptr;
+}
+
+Reply ClientConfig(RequestContext& ctx) {
+    const nlohmann::json* custom = Override(ctx, "clientConfig");
+    nlohmann::json config = custom ? *custom : DefaultConfigs::ClientConfig();
+    // The record travels as JSON text inside the data object.
+    return Reply::Ok(
+        {{protocol::kClientConfigKey, config.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)}});
+}
+
+Reply SdkConfig(RequestContext& ctx) {
+    nlohmann::json config = DefaultConfigs::SdkConfig();
+    if (const nlohmann::json* patch = Override(ctx, "sdkConfig")) config.merge_patch(*patch);
+    return Reply::Ok(config);
+}
+
+}  // namespace
+
+void RegisterConfigRoutes(RouteTable& routes) {
+    routes.Add({.path = protocol::kClientConfigPath, .handler = ClientConfig});
+    routes.Add({.path = protocol::kSdkConfigPath, .handler = SdkConfig});
+}
+
+}  // namespace reward_server

@@ -1,0 +1,61 @@
+#pragma once
+#include <httplib.h>
+
+#include <cstdint>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+#include "server/AccountStore.h"
+#include "server/HeaderSigner.h"
+#include "server/Reply.h"
+#include "server/ServerOptions.h"
+
+namespace reward_server {
+
+// What a route handler gets: the request, the server's store and settings, and the account
+// that the advert header named.
+class RequestContext {
+public:
+    // wait(ms) holds the request back; false when the server is stopping.
+    RequestContext(const httplib::Request& request, AccountStore& store, const ServerOptions& options,
+                   const HeaderSigner& signer, std::function<bool(int)> wait)
+        : request_(request), store_(store), options_(options), signer_(signer), wait_(std::move(wait)) {}
+
+    const httplib::Request& request() const { return request_; }
+    const std::string& path() const { return request_.path; }
+    AccountStore& store() { return store_; }
+    const ServerOptions& options() const { return options_; }
+    const HeaderSigner& signer() const { return signer_; }
+
+    // The account of the advert header; null on routes that do not check it.
+    const Account* account() const { return account_ ? &*account_ : nullptr; }
+    void SetAccount(Account account) { account_ = std::move(account); }
+    // The user id the log line names (set by the header check or by the login).
+    int64_t userId() const { return userId_; }
+    void SetUserId(int64_t id) { userId_ = id; }
+
+    // The body as a JSON object: an empty body reads as {}; null when it is not an object.
+    const nlohmann::json* Body();
+    // A text member of the body; false when absent, not text or longer than maxSize bytes.
+    bool BodyText(const char* key, std::string& out, size_t maxSize = 256);
+
+    // Injected failures of the account for this path: a reply when one answers the request.
+    std::optional<Reply> ApplyFaults(int64_t userId);
+
+    static int64_t NowMs();
+
+private:
+    const httplib::Request& request_;
+    AccountStore& store_;
+    const ServerOptions& options_;
+    const HeaderSigner& signer_;
+    std::function<bool(int)> wait_;
+    std::optional<Account> account_;
+    int64_t userId_ = 0;
+    std::optional<nlohmann::json> body_;
+    bool bodyRead_ = false;
+};
+
+}  // namespace reward_server

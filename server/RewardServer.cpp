@@ -1,0 +1,204 @@
+#include "server/RewardServer.h"
+
+#include <httplib.h>
+
+#include <charconv>
+#include <chrono>
+#include <fmt/format.h>
+#include <openssl/crypto.h>
+
+#include "server/AccountStore.h"
+#include "server/AdminSetting.h"
+#include "server/Protocol.h"
+#include "server/RequestContext.h"
+#include "server/RouteModules.h"
+
+namespace reward_server {
+
+namespace {
+
+bool SameText(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
+}
+
+std::string TextMember(const nlohmann::json& obj, const char* key) {
+    auto it = obj.find(key);
+    return it != obj.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+Reply Unauthorized() { return Reply::Fail(protocol::kUnauthorized, "unauthorized", 401); }
+
+}  // namespace
+
+RewardServer::RewardServer(std::string dbPath, ServerOptions options)
+    : dbPath_(std::move(dbPath)), options_(std::move(options)), signer_(options_.signSecret) {
+    RegisterAllRoutes(routes_);
+    store_ = AccountStore::Open(dbPath_, error_);
+}
+
+RewardServer::~RewardServer() { Stop(); }
+
+std::string RewardServer::url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+
+int RewardServer::Start(int port) {
+    if (running()) return port_;
+    if (!store_) {
+        if (error_.empty()) error_ = "database not open";
+        return -1;
+    }
+    {
+        std::lock_guard lock(stopMutex_);
+        stopping_ = false;
+    }
+    http_ = std::make_unique<httplib::Server>();
+    // Without it every keep-alive request waits on Nagle's delay.
+    http_->set_tcp_nodelay(true);
+    http_->set_keep_alive_max_count(options_.keepAlive ? 1000 : 1);
+    http_->set_payload_max_length(1 << 20);
+    auto handler = [this](const httplib::Request& req, httplib::Response& res) { Handle(req, res); };
+    for (const char* pattern : {R"(/.*)"}) {
+        http_->Get(pattern, handler);
+        http_->Post(pattern, handler);
+        http_->Put(pattern, handler);
+        http_->Delete(pattern, handler);
+    }
+    http_->set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
+        Reply r = Reply::Fail(protocol::kServerError, "server error", 500);
+        res.status = r.status;
+        res.set_content(r.body, "application/json; charset=utf-8");
+    });
+    if (port == 0) {
+        port_ = http_->bind_to_any_port("127.0.0.1");
+    } else {
+        port_ = http_->bind_to_port("127.0.0.1", port) ? port : -1;
+    }
+    if (port_ < 0) {
+        error_ = "cannot bind 127.0.0.1:" + std::to_string(port);
+        http_.reset();
+        port_ = 0;
+        return -1;
+    }
+    thread_ = std::thread([this] { http_->listen_after_bind(); });
+    // stop() does nothing until the server runs; a quick Stop() must not race it.
+    while (!http_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return port_;
+}
+
+void RewardServer::Stop() {
+    if (!thread_.joinable()) return;
+    {
+        std::lock_guard lock(stopMutex_);
+        stopping_ = true;
+    }
+    // Close the listener first so that a handler cut short by the notify below does not go
+    // back to waiting on its keep-alive connection.
+    http_->stop();
+    stopCv_.notify_all();
+    thread_.join();
+    http_.reset();
+}
+
+bool RewardServer::Wait(int ms) {
+    std::unique_lock lock(stopMutex_);
+    return !stopCv_.wait_for(lock, std::chrono::milliseconds(ms), [this] { return stopping_; });
+}
+
+void RewardServer::Handle(const httplib::Request& req, httplib::Response& res) {
+    auto started = std::chrono::steady_clock::now();
+    RequestContext ctx(req, *store_, options_, signer_, [this](int ms) { return Wait(ms); });
+    Reply reply;
+    try {
+        reply = Dispatch(ctx);
+    } catch (const std::exception&) {
+        reply = Reply::Fail(protocol::kServerError, "server error", 500);
+    }
+    res.status = reply.status;
+    // These statuses carry no body; writing one would corrupt the next reply on the connection.
+    if (reply.status != 204 && reply.status != 304) res.set_content(reply.body, "application/json; charset=utf-8");
+    if (options_.log) {
+        auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+        options_.log(fmt::format("{} {} -> {} code {} user {} ({} ms)", req.method, req.path, reply.status, reply.code,
+                                 ctx.userId(), ms.count()));
+    }
+}
+
+Reply RewardServer::Dispatch(RequestContext& ctx) {
+    const httplib::Request& req = ctx.request();
+    const Route* route = routes_.Find(req.method, req.path);
+    if (!route) {
+        if (routes_.HasPath(req.path)) return Reply::Fail(protocol::kMethodNotAllowed, "method not allowed", 405);
+        return Reply::Fail(protocol::kNotFound, "no such route", 404);
+    }
+    if (!req.has_header(protocol::kClientHeaderName) ||
+        !SameText(req.get_header_value(protocol::kClientHeaderName), options_.clientHeaderValue))
+        return Unauthorized();
+
+    if (route->auth == RouteAuth::AdHeader) {
+        if (!req.has_header(protocol::kAdHeaderName)) return Unauthorized();
+        auto header = nlohmann::json::parse(req.get_header_value(protocol::kAdHeaderName), nullptr, false);
+        if (!header.is_object()) return Unauthorized();
+        std::string idText = TextMember(header, protocol::kHeaderUserId);
+        int64_t userId = 0;
+        auto [end, ec] = std::from_chars(idText.data(), idText.data() + idText.size(), userId);
+        if (idText.empty() || ec != std::errc() || end != idText.data() + idText.size()) return Unauthorized();
+        std::optional<Account> account = store_->FindById(userId);
+        if (!account || !SameText(TextMember(header, protocol::kHeaderDeviceId), account->deviceId) ||
+            !SameText(TextMember(header, protocol::kHeaderToken), account->accessToken))
+            return Unauthorized();
+        ctx.SetUserId(userId);
+        if (auto fault = ctx.ApplyFaults(userId)) return *fault;
+        if (route->signedHeader) {
+            int64_t now = RequestContext::NowMs() / 1000;
+            switch (signer_.Check(header, now)) {
+                case SignCheck::Good:
+                    break;
+                case SignCheck::Bad:
+                    return Reply::Fail(protocol::kBadSignature, "bad signature");
+                case SignCheck::Stale:
+                    return Reply::Fail(protocol::kStaleSignature, "signature expired");
+            }
+        }
+        // Re-read: a fault with a count has just changed the setting.
+        account = store_->FindById(userId);
+        if (!account) return Unauthorized();
+        ctx.SetAccount(std::move(*account));
+    }
+    return route->handler(ctx);
+}
+
+std::optional<int64_t> RewardServer::SetAdminSetting(int64_t userId, const nlohmann::json& setting,
+                                                     std::string* error) {
+    if (!store_) {
+        if (error) *error = "database not open";
+        return std::nullopt;
+    }
+    auto result = AdminSetting::Store(*store_, userId, {}, setting);
+    if (result.code != 0) {
+        if (error) *error = result.error;
+        return std::nullopt;
+    }
+    return result.userId;
+}
+
+std::optional<int64_t> RewardServer::SetAdminSettingForDevice(const std::string& deviceId,
+                                                              const nlohmann::json& setting, std::string* error) {
+    if (!store_) {
+        if (error) *error = "database not open";
+        return std::nullopt;
+    }
+    auto result = AdminSetting::Store(*store_, std::nullopt, deviceId, setting);
+    if (result.code != 0) {
+        if (error) *error = result.error;
+        return std::nullopt;
+    }
+    return result.userId;
+}
+
+std::optional<nlohmann::json> RewardServer::AdminSettingOf(int64_t userId) {
+    if (!store_) return std::nullopt;
+    auto account = store_->FindById(userId);
+    if (!account) return std::nullopt;
+    return account->admin;
+}
+
+}  // namespace reward_server

@@ -1,0 +1,14 @@
+#include "server/RouteModules.h"
+
+namespace reward_server {
+
+void RegisterAllRoutes(RouteTable& routes) {
+    RegisterLoginRoutes(routes);
+    RegisterConfigRoutes(routes);
+    RegisterRatingRoutes(routes);
+    RegisterCoinRoutes(routes);
+    RegisterHeaderRoutes(routes);
+    RegisterAdminRoutes(routes);
+}
+
+}  // namespace reward_server

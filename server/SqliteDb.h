@@ -1,0 +1,78 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace reward_server {
+
+// A thin SQLite connection: statements are always prepared with bound parameters, never built
+// from outside text. Errors are return values; lastError() keeps the text of the latest one.
+class SqliteDb {
+public:
+    class Statement {
+    public:
+        Statement(SqliteDb& db, sqlite3_stmt* stmt) : db_(&db), stmt_(stmt) {}
+        Statement(Statement&& other) noexcept;
+        Statement& operator=(Statement&&) = delete;
+        Statement(const Statement&) = delete;
+        ~Statement();
+
+        bool ok() const { return stmt_ != nullptr && !failed_; }
+        // One step: true while a row is ready; false when done or failed (see failed()).
+        bool Step();
+        // Steps to the end; true when nothing failed.
+        bool Run();
+        bool failed() const { return failed_ || stmt_ == nullptr; }
+
+        int64_t Int(int col) const;
+        double Real(int col) const;
+        std::string Text(int col) const;
+
+        void Bind(int index, int64_t value);
+        void Bind(int index, int value) { Bind(index, static_cast<int64_t>(value)); }
+        void Bind(int index, double value);
+        void Bind(int index, std::string_view value);
+        void Bind(int index, const std::string& value) { Bind(index, std::string_view(value)); }
+        void Bind(int index, const char* value) { Bind(index, std::string_view(value)); }
+
+    private:
+        SqliteDb* db_;
+        sqlite3_stmt* stmt_;
+        bool failed_ = false;
+    };
+
+    static std::unique_ptr<SqliteDb> Open(const std::string& path, std::string& error);
+    ~SqliteDb();
+    SqliteDb(const SqliteDb&) = delete;
+    SqliteDb& operator=(const SqliteDb&) = delete;
+
+    // Runs fixed SQL text (schema, transactions); never outside input.
+    bool Exec(const char* sql);
+
+    template <class... Args>
+    Statement Query(const char* sql, const Args&... args) {
+        Statement st = Prepare(sql);
+        int index = 1;
+        (st.Bind(index++, args), ...);
+        (void)index;
+        return st;
+    }
+
+    int64_t LastInsertId() const;
+    int Changes() const;
+    const std::string& lastError() const { return lastError_; }
+
+private:
+    explicit SqliteDb(sqlite3* db) : db_(db) {}
+    Statement Prepare(const char* sql);
+    void NoteError();
+
+    sqlite3* db_;
+    std::string lastError_;
+};
+
+}  // namespace reward_server

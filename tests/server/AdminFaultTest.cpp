@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "server/Protocol.h"
+#include "tests/support/RewardServerFixture.h"
+
+namespace {
+
+using engine::test::RewardServerFixture;
+using nlohmann::json;
+namespace protocol = reward_server::protocol;
+
+class AdminFaultTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        login = fx.LoginDevice("desk-fault");
+        ASSERT_TRUE(login.ok);
+    }
+    void Faults(const json& faults) { fx.SetAdminForUser(login.userId, {{"faults", faults}}); }
+    RewardServerFixture::HttpReply Config() { return fx.Post(protocol::kClientConfigPath, "{}", login.adHeader); }
+    static bool IsOk(const RewardServerFixture::HttpReply& r) {
+        return r.status == 200 && r.json.is_object() && r.json.value("code", -1) == 0;
+    }
+
+    RewardServerFixture fx;
+    RewardServerFixture::Login login;
+};
+
+TEST_F(AdminFaultTest, EachFailureModeShapesTheReply) {
+    struct Case {
+        const char* name;
+        json fault;
+        int status;
+        bool isJson;  // the body is JSON
+        int code;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"code with message", {{"code", 7}, {"message", "config off"}}, 200, true, 7, "config off"},
+        {"code alone", {{"code", -3}}, 200, true, -3, ""},
+        {"status", {{"status", 503}}, 503, true, 503, "injected failure"},
+        {"status with code and message", {{"status", 400}, {"code", 12}, {"message", "m"}}, 400, true, 12, "m"},
+        {"status 204", {{"status", 204}}, 204, false, 0, ""},
+        {"malformed", {{"malformed", true}}, 200, false, 0, ""},
+    };
+    for (const auto& c : cases) {
+        Faults({{protocol::kClientConfigPath, c.fault}});
+        auto reply = Config();
+        EXPECT_EQ(reply.status, c.status) << c.name;
+        if (c.isJson) {
+            ASSERT_TRUE(reply.json.is_object()) << c.name << ": " << reply.body;
+            EXPECT_EQ(reply.json.value("code", 0), c.code) << c.name;
+            EXPECT_EQ(reply.json.value("message", "?"), c.message) << c.name;
+            EXPECT_FALSE(reply.json.contains("data")) << c.name;
+        } else if (c.status == 200) {
+            EXPECT_FALSE(reply.body.empty()) << c.name;
+            EXPECT_TRUE(reply.json.is_null()) << c.name << ": body parsed as JSON: " << reply.body;
+        } else {
+            EXPECT_TRUE(reply.body.empty()) << c.name;
+        }
+        // Other routes of the account are untouched.
+        EXPECT_TRUE(IsOk(fx.Post(protocol::kSdkConfigPath, "{}", login.adHeader))) << c.name;
+    }
+}
+
+TEST_F(AdminFaultTest, ExactPathWinsOverEveryRouteAndOtherAccountsAreUntouched) {
+    Faults({{"*", {{"code", 9}}}, {protocol::kRateConfigPath, {{"code", 5}}}});
+    EXPECT_EQ(Config().json.value("code", 0), 9);
+    EXPECT_EQ(fx.Post(protocol::kCoinConfigListPath, "", login.adHeader).json.value("code", 0), 9);
+    EXPECT_EQ(fx.Post(protocol::kRateConfigPath, "", login.adHeader).json.value("code", 0), 5);
+    auto other = fx.LoginDevice("desk-healthy");
+    EXPECT_TRUE(IsOk(fx.Post(protocol::kClientConfigPath, "{}", other.adHeader)));
+    // Admin routes are never faulted.
+    auto admin = fx.Post(protocol::kAdminSettingGetPath, json{{"userId", login.userId}}.dump());
+    EXPECT_EQ(admin.json.value("code", -1), 0);
+    EXPECT_EQ(admin.json["data"]["setting"]["faults"]["*"]["code"], 9);
+}
+
+TEST_F(AdminFaultTest, CountedFaultStopsAfterItsTimes) {
+    Faults({{protocol::kClientConfigPath, {{"status", 500}, {"times", 2}}}});
+    EXPECT_EQ(Config().status, 500);
+    EXPECT_EQ(Config().status, 500);
+    EXPECT_TRUE(IsOk(Config()));
+    EXPECT_TRUE(IsOk(Config()));
+    auto setting = fx.server().AdminSettingOf(login.userId);
+    ASSERT_TRUE(setting);
+    EXPECT_FALSE((*setting)["faults"].contains(protocol::kClientConfigPath));
+}
+
+TEST_F(AdminFaultTest, LoginFaultsApplyToTheDevicesAccount) {
+    fx.SetAdmin("desk-fault", {{"faults", {{protocol::kLoginPath, {{"code", 77}, {"times", 1}}}}}});
+    auto failed = fx.Post(protocol::kLoginPath, R"({"deviceId":"desk-fault"})");
+    EXPECT_EQ(failed.json.value("code", 0), 77);
+    EXPECT_TRUE(fx.LoginDevice("desk-fault").ok);
+    EXPECT_TRUE(fx.LoginDevice("desk-fresh").ok);
+}
+
+TEST_F(AdminFaultTest, DelayHoldsTheReplyBackThenAnswersNormally) {
+    constexpr int kDelayMs = 60;
+    Faults({{protocol::kClientConfigPath, {{"delayMs", kDelayMs}}}});
+    auto start = std::chrono::steady_clock::now();
+    auto reply = Config();
+    auto elapsed = std::chrono::steady_clock::now() - start;
+    EXPECT_TRUE(IsOk(reply));
+    EXPECT_GE(elapsed, std::chrono::milliseconds(kDelayMs));
+
+    // A delay combined with a code answers the code after the delay.
+    Faults({{protocol::kClientConfigPath, {{"delayMs", 20}, {"code", 4}}}});
+    EXPECT_EQ(Config().json.value("code", 0), 4);
+}
+
+TEST_F(AdminFaultTest, ClientTimeOutOnADelayedReplyAndStopEndsTheDelay) {
+    Faults({{protocol::kClientConfigPath, {{"delayMs", 30000}}}});
+    httplib::Client client("127.0.0.1", fx.port());
+    client.set_read_timeout(std::chrono::milliseconds(100));
+    auto res = client.Post(protocol::kClientConfigPath,
+                           {{protocol::kClientHeaderName, protocol::kDefaultClientHeaderValue},
+                            {protocol::kAdHeaderName, login.adHeader}},
+                           "{}", "application/json");
+    EXPECT_FALSE(res);
+    EXPECT_EQ(res.error(), httplib::Error::Read);
+    // The server's handler is still holding the request; stopping must not wait the 30 s out.
+    fx.server().Stop();
+    EXPECT_FALSE(fx.server().running());
+}
+
+TEST_F(AdminFaultTest, InvalidSettingsAreRefused) {
+    const std::vector<json> bad = {
+        json::array(),
+        {{"unknown", 1}},
+        {{"switches", {{"NoSuchSwitch", 1}}}},
+        {{"switches", {{"Slot", "1"}}}},
+        {{"country", "BRA"}},
+        {{"country", 12}},
+        {{"mstatus", 1}},
+        {{"clientConfig", "text"}},
+        {{"faults", {{"/x", {{"code", 0}}}}}},
+        {{"faults", {{"/x", {{"status", 200}}}}}},
+        {{"faults", {{"/x", {{"status", 100}}}}}},
+        {{"faults", {{"/x", {{"delayMs", -1}}}}}},
+        {{"faults", {{"/x", {{"times", 0}}}}}},
+        {{"faults", {{"/x", {{"malformed", "yes"}}}}}},
+        {{"faults", {{"/x", {{"typo", 1}}}}}},
+    };
+    for (const auto& setting : bad) {
+        std::string error;
+        EXPECT_FALSE(fx.server().SetAdminSetting(login.userId, setting, &error)) << setting;
+        EXPECT_FALSE(error.empty()) << setting;
+        auto reply = fx.Post(protocol::kAdminSettingPath, json{{"userId", login.userId}, {"setting", setting}}.dump());
+        EXPECT_EQ(reply.json.value("code", 0), protocol::kBadRequest) << setting;
+    }
+    std::string error;
+    EXPECT_FALSE(fx.server().SetAdminSetting(999999, json::object(), &error));
+    auto unknown = fx.Post(protocol::kAdminSettingPath, json{{"userId", 999999}, {"setting", json::object()}}.dump());
+    EXPECT_EQ(unknown.json.value("code", 0), protocol::kNotFound);
+}
+
+TEST_F(AdminFaultTest, AdminRouteSetsASettingBeforeTheFirstLogin) {
+    auto set = fx.Post(protocol::kAdminSettingPath,
+                       json{{"deviceId", "desk-new"}, {"setting", {{"country", "id"}}}}.dump());
+    ASSERT_EQ(set.json.value("code", -1), 0);
+    int64_t userId = set.json["data"]["userId"];
+    auto login2 = fx.LoginDevice("desk-new", "BR");
+    ASSERT_TRUE(login2.ok);
+    EXPECT_EQ(login2.userId, userId);
+    EXPECT_EQ(login2.loginInfo["accountDto"]["countryCode"], "ID");
+    EXPECT_EQ(login2.loginInfo["accountDto"]["currency"], "IDR");
+
+    auto got = fx.Post(protocol::kAdminSettingGetPath, json{{"deviceId", "desk-new"}}.dump());
+    EXPECT_EQ(got.json["data"]["setting"], (json{{"country", "id"}}));
+    auto missing = fx.Post(protocol::kAdminSettingGetPath, json{{"deviceId", "desk-none"}}.dump());
+    EXPECT_EQ(missing.json.value("code", 0), protocol::kNotFound);
+}
+
+}  // namespace

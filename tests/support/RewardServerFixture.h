@@ -1,0 +1,62 @@
+#pragma once
+#include <httplib.h>
+
+#include <cstdint>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "server/RewardServer.h"
+
+namespace engine::test {
+
+// An in-process local reward server on an ephemeral 127.0.0.1 port over a fresh temporary
+// database, removed with the object. Hold one per test.
+class RewardServerFixture {
+public:
+    explicit RewardServerFixture(reward_server::ServerOptions options = {});
+    ~RewardServerFixture();
+    RewardServerFixture(const RewardServerFixture&) = delete;
+    RewardServerFixture& operator=(const RewardServerFixture&) = delete;
+
+    reward_server::RewardServer& server() { return *server_; }
+    int port() const { return server_->port(); }
+    // The base address (the client's environment host) followed by path.
+    std::string url(const std::string& path = "") const { return server_->url() + path; }
+    const std::string& dbPath() const { return dbPath_; }
+
+    // A new server on the same database (the port may change).
+    void Restart();
+
+    // The account's admin setting; the user id, or 0 with a test failure.
+    int64_t SetAdmin(const std::string& deviceId, const nlohmann::json& setting);
+    int64_t SetAdminForUser(int64_t userId, const nlohmann::json& setting);
+
+    struct HttpReply {
+        int status = 0;  // 0: no reply (transport error)
+        std::string body;
+        nlohmann::json json;  // discarded when the body is not JSON
+    };
+    // A POST with the fixed second header and, when not empty, the advert header.
+    HttpReply Post(const std::string& path, const std::string& body, const std::string& adHeader = "");
+
+    struct Login {
+        bool ok = false;
+        int64_t userId = 0;
+        std::string adHeader;
+        nlohmann::json loginInfo;
+    };
+    // Logs in the way the desktop host does.
+    Login LoginDevice(const std::string& deviceId, const std::string& countryCode = "");
+
+private:
+    void StartServer();
+
+    reward_server::ServerOptions options_;
+    std::string dir_;
+    std::string dbPath_;
+    std::unique_ptr<reward_server::RewardServer> server_;
+    std::unique_ptr<httplib::Client> client_;
+};
+
+}  // namespace engine::test
