@@ -1,0 +1,26 @@
+#pragma once
+#include <functional>
+#include <string>
+
+namespace host {
+
+struct AppOptions {
+    bool headless = false;
+    int frames = -1;  // stop after N frames (-1: until the window closes; headless: 1 frame)
+    std::string screenshot;
+    std::string server;
+    std::string dataDir;
+    long seed = -1;
+    bool testConsole = false;
+    int width = 540, height = 960;
+};
+
+// Parses ballpop's flags; false (with a usage text in `error`) on a bad flag.
+bool ParseOptions(int argc, char** argv, AppOptions& options, std::string& error);
+
+// The desktop app's run loop: a World on the real clock with the render system drawing into a
+// window (or headless into a software surface), SDL input fed to the UI, audio through SDL_mixer
+// when windowed. `buildScene` fills the first scene. Answers the process exit status.
+int RunApp(const AppOptions& options, const std::function<void(const AppOptions&)>& buildScene);
+
+}  // namespace host
