@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "engine/core/Log.h"
@@ -48,7 +50,11 @@ void SdlRenderer::Adopt(SDL_Renderer* renderer, int width, int height) {
     renderer_ = renderer;
     width_ = width;
     height_ = height;
-    if (renderer_) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    software_ = false;
+    if (!renderer_) return;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 void SdlRenderer::DropTextures() {
@@ -132,20 +138,96 @@ void SdlRenderer::DrawGeometry(const Texture* texture, const std::vector<Vertex>
     for (size_t i = 0; i < vertices.size(); ++i) {
         const Color& c = vertices[i].color;
         SDL_Color sc{ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
-        static_assert(sizeof(SDL_Color) == sizeof(int));
+        static_assert(sizeof(SDL_Color) == sizeof(uint32_t));
         std::memcpy(&colors_[i], &sc, sizeof(sc));
     }
-    const float* xy = &vertices[0].position.x;
-    const float* uv = sdlTexture ? &vertices[0].uv.x : nullptr;
-    int count = static_cast<int>(vertices.size());
+    const std::vector<int>* order = &indices;
     if (indices.empty()) {
-        SDL_RenderGeometryRaw(renderer_, sdlTexture, xy, sizeof(Vertex), reinterpret_cast<const SDL_Color*>(colors_.data()),
-                              sizeof(int), uv, sizeof(Vertex), count, nullptr, 0, 0);
-    } else {
-        SDL_RenderGeometryRaw(renderer_, sdlTexture, xy, sizeof(Vertex), reinterpret_cast<const SDL_Color*>(colors_.data()),
-                              sizeof(int), uv, sizeof(Vertex), count, indices.data(),
-                              static_cast<int>(indices.size()), sizeof(int));
+        sequence_.resize(vertices.size());
+        for (size_t i = 0; i < vertices.size(); ++i) sequence_[i] = static_cast<int>(i);
+        order = &sequence_;
     }
+    if (!software_ || !rectFastPath_) {
+        DrawTriangles(sdlTexture, vertices, order->data(), static_cast<int>(order->size()));
+        return;
+    }
+    steps_.clear();
+    if (RectGeometry::Split(vertices, *order, colors_.data(), sdlTexture != nullptr, steps_) == 0) {
+        DrawTriangles(sdlTexture, vertices, order->data(), static_cast<int>(order->size()));
+        return;
+    }
+    static const bool reemit = std::getenv("BP_RECT_REEMIT") != nullptr;  // TEMP: measuring
+    if (reemit) {
+        sequence2_.clear();
+        for (const auto& st : steps_) {
+            if (!st.isRect) {
+                sequence2_.insert(sequence2_.end(), order->begin() + st.first, order->begin() + st.first + st.count);
+                continue;
+            }
+            const int* six = order->data() + st.rect.indexFirst;
+            int tl = -1, tr = -1, br = -1, bl = -1;
+            for (int i = 0; i < 6; ++i) {
+                Vector2 p = vertices[six[i]].position;
+                int& slot = p.y == st.rect.y0 ? (p.x == st.rect.x0 ? tl : tr) : (p.x == st.rect.x0 ? bl : br);
+                if (slot < 0) slot = six[i];
+            }
+            sequence2_.insert(sequence2_.end(), {tl, tr, br, tl, br, bl});
+        }
+        DrawTriangles(sdlTexture, vertices, sequence2_.data(), static_cast<int>(sequence2_.size()));
+        return;
+    }
+    for (const auto& st : steps_) {
+        if (st.isRect) DrawRect(sdlTexture, texture, vertices, st.rect, order->data() + st.rect.indexFirst);
+        else DrawTriangles(sdlTexture, vertices, order->data() + st.first, st.count);
+    }
+}
+
+void SdlRenderer::DrawTriangles(SDL_Texture* texture, const std::vector<Vertex>& vertices, const int* indices,
+                                int count) {
+    if (count < 3) return;
+    const float* xy = &vertices[0].position.x;
+    const float* uv = texture ? &vertices[0].uv.x : nullptr;
+    SDL_RenderGeometryRaw(renderer_, texture, xy, sizeof(Vertex), reinterpret_cast<const SDL_Color*>(colors_.data()),
+                          sizeof(uint32_t), uv, sizeof(Vertex), static_cast<int>(vertices.size()), indices, count,
+                          sizeof(int));
+}
+
+void SdlRenderer::DrawRect(SDL_Texture* texture, const Texture* source, const std::vector<Vertex>& vertices,
+                           const RectGeometry::AxisRect& rect, const int* indices) {
+    // SDL's software rasterizer snaps triangle corners to whole pixels by truncation, then
+    // fills the pixels whose centres fall inside; a rectangle with the same snapped corners
+    // covers exactly those pixels. (A fractional SDL_FRect would be truncated corner and size
+    // apart, leaving seams between neighbouring slices.)
+    constexpr float kLimit = 1 << 24;
+    if (!(std::fabs(rect.x0) < kLimit && std::fabs(rect.x1) < kLimit && std::fabs(rect.y0) < kLimit &&
+          std::fabs(rect.y1) < kLimit)) {
+        DrawTriangles(texture, vertices, indices, 6);
+        return;
+    }
+    const int x0 = static_cast<int>(rect.x0), x1 = static_cast<int>(rect.x1);
+    const int y0 = static_cast<int>(rect.y0), y1 = static_cast<int>(rect.y1);
+    if (x1 <= x0 || y1 <= y0) return;  // covers no pixel centre
+    const SDL_FRect dst{static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0),
+                        static_cast<float>(y1 - y0)};
+    SDL_Color c;
+    std::memcpy(&c, &colors_[rect.vertex], sizeof(c));
+    if (!texture) {
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(renderer_, &dst);
+        return;
+    }
+    const float tw = static_cast<float>(source->width()), th = static_cast<float>(source->height());
+    const int sx0 = static_cast<int>(std::lround(rect.u0 * tw)), sx1 = static_cast<int>(std::lround(rect.u1 * tw));
+    const int sy0 = static_cast<int>(std::lround(rect.v0 * th)), sy1 = static_cast<int>(std::lround(rect.v1 * th));
+    if (sx1 <= sx0 || sy1 <= sy0) {
+        // Less than a texel across: a stretched sliver, which the triangles draw well enough.
+        DrawTriangles(texture, vertices, indices, 6);
+        return;
+    }
+    const SDL_Rect src{sx0, sy0, sx1 - sx0, sy1 - sy0};
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    SDL_RenderCopyF(renderer_, texture, &src, &dst);
 }
 
 std::vector<uint8_t> SdlRenderer::ReadTarget() {

@@ -2,6 +2,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "engine/render/RectGeometry.h"
 #include "engine/render/Renderer.h"
 
 struct SDL_Window;
@@ -37,6 +38,15 @@ public:
     // of each finished frame for ReadPixels only while this is on (screenshots).
     void SetKeepFrames(bool keep) { keepFrames_ = keep; }
 
+    // A software renderer draws each axis-aligned rectangle of the geometry (see RectGeometry)
+    // as one texture copy or fill instead of two rasterized triangles: same pixels covered,
+    // same tint and blending, texels copied (and filtered when scaled) rather than sampled by
+    // the triangle rasterizer. On by default; off sends every triangle down SDL's general path.
+    // Has no effect on a hardware renderer, which batches triangles well.
+    void SetRectFastPath(bool on) { rectFastPath_ = on; }
+    bool rectFastPath() const { return rectFastPath_; }
+    bool software() const { return software_; }
+
     size_t cachedTextures() const { return textures_.size(); }
     // Drops the SDL objects (the window is going away); later draws do nothing.
     void Release();
@@ -59,15 +69,23 @@ private:
     };
     SDL_Texture* Upload(const Texture& texture);
     void EvictUnused();
+    void DrawTriangles(SDL_Texture* texture, const std::vector<Vertex>& vertices, const int* indices, int count);
+    void DrawRect(SDL_Texture* texture, const Texture* source, const std::vector<Vertex>& vertices,
+                  const RectGeometry::AxisRect& rect, const int* indices);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     int width_ = 0, height_ = 0;
     bool keepFrames_ = false;
+    bool software_ = false;
+    bool rectFastPath_ = true;
     std::vector<uint8_t> lastFrame_;
     std::unordered_map<int, Cached> textures_;
     uint64_t frame_ = 0;
-    std::vector<int> colors_;
+    std::vector<uint32_t> colors_;    // per vertex, as SDL_Color bytes
+    std::vector<int> sequence_;       // 0..n-1 for geometry given without indices
+    std::vector<RectGeometry::Step> steps_;
+    std::vector<int> sequence2_;  // TEMP
 };
 
 }  // namespace engine::render
