@@ -1,0 +1,122 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/interop/NativeClass.h"
+
+// The desktop stand-in for the phone's native layer. Registered behind engine::interop as the
+// host application's bridge class (and its activity class, with the activity field), so the
+// reward layer's native bridge runs here exactly as on a phone: same method table, argument
+// order, callback ids and "|"-joined replies, sent as host messages to the persistent host
+// object.
+//
+// Login and the coin ledger go to the local reward server over HTTP. Requests are
+// engine::net::WebRequests: they complete in the frame loop's network step, on the main
+// thread, and the answer is queued with interop::MessageQueue::SendMessage from there, so no
+// thread of our own is needed and tests on a fake clock stay deterministic. Delayed answers
+// (the advert series) wait on the engine's real-time clock, checked once a frame.
+//
+// Main thread only (the bridge calls it from the main thread).
+class DesktopHost : public engine::interop::NativeClass, public std::enable_shared_from_this<DesktopHost> {
+public:
+    struct Config {
+        // Base address of the reward server (its environment host), without a trailing '/'.
+        std::string serverUrl;
+        // Folder for the device id and the report file; empty: the app's persistent data path.
+        std::string dataDir;
+        // The simulated advert (DesktopAdOverlay): it loads for the first delay, then shows
+        // full screen and counts down the second; a rewarded advert then earns its reward and
+        // offers its close button, and closes itself after the third (negative: only the
+        // button closes it). Without fill a load failure comes after the first delay.
+        double advertShowDelaySeconds = 0.3;
+        double advertPlaySeconds = 3.0;
+        double advertCloseAfterSeconds = 2.0;
+        // For tests and headless runs: no countdown and no wait, the events come in a row.
+        bool advertSkipCountdown = false;
+        int versionCode = 1;
+        double requestTimeoutSeconds = 20.0;
+    };
+
+    // Protocol texts of the local reward server (server/PROTOCOL.md).
+    static constexpr const char* kLoginPath = "/host/login";
+    static constexpr const char* kCoinConfigListPath = "/coin/config/list";
+    static constexpr const char* kUserCoinInfoPath = "/coin/user/info";
+    static constexpr const char* kUserCoinInfoCodePath = "/coin/user/info/code";
+    static constexpr const char* kGenerateCoinPath = "/coin/config/generate";
+    static constexpr const char* kAddScorePath = "/coin/score/add";
+    static constexpr const char* kSubScorePath = "/coin/score/sub";
+    static constexpr const char* kAdminSettingGetPath = "/admin/setting/get";
+    // Member of the account's admin setting: false means no advert fill.
+    static constexpr const char* kAdFillSetting = "adFill";
+    static constexpr double kFillCheckTimeoutSeconds = 5.0;
+
+    // Files in the data folder.
+    static constexpr const char* kReportFileName = "reports.jsonl";
+    static constexpr const char* kDeviceIdFileName = "desktop-device-id";
+    // The activity handle the activity class holds.
+    static constexpr const char* kActivityId = "desktop-activity";
+    // The mail composer is reached through a mailto link; the desktop refuses to open it.
+    static constexpr const char* kMailtoPrefix = "mailto:";
+    static constexpr const char* kLazadaHead = "&sub_token=";
+    static constexpr const char* kLazadaMiddle = "&sub_event=";
+
+    explicit DesktopHost(Config config);
+    ~DesktopHost() override;
+
+    // Creates the host and registers it (and the activity class) with the interop registry.
+    // Must run before the reward layer first asks for its bridge.
+    static std::shared_ptr<DesktopHost> Install(Config config);
+    // Takes both classes off the registry when they are this host's.
+    void Uninstall();
+
+    std::optional<engine::interop::Value> GetStatic(const std::string& field) override;
+    engine::interop::CallResult CallStatic(const std::string& method, const engine::interop::Args& args) override;
+
+    const Config& config() const { return config_; }
+    // The device id of this data folder, made and kept on first use.
+    const std::string& deviceId();
+    std::string reportFilePath() const;
+    bool loggedIn() const { return !adHeader_.empty(); }
+
+    // Runs the delayed answers that are due (the frame loop does this once a frame).
+    void RunDueTimers();
+
+private:
+    using Args = engine::interop::Args;
+    using CallResult = engine::interop::CallResult;
+    using JsonAnswer = std::function<std::optional<std::string>(const nlohmann::json& data)>;
+
+    std::string DataDir() const;
+
+    // Queues "<id>|<payload>" to the persistent host object's callback entry.
+    static void Answer(const std::string& id, const std::string& payload);
+    void After(double seconds, std::function<void()> action);
+
+    void Login(const std::string& id, const std::string& loginConfigJson, bool withHeader);
+    // POSTs a JSON body to a server path; success with code 0 hands the data to `answer`,
+    // whose text is the reply (nothing: the failure word). Any failure answers the failure word.
+    void ServerCall(const std::string& id, const char* path, const std::optional<nlohmann::json>& body,
+                    bool withAdHeader, JsonAnswer answer, const char* operation);
+    void CoinCall(const std::string& id, const char* path, nlohmann::json body, const char* member,
+                  const char* operation);
+    void PlayAdvert(const std::string& id, const std::string& placement, const std::string& adType);
+    void ShowAdvert(const std::string& id, const std::string& placement, const std::string& adType);
+    void Report(const char* kind, const std::string& eventName, const std::string& valuesJson);
+
+    Config config_;
+    std::string deviceId_;
+    std::string adHeader_;
+    int64_t userId_ = 0;
+
+    struct Timer {
+        double due;
+        std::function<void()> action;
+    };
+    std::vector<Timer> timers_;
+
+    std::shared_ptr<engine::interop::NativeClass> activityClass_;
+};

@@ -1,0 +1,268 @@
+#include "host/DesktopHost.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/core/Time.h"
+#include "sdk/core/LoginInfo.h"
+#include "sdk/platform/NativeCallbacks.h"
+#include "sdk/platform/NativeReply.h"
+#include "sdk/platform/PlatformUtil.h"
+#include "sdk/platform/PlatformUtilAndroid.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/RewardServerFixture.h"
+
+namespace {
+
+using Zorvik::Marlo::Platform::NativeCallbacks;
+using Zorvik::Marlo::Platform::NativeReply;
+using Zorvik::Marlo::Platform::PlatformUtil;
+using Zorvik::Marlo::Platform::PlatformUtilAndroid;
+
+// The desktop host behind the native bridge, against a local reward server on loopback.
+class DesktopHostTest : public engine::test::EngineTest {
+protected:
+    void SetUp() override {
+        engine::Application::SetUrlOpener([this](const std::string& url) {
+            opened.push_back(url);
+            return true;
+        });
+        host = DesktopHost::Install(Config());
+    }
+    void TearDown() override {
+        host.reset();
+        EngineTest::TearDown();
+    }
+
+    DesktopHost::Config Config() const {
+        DesktopHost::Config c;
+        c.serverUrl = server.url();
+        c.dataDir = data.path();
+        return c;
+    }
+
+    PlatformUtil& bridge() { return PlatformUtil::GetInstance(); }
+
+    // Callbacks that record their answers, each with the (fake) time it arrived.
+    PlatformUtil::Callback Record(std::vector<std::string>& into) {
+        return [this, &into](const std::string& p) {
+            into.push_back(p);
+            times.push_back(engine::Time::realtimeSinceStartup());
+        };
+    }
+
+    // Steps frames until the condition holds; loopback replies need real time to arrive.
+    bool StepUntil(const std::function<bool()>& done, int maxFrames = 3000) {
+        for (int i = 0; i < maxFrames && !done(); ++i) {
+            Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
+
+    std::string AwaitOne(const std::function<void(PlatformUtil::Callback)>& call) {
+        std::vector<std::string> answers;
+        call(Record(answers));
+        EXPECT_TRUE(StepUntil([&] { return !answers.empty(); }));
+        return answers.empty() ? std::string() : answers.front();
+    }
+
+    std::string LogIn() {
+        return AwaitOne([&](auto cb) { bridge().SDKInit(cb); });
+    }
+
+    engine::test::RewardServerFixture server;
+    engine::test::TempDir data;
+    std::shared_ptr<DesktopHost> host;
+    std::vector<std::string> opened;
+    std::vector<double> times;
+};
+
+TEST_F(DesktopHostTest, TheNativeBridgeRunsOverTheDesktopHost) {
+    EXPECT_NE(dynamic_cast<PlatformUtilAndroid*>(&bridge()), nullptr);
+}
+
+TEST_F(DesktopHostTest, LoginAnswersTheRecordAndTheAdvertHeader) {
+    auto reply = NativeReply::ReadRecord(LogIn(), 2);
+    ASSERT_TRUE(reply.succeeded());
+    auto info = Zorvik::Marlo::QzSDK::LoginInfo::FromJson(*reply.record);
+    ASSERT_TRUE(info);
+    EXPECT_GT(info->accountDto.userId, 0);
+    EXPECT_EQ(info->accountDto.deviceId, host->deviceId());
+
+    // The header is the one the server hands this device's account.
+    auto direct = server.LoginDevice(host->deviceId());
+    ASSERT_TRUE(direct.ok);
+    EXPECT_EQ(reply.Data(1), direct.adHeader);
+    EXPECT_EQ(direct.userId, info->accountDto.userId);
+    EXPECT_EQ(NativeCallbacks::Instance().PendingCount(), 0u);
+}
+
+TEST_F(DesktopHostTest, LoginAgainAnswersTheRecordAlone) {
+    auto reply = NativeReply::ReadRecord(AwaitOne([&](auto cb) { bridge().LoginAgain(cb); }), 1);
+    ASSERT_TRUE(reply.succeeded());
+    EXPECT_EQ(reply.DataCount(), 1u);
+    EXPECT_TRUE(reply.record->contains("accountDto"));
+}
+
+TEST_F(DesktopHostTest, TheDeviceKeepsItsAccountAcrossRuns) {
+    auto first = NativeReply::ReadRecord(LogIn(), 2);
+    ASSERT_TRUE(first.succeeded());
+    host->Uninstall();
+    world.reset();
+    engine::ResetStatics();
+    world = std::make_unique<engine::World>();
+    host = DesktopHost::Install(Config());
+    auto second = NativeReply::ReadRecord(LogIn(), 2);
+    ASSERT_TRUE(second.succeeded());
+    EXPECT_EQ((*first.record)["accountDto"]["userId"], (*second.record)["accountDto"]["userId"]);
+}
+
+TEST_F(DesktopHostTest, ARefusedLoginAnswersTheFailureWord) {
+    server.SetAdmin(host->deviceId(), {{"faults", {{"/host/login", {{"code", 7}}}}}});
+    EXPECT_EQ(LogIn(), "fail");
+    server.SetAdmin(host->deviceId(), {{"faults", {{"/host/login", {{"malformed", true}}}}}});
+    EXPECT_EQ(LogIn(), "fail");
+    server.SetAdmin(host->deviceId(), {{"faults", {{"/host/login", {{"status", 503}}}}}});
+    EXPECT_EQ(LogIn(), "fail");
+}
+
+TEST_F(DesktopHostTest, AnUnreachableServerAnswersTheFailureWord) {
+    int port = server.port();
+    server.server().Stop();
+    DesktopHost::Config c = Config();
+    c.serverUrl = "http://127.0.0.1:" + std::to_string(port);
+    host = DesktopHost::Install(c);
+    EXPECT_EQ(LogIn(), "fail");
+}
+
+TEST_F(DesktopHostTest, TheLoginRecordStaysOutOfTheLog) {
+    engine::test::LogCapture log;
+    auto reply = NativeReply::ReadRecord(LogIn(), 2);
+    ASSERT_TRUE(reply.succeeded());
+    std::string header = reply.Data(1);
+    std::string token = (*reply.record)["accountDto"]["accessToken"];
+    for (const auto& line : log.lines) {
+        EXPECT_EQ(line.find(header), std::string::npos) << line;
+        EXPECT_EQ(line.find(token), std::string::npos) << line;
+    }
+}
+
+TEST_F(DesktopHostTest, ReportsAreAnsweredAndAppendedToTheReportFile) {
+    EXPECT_EQ(AwaitOne([&](auto cb) { bridge().ReportEvent("level_pass", {{"level", "4"}}, cb); }), "success");
+    EXPECT_EQ(AwaitOne([&](auto cb) { bridge().ReportEvent("ad_show", {}, cb); }), "success");
+    bridge().ReportAFEvent("af_purchase", {{"value", "1"}});
+
+    std::ifstream in(host->reportFilePath());
+    std::vector<nlohmann::json> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line, nullptr, false));
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0]["event"], "level_pass");
+    EXPECT_EQ(lines[0]["values"]["level"], "4");
+    EXPECT_EQ(lines[0]["kind"], "event");
+    EXPECT_EQ(lines[1]["event"], "ad_show");
+    EXPECT_EQ(lines[2]["kind"], "attribution");
+    EXPECT_TRUE(lines[2]["time"].is_string());
+}
+
+TEST_F(DesktopHostTest, AnAdvertPlaysItsSeriesAfterAShortDelay) {
+    ASSERT_TRUE(NativeReply::Read(LogIn(), 2).succeeded());
+    std::vector<std::string> events;
+    times.clear();
+    double asked = engine::Time::realtimeSinceStartup();
+    bridge().PlayAd("Slot", "0", "size_smart", Record(events));
+    ASSERT_TRUE(StepUntil([&] { return events.size() >= 3; }));
+    StepFrames(5);
+    EXPECT_EQ(events, (std::vector<std::string>{"loadShow", "rewardFinish", "close"}));
+    const auto& c = host->config();
+    EXPECT_GE(times[0] - asked, c.advertShowDelaySeconds);
+    EXPECT_GE(times[1] - times[0], c.advertPlaySeconds - 1e-9);
+    EXPECT_EQ(NativeCallbacks::Instance().PendingCount(), 0u);
+}
+
+TEST_F(DesktopHostTest, AnAdvertWithoutFillFailsToLoad) {
+    ASSERT_TRUE(NativeReply::Read(LogIn(), 2).succeeded());
+    std::string refused;
+    if (!server.server().SetAdminSettingForDevice(host->deviceId(), {{DesktopHost::kAdFillSetting, false}}, &refused))
+        GTEST_SKIP() << "the local reward server does not take the advert fill setting: " << refused;
+    std::vector<std::string> events;
+    bridge().PlayAd("Slot", "0", "size_smart", Record(events));
+    ASSERT_TRUE(StepUntil([&] { return !events.empty(); }));
+    StepSeconds(3);
+    EXPECT_EQ(events, std::vector<std::string>{"loadFail"});
+    EXPECT_EQ(NativeCallbacks::Instance().PendingCount(), 0u);
+}
+
+TEST_F(DesktopHostTest, CoinLedgerGoesThroughTheServer) {
+    EXPECT_EQ(AwaitOne([&](auto cb) { bridge().GetCoinConfigList(cb); }), "fail");  // not logged in yet
+    ASSERT_TRUE(NativeReply::Read(LogIn(), 2).succeeded());
+
+    auto list = NativeReply::ReadRecord(AwaitOne([&](auto cb) { bridge().GetCoinConfigList(cb); }), 1);
+    ASSERT_TRUE(list.succeeded());
+    ASSERT_TRUE(list.record->is_array());
+    EXPECT_EQ(list.record->size(), 3u);
+    EXPECT_EQ((*list.record)[1]["sysCode"], "gold");
+
+    auto added = NativeReply::ReadRecord(
+        AwaitOne([&](auto cb) { bridge().AddUserScore("gold", "c1", "level|4", "50", cb); }), 1);
+    ASSERT_TRUE(added.succeeded());
+    EXPECT_EQ((*added.record)["optCoin"], 50);
+    EXPECT_EQ((*added.record)["userCoinDetail"]["backup"], "level|4");  // a '|' inside a field survives
+
+    auto info = NativeReply::ReadRecord(AwaitOne([&](auto cb) { bridge().GetUserCoinInfo("gold", cb); }), 1);
+    ASSERT_TRUE(info.succeeded());
+    EXPECT_EQ((*info.record)["coin"], 50);
+
+    EXPECT_EQ(AwaitOne([&](auto cb) { bridge().SubUserScore("gold", "c1", "too much", "80", cb); }), "fail");
+    auto sub = NativeReply::ReadRecord(
+        AwaitOne([&](auto cb) { bridge().SubUserScore("gold", "c1", "booster", "12.5", cb); }), 1);
+    ASSERT_TRUE(sub.succeeded());
+    EXPECT_EQ((*sub.record)["userCoinDetail"]["actualCoin"], 37.5);
+
+    auto code = NativeReply::ReadRecord(
+        AwaitOne([&](auto cb) { bridge().GetUserCoinInfoSysCode("gold", "c7", cb); }), 1);
+    ASSERT_TRUE(code.succeeded());
+    EXPECT_EQ((*code.record)["coinCode"], "c7");
+
+    auto generated = NativeReply::ReadRecord(AwaitOne([&](auto cb) { bridge().GenerateCoinSysCode("points", cb); }), 1);
+    ASSERT_TRUE(generated.succeeded());
+    EXPECT_EQ((*generated.record)["sysCode"], "points");
+
+    EXPECT_EQ(AwaitOne([&](auto cb) { bridge().GetUserCoinInfo("nosuch", cb); }), "fail");
+}
+
+TEST_F(DesktopHostTest, LanguageAndCountryComeFromTheSystemLocale) {
+    engine::Application::SetLocaleOverride("ms_MY.UTF-8");
+    EXPECT_EQ(AwaitOne([&](auto cb) { bridge().GetLanguagesAndCountry(cb); }), "ms-MY");
+}
+
+TEST_F(DesktopHostTest, DesktopServicesForClipboardLinksAndChecks) {
+    bridge().CopyToClipBoard("AB12CD34");
+    EXPECT_EQ(engine::Application::GetClipboardText(), "AB12CD34");
+
+    bridge().OpenLazada("lazada://campaign", "https://shop.example/c");
+    bridge().OpenLazada("lazada://campaign", "file:///etc/passwd");
+    EXPECT_EQ(opened, std::vector<std::string>{"https://shop.example/c"});
+
+    engine::test::LogCapture log;
+    bridge().SendEmail("help@example.com", "Title", "Body");
+    EXPECT_EQ(opened.size(), 1u);  // mailto is refused
+    EXPECT_TRUE(log.Contains("no mail composer"));
+
+    EXPECT_FALSE(bridge().IsInstalled("com.other.app"));
+    EXPECT_FALSE(bridge().IsOKSpinReady("home"));
+    EXPECT_EQ(bridge().GetAdId(), "");  // the desktop has no advertising id
+    EXPECT_EQ(bridge().GetVersionCode(), host->config().versionCode);
+    EXPECT_EQ(bridge().GetFirstAdEcpm(), 0.0f);
+    EXPECT_EQ(bridge().GetLazadaMacro("tok", "ev"), "&sub_token=tok&sub_event=ev");
+    EXPECT_EQ(AwaitOne([&](auto cb) { bridge().OpenWithdraw("gold", cb); }), "fail");
+}
+
+}  // namespace
