@@ -93,4 +93,27 @@ bool ReadObject(const Json& obj, const char* key, const Json*& out) {
     return true;
 }
 
+bool ReadArray(const Json& obj, const char* key, const Json*& out) {
+    out = nullptr;
+    const Json* m = Member(obj, key);
+    if (!m) return obj.is_object();
+    if (!m->is_array()) return false;
+    out = m;
+    return true;
+}
+
+bool Read(const Json& obj, const char* key, std::vector<std::string>& out) {
+    const Json* arr = nullptr;
+    if (!ReadArray(obj, key, arr)) return false;
+    if (!arr) return true;
+    std::vector<std::string> list;
+    list.reserve(arr->size());
+    for (const auto& element : *arr) {
+        if (!element.is_string()) return false;
+        list.push_back(element.get<std::string>());
+    }
+    out = std::move(list);
+    return true;
+}
+
 }  // namespace JsonFields

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Total readers for typed records: a member that is absent keeps the field's default; a member
 // of the wrong JSON type makes the read fail. Numbers are JSON numbers (never locale text).
@@ -23,7 +24,47 @@ bool Read(const Json& obj, const char* key, int64_t& out);
 bool Read(const Json& obj, const char* key, double& out);
 bool Read(const Json& obj, const char* key, float& out);
 
-// A nested object: absent → `present` false and true; not an object → false.
+// A nested object: absent → `out` nullptr and true; not an object → false.
 bool ReadObject(const Json& obj, const char* key, const Json*& out);
+// A nested array: absent → `out` nullptr and true; not an array → false.
+bool ReadArray(const Json& obj, const char* key, const Json*& out);
+
+// An array of texts; absent keeps `out`; any element that is not a text fails the read.
+bool Read(const Json& obj, const char* key, std::vector<std::string>& out);
+
+// An array of records, each read by `readOne(element, record)`; absent keeps `out`. An element
+// that is not an object, or that `readOne` refuses, fails the whole read.
+template <typename T, typename ReadOne>
+bool ReadList(const Json& obj, const char* key, std::vector<T>& out, ReadOne&& readOne) {
+    const Json* arr = nullptr;
+    if (!ReadArray(obj, key, arr)) return false;
+    if (!arr) return true;
+    std::vector<T> list;
+    list.reserve(arr->size());
+    for (const auto& element : *arr) {
+        if (!element.is_object()) return false;
+        T record{};
+        if (!readOne(element, record)) return false;
+        list.push_back(std::move(record));
+    }
+    out = std::move(list);
+    return true;
+}
+
+// A nested record, read by `readOne(object, record)` into a present optional; absent leaves
+// `out` empty.
+template <typename T, typename ReadOne>
+bool ReadRecord(const Json& obj, const char* key, std::optional<T>& out, ReadOne&& readOne) {
+    const Json* member = nullptr;
+    if (!ReadObject(obj, key, member)) return false;
+    if (!member) {
+        out.reset();
+        return true;
+    }
+    T record{};
+    if (!readOne(*member, record)) return false;
+    out = std::move(record);
+    return true;
+}
 
 }  // namespace JsonFields

@@ -1,0 +1,31 @@
+#pragma once
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+
+// The common reply of the reward servers: {"code": int, "message": text?, "data": any}. Reading
+// is total: a body that is not such an object reads as a failure with the malformed code, so
+// every caller's failure path handles it like any other refusal.
+struct ReplyEnvelope {
+    static constexpr const char* kCodeKey = "code";
+    static constexpr const char* kMessageKey = "message";
+    static constexpr const char* kDataKey = "data";
+    // Codes of our own, never sent by a server: the body was not an envelope, or the request
+    // got no reply at all.
+    static constexpr int kMalformedCode = -3;
+    static constexpr int kTransportCode = -2;
+    static constexpr const char* kMalformedMessage = "malformed reply";
+
+    int code = kMalformedCode;
+    std::string message;
+    nlohmann::json data;  // null when absent
+    bool wellFormed = false;
+
+    bool ok() const { return code == 0; }
+
+    static ReplyEnvelope Read(std::string_view text);
+    // The same from a parsed document (a caller that already holds one).
+    static ReplyEnvelope FromJson(nlohmann::json&& doc);
+    // The message member of a failure body (a non-200 POST reply); empty when there is none.
+    static std::string MessageOf(std::string_view text);
+};

@@ -1,0 +1,19 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace engine {
+class Component;
+}
+
+// What the request layer needs of the reward core: whether the login record is known, the
+// advert header, the main server's base URL and the persistent host object that runs request
+// tasks. The reward core registers it at start-up (the foundation never includes the reward
+// layer); an unset hook reads as "not known yet".
+struct SdkRequestContext {
+    std::function<bool()> isLoggedIn;
+    std::function<std::optional<std::string>()> adHeader;
+    std::function<std::string()> serverHost;
+    std::function<engine::Component*()> host;
+};

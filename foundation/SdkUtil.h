@@ -1,0 +1,81 @@
+#pragma once
+#include <functional>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Task.h"
+#include "foundation/SdkRequestContext.h"
+
+// The one place where the reward layer talks HTTP to its servers. The request operations answer
+// a frame-stepped task; callers start it on the persistent host (StartOnHost) so the request
+// outlives the page that asked for it. A task calls at most one of its callbacks, once, and none
+// when its host is destroyed while it waits.
+//
+// Texts of the protocol (header names and value, paths) are those of server/PROTOCOL.md.
+class SdkUtil {
+public:
+    using TextCallback = std::function<void(const std::string&)>;
+    // Query pairs, sent in this order; values are in their text form.
+    using QueryData = std::vector<std::pair<std::string, std::string>>;
+
+    static constexpr const char* kAdHeaderName = "X-Ad-Header";
+    static constexpr const char* kClientHeaderName = "X-Sdk-Client";
+    static constexpr const char* kClientHeaderValue = "ballpop-rewards/1";
+    static constexpr const char* kPostNotLoggedIn = "post refused: not logged in";
+    static constexpr const char* kGetNotLoggedIn = "get refused: not logged in";
+    static constexpr const char* kNoHost = "no reward host to run the request";
+    // GET replies may escape '/' as "\/"; callers compare links as plain text.
+    static constexpr const char* kReplySearch = "\\/";
+    static constexpr const char* kReplyReplacement = "/";
+    // The client configuration: path on the main server, request body, member of the reply data.
+    static constexpr const char* kConfigPath = "/config/client";
+    static constexpr const char* kConfigBody = "{}";
+    static constexpr const char* kConfigKey = "config";
+
+    // Time-outs in seconds; a setting so tests can shorten them.
+    struct Timeouts {
+        double get = 10.0;
+        double post = 20.0;
+    };
+    static const Timeouts& timeouts();
+    static void SetTimeouts(Timeouts timeouts);
+
+    static void SetContext(SdkRequestContext context);
+    static const SdkRequestContext& context();
+
+    static engine::Task SendPostRequest(std::string url, std::string bodyStr, TextCallback success, TextCallback fail);
+    static engine::Task SendGetRequest(std::string url, std::optional<QueryData> data, TextCallback success,
+                                       TextCallback fail);
+    // A GET to a service outside the reward servers: no reward-server headers and no login
+    // test, so nothing login-derived reaches a third party. Otherwise as SendGetRequest.
+    static engine::Task SendExternalGetRequest(std::string url, std::optional<QueryData> data, TextCallback success,
+                                               TextCallback fail);
+    // The URL a GET of `data` requests (keys and values percent-escaped).
+    static std::string BuildGetUrl(const std::string& url, const std::optional<QueryData>& data);
+
+    // POSTs the configuration request on the host. Success hands over the configuration record
+    // (the JSON text under the configuration key, parsed); a non-zero code, a malformed reply or
+    // a failed request reach `fail` with a text, and are logged.
+    static void GetConfig(std::function<void(const nlohmann::json& config)> success, TextCallback fail);
+
+    // Fire-and-forget GET of a tracking link, no headers, no login test; only the outcome is logged.
+    static void PingUrl(std::string fullUrl);
+
+    // Calls `action` once after `delayTime` seconds of scaled game time.
+    static engine::Task Invoke(float delayTime, std::function<void()> action);
+
+    // Starts a task on the persistent host; false (and the task dropped) when there is none.
+    static bool StartOnHost(engine::Task task);
+
+    // "RRGGBBAA" → colour with channels 0..1; text that is not eight hex digits gives white.
+    static engine::Color HexToColor(std::string_view hex);
+    // Screen height / width > 1.5.
+    static bool IsPhone();
+    // Deletes a folder with everything in it; false on any error (what was deleted stays deleted).
+    static bool DeleteADirectory(const std::string& strPath);
+};
