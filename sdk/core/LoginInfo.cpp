@@ -73,6 +73,15 @@ std::optional<int32_t> GameScenesMap::Get(std::string_view name) const {
     return std::nullopt;
 }
 
+const std::vector<std::string_view>& GameScenesMap::Names() {
+    static const std::vector<std::string_view> names = [] {
+        std::vector<std::string_view> out;
+        for (auto& [key, field] : kSwitches) out.push_back(key);
+        return out;
+    }();
+    return names;
+}
+
 std::optional<LoginInfo> LoginInfo::Parse(std::string_view json) {
     auto j = JsonFields::ParseObject(json);
     if (!j) return std::nullopt;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -33,6 +34,8 @@ struct GameScenesMap {
 
     // A switch by its key text (the JSON member name); nullopt for an unknown name.
     std::optional<int32_t> Get(std::string_view name) const;
+    // The 28 key texts, in record order.
+    static const std::vector<std::string_view>& Names();
 };
 
 struct ConfigDto {

@@ -1,0 +1,134 @@
+#include "host/AppStartup.h"
+
+#include <filesystem>
+#include <fmt/format.h>
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "host/DesktopHost.h"
+#include "sdk/core/ConfigManager.h"
+#include "sdk/core/EnterSDKConfigManager.h"
+#include "sdk/core/FrameConst.h"
+#include "sdk/core/QzSDK.h"
+#include "sdk/core/SDKConfig.h"
+#include "sdk/core/SDKGaming.h"
+#include "sdk/platform/NativeProtocol.h"
+#include "server/RewardServer.h"
+
+namespace QzSDK = Zorvik::Marlo::QzSDK;
+
+namespace {
+
+std::string SwitchesLine(const QzSDK::GameScenesMap& map) {
+    std::string line;
+    for (std::string_view name : QzSDK::GameScenesMap::Names()) {
+        if (!line.empty()) line += ' ';
+        line += fmt::format("{}={}", name, map.Get(name).value_or(0));
+    }
+    return line;
+}
+
+std::string SceneRulesLine(const QzSDK::QzEnterSdkConfig& config) {
+    std::string line;
+    for (const auto& scene : config.gameSceneConfigList) {
+        if (!line.empty()) line += ", ";
+        line += fmt::format("{} first {} lock {}x/{}s per-day {}", scene.gameCode.value_or("?"), scene.firstTimes,
+                            scene.lockTimes, scene.lockInterval, scene.levelMaxPerDay);
+    }
+    return line;
+}
+
+}  // namespace
+
+std::unique_ptr<AppStartup> AppStartup::StartRewardLayer(RewardStartupOptions options) {
+    std::unique_ptr<AppStartup> self(new AppStartup());
+    self->options_ = std::move(options);
+    std::string dataDir = self->options_.dataDir.empty() ? engine::Application::persistentDataPath()
+                                                         : self->options_.dataDir;
+
+    self->serverUrl_ = self->options_.serverUrl;
+    if (self->serverUrl_.empty()) {
+        std::string db = (std::filesystem::path(dataDir) / kServerDbFileName).string();
+        self->server_ = std::make_unique<reward_server::RewardServer>(db);
+        if (self->server_->Start(0) > 0) {
+            self->serverUrl_ = self->server_->url();
+            engine::Log::Info("reward layer: embedded reward server on {}", self->serverUrl_);
+        } else {
+            engine::Log::Error("reward layer: the embedded reward server did not start: {}", self->server_->error());
+            self->server_.reset();
+        }
+    } else {
+        engine::Log::Info("reward layer: reward server {}", self->serverUrl_);
+    }
+    while (!self->serverUrl_.empty() && self->serverUrl_.back() == '/') self->serverUrl_.pop_back();
+
+    // The environment host of every reward request.
+    if (QzSDK::SDKConfig* config = QzSDK::SDKConfig::Instance()) {
+        config->loginConfig.isDebug = false;
+        config->loginConfig.customHost = self->serverUrl_;
+    }
+
+    DesktopHost::Config hostConfig;
+    hostConfig.serverUrl = self->serverUrl_;
+    hostConfig.dataDir = dataDir;
+    self->host_ = DesktopHost::Install(hostConfig);
+
+    // The persistent host, under the name the native replies are addressed to.
+    auto* hostObject = engine::GameObject::Create(Zorvik::Marlo::Platform::NativeProtocol::HostObjectName);
+    hostObject->AddComponent<QzSDK::SDKGaming>();
+
+    AppStartup* raw = self.get();
+    std::weak_ptr<bool> alive = self->alive_;
+    engine::Log::Info("reward layer: logging in");
+    QzSDK::QzSDK::SDKInit(
+        [raw, alive](const QzSDK::LoginInfo&) {
+            if (alive.lock()) raw->OnLogin(true);
+        },
+        [raw, alive] {
+            if (alive.lock()) raw->OnLogin(false);
+        },
+        true);
+    return self;
+}
+
+AppStartup::~AppStartup() {
+    *alive_ = false;
+    if (host_) host_->Uninstall();
+    if (server_) server_->Stop();
+}
+
+void AppStartup::OnLogin(bool ok) {
+    if (!ok) {
+        state_ = State::LoginFailed;
+        engine::Log::Warning("reward layer: login failed (reward server {}); going on without rewards",
+                             serverUrl_.empty() ? std::string("none") : serverUrl_);
+        Finish(false);
+        return;
+    }
+    state_ = State::LoggedIn;
+    const auto& info = *QzSDK::FrameConst::loginInfo;
+    const auto& account = info.accountDto;
+    engine::Log::Info("reward layer: logged in as user {} ({}, {} {}), review mode {}", account.userId,
+                      account.countryCode, account.currency, account.symbol, info.configDto.mstatus);
+    engine::Log::Info("reward layer: feature switches: {}", SwitchesLine(info.configDto.gameScenesMap));
+    std::weak_ptr<bool> alive = alive_;
+    QzSDK::EnterSDKConfigManager::Instance().GetConfig([this, alive](const QzSDK::QzEnterSdkConfig* config) {
+        if (!alive.lock()) return;
+        if (config) {
+            engine::Log::Info("reward layer: configuration fetched: {}", SceneRulesLine(*config));
+            const auto& client = QzSDK::ConfigManager::Instance();
+            engine::Log::Info("reward layer: client configuration {}",
+                              client.configModel() ? "fetched" : client.isFetching() ? "on its way" : "not fetched");
+        } else {
+            engine::Log::Warning("reward layer: configuration not fetched");
+        }
+        Finish(true);
+    });
+}
+
+void AppStartup::Finish(bool ok) {
+    if (started_) return;
+    started_ = true;
+    if (options_.onStarted) options_.onStarted(ok);
+}

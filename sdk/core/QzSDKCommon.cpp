@@ -1,0 +1,11 @@
+#include "sdk/core/QzSDKCommon.h"
+
+#include "sdk/core/SDKUIManager.h"
+
+namespace Zorvik::Marlo::QzSDK {
+
+void QzSDKCommon::ShowLoading() { SDKUIManager::Instance().ShowView(SceneType::Loading, nullptr); }
+
+void QzSDKCommon::HideLoading() { SDKUIManager::Instance().HideView(SceneType::Loading); }
+
+}  // namespace Zorvik::Marlo::QzSDK

@@ -1,0 +1,52 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/ui/TextAnchor.h"
+
+namespace engine {
+class GameObject;
+namespace ui {
+class Canvas;
+class Image;
+class Text;
+}  // namespace ui
+}  // namespace engine
+
+namespace Zorvik::Marlo::QzSDK {
+
+// The small set of pieces the reward pages are laid out with, so every page shares one look:
+// a full-screen page canvas, rounded panels, labels and a spinner. Sizes and positions are
+// canvas units of the 1080 × 1920 reference, positions from the parent's centre.
+class QzViewLayout {
+public:
+    // The page palette.
+    static constexpr engine::Color kPanel = engine::Color(0.106f, 0.145f, 0.247f, 0.96f);
+    static constexpr engine::Color kToast = engine::Color(0.078f, 0.098f, 0.165f, 0.90f);
+    static constexpr engine::Color kDim = engine::Color(0.0f, 0.0f, 0.0f, 0.55f);
+    static constexpr engine::Color kAccent = engine::Color(1.0f, 0.784f, 0.239f, 1.0f);
+    static constexpr engine::Color kText = engine::Color(1.0f, 1.0f, 1.0f, 1.0f);
+    static constexpr engine::Color kTextSoft = engine::Color(0.80f, 0.85f, 0.95f, 1.0f);
+
+    // Makes `root` a page: a camera canvas scaled from the reference resolution, hit testing,
+    // and the screen-ratio fit of the scaler.
+    static engine::ui::Canvas* PageCanvas(engine::GameObject& root);
+    // An empty UI node of `size` at `position`.
+    static engine::GameObject* Node(engine::GameObject* parent, const std::string& name, engine::Vector2 size,
+                                    engine::Vector2 position = {});
+    // A full-size tinted cover (takes taps when `blocksTaps`).
+    static engine::ui::Image* Cover(engine::GameObject* parent, const std::string& name, engine::Color color,
+                                    bool blocksTaps);
+    // A rounded panel.
+    static engine::ui::Image* Panel(engine::GameObject* parent, const std::string& name, engine::Vector2 size,
+                                    engine::Vector2 position, engine::Color color, float radius);
+    static engine::ui::Text* Label(engine::GameObject* parent, const std::string& name, const std::string& text,
+                                   int fontSize, engine::Color color, engine::Vector2 size,
+                                   engine::Vector2 position = {},
+                                   engine::ui::TextAnchor anchor = engine::ui::TextAnchor::MiddleCenter);
+    // A three-quarter ring turning once a second.
+    static engine::GameObject* Spinner(engine::GameObject* parent, const std::string& name, float diameter,
+                                       engine::Vector2 position, engine::Color color);
+};
+
+}  // namespace Zorvik::Marlo::QzSDK

@@ -1,0 +1,87 @@
+#include "host/AppStartup.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/core/Application.h"
+#include "sdk/core/EnterSDKConfigManager.h"
+#include "sdk/core/FrameConst.h"
+#include "sdk/core/SDKGaming.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/LoopbackServer.h"
+
+namespace {
+
+namespace QzSDK = Zorvik::Marlo::QzSDK;
+
+class AppStartupTest : public engine::test::EngineTest {
+protected:
+    AppStartupTest() { engine::Application::SetPersistentDataPath(dataDir.path()); }
+    void TearDown() override {
+        startup.reset();
+        EngineTest::TearDown();
+    }
+
+    bool StepUntilStarted() {
+        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!startup->started()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
+    engine::test::TempDir dataDir;
+    std::unique_ptr<AppStartup> startup;
+};
+
+TEST_F(AppStartupTest, LogsInAgainstTheEmbeddedServerAndLogsWhatItFetched) {
+    engine::test::LogCapture log;
+    std::optional<bool> told;
+    RewardStartupOptions options;
+    options.dataDir = dataDir.path();
+    options.onStarted = [&](bool ok) { told = ok; };
+    startup = AppStartup::StartRewardLayer(options);
+    ASSERT_TRUE(startup->embeddedServer());
+    ASSERT_NE(QzSDK::SDKGaming::instance(), nullptr);
+    EXPECT_EQ(QzSDK::SDKGaming::instance()->gameObject()->name, "SDKGaming");
+    ASSERT_TRUE(StepUntilStarted());
+    EXPECT_EQ(told, true);
+    EXPECT_EQ(startup->state(), AppStartup::State::LoggedIn);
+    ASSERT_TRUE(QzSDK::FrameConst::loginInfo);
+    EXPECT_GT(QzSDK::FrameConst::loginInfo->accountDto.userId, 0);
+    EXPECT_TRUE(QzSDK::EnterSDKConfigManager::Instance().config());
+    EXPECT_TRUE(log.Contains("reward layer: logged in as user"));
+    EXPECT_TRUE(log.Contains("feature switches: LuckyScratch=1 Slot=1"));
+    EXPECT_TRUE(log.Contains("reward layer: configuration fetched: Checkin"));
+    // The token and the advert header never reach the log in the clear.
+    for (const auto& line : log.lines) {
+        EXPECT_EQ(line.find(QzSDK::FrameConst::loginInfo->accountDto.accessToken), std::string::npos) << line;
+        EXPECT_EQ(line.find(*QzSDK::FrameConst::AdHeader()), std::string::npos) << line;
+    }
+}
+
+TEST_F(AppStartupTest, AnUnreachableServerIsAFailedLoginAndTheAppGoesOn) {
+    int deadPort = 0;
+    {
+        engine::test::LoopbackServer gone;
+        deadPort = gone.Start();
+    }
+    engine::test::LogCapture log;
+    RewardStartupOptions options;
+    options.serverUrl = "http://127.0.0.1:" + std::to_string(deadPort);
+    options.dataDir = dataDir.path();
+    startup = AppStartup::StartRewardLayer(options);
+    EXPECT_FALSE(startup->embeddedServer());
+    ASSERT_TRUE(StepUntilStarted());
+    EXPECT_EQ(startup->state(), AppStartup::State::LoginFailed);
+    EXPECT_FALSE(QzSDK::FrameConst::loginInfo);
+    EXPECT_TRUE(log.Contains("login failed"));
+    StepFrames(30);  // the frame loop carries on
+    EXPECT_NE(QzSDK::SDKGaming::instance(), nullptr);
+}
+
+}  // namespace
