@@ -21,6 +21,30 @@ bool InRange(const nlohmann::json& v, long long lo, long long hi) {
     return n >= lo && n <= hi;
 }
 
+// The advert rebate's amounts: numbers from 0 to 10^9, and whether they travel as texts.
+bool ValidateAdRebate(const nlohmann::json& value, std::string& error) {
+    if (!value.is_object()) {
+        error = "adRebate is not an object";
+        return false;
+    }
+    for (const auto& [name, member] : value.items()) {
+        bool good = false;
+        if (name == "addCoin" || name == "addBonus")
+            good = member.is_number() && member.get<double>() >= 0 && member.get<double>() <= 1e9;
+        else if (name == "asText")
+            good = member.is_boolean();
+        else {
+            error = "adRebate has unknown member '" + name + "'";
+            return false;
+        }
+        if (!good) {
+            error = "adRebate has a bad '" + name + "'";
+            return false;
+        }
+    }
+    return true;
+}
+
 bool ValidateFault(const std::string& key, const nlohmann::json& entry, std::string& error) {
     if (!entry.is_object()) {
         error = "fault '" + key + "' is not an object";
@@ -77,7 +101,7 @@ bool AdminSetting::Validate(const nlohmann::json& setting, std::string& error) {
                 error = "country is not two letters";
                 return false;
             }
-        } else if (key == "mstatus" || key == "withdrawStatus") {
+        } else if (key == "mstatus" || key == "withdrawStatus" || key == "adFill") {
             if (!value.is_boolean()) {
                 error = key + " is not a boolean";
                 return false;
@@ -87,6 +111,8 @@ bool AdminSetting::Validate(const nlohmann::json& setting, std::string& error) {
                 error = key + " is not an object";
                 return false;
             }
+        } else if (key == "adRebate") {
+            if (!ValidateAdRebate(value, error)) return false;
         } else if (key == "faults") {
             if (!value.is_object()) {
                 error = "faults is not an object";

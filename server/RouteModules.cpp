@@ -9,6 +9,7 @@ void RegisterAllRoutes(RouteTable& routes) {
     RegisterCoinRoutes(routes);
     RegisterHeaderRoutes(routes);
     RegisterAdminRoutes(routes);
+    RegisterAdRebateRoutes(routes);
 }
 
 }  // namespace reward_server
