@@ -1,0 +1,65 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/ui/EventInterfaces.h"
+#include "game/BallType.h"
+#include "game/BallsEffect.h"
+
+namespace engine::ui {
+class Image;
+}
+namespace engine::physics {
+class CircleCollider2D;
+}
+
+// One ball of the board. A tap finds the ball's group (touching balls of its colour, through
+// circle-overlap queries), and a group of two or more is erased one ball after the other and
+// scored; the last ball of the group carries the score label when it goes.
+class Ball : public engine::Component, public engine::ui::IPointerEnterHandler, public engine::ui::IPointerExitHandler {
+public:
+    BallType ballType = BallType::BLUE;
+    engine::Ref<engine::ui::Image> image;
+    std::shared_ptr<BallsEffect> effect;  // shared by every ball of an erased group
+    std::string lookEffect;               // template of the look's own erase effect (set by Init)
+    bool erased = false;
+    int32_t eraseType = 0;  // 0 tap, 1 bomb, 3 same colour, 4 clear all
+    float growStartTime = 0;
+    engine::Ref<engine::physics::CircleCollider2D> hitCollider;
+    engine::Vector2 colliderRadius;  // x: now, y: final
+    bool showsScore = false;
+    // The board attempt the ball belongs to; a ball of an older attempt leaves without a trace.
+    int generation = 0;
+
+    // Colour and look of type `bType`.
+    void Init(BallType bType);
+
+    // Depth-first: every ball of this ball's colour whose collider overlaps the query circle
+    // around `from`, and theirs in turn, appended to `group` unless already in it. Searching
+    // from the ball itself with an empty list yields the whole group, the ball first.
+    void CollectGroup(engine::Transform* from, std::vector<Ball*>& group);
+
+    // The player's tap (the ball's button click).
+    void Tap();
+
+    void OnPointerEnter(engine::ui::PointerEventData& eventData) override;
+    void OnPointerExit(engine::ui::PointerEventData& eventData) override;
+
+    // Scores of a group of n balls (n >= 2): 5n² + 5.
+    static int GroupScore(int n) { return 5 * n * n + 5; }
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void Search(engine::Vector2 at, std::vector<Ball*>& group, int depth);
+    void SpawnEraseEffects();
+    bool activatedOnce_ = false;
+};

@@ -1,0 +1,479 @@
+#include "game/PanelGame.h"
+
+#include <algorithm>
+#include <random>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Statics.h"
+#include "engine/core/Time.h"
+#include "engine/tween/DOTween.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/UiTweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "foundation/AudioManager.h"
+#include "foundation/EventCenter.h"
+#include "foundation/Localization.h"
+#include "game/Ball.h"
+#include "game/GameManager.h"
+#include "game/GameUtil.h"
+#include "game/LightingHandle.h"
+#include "game/PanelEnd.h"
+#include "game/PanelGameEntrance.h"
+#include "game/PanelGuide.h"
+#include "game/PanelNewLevel.h"
+#include "game/PanelPause.h"
+#include "game/PanelRevival.h"
+#include "game/PlayerData.h"
+#include "game/Scheduler.h"
+#include "sdk/core/SceneType.h"
+
+using engine::Time;
+namespace QzSDK = Zorvik::Marlo::QzSDK;
+
+namespace {
+
+GameManager* Manager() { return GameManager::Instance.get(); }
+
+void HideGuide() {
+    if (GameUtil::Instance) GameUtil::Instance->HideGuideMask();
+}
+
+void ShowGuide(engine::GameObject* target, const std::string& name) {
+    if (GameUtil::Instance && target) GameUtil::Instance->ShowGuideMask(target, name, 0);
+}
+
+std::string Currency(double amount) {
+    auto& fn = GameManager::Rewards().GetCurrencyString;
+    return fn ? fn(amount) : PlayerData::AmountToText(amount);
+}
+
+int BalanceStatus() {
+    auto& fn = GameManager::Rewards().BalanceStatus;
+    return fn ? fn() : 0;
+}
+
+void Call(const std::function<void()>& fn) {
+    if (fn) fn();
+}
+}  // namespace
+
+// ---- creation and activation ----
+
+void PanelGame::Awake() {
+    engine::GameObject* go = gameObject();
+    invitationAdEntrance = go->FindChild(kInvitationEntranceName);
+    luckyDrawEntrance = go->FindChild(kLuckyDrawEntranceName);
+    integralWallEntrance = go->FindChild(kIntegralWallEntranceName);
+    engine::Ref<PanelGame> self(this);
+
+    if (mBtnPause)
+        mBtnPause->onClick().AddListener([] {
+            Halcyra::AudioManager::Play(GameManager::kClickSound);
+            PanelPause::Show();
+        });
+    auto wire = [&](const engine::Ref<engine::ui::Button>& button, Booster booster) {
+        if (button)
+            button->onClick().AddListener([self, booster] {
+                if (self) self->OnBoosterClicked(booster);
+            });
+    };
+    wire(mBtnBomb, Booster::Bomb);
+    wire(mBtnFresh, Booster::Refresh);
+    wire(mBtnSame, Booster::SameColour);
+    wire(mBtnAll, Booster::ClearAll);
+
+    if (mDiamond && mDiamond->gameObject()->parent())
+        if (auto* cash = mDiamond->gameObject()->parent()->GetComponent<engine::ui::Button>())
+            cash->onClick().AddListener([] {
+                HideGuide();
+                auto& withdraw = GameManager::Rewards().Withdraw;
+                if (BalanceStatus() == 1 && withdraw) withdraw(2);
+            });
+
+    cashHandle_ = EventCenter::Register<double>(
+        kDiamondInitEvent, [self](double) { if (self) self->OnCashKnown(); }, this);
+}
+
+void PanelGame::OnDestroy() {
+    if (cashHandle_) EventCenter::Unregister(kDiamondInitEvent, cashHandle_);
+}
+
+void PanelGame::OnEnable() {
+    if (firstActivationDone_) return;
+    firstActivationDone_ = true;
+    FirstActivation();
+}
+
+void PanelGame::FirstActivation() {
+    if (auto* gm = Manager()) gm->eraseCount = 0;
+    auto& rewards = GameManager::Rewards();
+    auto entrance = [](const engine::Ref<engine::GameObject>& go) -> PanelGameEntrance* {
+        return go ? go->GetComponent<PanelGameEntrance>() : nullptr;
+    };
+    auto onClick = [](engine::GameObject* go, std::function<void()> action) {
+        if (!go) return;
+        if (auto* button = go->GetComponent<engine::ui::Button>())
+            button->onClick().AddListener([action] {
+                HideGuide();
+                Call(action);
+            });
+    };
+    if (auto* e = entrance(invitationAdEntrance)) {
+        e->FlushUI();
+        onClick(invitationAdEntrance.get(), [] { Call(GameManager::Rewards().OpenFriendsPrize); });
+    }
+    if (auto* e = entrance(luckyDrawEntrance)) {
+        e->FlushUI();
+        onClick(luckyDrawEntrance.get(), [] { Call(GameManager::Rewards().OpenLuckyDraw); });
+    }
+    if (auto* go = gameObject()->FindChild(kDailyTaskEntranceName))
+        if (auto* e = go->GetComponent<PanelGameEntrance>()) e->FlushUI();
+    if (auto* e = entrance(integralWallEntrance)) {
+        e->FlushUI();
+        onClick(integralWallEntrance.get(), [] { Call(GameManager::Rewards().OpenIntegralWall); });
+    }
+
+    if (BalanceStatus() == 0 && mDiamond && mDiamond->gameObject()->parent())
+        mDiamond->gameObject()->parent()->SetActive(false);
+    double diamond = rewards.Diamond ? rewards.Diamond() : -1;
+    shownCash = diamond >= 0 ? diamond : PlayerData::I().Diamond();
+    if (mDiamond) mDiamond->SetText(Currency(shownCash));
+
+    mBonus = gameObject()->FindChild(kBonusEntranceName);
+    if (mBonus)
+        if (auto* e = mBonus->GetComponent<PanelGameEntrance>()) {
+            double bonus = rewards.Bonus ? rewards.Bonus() : -1;
+            e->FlushUI();
+            e->DiamondCurrencyUpdate(shownCash, bonus >= 0 ? bonus : PlayerData::I().Bonus());
+        }
+    mBonusIcon = gameObject()->FindChild(kBonusIconName);
+    if (mBonusIcon) {
+        if (BalanceStatus() != 1) mBonusIcon->SetActive(false);
+        if (auto* button = mBonusIcon->GetComponent<engine::ui::Button>())
+            button->onClick().AddListener([] { Call(GameManager::Rewards().OpenBonusPool); });
+    }
+    mNewcomer = gameObject()->FindChild(kNewcomerEntranceName);
+    if (mNewcomer) {
+        if (auto* e = mNewcomer->GetComponent<PanelGameEntrance>()) e->FlushUI();
+        onClick(mNewcomer.get(), nullptr);
+    }
+    // Timed for the run, not for a level: the sign-in and offline boxes come once.
+    Scheduler::Schedule(3.0f, [] {
+        Call(GameManager::Rewards().OpenSignInView);
+        Call(GameManager::Rewards().OpenOfflineBox);
+    });
+}
+
+void PanelGame::OnCashKnown() {
+    auto& rewards = GameManager::Rewards();
+    shownCash = rewards.Diamond ? rewards.Diamond() : PlayerData::I().Diamond();
+    if (mDiamond) mDiamond->SetText(Currency(shownCash));
+}
+
+// ---- the frame ----
+
+void PanelGame::Update() {
+    EndCheck();
+    UpdatePointer();
+    UpdateRefreshFade();
+    UpdateCash();
+    UpdateProgress();
+}
+
+void PanelGame::UpdateCash() {
+    double target = PlayerData::I().Diamond();
+    if (shownCash == target) return;
+    cashTween_.Kill();
+    auto value = std::make_shared<double>(shownCash);
+    engine::Ref<engine::ui::Text> text = mDiamond;
+    cashTween_ = engine::tween::DOTween::To([value] { return *value; },
+                                            [value, text](double v) {
+                                                *value = v;
+                                                if (text) text->SetText(Currency(v));
+                                            },
+                                            target, 1.5f)
+                     .SetTarget(mDiamond.get());
+    shownCash = target;
+}
+
+void PanelGame::UpdateProgress() {
+    if (!mProgress || !curLvData || curLvData->target_score <= 0) return;
+    float fill = std::clamp(static_cast<float>(shownScoreNow_) / static_cast<float>(curLvData->target_score), 0.0f, 1.0f);
+    mProgress->SetFillAmount(fill);
+}
+
+// ---- levels ----
+
+void PanelGame::StartGame() {
+    LoadLevel();
+    if (curLvData && GameManager::Rewards().TrackGameIn) GameManager::Rewards().TrackGameIn(curLvData->level);
+    AdvanceGuide();
+}
+
+void PanelGame::LoadLevel() {
+    GameManager* gm = Manager();
+    if (!gm) return;
+    // A new attempt: every step and label still pending belongs to the old one.
+    ++levelGeneration;
+    ResetBoosters();
+    for (auto& label : flyingLabels_)
+        if (label) engine::Destroy(label.get());
+    flyingLabels_.clear();
+    scoreTween_.Kill();
+
+    auto& player = PlayerData::I();
+    curLvData = gm->GetLevel(player.CurrLevel());
+    if (mLevelText) mLevelText->SetText(Localization::t(kLevelKey, std::to_string(curLvData->level)));
+    if (mGoalAmount) mGoalAmount->SetText(std::to_string(curLvData->target_score));
+    if (mNowAmount) mNowAmount->SetText(std::to_string(player.Score()));
+    shownScoreNow_ = player.Score();
+    player.SetScoreTemp(player.Score());
+
+    // At once, so the old board's colliders are gone before anything searches the new one.
+    if (mLevelRoot && mLevelRoot->childCount() > 0) engine::DestroyImmediate(mLevelRoot->GetChild(0));
+    mLeftBalls.clear();
+
+    std::string path = mDefaultLevel;
+    if (curLvData->random_ball != 1 && !curLvData->prefab_name.empty()) {
+        std::string named = std::string(kLevelTemplatePath) + curLvData->prefab_name;
+        if (engine::Resources::HasTemplate(named)) path = named;
+        else engine::Log::Warning("PanelGame: no board '{}'; the default board is used", curLvData->prefab_name);
+    }
+    engine::GameObject* board = engine::Instantiate(path, mLevelRoot ? mLevelRoot->transform() : transform());
+    levelInstance = board ? board->transform() : nullptr;
+    SetupBalls();
+    nextCheckTime = static_cast<float>(Time::time()) + kFirstCheckDelay;
+    levelEnded = false;
+}
+
+void PanelGame::SetupBalls() {
+    mLeftBalls.clear();
+    if (levelInstance) mLeftBalls = levelInstance->gameObject()->GetComponentsInChildren<Ball>();
+    for (Ball* ball : mLeftBalls) ball->generation = levelGeneration;
+    if (curLvData->random_ball == 1) {
+        std::vector<Ball*> copy = mLeftBalls;
+        for (int t = 0; t < kBallTypeCount; ++t) {
+            int count = curLvData->Rate(t) * GameManager::BallsCount / 100;
+            for (int k = 0; k < count && !copy.empty(); ++k) {
+                std::uniform_int_distribution<size_t> pick(0, copy.size() - 1);
+                size_t index = pick(RandomEngine());
+                copy[index]->Init(static_cast<BallType>(t));
+                copy.erase(copy.begin() + static_cast<std::ptrdiff_t>(index));
+            }
+        }
+        for (Ball* ball : copy) ball->Init(BallType::RED);
+    } else {
+        for (Ball* ball : mLeftBalls) ball->Init(ball->ballType);
+    }
+    for (Ball* ball : mLeftBalls)
+        if (ball->image) ball->image->SetMaterial(nullptr);
+    PanelNewLevel::Show(curLvData->level, curLvData->target_score);
+}
+
+void PanelGame::AdvanceGuide() {
+    auto& player = PlayerData::I();
+    int level = curLvData ? curLvData->level : 0;
+    int guide = player.Guide();
+    if (level != guide || level < 1 || level > 5) return;
+    switch (level) {
+        case 1:
+            AfterInThisAttempt(2.0f, [] { PanelGuide::Show(); });
+            break;
+        case 2:
+            break;
+        case 3:
+            if (invitationAdEntrance)
+                if (auto* e = invitationAdEntrance->GetComponent<PanelGameEntrance>())
+                    if (e->FlushUI()) ShowGuide(invitationAdEntrance.get(), kOldInviteGuide);
+            break;
+        case 4:
+            if (integralWallEntrance && integralWallEntrance->activeInHierarchy())
+                ShowGuide(integralWallEntrance.get(), kOfferwallGuide);
+            break;
+        case 5:
+            Call(GameManager::Rewards().OpenRateGuide);
+            break;
+    }
+    player.SetGuide(guide + 1);
+}
+
+void PanelGame::EndCheck() {
+    GameManager* gm = Manager();
+    if (!gm || Time::time() <= nextCheckTime || levelEnded || chainRunning || !gm->canPlay) return;
+    nextCheckTime = static_cast<float>(Time::time()) + kCheckInterval;
+    std::vector<Ball*> group;
+    for (Ball* ball : mLeftBalls) {
+        group.clear();
+        ball->CollectGroup(ball->transform(), group);
+        if (group.size() >= 2) return;
+    }
+    FinishLevel();
+}
+
+int PanelGame::BonusFor(int ballsLeft) {
+    int m = std::min(std::max(ballsLeft, 0), 11);
+    return 1150 - 35 * m - 5 * m * m;
+}
+
+void PanelGame::FinishLevel() {
+    leftCount = static_cast<int32_t>(mLeftBalls.size());
+    levelBonus = BonusFor(leftCount);
+    engine::Transform* from = nullptr;
+    if (!mLeftBalls.empty()) from = mLeftBalls.back()->transform();
+    else if (auto* marker = gameObject()->FindChild(kBonusMarkerName)) from = marker->transform();
+    ShowScoreFly(levelBonus, from ? from : transform());
+
+    auto effect = std::make_shared<BallsEffect>();
+    effect->eraseSound = kEraseSound;
+    float delay = 0.1f;
+    for (Ball* ball : mLeftBalls) {
+        ball->effect = effect;
+        engine::Destroy(ball->gameObject(), delay);
+        delay += 0.05f;
+    }
+    mLeftBalls.clear();
+    levelEnded = true;
+
+    AfterInThisAttempt(0.1f + 0.05f * static_cast<float>(leftCount) + 1.6f, [this] { LevelResult(); });
+    Halcyra::AudioManager::Play(kLevelClearSound);
+    if (engine::GameObject* clear = engine::Instantiate(kClearEffectTemplate, transform())) engine::Destroy(clear, 2.0f);
+}
+
+void PanelGame::LevelResult() {
+    auto& rewards = GameManager::Rewards();
+    Call(rewards.RemoveBubbleBox);
+    Call(rewards.RemoveFloatBox);
+    auto& player = PlayerData::I();
+    if (curLvData && player.ScoreTemp() >= curLvData->target_score) {
+        player.SetCurrLevel(player.CurrLevel() + 1);
+        player.SetScore(player.ScoreTemp());
+        if (rewards.TrackGamePass) rewards.TrackGamePass(player.CurrLevel());
+        Call(rewards.GamePass);
+        AfterInThisAttempt(0.5f, [] {
+            PanelPause::Hide();
+            PanelEnd::Show();
+            Call(GameManager::Rewards().OpenSlot);
+            Call(GameManager::Rewards().AddNewcomer);
+        });
+    } else {
+        AfterInThisAttempt(0.5f, [] {
+            PanelPause::Hide();
+            PanelRevival::Show();
+        });
+    }
+}
+
+void PanelGame::AfterInThisAttempt(float seconds, std::function<void()> step) {
+    engine::Ref<PanelGame> self(this);
+    int generation = levelGeneration;
+    Scheduler::Schedule(seconds, [self, generation, step = std::move(step)] {
+        if (!self || self->levelGeneration != generation) return;
+        if (step) step();
+    });
+}
+
+void PanelGame::DelayEndCheck(float seconds) { nextCheckTime = static_cast<float>(Time::time()) + seconds; }
+
+void PanelGame::RemoveLeftBall(const Ball* ball) { std::erase(mLeftBalls, ball); }
+
+bool PanelGame::IsOnBoard(const Ball* ball) const {
+    return ball && std::find(mLeftBalls.begin(), mLeftBalls.end(), ball) != mLeftBalls.end();
+}
+
+// ---- labels and effects ----
+
+engine::Transform* PanelGame::ScoreTarget() const {
+    if (!mNowAmount) return nullptr;
+    engine::GameObject* parent = mNowAmount->gameObject()->parent();
+    return parent ? parent->transform() : mNowAmount->transform();
+}
+
+void PanelGame::ShowScoreFly(int32_t value, engine::Transform* from, int generation) {
+    if (generation < 0) generation = levelGeneration;
+    if (generation != levelGeneration) return;
+    GameManager* gm = Manager();
+    engine::Transform* parent = gm && gm->canvas ? gm->canvas->transform() : transform();
+    engine::GameObject* label = engine::Instantiate(kScoreLabelTemplate, parent);
+    if (!label) return;
+    if (from) label->transform()->SetPosition(from->position());
+    if (auto* text = label->GetComponentInChildren<engine::ui::Text>()) text->SetText(kScorePrefix + std::to_string(value));
+    flyingLabels_.emplace_back(label);
+
+    engine::Transform* target = ScoreTarget();
+    engine::Vector3 to = target ? target->position() : label->transform()->position();
+    engine::Ref<PanelGame> self(this);
+    engine::Ref<engine::GameObject> labelRef(label);
+    engine::tween::DOMove(label->transform(), to, 1.0f)
+        .SetEase(engine::tween::Ease::Flash, 1)
+        .OnComplete([self, labelRef, value, generation] {
+            if (labelRef) engine::Destroy(labelRef.get());
+            if (!self || self->levelGeneration != generation) return;
+            std::erase(self->flyingLabels_, labelRef);
+            auto& player = PlayerData::I();
+            player.SetScoreTemp(player.ScoreTemp() + value);
+            self->CountScoreTo(player.ScoreTemp());
+        });
+}
+
+void PanelGame::CountScoreTo(int32_t value) {
+    if (shownScore == value) return;
+    scoreTween_.Kill();
+    auto counter = std::make_shared<long long>(shownScore);
+    engine::Ref<PanelGame> self(this);
+    scoreTween_ = engine::tween::DOTween::To([counter] { return *counter; },
+                                             [counter, self](long long v) {
+                                                 *counter = v;
+                                                 if (!self) return;
+                                                 self->shownScoreNow_ = static_cast<int32_t>(v);
+                                                 if (self->mNowAmount) self->mNowAmount->SetText(std::to_string(v));
+                                             },
+                                             static_cast<long long>(value), 1.5f)
+                      .SetEase(engine::tween::Ease::Linear)
+                      .SetTarget(mNowAmount.get());
+    shownScore = value;
+    if (auto* box = ScoreTarget()) {
+        engine::tween::DOKill(box);
+        box->SetLocalScale({1, 1, 1});
+        engine::tween::DOPunchScale(box, {0.12f, 0.12f, 0}, 0.35f, 6, 0.5f);
+    }
+}
+
+void PanelGame::ShowEraseEffectUI(const std::string& effName) {
+    engine::GameObject* effect = gameObject()->FindChild(kEraseEffectPrefix + effName);
+    if (!effect) return;
+    effect->SetActive(true);
+    effect->transform()->SetAsLastSibling();
+    engine::tween::DOKill(effect->transform());
+    effect->transform()->SetLocalScale({0.3f, 0.3f, 1});
+    engine::tween::DOScale(effect->transform(), 1.0f, 0.35f).SetEase(engine::tween::Ease::OutBack);
+    engine::Ref<engine::GameObject> ref(effect);
+    Scheduler::Schedule(1.0f, [ref] {
+        if (ref) ref->SetActive(false);
+    });
+}
+
+// ---- guides ----
+
+void PanelGame::GuideNewcomer() {
+    if (mNewcomer && mNewcomer->activeInHierarchy()) ShowGuide(mNewcomer.get(), kNewcomerGuide);
+}
+
+void PanelGame::GuideDiamond() {
+    if (BalanceStatus() != 1 || !mDiamond || !mDiamond->gameObject()->parent()) return;
+    ShowGuide(mDiamond->gameObject()->parent(), kCashGuide);
+}
+
+void PanelGame::GuideBonus() {
+    if (mBonus) ShowGuide(mBonus.get(), kBonusGuide);
+}
+
+std::mt19937& PanelGame::RandomEngine() {
+    static std::mt19937 rng{std::random_device{}()};
+    return rng;
+}
+
+void PanelGame::SetRandomSeed(uint32_t seed) { RandomEngine().seed(seed); }

@@ -1,0 +1,229 @@
+// The board screen's layout and the templates it creates at run time (the flying score label,
+// the refresh sweep, the level-clear burst), built in code.
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/render/SpriteFactory.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ParticleSystem.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiNode.h"
+#include "foundation/ButtonEventScale.h"
+#include "foundation/Localization.h"
+#include "foundation/localize.h"
+#include "game/Art.h"
+#include "game/PanelGame.h"
+#include "game/PanelGameEntrance.h"
+#include "sdk/core/SceneType.h"
+
+using engine::Color;
+using engine::Vector2;
+using engine::render::SpriteFactory;
+using engine::ui::UiNode;
+using Extends = Zorvik::Marlo::QzSDK::ExtendsSceneType;
+
+namespace {
+
+constexpr Color kSoftText{1, 1, 1, 0.7f};
+constexpr float kBoardY = -40;
+
+engine::ui::Text* Label(UiNode parent, const std::string& name, const std::string& text, int size, Color color,
+                        Vector2 pos, Vector2 box, const std::string& key = {}) {
+    auto node = parent.Child(name).Anchor({0.5f, 0.5f}).Pos(pos).Size(box).Label(text, size, color);
+    auto* label = node.Get<engine::ui::Text>();
+    label->SetRaycastTarget(false);
+    if (!key.empty()) node.go()->AddComponent<localize>()->key = key;
+    return label;
+}
+
+// A round entrance button with an icon; hidden until its feature's gate opens.
+void Entrance(UiNode row, const std::string& name, float x, SpriteFactory::Icon icon, Color tint, Extends type) {
+    auto node = row.Child(name).Anchor({0.5f, 0.5f}).Pos({x, 0}).Size({112, 112})
+                    .Sliced(Art::Panel(56), Color(1, 1, 1, 0.16f)).Clickable();
+    node.Child("Icon").Anchor({0.5f, 0.5f}).Size({70, 70}).Image(SpriteFactory::MakeIcon(icon, 80), tint)
+        .Get<engine::ui::Image>()->SetRaycastTarget(false);
+    node.go()->AddComponent<ButtonEventScale>();
+    node.go()->AddComponent<PanelGameEntrance>()->sceneType = static_cast<int>(type);
+    node.Active(false);
+}
+
+engine::ui::Button* BoosterButton(UiNode bar, const std::string& name, float x, Art::BoosterIcon icon) {
+    auto button = bar.Child(name).Anchor({0.5f, 0.5f}).Pos({x, 0}).Size({210, 210})
+                      .Sliced(Art::Panel(48), Color::FromRGB(0xFFF6E6)).Clickable();
+    // The icon is the first child: the pointer boosters copy it as the finger's pointer.
+    button.Child("Icon").Anchor({0.5f, 0.5f}).Pos({0, 4}).Size({150, 150}).Image(Art::Booster(icon, 160))
+        .Get<engine::ui::Image>()->SetRaycastTarget(false);
+    button.Child("Rim").Stretch().Sliced(SpriteFactory::RoundedRect(96, 96, 48, 6), Color::FromRGB(0xFFC83D))
+        .Get<engine::ui::Image>()->SetRaycastTarget(false);
+    auto badge = button.Child("Ad").Anchor({1, 1}).Pos({-16, -16}).Size({74, 74})
+                     .Sliced(Art::Panel(37), Art::kGoodGreen);
+    badge.Get<engine::ui::Image>()->SetRaycastTarget(false);
+    badge.Child("Play").Anchor({0.5f, 0.5f}).Pos({3, 0}).Size({40, 40})
+        .Image(SpriteFactory::MakeIcon(SpriteFactory::Icon::Play, 48))
+        .Get<engine::ui::Image>()->SetRaycastTarget(false);
+    button.go()->AddComponent<ButtonEventScale>();
+    return button.Get<engine::ui::Button>();
+}
+
+void Cheer(UiNode screen, const std::string& name, const std::string& text, Color color) {
+    auto node = screen.Child(std::string(PanelGame::kEraseEffectPrefix) + name).Anchor({0.5f, 0.5f})
+                    .Pos({0, kBoardY + 120}).Size({1000, 220});
+    Label(node, "Shadow", "<b>" + text + "</b>", 136, Color(0.1f, 0.05f, 0.25f, 0.55f), {6, -8}, {1000, 220});
+    Label(node, "Text", "<b>" + text + "</b>", 136, color, {0, 0}, {1000, 220});
+    node.Active(false);
+}
+
+void BuildScreen(engine::GameObject& root) {
+    auto screen = UiNode(&root).Stretch().Image(Art::Backdrop());
+    screen.Get<engine::ui::Image>()->SetRaycastTarget(false);
+
+    // Top bar: pause, level, cash.
+    auto pause = screen.Child("BtnPause").Anchor({0, 1}).Pos({100, -110}).Size({130, 130})
+                     .Sliced(Art::Panel(65), Color(1, 1, 1, 0.16f)).Clickable();
+    pause.Child("Icon").Anchor({0.5f, 0.5f}).Size({64, 64}).Image(SpriteFactory::MakeIcon(SpriteFactory::Icon::Pause, 64))
+        .Get<engine::ui::Image>()->SetRaycastTarget(false);
+    pause.go()->AddComponent<ButtonEventScale>();
+    auto top = screen.Child("Top").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Size({0, 220});
+    auto* level = Label(top, "LevelText", "", 66, Color::white(), {0, 0}, {480, 110});
+    level->SetFontStyle(engine::ui::FontStyle::Bold);
+    auto cash = screen.Child("Cash").Anchor({1, 1}).Pos({-200, -110}).Size({300, 104})
+                    .Sliced(Art::Panel(52), Color(0, 0, 0, 0.3f)).Clickable();
+    cash.Child("Coin").Anchor({0, 0.5f}).Pos({56, 0}).Size({72, 72})
+        .Image(SpriteFactory::MakeIcon(SpriteFactory::Icon::Coin, 80), Art::kAccent)
+        .Get<engine::ui::Image>()->SetRaycastTarget(false);
+    auto* diamond = Label(cash, "Amount", "0", 46, Color::white(), {40, 0}, {200, 90});
+    diamond->SetFontStyle(engine::ui::FontStyle::Bold);
+
+    // The score panel: target on the left, the running score on the right, a bar below.
+    auto panel = screen.Child("ScorePanel").Anchor({0.5f, 1}).Pos({0, -315}).Size({980, 200})
+                     .Sliced(Art::Panel(44), Color(Art::kPanelDark.r, Art::kPanelDark.g, Art::kPanelDark.b, 0.9f));
+    auto target = panel.Child("TargetBox").Anchor({0.5f, 0.5f}).Pos({-245, 12}).Size({440, 150});
+    Label(target, "Caption", Localization::t("board_target"), 36, kSoftText, {0, 38}, {440, 50}, "board_target");
+    auto* goal = Label(target, "Target", "0", 62, Color::white(), {0, -22}, {440, 80});
+    goal->SetFontStyle(engine::ui::FontStyle::Bold);
+    auto scoreBox = panel.Child("ScoreBox").Anchor({0.5f, 0.5f}).Pos({245, 12}).Size({440, 150});
+    Label(scoreBox, "Caption", Localization::t("board_score"), 36, kSoftText, {0, 38}, {440, 50}, "board_score");
+    auto* now = Label(scoreBox, "Score", "0", 74, Art::kAccent, {0, -22}, {440, 90});
+    now->SetFontStyle(engine::ui::FontStyle::Bold);
+    panel.Child("Divider").Anchor({0.5f, 0.5f}).Pos({0, 12}).Size({4, 120}).Image(SpriteFactory::White(), Color(1, 1, 1, 0.12f));
+    auto track = panel.Child("Track").Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).Pos({0, 18}).Size({-60, 22})
+                     .Sliced(Art::Panel(11), Color(0, 0, 0, 0.35f));
+    auto fill = track.Child("Fill").Stretch(3, 3, 3, 3).Image(SpriteFactory::Gradient(64, 4, Art::kGoodGreen,
+        Color::FromRGB(0x8EF06B), SpriteFactory::GradientDirection::Horizontal));
+    auto* progress = fill.Get<engine::ui::Image>();
+    progress->SetType(engine::ui::Image::Type::Filled);
+    progress->SetFillMethod(engine::ui::Image::FillMethod::Horizontal);
+    progress->SetFillAmount(0);
+
+    // The reward entrances, each shown by its gate.
+    auto row = screen.Child("Entrances").Anchor({0.5f, 1}).Pos({0, -490}).Size({1000, 120});
+    Entrance(row, PanelGame::kInvitationEntranceName, -420, SpriteFactory::Icon::Heart, Color::FromRGB(0xFF7A8A), Extends::OldInvited);
+    Entrance(row, PanelGame::kLuckyDrawEntranceName, -280, SpriteFactory::Icon::Star, Art::kAccent, Extends::LuckyDrawPhone);
+    Entrance(row, PanelGame::kIntegralWallEntranceName, -140, SpriteFactory::Icon::Plus, Color::FromRGB(0x6BD7FF), Extends::IntegralWall);
+    Entrance(row, PanelGame::kDailyTaskEntranceName, 0, SpriteFactory::Icon::Check, Art::kGoodGreen, Extends::DailyTask);
+    Entrance(row, PanelGame::kNewcomerEntranceName, 140, SpriteFactory::Icon::Coin, Art::kAccent, Extends::NewcomerWelfare);
+    Entrance(row, PanelGame::kBonusEntranceName, 280, SpriteFactory::Icon::Lightning, Art::kAccent, Extends::BonusPool);
+    if (auto* bonus = row.go()->FindChild(PanelGame::kBonusEntranceName)) {
+        auto amount = UiNode(bonus).Child("Amount").Anchor({0.5f, 0}).Pos({0, -24}).Size({200, 44}).Label("", 30, Color::white());
+        bonus->GetComponent<PanelGameEntrance>()->amountText = amount.Get<engine::ui::Text>();
+    }
+    auto bonusIcon = row.Child(PanelGame::kBonusIconName).Anchor({0.5f, 0.5f}).Pos({420, 0}).Size({112, 112})
+                         .Sliced(Art::Panel(56), Color(1, 1, 1, 0.16f)).Clickable();
+    bonusIcon.Child("Icon").Anchor({0.5f, 0.5f}).Size({70, 70}).Image(SpriteFactory::MakeIcon(SpriteFactory::Icon::Coin, 80), Art::kAccent)
+        .Get<engine::ui::Image>()->SetRaycastTarget(false);
+
+    // The board.
+    screen.Child("BoardPanel").Anchor({0.5f, 0.5f}).Pos({0, kBoardY}).Size({1050, 1010})
+        .Sliced(Art::Panel(56), Art::kBoardPanel).Get<engine::ui::Image>()->SetRaycastTarget(false);
+    auto levelRoot = screen.Child("LevelRoot").Anchor({0.5f, 0.5f}).Pos({0, kBoardY}).Size({1080, 1010});
+    screen.Child(PanelGame::kBonusMarkerName).Anchor({0.5f, 0.5f}).Pos({0, kBoardY}).Size({10, 10});
+
+    Cheer(screen, "Good", "Good!", Color::FromRGB(0x8EF06B));
+    Cheer(screen, "Great", "Great!", Color::FromRGB(0x6BD7FF));
+    Cheer(screen, "Amazing", "Amazing!", Art::kAccent);
+
+    // The boosters.
+    auto bar = screen.Child("Boosters").Anchor({0.5f, 0}).Pos({0, 200}).Size({1000, 230});
+    auto* bomb = BoosterButton(bar, "BtnBomb", -375, Art::BoosterIcon::Bomb);
+    auto* fresh = BoosterButton(bar, "BtnFresh", -125, Art::BoosterIcon::Refresh);
+    auto* same = BoosterButton(bar, "BtnSame", 125, Art::BoosterIcon::SameColour);
+    auto* all = BoosterButton(bar, "BtnAll", 375, Art::BoosterIcon::ClearAll);
+
+    auto* game = root.AddComponent<PanelGame>();
+    game->mLevelText = level;
+    game->mDiamond = diamond;
+    game->mGoalAmount = goal;
+    game->mNowAmount = now;
+    game->mProgress = progress;
+    game->mBtnPause = pause.Get<engine::ui::Button>();
+    game->mBtnBomb = bomb;
+    game->mBtnFresh = fresh;
+    game->mBtnSame = same;
+    game->mBtnAll = all;
+    game->mLevelRoot = levelRoot.go();
+}
+
+void BuildScoreLabel(engine::GameObject& root) {
+    auto label = UiNode(&root).Anchor({0.5f, 0.5f}).Size({360, 120});
+    Label(label, "Shadow", "", 72, Color(0.15f, 0.05f, 0.3f, 0.6f), {4, -6}, {360, 120});
+    auto* text = Label(label, "Text", "", 72, Art::kAccent, {0, 0}, {360, 120});
+    text->SetFontStyle(engine::ui::FontStyle::Bold);
+}
+
+// Keeps the shadow in step with the label's text.
+class ScoreLabelShadow : public engine::Component {
+protected:
+    void LateUpdate() override {
+        auto* text = gameObject()->FindChild("Text");
+        auto* shadow = gameObject()->FindChild("Shadow");
+        if (!text || !shadow) return;
+        auto* t = text->GetComponent<engine::ui::Text>();
+        auto* s = shadow->GetComponent<engine::ui::Text>();
+        if (t && s && s->text() != t->text()) {
+            s->SetText(t->text());
+            s->SetFontStyle(t->fontStyle());
+        }
+    }
+};
+
+engine::ui::ParticleSystem* Sparkles(engine::GameObject& root, Color colour, int count, float speed, float size,
+                                     float lifetime) {
+    auto* ps = root.AddComponent<engine::ui::ParticleSystem>();
+    ps->duration = lifetime;
+    ps->burstCount = count;
+    ps->startLifetime = {lifetime * 0.6f, lifetime};
+    ps->startSpeed = {speed * 0.4f, speed};
+    ps->startSize = {size * 0.5f, size};
+    ps->startColor = colour;
+    ps->gravity = {0, -600};
+    ps->endSizeMultiplier = 0.2f;
+    ps->shapeRadius = 60;
+    ps->sprite = Art::Glow(48);
+    ps->SetSortingOrder(20);
+    ps->stopAction = engine::ui::ParticleSystem::StopAction::None;
+    return ps;
+}
+
+}  // namespace
+
+void PanelGame::RegisterTemplate() {
+    engine::Resources::RegisterTemplate(TemplatePath(), BuildScreen);
+    engine::Resources::RegisterTemplate(kScoreLabelTemplate, [](engine::GameObject& root) {
+        BuildScoreLabel(root);
+        root.AddComponent<ScoreLabelShadow>();
+    });
+    engine::Resources::RegisterTemplate(kRefreshEffectTemplate, [](engine::GameObject& root) {
+        UiNode(&root).Anchor({0.5f, 0.5f}).Pos({0, kBoardY}).Size({10, 10});
+        auto* ps = Sparkles(root, Color(0.7f, 1, 0.85f, 1), 60, 1100, 40, 0.9f);
+        ps->shapeRadius = 420;
+        ps->gravity = {0, 0};
+    });
+    engine::Resources::RegisterTemplate(kClearEffectTemplate, [](engine::GameObject& root) {
+        UiNode(&root).Anchor({0.5f, 0.5f}).Pos({0, kBoardY}).Size({10, 10});
+        Sparkles(root, Art::kAccent, 70, 1500, 46, 1.4f);
+        Sparkles(root, Color::FromRGB(0xFF7A8A), 40, 1200, 36, 1.2f);
+        Sparkles(root, Color::FromRGB(0x6BD7FF), 40, 1200, 36, 1.2f);
+    });
+}
