@@ -22,8 +22,9 @@ struct LogState {
 };
 
 LogState& State() {
-    static LogState state;
-    return state;
+    // Never destroyed: objects with static lifetime may still call in while the process exits.
+    static auto* state = new LogState();
+    return *state;
 }
 
 StaticReset resetLog([] {

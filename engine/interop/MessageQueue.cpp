@@ -24,8 +24,9 @@ struct QueueState {
 };
 
 QueueState& State() {
-    static QueueState state;
-    return state;
+    // Never destroyed: objects with static lifetime may still call in while the process exits.
+    static auto* state = new QueueState();
+    return *state;
 }
 
 engine::StaticReset resetQueue([] {

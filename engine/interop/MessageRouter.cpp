@@ -21,8 +21,9 @@ struct RouterState {
 };
 
 RouterState& State() {
-    static RouterState state;
-    return state;
+    // Never destroyed: objects with static lifetime may still call in while the process exits.
+    static auto* state = new RouterState();
+    return *state;
 }
 
 engine::StaticReset resetRouter([] {

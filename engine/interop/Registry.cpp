@@ -15,8 +15,9 @@ struct RegistryState {
 };
 
 RegistryState& State() {
-    static RegistryState state;
-    return state;
+    // Never destroyed: objects with static lifetime may still call in while the process exits.
+    static auto* state = new RegistryState();
+    return *state;
 }
 
 engine::StaticReset resetRegistry([] {
