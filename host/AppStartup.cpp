@@ -46,6 +46,8 @@ std::unique_ptr<AppStartup> AppStartup::StartRewardLayer(RewardStartupOptions op
     self->options_ = std::move(options);
     std::string dataDir = self->options_.dataDir.empty() ? engine::Application::persistentDataPath()
                                                          : self->options_.dataDir;
+    std::error_code madeDir;
+    std::filesystem::create_directories(dataDir, madeDir);
 
     self->serverUrl_ = self->options_.serverUrl;
     if (self->serverUrl_.empty()) {
@@ -78,6 +80,7 @@ std::unique_ptr<AppStartup> AppStartup::StartRewardLayer(RewardStartupOptions op
     auto* hostObject = engine::GameObject::Create(Zorvik::Marlo::Platform::NativeProtocol::HostObjectName);
     hostObject->AddComponent<QzSDK::SDKGaming>();
 
+    if (!self->options_.logIn) return self;
     AppStartup* raw = self.get();
     std::weak_ptr<bool> alive = self->alive_;
     engine::Log::Info("reward layer: logging in");
@@ -104,6 +107,10 @@ void AppStartup::OnLogin(bool ok) {
         engine::Log::Warning("reward layer: login failed (reward server {}); going on without rewards",
                              serverUrl_.empty() ? std::string("none") : serverUrl_);
         Finish(false);
+        return;
+    }
+    if (!QzSDK::FrameConst::loginInfo) {
+        OnLogin(false);
         return;
     }
     state_ = State::LoggedIn;

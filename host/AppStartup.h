@@ -18,6 +18,9 @@ struct RewardStartupOptions {
     // Told once the login has an outcome and, after a success, the per-feature configuration
     // has arrived or failed.
     std::function<void(bool loggedIn)> onStarted;
+    // False: the app logs in by itself (the game's loading screen does) and tells the outcome
+    // through LoginAnswered; the start-up only prepares the server, the host and the host object.
+    bool logIn = true;
 };
 
 // The reward layer's start-up on the desktop: the persistent host object of the first scene,
@@ -42,6 +45,9 @@ public:
     // Login done and, after a success, the start-up fetches done.
     bool started() const { return started_; }
     const std::string& serverUrl() const { return serverUrl_; }
+    // The outcome of a login the app started itself (RewardStartupOptions::logIn false): logged
+    // like the start-up's own, and after a success the configuration is fetched and logged.
+    void LoginAnswered(bool ok) { OnLogin(ok); }
     bool embeddedServer() const { return server_ != nullptr; }
 
 private:
