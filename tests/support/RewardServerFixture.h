@@ -3,12 +3,37 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "server/RewardServer.h"
 
 namespace engine::test {
+
+// The server's request log (one line per request), kept for counting requests by path. Pass
+// Options() to the fixture; the log must outlive the server.
+struct ServerRequestLog {
+    std::mutex mutex;
+    std::vector<std::string> lines;
+
+    size_t Count(const std::string& path) {
+        std::lock_guard lock(mutex);
+        size_t n = 0;
+        for (auto& l : lines)
+            if (l.find(" " + path + " ") != std::string::npos) ++n;
+        return n;
+    }
+    reward_server::ServerOptions Options() {
+        reward_server::ServerOptions options;
+        options.log = [this](const std::string& line) {
+            std::lock_guard lock(mutex);
+            lines.push_back(line);
+        };
+        return options;
+    }
+};
 
 // An in-process local reward server on an ephemeral 127.0.0.1 port over a fresh temporary
 // database, removed with the object. Hold one per test.

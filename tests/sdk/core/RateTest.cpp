@@ -2,7 +2,6 @@
 // limits, the rated flag), the stars, and the store link for high ratings.
 #include <gtest/gtest.h>
 
-#include <mutex>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Application.h"
@@ -36,28 +35,6 @@ using Json = nlohmann::json;
 
 constexpr const char* kDevice = "desk-rate";
 constexpr const char* kRatePath = "/common/rate/config";
-
-// Counts the server's requests by path (one log line per request).
-struct RequestLog {
-    std::mutex mutex;
-    std::vector<std::string> lines;
-    size_t Count(const std::string& path) {
-        std::lock_guard lock(mutex);
-        size_t n = 0;
-        for (auto& l : lines)
-            if (l.find(" " + path + " ") != std::string::npos) ++n;
-        return n;
-    }
-};
-
-reward_server::ServerOptions Options(RequestLog& log) {
-    reward_server::ServerOptions options;
-    options.log = [&log](const std::string& line) {
-        std::lock_guard lock(log.mutex);
-        log.lines.push_back(line);
-    };
-    return options;
-}
 
 class RateTest : public SdkCoreTest {
 protected:
@@ -123,8 +100,8 @@ protected:
     void TapStar(int number) { engine::test::Tap(Page()->img_stars[number - 1]->gameObject()); }
     void TapOk() { engine::test::Tap(Page()->btn_ok->gameObject()); }
 
-    RequestLog requests;
-    engine::test::RewardServerFixture server{Options(requests)};
+    engine::test::ServerRequestLog requests;
+    engine::test::RewardServerFixture server{requests.Options()};
     std::vector<std::string> opened;
 };
 

@@ -2,7 +2,6 @@
 // the login with the server's own login record and advert header, as the desktop host would.
 #include <gtest/gtest.h>
 
-#include <mutex>
 #include <nlohmann/json.hpp>
 
 #include "foundation/SdkUtil.h"
@@ -17,28 +16,6 @@ namespace Zorvik::Marlo::QzSDK::test {
 namespace {
 
 using Json = nlohmann::json;
-
-// Counts the server's requests by path (its log has one line per request).
-struct RequestLog {
-    std::mutex mutex;
-    std::vector<std::string> lines;
-    size_t Count(const std::string& path) {
-        std::lock_guard lock(mutex);
-        size_t n = 0;
-        for (auto& l : lines)
-            if (l.find(" " + path + " ") != std::string::npos) ++n;
-        return n;
-    }
-};
-
-reward_server::ServerOptions Options(RequestLog& log) {
-    reward_server::ServerOptions options;
-    options.log = [&log](const std::string& line) {
-        std::lock_guard lock(log.mutex);
-        log.lines.push_back(line);
-    };
-    return options;
-}
 
 class ServerStartupTest : public SdkCoreTest {
 protected:
@@ -69,8 +46,8 @@ protected:
         return got;
     }
 
-    RequestLog requests;
-    engine::test::RewardServerFixture server{Options(requests)};
+    engine::test::ServerRequestLog requests;
+    engine::test::RewardServerFixture server{requests.Options()};
     int64_t userId = 0;
     int logins = 0, failures = 0;
     std::vector<std::string> marquees;
