@@ -1,5 +1,7 @@
 #include "game/PanelEnd.h"
 
+#include <fmt/format.h>
+
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -58,7 +60,7 @@ void PanelEnd::Awake() {
 void PanelEnd::OnEnable() {
     PanelGame* game = PanelGame::Instance();
     if (remainBallsCount) remainBallsCount->SetText(std::to_string(game ? game->leftCount : 0));
-    if (remainBallsScore) remainBallsScore->SetText("+" + std::to_string(game ? game->levelBonus : 0));
+    if (remainBallsScore) remainBallsScore->SetText(fmt::format("+{}", game ? game->levelBonus : 0));
     if (auto* stars = gameObject()->FindChild("Card/Stars"))
         for (int i = 0; i < stars->childCount(); ++i) {
             auto* star = stars->GetChild(i)->transform();

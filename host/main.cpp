@@ -1,8 +1,11 @@
 // ballpop: the desktop app.
 #include <cstdio>
+#include <memory>
 
+#include "engine/core/Statics.h"
 #include "host/AppShell.h"
-#include "host/DemoScene.h"
+#include "host/AppStartup.h"
+#include "host/GameScene.h"
 
 int main(int argc, char** argv) {
     host::AppOptions options;
@@ -11,5 +14,11 @@ int main(int argc, char** argv) {
         std::fputs(usage.c_str(), stderr);
         return 2;
     }
-    return host::RunApp(options, [](const host::AppOptions&) { host::BuildDemoScene(); });
+    std::unique_ptr<AppStartup> startup;
+    int status = host::RunApp(options, [&startup](const host::AppOptions& opt) { startup = host::BuildGameScene(opt); });
+    // A clean exit: the embedded server and the native host first, then every cache (fonts,
+    // textures, sounds) the engine's singletons hold.
+    startup.reset();
+    engine::ResetStatics();
+    return status;
 }

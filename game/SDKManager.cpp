@@ -1,0 +1,479 @@
+#include "game/SDKManager.h"
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+
+#include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Statics.h"
+#include "foundation/ClockUtil.h"
+#include "foundation/EventCenter.h"
+#include "foundation/Localization.h"
+#include "foundation/ReplyEnvelope.h"
+#include "foundation/SdkUtil.h"
+#include "game/GameUtil.h"
+#include "game/PanelGame.h"
+#include "game/PlayerData.h"
+#include "sdk/core/DoubleExtensions.h"
+#include "sdk/core/FrameConst.h"
+#include "sdk/core/QzSDK.h"
+#include "sdk/core/QzSDKCommon.h"
+#include "sdk/core/SDKConfig.h"
+#include "sdk/core/SDKReport.h"
+#include "sdk/core/TrackModel.h"
+#include "sdk/platform/PlatformUtil.h"
+#include "sdk/rewards/AdModel.h"
+#include "sdk/rewards/AdRebateModel.h"
+#include "sdk/rewards/ScoreHooks.h"
+#include "sdk/rewards/ScoreInfoSys.h"
+#include "sdk/rewards/ScoreSysModel.h"
+#include "sdk/rewards/WithdrawModel.h"
+
+namespace QzSDK = Zorvik::Marlo::QzSDK;
+
+bool SDKManager::sdkReady = false;
+
+namespace {
+
+std::unique_ptr<SDKManager>& Holder() {
+    static std::unique_ptr<SDKManager> instance;
+    return instance;
+}
+engine::StaticReset resetSdkManager([] {
+    Holder().reset();
+    SDKManager::sdkReady = false;
+});
+
+std::string Upper(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::toupper(c); });
+    return s;
+}
+
+// The reward pages whose models this build does not have: the call is kept, its page is not.
+void NotInThisBuild(const char* feature) {
+    engine::Log::Info("[SDKManager] {} is not available in this build", feature);
+}
+
+// The coin system of currency-table entry `index`; empty when there is no such entry.
+std::string SysCodeAt(int index) {
+    const QzSDK::SDKConfig* config = QzSDK::SDKConfig::Instance();
+    if (!config || index < 0 || index >= static_cast<int>(config->currencyConfig.size())) return {};
+    return config->currencyConfig[static_cast<size_t>(index)].sysCode;
+}
+
+// The currency code of the switch country's row of the country table; empty without one.
+std::string SwitchCurrency() {
+    const auto& table = QzSDK::QzSDK::Currencys();
+    auto row = table.find(SDKManager::kSwitchCountry);
+    return row == table.end() ? std::string() : row->second.first;
+}
+
+}  // namespace
+
+SDKManager& SDKManager::Instance() {
+    auto& holder = Holder();
+    if (!holder) holder.reset(new SDKManager());
+    return *holder;
+}
+
+SDKManager::SDKManager() {
+    passDay = engine::Prefs::GetInt(kPassDayKey, 0);
+    passCount = engine::Prefs::GetInt(kPassCountKey, 0);
+}
+
+// ---- start-up, login and switches ----
+
+void SDKManager::HookBalanceUpdates() {
+    // The cash balance and bonus come with each advert rebate; the coin accounts with every
+    // read of the ledger. One handler each, however often the game logs in.
+    QzSDK::ScoreHooks hooks = QzSDK::ScoreHooks::Get();
+    hooks.updateScore = [](double coinAmount, double bonusAmount) {
+        SDKManager::Instance().DiamondUpdate(coinAmount, bonusAmount);
+    };
+    QzSDK::ScoreHooks::Set(std::move(hooks));
+    auto& coins = QzSDK::ScoreInfoSys::scoreSyncListener();
+    if (currencyListenerId_ != 0) coins.RemoveListener(currencyListenerId_);
+    currencyListenerId_ = coins.AddListener([](const std::string& sysCode, double amount) {
+        SDKManager::Instance().CurrencyUpdate(sysCode, amount);
+    });
+}
+
+void SDKManager::InitSDK(std::function<void()> success, std::function<void()> fail) {
+    HookBalanceUpdates();
+    // The device's clock until the login brings the server's. Set before the login starts, so
+    // a login that answers at once is never overwritten; a later start keeps the server's.
+    if (!sdkReady) ClockUtil::SetServerTime(ClockUtil::GetTimeStamp(DateTime::UtcNow()));
+    QzSDK::QzSDK::SDKInit(
+        [success](const QzSDK::LoginInfo& info) {
+            engine::Log::Info("[SDKManager] logged in: user {}", info.accountDto.userId);
+            if (success) success();
+            sdkReady = true;
+            QzSDK::QzSDK::RequestIDFA([](const std::string&) {});
+        },
+        [fail] {
+            if (fail) fail();
+            engine::Log::Error("[SDKManager] login failed");
+        },
+        true);
+    passDay = engine::Prefs::GetInt(kPassDayKey, 0);
+    passCount = engine::Prefs::GetInt(kPassCountKey, 0);
+    CheckNewDay();
+}
+
+void SDKManager::SDKInit() { QzSDK::QzSDK::SDKInit([](const QzSDK::LoginInfo&) {}, nullptr, false); }
+
+bool SDKManager::AudioMode() const {
+    if (!QzSDK::FrameConst::loginInfo) return true;
+    return QzSDK::FrameConst::loginInfo->configDto.mstatus;
+}
+
+int32_t SDKManager::BalanceStatus() const {
+    if (!QzSDK::FrameConst::loginInfo) return 0;
+    return QzSDK::FrameConst::loginInfo->configDto.gameScenesMap.Balance;
+}
+
+bool SDKManager::IsIDLanguage() const {
+    if (!QzSDK::FrameConst::loginInfo) return Localization::getLanguage() == kSwitchLanguage;
+    std::string currency = SwitchCurrency();
+    return !currency.empty() && Upper(QzSDK::FrameConst::loginInfo->accountDto.currency) == currency;
+}
+
+std::string SDKManager::GetCurrencyString(double amount) {
+    return QzSDK::DoubleExtensions::ToCurrencyString(amount, sdkReady);
+}
+
+bool SDKManager::SceneEntrance(SceneType type) const { return QzSDK::QzSDK::SceneEntrance(type); }
+
+bool SDKManager::ExtendsSceneEntrance(ExtendsSceneType type) const {
+    if (!QzSDK::FrameConst::loginInfo) return false;
+    const auto& map = QzSDK::FrameConst::loginInfo->configDto.gameScenesMap;
+    auto on = [](int32_t value) { return value == 1; };
+    using T = ExtendsSceneType;
+    switch (type) {
+        case T::InviteTask: return on(map.invitation);
+        case T::NoviceTask: return on(map.new_user_envelope);
+        case T::WithdrawPage:
+        case T::PointsMall:
+        case T::ConfirmInformation:
+        case T::PointsMallRecord:
+        case T::PointsMallRule: return on(map.ad_rebate);
+        case T::LuckyDrawPhone:
+        case T::LuckyDrawPhoneRule: return on(map.lucky_draw);
+        case T::FriendRebate:
+        case T::FriendRebateRule:
+        case T::FriendRebateRank:
+        case T::FriendRebateRecord: return on(map.invitation_ad_rebate);
+        case T::BonusPool:
+        case T::BonusPoolRecord:
+        case T::BonusPoolRule: return on(map.bonus_pool);
+        case T::NewcomerWelfare:
+        case T::NewcomerWelfareTask: return on(map.newcomer_task);
+        case T::ChristmasTask:
+        case T::ChristmasReward: return on(map.christmas);
+        case T::DailyBonus:
+        case T::DailyBonusRecord: return on(map.daily_bonus);
+        case T::OldInvited:
+        case T::OldInvitedRule: return on(map.old_invited);
+        case T::NewLuckyWheel: return on(map.new_lucky_wheel);
+        case T::PopUpAd: return on(map.pop_up_ad);
+        case T::Announce: return on(map.announce);
+        case T::CurrencyMall: return on(map.custom_withdraw);
+        case T::GuessColor: return on(map.guess_color);
+        // The offerwall also needs the advertising id, which this build does not keep.
+        default: return false;
+    }
+}
+
+void SDKManager::ChangeCountryCode() {
+    int64_t userId = QzSDK::FrameConst::loginInfo ? QzSDK::FrameConst::loginInfo->accountDto.userId : 0;
+    if (userId <= 0) {
+        engine::Log::Info("[SDKManager] country change: no account");
+        return;
+    }
+    const auto& table = QzSDK::QzSDK::Currencys();
+    std::string country = table.count(kSwitchCountry) ? std::string(kSwitchCountry) : std::string();
+    if (country.empty()) {
+        engine::Log::Info("[SDKManager] country change: no country to change to");
+        return;
+    }
+    SdkUtil::QueryData query = {
+        {kCountryFromKey, kCountryFromValue}, {kUserIdKey, std::to_string(userId)}, {kCountryKey, country}};
+    auto onReply = [country](const std::string& text) {
+        ReplyEnvelope envelope = ReplyEnvelope::Read(text);
+        if (!envelope.ok()) {
+            QzSDK::QzSDKCommon::HideLoading();
+            engine::Log::Info("[SDKManager] country change refused: {}", envelope.message);
+            return;
+        }
+        if (QzSDK::FrameConst::loginInfo) QzSDK::FrameConst::loginInfo->accountDto.countryCode = country;
+        engine::Log::Info("[SDKManager] country changed to {}", country);
+        SDKManager::Instance().SDKInit();
+    };
+    auto onFail = [](const std::string& error) { engine::Log::Info("[SDKManager] country change failed: {}", error); };
+    if (!SdkUtil::StartOnHost(SdkUtil::SendGetRequest(QzSDK::FrameConst::AccountServerHost() + kCountryChangePath,
+                                                      std::move(query), std::move(onReply), std::move(onFail))))
+        engine::Log::Warning("[SDKManager] country change: {}", SdkUtil::kNoHost);
+}
+
+// ---- balances ----
+
+void SDKManager::CurrencyUpdate(const std::string& sysCode, double amount) {
+    auto update = [&amount](double& stored, bool& ready, double known, auto setKnown, const char* init,
+                            const char* added) {
+        stored = amount;
+        if (!ready) {
+            setKnown(stored);
+            EventCenter::Notify<double>(init, stored);
+            ready = true;
+            return;
+        }
+        if (stored > known) EventCenter::Notify(added);
+        setKnown(stored);
+    };
+    auto& player = PlayerData::I();
+    if (!sysCode.empty() && sysCode == SysCodeAt(0))
+        update(silverCoin, silverReady, player.SilverCoin(), [&player](double v) { player.SetSilverCoin(v); },
+               kSilverCoinInit, kSilverCoinAdded);
+    else if (!sysCode.empty() && sysCode == SysCodeAt(1))
+        update(goldCoin, goldReady, player.GoldCoin(), [&player](double v) { player.SetGoldCoin(v); }, kGoldCoinInit,
+               kGoldCoinAdded);
+}
+
+void SDKManager::DiamondUpdate(double amount, double bonusAmount) {
+    diamond = amount;
+    bonus = bonusAmount;
+    auto& player = PlayerData::I();
+    player.SetDiamond(diamond);
+    if (diamondReady) {
+        if (bonusAmount > 0 && player.Bonus() == 0 && player.BonusGuide() == 0 && BalanceStatus() == 1 &&
+            ExtendsSceneEntrance(ExtendsSceneType::BonusPool)) {
+            player.SetBonusGuide(1);
+            if (PanelGame* game = PanelGame::Instance()) game->GuideBonus();
+        }
+        player.SetBonus(bonus);
+        return;
+    }
+    player.SetBonus(bonus);
+    EventCenter::Notify<double>(kDiamondInit, diamond);
+    diamondReady = true;
+}
+
+// ---- adverts ----
+
+void SDKManager::AdPlay(const std::string& adPlacement, AdType adType, std::function<void()> success,
+                        std::function<void()> fail) {
+    using Kind = QzSDK::adCallbackType;
+    // One play's outcome: the reward seen, and whether an answer has gone to the caller.
+    struct Outcome {
+        bool earned = false;
+        bool answered = false;
+    };
+    auto outcome = std::make_shared<Outcome>();
+    auto failOnce = [outcome, fail] {
+        if (outcome->answered) return;
+        outcome->answered = true;
+        if (fail) fail();
+    };
+    auto markEarned = [outcome] { outcome->earned = true; };
+    const bool rewarded = adType != AdType::Interstitial;
+    QzSDK::AdModel::Actions actions;
+    actions[Kind::loadShow] = [] {};
+    actions[Kind::loadFail] = [adType, failOnce] {
+        if (adType == AdType::reward && GameUtil::Instance)
+            GameUtil::Instance->ShowToast(Localization::t(kAdUnavailableKey, "", "", ""));
+        failOnce();
+    };
+    // An advert that could not show never closes: the caller must hear of it all the same.
+    actions[Kind::willShowFail] = failOnce;
+    actions[Kind::playFinish] = markEarned;
+    actions[Kind::rewardFinish] = markEarned;
+    actions[Kind::close] = [outcome, rewarded, success, failOnce, adPlacement] {
+        if (outcome->answered) return;
+        if (rewarded && !outcome->earned) {
+            engine::Log::Info("[SDKManager] advert {} closed before its reward: nothing granted", adPlacement);
+            failOnce();
+            return;
+        }
+        outcome->answered = true;
+        if (success) success();
+    };
+    QzSDK::AdModel::Play(adPlacement, adType, QzSDK::BannerType::size_smart, std::move(actions));
+}
+
+void SDKManager::AdRebate(std::function<void(double, double)> action) {
+    QzSDK::AdRebateModel::ReqFinished([action](const QzSDK::AdRebateInfo& info) {
+        engine::Log::Info("[SDKManager] advert rebate: +{} coins, +{} bonus", info.addCoin, info.addBonus);
+        if (action) action(info.addCoin, info.addBonus);
+    });
+}
+
+// ---- reports and level passes ----
+
+void SDKManager::TrackGameIn(int32_t level) { QzSDK::SDKReport::TrackGameIn(level, std::nullopt); }
+
+void SDKManager::TrackGamePass(int32_t level) { QzSDK::SDKReport::TrackGamePass(level, std::nullopt); }
+
+void SDKManager::TrackKeyEvent(const std::vector<std::string>& values) { QzSDK::SDKReport::TrackKeyEvent(values); }
+
+void SDKManager::TrackLevel(const std::string& key, int32_t level) {
+    QzSDK::TrackModel::ReportEvent(
+        key, {{QzSDK::SDKReport::kLevelKey, std::to_string(level)}, {kReportSourceKey, kReportSourceValue}},
+        [key] { engine::Log::Info("[SDKManager] level report {} sent", key); },
+        [key] { engine::Log::Info("[SDKManager] level report {} failed", key); });
+}
+
+void SDKManager::ReportUserProfile() {
+    QzSDK::TrackModel::ReportUserProfile(
+        {{kReportSourceKey, kReportSourceValue}}, [] { engine::Log::Info("[SDKManager] user profile sent"); },
+        [] { engine::Log::Info("[SDKManager] user profile failed"); });
+}
+
+int32_t SDKManager::DateKey(const DateTime& date) { return date.year() * 1000 + date.dayOfYear(); }
+
+void SDKManager::GamePass() {
+    CheckNewDay();
+    ++passCount;
+    engine::Prefs::SetInt(kPassCountKey, passCount);
+    if (passCount > 0) {
+        SetGameLevel(passCount);
+        engine::Log::Info("[SDKManager] levels passed today: {}", passCount);
+    }
+}
+
+void SDKManager::CheckNewDay() {
+    int32_t today = DateKey(ClockUtil::GetRealDateTime());
+    if (today == passDay) return;
+    passDay = today;
+    engine::Prefs::SetInt(kPassDayKey, passDay);
+    passCount = 0;
+    engine::Prefs::SetInt(kPassCountKey, passCount);
+    SetGameLevel(0);
+}
+
+void SDKManager::SetGameLevel(int32_t level) {
+    engine::Log::Info("[SDKManager] points mall is not available in this build: game level {} kept here only", level);
+}
+
+// ---- coin ledger ----
+
+void SDKManager::GetCoinConfigList() { QzSDK::ScoreSysModel::GetCoinConfigList(nullptr, nullptr); }
+
+void SDKManager::GetUserCoinInfo() { QzSDK::ScoreSysModel::GetUserCoinInfo(kLedgerSysCode, nullptr, nullptr); }
+
+void SDKManager::GenerateCoinSysCode() { QzSDK::ScoreSysModel::GenerateCoinSysCode(kLedgerSysCode, nullptr, nullptr); }
+
+void SDKManager::GetUserCoinInfoSysCode() {
+    QzSDK::ScoreSysModel::GetUserCoinInfoSysCode(kLedgerSysCode, kLedgerCoinCode, nullptr, nullptr);
+}
+
+void SDKManager::AddUserScore() {
+    QzSDK::ScoreSysModel::AddUserScore(kLedgerSysCode, kLedgerCoinCode, kAddScoreBackup, kAddScoreAmount, nullptr,
+                                       nullptr);
+}
+
+void SDKManager::SubUserScore(int sysCodeIdx, const std::string& coinCode, double nCount,
+                              std::function<void()> success, std::function<void()> fail) {
+    std::string sysCode = SysCodeAt(sysCodeIdx);
+    if (sysCode.empty()) {
+        engine::Log::Info("[SDKManager] no coin system at index {}", sysCodeIdx);
+        return;
+    }
+    QzSDK::ScoreSysModel::SubUserScore(
+        sysCode, coinCode, kSubScoreBackup, nCount,
+        [success](const QzSDK::PellworthCreditsModel&) {
+            if (success) success();
+            QzSDK::ScoreInfoSys::InitUserScoreInfo();
+        },
+        [fail](const std::string&) {
+            if (fail) fail();
+        });
+}
+
+void SDKManager::Withdraw(int sysCodeIdx) {
+    if (sysCodeIdx == kPointsMallIndex) {
+        NotInThisBuild("the points mall");
+        return;
+    }
+    std::string sysCode = SysCodeAt(sysCodeIdx);
+    if (sysCode.empty()) {
+        engine::Log::Info("[SDKManager] no coin system at index {} to withdraw from", sysCodeIdx);
+        return;
+    }
+    QzSDK::WithdrawModel::OpenWithdraw(sysCode, [](const std::string&) {});
+}
+
+// ---- reward features ----
+
+void SDKManager::OpenFloatBox() { NotInThisBuild("the floating box"); }
+void SDKManager::RemoveFloatBox() { NotInThisBuild("the floating box"); }
+void SDKManager::OpenBubbleBox() { NotInThisBuild("the bubble box"); }
+void SDKManager::RemoveBubbleBox() { NotInThisBuild("the bubble box"); }
+void SDKManager::OpenPopupBox() { NotInThisBuild("the pop-up box"); }
+
+void SDKManager::OpenOfflineBox() {
+    engine::Log::Info("[SDKManager] offline box asked for");
+    if (SceneEntrance(SceneType::OfflineBox)) NotInThisBuild("the offline box");
+}
+
+void SDKManager::OpenScratchCard() { NotInThisBuild("the scratch card"); }
+void SDKManager::OpenTurntable() { NotInThisBuild("the lucky wheel"); }
+
+void SDKManager::OpenSignInView() {
+    if (SceneEntrance(SceneType::SignIn)) NotInThisBuild("sign-in");
+}
+
+void SDKManager::OpenSlot() { NotInThisBuild("the new lucky wheel"); }
+void SDKManager::OpenNewcomer() { NotInThisBuild("the newcomer welfare"); }
+
+void SDKManager::AddNewcomer() {
+    // The shared score state counts the newcomer programme's passed levels, when it is there.
+    constexpr int32_t kGameLevelTask = 0;
+    if (const auto& add = QzSDK::ScoreHooks::Get().addNewcomerWelfareData) add(kGameLevelTask, 1);
+    else NotInThisBuild("the newcomer welfare count");
+}
+
+void SDKManager::OpenNoviceTask() { NotInThisBuild("the novice task"); }
+
+void SDKManager::OpenBonusPool() {
+    engine::Log::Info("[SDKExtendsReport] event {} values {{}}", kBonusPoolEntranceClick);
+    QzSDK::TrackModel::ReportEvent(kBonusPoolEntranceClick, {});
+    if (GameUtil::Instance) GameUtil::Instance->HideGuideMask();
+    NotInThisBuild("the bonus pool");
+}
+
+void SDKManager::ShowDailyTaskGuide() {
+    if (dailyTaskGuideShown) return;
+    dailyTaskGuideShown = true;
+    NotInThisBuild("the daily-task guide");
+}
+
+void SDKManager::AddChristmas() { NotInThisBuild("the holiday event"); }
+
+void SDKManager::OpenRateGuide() { Zorvik::Marlo::Platform::PlatformUtil::GetInstance().OpenRateGuide(); }
+
+void SDKManager::GetAchieveData(std::function<void(int32_t)> result) {
+    NotInThisBuild("achievements");
+    if (result) result(0);
+}
+
+void SDKManager::ShowAchieveReward(std::function<void()> result) {
+    NotInThisBuild("achievements");
+    if (result) result();
+}
+
+// ---- listeners ----
+
+void SceneLogListener::OnOpen() {
+    engine::Log::Info("[SDKManager] page {} opened", QzSDK::SceneTypeName(sceneType));
+}
+
+void GuideViewListener::OnFail(const std::string& error) {
+    engine::Log::Info("[SDKManager] {}: {}", viewName, error);
+    if (viewName == SDKManager::kNoviceTaskView) SDKManager::Instance().OpenPopupBox();
+}
+
+void GuideViewListener::OnDestroy() {
+    if (viewName != SDKManager::kNewcomerWelfareView) return;
+    if (PanelGame* game = PanelGame::Instance()) game->GuideNewcomer();
+}

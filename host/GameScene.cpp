@@ -1,0 +1,44 @@
+#include "host/GameScene.h"
+
+#include <cstdint>
+
+#include "game/GameManager.h"
+#include "game/PanelGame.h"
+#include "host/AppStartup.h"
+
+namespace host {
+
+std::unique_ptr<AppStartup> BuildGameScene(const AppOptions& options) {
+    if (options.seed >= 0) PanelGame::SetRandomSeed(static_cast<uint32_t>(options.seed));
+
+    RewardStartupOptions startupOptions;
+    startupOptions.serverUrl = options.server;
+    startupOptions.dataDir = options.dataDir;
+    startupOptions.logIn = false;
+    auto startup = AppStartup::StartRewardLayer(startupOptions);
+
+    // The game's login is the reward layer's: let the start-up see its outcome.
+    auto& calls = GameManager::Rewards();
+    AppStartup* watcher = startup.get();
+    calls.InitSDK = [init = calls.InitSDK, watcher](std::function<void()> success, std::function<void()> fail) {
+        auto failed = [watcher, fail] {
+            watcher->LoginAnswered(false);
+            if (fail) fail();
+        };
+        if (!init) {
+            failed();
+            return;
+        }
+        init(
+            [watcher, success] {
+                watcher->LoginAnswered(true);
+                if (success) success();
+            },
+            failed);
+    };
+
+    GameManager::BuildScene();
+    return startup;
+}
+
+}  // namespace host
