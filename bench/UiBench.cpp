@@ -10,6 +10,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/SpriteFactory.h"
+#include "engine/tween/Tweening.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -88,5 +89,33 @@ void BM_UiFrameAnimated(benchmark::State& state) {
     state.SetLabel(state.range(0) ? "software 540x960" : "null renderer");
 }
 BENCHMARK(BM_UiFrameAnimated)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+// The whole screen at once: the 200 images and 50 labels with 100 endless tweens running on
+// half the images (moves, fades, scales, rotating sequences) — update, layout, tweens and draw.
+void BM_UiFrameTweened(benchmark::State& state) {
+    using namespace engine::tween;
+    UiScreen screen(state.range(0) != 0);
+    for (int i = 0; i < 100; ++i) {
+        ui::Image* image = screen.images[static_cast<size_t>(i * 2)];
+        auto* rt = image->rectTransform();
+        float d = 0.5f + 0.01f * i;
+        if (i < 40)
+            DOAnchorPos(rt, rt->anchoredPosition() + Vector2{0, 40}, d).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
+        else if (i < 70)
+            DOFade(image, 0.2f, d).SetLoops(-1, LoopType::Yoyo);
+        else if (i < 90)
+            DOScale(rt, 1.3f, d).SetEase(Ease::OutBack).SetLoops(-1, LoopType::Yoyo);
+        else
+            DOTween::Sequence()
+                .Append(DOLocalRotate(rt, {0, 0, 180}, d, RotateMode::FastBeyond360))
+                .Join(DOColor(image, Color{1, 0.5f, 0}, d))
+                .SetLoops(-1, LoopType::Yoyo);
+    }
+    screen.world->StepFrames(2);
+    for (auto _ : state) screen.world->Step(1.0f / 60.0f);
+    state.counters["tweens"] = DOTween::TotalPlayingTweens();
+    state.SetLabel(state.range(0) ? "software 540x960" : "null renderer");
+}
+BENCHMARK(BM_UiFrameTweened)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 
 #include "engine/core/Log.h"
@@ -17,6 +16,9 @@ namespace {
 constexpr uint64_t kEvictAfterFrames = 600;
 constexpr uint64_t kEvictEvery = 120;
 constexpr const char* kWindowKey = "engine.render.SdlRenderer";
+// Resampled rectangles are kept up to this many bytes in all; past it a scaled draw samples
+// its texture directly each time.
+constexpr size_t kScaledBudgetBytes = size_t{24} << 20;
 
 uint8_t ToByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 }  // namespace
@@ -60,10 +62,13 @@ void SdlRenderer::Adopt(SDL_Renderer* renderer, int width, int height) {
 void SdlRenderer::DropTextures() {
     for (auto& [id, cached] : textures_) SDL_DestroyTexture(cached.texture);
     textures_.clear();
+    scaled_.clear();
+    scaledBytes_ = 0;
 }
 
 void SdlRenderer::Release() {
     DropTextures();
+    directTarget_ = nullptr;
     if (renderer_) SDL_DestroyRenderer(renderer_);
     renderer_ = nullptr;
     if (window_ && SDL_GetWindowData(window_, kWindowKey) == this) SDL_SetWindowData(window_, kWindowKey, nullptr);
@@ -84,13 +89,24 @@ void SdlRenderer::BeginFrame(Color clear) {
     if (!renderer_) return;
     if (window_) SDL_GetRendererOutputSize(renderer_, &width_, &height_);
     ++frame_;
+    clip_.reset();
     SDL_RenderSetClipRect(renderer_, nullptr);
+    if (directTarget_) {
+        // A plain store of every pixel, quicker than SDL's general fill.
+        SDL_RenderFlush(renderer_);
+        const uint8_t bytes[4] = {ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a)};
+        SoftwareBlit::Clear({static_cast<uint8_t*>(directTarget_->pixels), directTarget_->w, directTarget_->h,
+                             directTarget_->pitch},
+                            bytes);
+        return;
+    }
     SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
     SDL_RenderClear(renderer_);
 }
 
 void SdlRenderer::SetClip(std::optional<RectInt> clip) {
     if (!renderer_) return;
+    clip_ = clip;
     if (!clip) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
@@ -101,11 +117,12 @@ void SdlRenderer::SetClip(std::optional<RectInt> clip) {
     SDL_RenderSetClipRect(renderer_, &r);
 }
 
-SDL_Texture* SdlRenderer::Upload(const Texture& texture) {
+SdlRenderer::Cached* SdlRenderer::Upload(const Texture& texture) {
     if (texture.width() <= 0 || texture.height() <= 0) return nullptr;
     Cached& c = textures_[texture.id()];
+    c.id = texture.id();
     c.lastUsedFrame = frame_;
-    if (c.texture && c.version == texture.version()) return c.texture;
+    if (c.texture && c.version == texture.version()) return &c;
     if (c.texture && (c.width != texture.width() || c.height != texture.height())) {
         SDL_DestroyTexture(c.texture);
         c.texture = nullptr;
@@ -125,15 +142,19 @@ SDL_Texture* SdlRenderer::Upload(const Texture& texture) {
         c.height = texture.height();
     }
     SDL_UpdateTexture(c.texture, nullptr, texture.pixels().data(), texture.width() * 4);
+    // Our own copy of what was uploaded: drawing directly must show these pixels too, not
+    // the Texture's current ones (changed pixels show only after Apply).
+    if (directTarget_) SoftwareBlit::Premultiply(texture.pixels().data(), texture.pixels().size() / 4, c.texels);
     c.version = texture.version();
-    return c.texture;
+    return &c;
 }
 
 void SdlRenderer::DrawGeometry(const Texture* texture, const std::vector<Vertex>& vertices,
                                const std::vector<int>& indices) {
     if (!renderer_ || vertices.empty()) return;
-    SDL_Texture* sdlTexture = texture ? Upload(*texture) : nullptr;
-    if (texture && !sdlTexture) return;
+    Cached* cached = texture ? Upload(*texture) : nullptr;
+    if (texture && !cached) return;
+    SDL_Texture* sdlTexture = cached ? cached->texture : nullptr;
     colors_.resize(vertices.size());
     for (size_t i = 0; i < vertices.size(); ++i) {
         const Color& c = vertices[i].color;
@@ -156,28 +177,8 @@ void SdlRenderer::DrawGeometry(const Texture* texture, const std::vector<Vertex>
         DrawTriangles(sdlTexture, vertices, order->data(), static_cast<int>(order->size()));
         return;
     }
-    static const bool reemit = std::getenv("BP_RECT_REEMIT") != nullptr;  // TEMP: measuring
-    if (reemit) {
-        sequence2_.clear();
-        for (const auto& st : steps_) {
-            if (!st.isRect) {
-                sequence2_.insert(sequence2_.end(), order->begin() + st.first, order->begin() + st.first + st.count);
-                continue;
-            }
-            const int* six = order->data() + st.rect.indexFirst;
-            int tl = -1, tr = -1, br = -1, bl = -1;
-            for (int i = 0; i < 6; ++i) {
-                Vector2 p = vertices[six[i]].position;
-                int& slot = p.y == st.rect.y0 ? (p.x == st.rect.x0 ? tl : tr) : (p.x == st.rect.x0 ? bl : br);
-                if (slot < 0) slot = six[i];
-            }
-            sequence2_.insert(sequence2_.end(), {tl, tr, br, tl, br, bl});
-        }
-        DrawTriangles(sdlTexture, vertices, sequence2_.data(), static_cast<int>(sequence2_.size()));
-        return;
-    }
     for (const auto& st : steps_) {
-        if (st.isRect) DrawRect(sdlTexture, texture, vertices, st.rect, order->data() + st.rect.indexFirst);
+        if (st.isRect) DrawRect(cached, vertices, st.rect, order->data() + st.rect.indexFirst);
         else DrawTriangles(sdlTexture, vertices, order->data() + st.first, st.count);
     }
 }
@@ -192,8 +193,9 @@ void SdlRenderer::DrawTriangles(SDL_Texture* texture, const std::vector<Vertex>&
                           sizeof(int));
 }
 
-void SdlRenderer::DrawRect(SDL_Texture* texture, const Texture* source, const std::vector<Vertex>& vertices,
+void SdlRenderer::DrawRect(const Cached* cached, const std::vector<Vertex>& vertices,
                            const RectGeometry::AxisRect& rect, const int* indices) {
+    SDL_Texture* texture = cached ? cached->texture : nullptr;
     // SDL's software rasterizer snaps triangle corners to whole pixels by truncation, then
     // fills the pixels whose centres fall inside; a rectangle with the same snapped corners
     // covers exactly those pixels. (A fractional SDL_FRect would be truncated corner and size
@@ -211,12 +213,27 @@ void SdlRenderer::DrawRect(SDL_Texture* texture, const Texture* source, const st
                         static_cast<float>(y1 - y0)};
     SDL_Color c;
     std::memcpy(&c, &colors_[rect.vertex], sizeof(c));
+    const uint8_t tint[4] = {c.r, c.g, c.b, c.a};
+    SoftwareBlit::Frame frame;
+    RectInt clip;
+    if (directTarget_) {
+        // SDL may still hold queued draws for these pixels; they come first.
+        SDL_RenderFlush(renderer_);
+        frame = {static_cast<uint8_t*>(directTarget_->pixels), directTarget_->w, directTarget_->h,
+                 directTarget_->pitch};
+        clip = clip_.value_or(RectInt{0, 0, frame.width, frame.height});
+    }
+    const RectInt area{x0, y0, x1 - x0, y1 - y0};
     if (!texture) {
+        if (directTarget_) {
+            SoftwareBlit::Fill(frame, clip, area, tint);
+            return;
+        }
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
         SDL_RenderFillRectF(renderer_, &dst);
         return;
     }
-    const float tw = static_cast<float>(source->width()), th = static_cast<float>(source->height());
+    const float tw = static_cast<float>(cached->width), th = static_cast<float>(cached->height);
     const int sx0 = static_cast<int>(std::lround(rect.u0 * tw)), sx1 = static_cast<int>(std::lround(rect.u1 * tw));
     const int sy0 = static_cast<int>(std::lround(rect.v0 * th)), sy1 = static_cast<int>(std::lround(rect.v1 * th));
     if (sx1 <= sx0 || sy1 <= sy0) {
@@ -225,9 +242,57 @@ void SdlRenderer::DrawRect(SDL_Texture* texture, const Texture* source, const st
         return;
     }
     const SDL_Rect src{sx0, sy0, sx1 - sx0, sy1 - sy0};
+    if (directTarget_) {
+        const RectInt from{src.x, src.y, src.w, src.h};
+        if (from.width != area.width || from.height != area.height) {
+            if (const Scaled* scaled = ScaledImage(*cached, from, area.width, area.height)) {
+                const SoftwareBlit::Image image{scaled->texels.data(), area.width, area.height};
+                SoftwareBlit::Copy(frame, clip, image, {0, 0, area.width, area.height}, area, tint);
+                return;
+            }
+        }
+        const SoftwareBlit::Image image{cached->texels.data(), cached->width, cached->height};
+        SoftwareBlit::Copy(frame, clip, image, from, area, tint);
+        return;
+    }
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
     SDL_RenderCopyF(renderer_, texture, &src, &dst);
+}
+
+size_t SdlRenderer::ScaledKeyHash::operator()(const ScaledKey& k) const {
+    size_t h = std::hash<uint64_t>()(k.version);
+    for (int v : {k.texture, k.sx, k.sy, k.sw, k.sh, k.width, k.height})
+        h = h * 1000003u ^ std::hash<int>()(v);
+    return h;
+}
+
+const SdlRenderer::Scaled* SdlRenderer::ScaledImage(const Cached& texture, RectInt src, int width, int height) {
+    const ScaledKey key{texture.id, texture.version, src.x, src.y, src.width, src.height, width, height};
+    if (auto it = scaled_.find(key); it != scaled_.end()) {
+        it->second.lastUsedFrame = frame_;
+        return &it->second;
+    }
+    const size_t bytes = static_cast<size_t>(width) * height * 4;
+    if (scaledBytes_ + bytes > kScaledBudgetBytes) return nullptr;
+    Scaled& s = scaled_[key];
+    SoftwareBlit::Scale({texture.texels.data(), texture.width, texture.height}, src, width, height, s.texels);
+    s.lastUsedFrame = frame_;
+    scaledBytes_ += bytes;
+    return &s;
+}
+
+// A resampled copy is worth keeping only while it is drawn frame after frame: one missed
+// frame (a tween changing the size, a texture changing) lets it go.
+void SdlRenderer::EvictScaled() {
+    for (auto it = scaled_.begin(); it != scaled_.end();) {
+        if (it->second.lastUsedFrame + 1 < frame_) {
+            scaledBytes_ -= it->second.texels.size() * 4;
+            it = scaled_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 std::vector<uint8_t> SdlRenderer::ReadTarget() {
@@ -245,6 +310,7 @@ void SdlRenderer::EndFrame() {
     if (!renderer_) return;
     if (keepFrames_) lastFrame_ = ReadTarget();
     SDL_RenderPresent(renderer_);
+    if (!scaled_.empty()) EvictScaled();
     if (frame_ % kEvictEvery == 0) EvictUnused();
 }
 

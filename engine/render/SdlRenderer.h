@@ -4,8 +4,10 @@
 
 #include "engine/render/RectGeometry.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SoftwareBlit.h"
 
 struct SDL_Window;
+struct SDL_Surface;
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -41,13 +43,17 @@ public:
     // A software renderer draws each axis-aligned rectangle of the geometry (see RectGeometry)
     // as one texture copy or fill instead of two rasterized triangles: same pixels covered,
     // same tint and blending, texels copied (and filtered when scaled) rather than sampled by
-    // the triangle rasterizer. On by default; off sends every triangle down SDL's general path.
+    // the triangle rasterizer. When the renderer draws into a surface of its own (headless),
+    // the rectangles are blended straight into its pixels (SoftwareBlit) rather than through
+    // SDL's copy. On by default; off sends every triangle down SDL's general path.
     // Has no effect on a hardware renderer, which batches triangles well.
     void SetRectFastPath(bool on) { rectFastPath_ = on; }
     bool rectFastPath() const { return rectFastPath_; }
     bool software() const { return software_; }
 
     size_t cachedTextures() const { return textures_.size(); }
+    // Resampled copies of scaled rectangles kept for drawing into the direct target.
+    size_t cachedScaledImages() const { return scaled_.size(); }
     // Drops the SDL objects (the window is going away); later draws do nothing.
     void Release();
     // The live renderer drawing into `window`, if any.
@@ -57,21 +63,43 @@ protected:
     // For subclasses that make their own SDL_Renderer (SoftwareRenderer).
     SdlRenderer() = default;
     void Adopt(SDL_Renderer* renderer, int width, int height);
+    // The RGBA32 surface the software renderer draws into, for drawing rectangles into it
+    // directly; null (the default) leaves all drawing to SDL.
+    void SetDirectTarget(SDL_Surface* surface) { directTarget_ = surface; }
     void DropTextures();
     std::vector<uint8_t> ReadTarget();
 
 private:
     struct Cached {
         SDL_Texture* texture = nullptr;
+        int id = 0;
         uint64_t version = 0;
         int width = 0, height = 0;
         uint64_t lastUsedFrame = 0;
+        // The uploaded pixels, premultiplied, for drawing into the direct target.
+        std::vector<uint32_t> texels;
     };
-    SDL_Texture* Upload(const Texture& texture);
+    // A rectangle of one uploaded texture resampled to one size.
+    struct ScaledKey {
+        int texture = 0;
+        uint64_t version = 0;
+        int sx = 0, sy = 0, sw = 0, sh = 0, width = 0, height = 0;
+        bool operator==(const ScaledKey&) const = default;
+    };
+    struct ScaledKeyHash {
+        size_t operator()(const ScaledKey& k) const;
+    };
+    struct Scaled {
+        std::vector<uint32_t> texels;
+        uint64_t lastUsedFrame = 0;
+    };
+    Cached* Upload(const Texture& texture);
+    const Scaled* ScaledImage(const Cached& texture, RectInt src, int width, int height);
     void EvictUnused();
+    void EvictScaled();
     void DrawTriangles(SDL_Texture* texture, const std::vector<Vertex>& vertices, const int* indices, int count);
-    void DrawRect(SDL_Texture* texture, const Texture* source, const std::vector<Vertex>& vertices,
-                  const RectGeometry::AxisRect& rect, const int* indices);
+    void DrawRect(const Cached* texture, const std::vector<Vertex>& vertices, const RectGeometry::AxisRect& rect,
+                  const int* indices);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -79,13 +107,16 @@ private:
     bool keepFrames_ = false;
     bool software_ = false;
     bool rectFastPath_ = true;
+    SDL_Surface* directTarget_ = nullptr;
+    std::optional<RectInt> clip_;  // as last set, for drawing into the direct target
     std::vector<uint8_t> lastFrame_;
     std::unordered_map<int, Cached> textures_;
+    std::unordered_map<ScaledKey, Scaled, ScaledKeyHash> scaled_;
+    size_t scaledBytes_ = 0;
     uint64_t frame_ = 0;
     std::vector<uint32_t> colors_;    // per vertex, as SDL_Color bytes
     std::vector<int> sequence_;       // 0..n-1 for geometry given without indices
     std::vector<RectGeometry::Step> steps_;
-    std::vector<int> sequence2_;  // TEMP
 };
 
 }  // namespace engine::render

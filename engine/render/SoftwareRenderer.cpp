@@ -21,6 +21,8 @@ void SoftwareRenderer::Create(int width, int height) {
     SDL_Renderer* r = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
     if (!r) Log::Error("SDL: cannot create a software renderer: {}", SDL_GetError());
     Adopt(r, width, height);
+    // A surface made this way is never RLE-encoded, so its pixels can be written without a lock.
+    if (r) SetDirectTarget(surface_);
 }
 
 void SoftwareRenderer::Destroy() {

@@ -1,0 +1,267 @@
+#include "engine/render/SoftwareBlit.h"
+
+#include <algorithm>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace engine::render {
+
+namespace {
+
+// Two 8-bit values sit in the low bytes of the two 16-bit halves of a word, so one multiply
+// works on two channels: (R, B) and (G, A) of a packed pixel.
+constexpr uint32_t kLanes = 0x00FF00FF;
+
+// round(x / 255) for both lanes, each lane at most 255 * 255.
+inline uint32_t Div255Lanes(uint32_t x) {
+    x += 0x00800080;
+    return ((x + ((x >> 8) & kLanes)) >> 8) & kLanes;
+}
+
+inline uint32_t Div255(uint32_t x) {
+    x += 128;
+    return (x + (x >> 8)) >> 8;
+}
+
+inline uint8_t AlphaOf(uint32_t p) {
+    uint8_t b[4];
+    std::memcpy(b, &p, 4);
+    return b[3];
+}
+
+// Source over: premultiplied `s` on top of `d`. Every channel of `s` is at most its alpha, so
+// no channel of the sum passes 255.
+inline uint32_t Over(uint32_t s, uint32_t d) {
+    const uint32_t keep = 255u - AlphaOf(s);
+    if (keep == 0) return s;
+    if (keep == 255) return d;
+    const uint32_t rb = Div255Lanes((d & kLanes) * keep);
+    const uint32_t ga = Div255Lanes(((d >> 8) & kLanes) * keep);
+    return s + (rb | (ga << 8));
+}
+
+// The texel between `a` (weight 256 - w) and `b` (weight w), w in 0..256.
+inline uint32_t Lerp(uint32_t a, uint32_t b, uint32_t w) {
+    const uint32_t v = 256 - w;
+    const uint32_t rb = (((a & kLanes) * v + (b & kLanes) * w + 0x00800080) >> 8) & kLanes;
+    const uint32_t ga = ((((a >> 8) & kLanes) * v + ((b >> 8) & kLanes) * w + 0x00800080) >> 8) & kLanes;
+    return rb | (ga << 8);
+}
+
+// Multiplies a premultiplied texel by a tint whose colour factors already include its alpha.
+struct Tint {
+    uint32_t k[4];
+    bool none;
+    explicit Tint(const uint8_t t[4]) {
+        none = t[0] == 255 && t[1] == 255 && t[2] == 255 && t[3] == 255;
+        for (int c = 0; c < 3; ++c) k[c] = Div255(uint32_t{t[c]} * t[3]);
+        k[3] = t[3];
+    }
+    uint32_t Apply(uint32_t p) const {
+        if (none) return p;
+        uint8_t b[4];
+        std::memcpy(b, &p, 4);
+        for (int c = 0; c < 4; ++c) b[c] = static_cast<uint8_t>(Div255(b[c] * k[c]));
+        std::memcpy(&p, b, 4);
+        return p;
+    }
+};
+
+// One row: `n` premultiplied texels, tinted, over `n` frame pixels.
+void BlendRow(const uint32_t* s, uint32_t* d, int n, const Tint& k) {
+    int x = 0;
+#if defined(__SSE2__)
+    // Four pixels at a time, each channel widened to 16 bits (two pixels per register); the
+    // arithmetic is the scalar path's, lane by lane, so both give the same bytes.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i c128 = _mm_set1_epi16(128), c255 = _mm_set1_epi16(255);
+    const __m128i tint = _mm_setr_epi16(static_cast<short>(k.k[0]), static_cast<short>(k.k[1]),
+                                        static_cast<short>(k.k[2]), static_cast<short>(k.k[3]),
+                                        static_cast<short>(k.k[0]), static_cast<short>(k.k[1]),
+                                        static_cast<short>(k.k[2]), static_cast<short>(k.k[3]));
+    auto div255 = [&](__m128i v) {
+        v = _mm_add_epi16(v, c128);
+        return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
+    };
+    auto over = [&](__m128i src, __m128i dst) {  // two pixels, 16-bit channels
+        __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(src, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+        return _mm_add_epi16(src, div255(_mm_mullo_epi16(dst, _mm_sub_epi16(c255, alpha))));
+    };
+    for (; x + 4 <= n; x += 4) {
+        __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + x));
+        // Alpha bytes only: all clear leaves the pixels as they are.
+        const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+        const __m128i a = _mm_and_si128(src, alphaMask);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, zero)) == 0xFFFF) continue;
+        __m128i slo = _mm_unpacklo_epi8(src, zero), shi = _mm_unpackhi_epi8(src, zero);
+        if (!k.none) {
+            slo = div255(_mm_mullo_epi16(slo, tint));
+            shi = div255(_mm_mullo_epi16(shi, tint));
+        } else if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, alphaMask)) == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), src);  // all opaque
+            continue;
+        }
+        const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + x));
+        const __m128i dlo = over(slo, _mm_unpacklo_epi8(dst, zero)), dhi = over(shi, _mm_unpackhi_epi8(dst, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), _mm_packus_epi16(dlo, dhi));
+    }
+#endif
+    if (k.none)
+        for (; x < n; ++x) d[x] = Over(s[x], d[x]);
+    else
+        for (; x < n; ++x) d[x] = Over(k.Apply(s[x]), d[x]);
+}
+
+RectInt Intersect(RectInt a, RectInt b) {
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
+}
+
+uint32_t* Row(const SoftwareBlit::Frame& f, int y) {
+    return reinterpret_cast<uint32_t*>(f.pixels + static_cast<size_t>(y) * f.pitch);
+}
+
+// Where each destination pixel's centre falls in a source span of `from` texels drawn over
+// `to` pixels: the first texel and the weight (0..256) of the next one, clamped to the span.
+struct Taps {
+    std::vector<int> first;
+    std::vector<uint32_t> weight;
+    void Build(int from, int to, int begin, int count) {
+        first.resize(static_cast<size_t>(count));
+        weight.resize(static_cast<size_t>(count));
+        const double step = static_cast<double>(from) / to;
+        const int last = from - 1;
+        for (int i = 0; i < count; ++i) {
+            double at = (begin + i + 0.5) * step - 0.5;
+            int fixed = static_cast<int>(at * 256.0 + (at < 0 ? -0.5 : 0.5));
+            fixed = std::clamp(fixed, 0, last * 256);
+            first[static_cast<size_t>(i)] = fixed >> 8;
+            weight[static_cast<size_t>(i)] = static_cast<uint32_t>(fixed & 255);
+        }
+    }
+};
+
+// Row `y` of the spans the taps were built for: each pixel the bilinear blend of the four
+// texels of `src` around its centre, vertical pair first.
+void SampleRow(const SoftwareBlit::Image& image, RectInt src, const Taps& columns, const Taps& rows, int y,
+               uint32_t* out, int n) {
+    const int ty = rows.first[static_cast<size_t>(y)];
+    const uint32_t wy = rows.weight[static_cast<size_t>(y)];
+    const uint32_t* top = image.texels + static_cast<size_t>(src.y + ty) * image.width + src.x;
+    const uint32_t* bottom = ty < src.height - 1 ? top + image.width : top;
+    const int lastColumn = src.width - 1;
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), c128 = _mm_set1_epi16(128);
+    const __m128i wTop = _mm_set1_epi16(static_cast<short>(256 - wy)), wBottom = _mm_set1_epi16(static_cast<short>(wy));
+    for (; x < n; ++x) {
+        const int tx = columns.first[static_cast<size_t>(x)];
+        const int nx = tx < lastColumn ? tx + 1 : tx;
+        const short wx = static_cast<short>(columns.weight[static_cast<size_t>(x)]);
+        // Left texel in the low four lanes, right texel in the high four.
+        const __m128i t = _mm_unpacklo_epi8(
+            _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(top[tx])), _mm_cvtsi32_si128(static_cast<int>(top[nx]))),
+            zero);
+        const __m128i b = _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(bottom[tx])),
+                                                               _mm_cvtsi32_si128(static_cast<int>(bottom[nx]))),
+                                            zero);
+        // Every product stays under 65536: 255 * 256 at most.
+        __m128i v = _mm_srli_epi16(
+            _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(t, wTop), _mm_mullo_epi16(b, wBottom)), c128), 8);
+        const short wl = static_cast<short>(256 - wx);
+        v = _mm_mullo_epi16(v, _mm_setr_epi16(wl, wl, wl, wl, wx, wx, wx, wx));
+        v = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, _mm_srli_si128(v, 8)), c128), 8);
+        out[x] = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(v, zero)));
+    }
+#endif
+    for (; x < n; ++x) {
+        const int tx = columns.first[static_cast<size_t>(x)];
+        const int nx = tx < lastColumn ? tx + 1 : tx;
+        const uint32_t wx = columns.weight[static_cast<size_t>(x)];
+        out[x] = Lerp(Lerp(top[tx], bottom[tx], wy), Lerp(top[nx], bottom[nx], wy), wx);
+    }
+}
+
+}  // namespace
+
+void SoftwareBlit::Premultiply(const uint8_t* rgba, size_t count, std::vector<uint32_t>& out) {
+    out.resize(count);
+    for (size_t i = 0; i < count; ++i) {
+        const uint8_t* s = rgba + i * 4;
+        uint8_t b[4] = {s[0], s[1], s[2], s[3]};
+        if (b[3] != 255)
+            for (int c = 0; c < 3; ++c) b[c] = static_cast<uint8_t>(Div255(uint32_t{b[c]} * b[3]));
+        std::memcpy(&out[i], b, 4);
+    }
+}
+
+void SoftwareBlit::Clear(const Frame& frame, const uint8_t colour[4]) {
+    uint32_t c;
+    std::memcpy(&c, colour, 4);
+    for (int y = 0; y < frame.height; ++y) {
+        uint32_t* d = Row(frame, y);
+        std::fill(d, d + frame.width, c);
+    }
+}
+
+void SoftwareBlit::Fill(const Frame& frame, RectInt clip, RectInt dst, const uint8_t colour[4]) {
+    const RectInt area = Intersect(Intersect(dst, clip), {0, 0, frame.width, frame.height});
+    if (area.width <= 0 || area.height <= 0 || colour[3] == 0) return;
+    uint8_t b[4] = {colour[0], colour[1], colour[2], colour[3]};
+    for (int c = 0; c < 3; ++c) b[c] = static_cast<uint8_t>(Div255(uint32_t{b[c]} * b[3]));
+    uint32_t s;
+    std::memcpy(&s, b, 4);
+    for (int y = area.y; y < area.y + area.height; ++y) {
+        uint32_t* d = Row(frame, y) + area.x;
+        if (b[3] == 255) std::fill(d, d + area.width, s);
+        else
+            for (int x = 0; x < area.width; ++x) d[x] = Over(s, d[x]);
+    }
+}
+
+void SoftwareBlit::Copy(const Frame& frame, RectInt clip, const Image& image, RectInt src, RectInt dst,
+                        const uint8_t tint[4]) {
+    if (dst.width <= 0 || dst.height <= 0 || tint[3] == 0) return;
+    src = Intersect(src, {0, 0, image.width, image.height});
+    if (src.width <= 0 || src.height <= 0) return;
+    const RectInt area = Intersect(Intersect(dst, clip), {0, 0, frame.width, frame.height});
+    if (area.width <= 0 || area.height <= 0) return;
+    const Tint k(tint);
+    const int ox = area.x - dst.x, oy = area.y - dst.y;  // first drawn pixel, within dst
+
+    if (src.width == dst.width && src.height == dst.height) {
+        for (int y = 0; y < area.height; ++y) {
+            const uint32_t* s = image.texels + static_cast<size_t>(src.y + oy + y) * image.width + src.x + ox;
+            BlendRow(s, Row(frame, area.y + y) + area.x, area.width, k);
+        }
+        return;
+    }
+
+    static thread_local Taps columns, rows;
+    static thread_local std::vector<uint32_t> line;
+    columns.Build(src.width, dst.width, ox, area.width);
+    rows.Build(src.height, dst.height, oy, area.height);
+    line.resize(static_cast<size_t>(area.width));
+    for (int y = 0; y < area.height; ++y) {
+        SampleRow(image, src, columns, rows, y, line.data(), area.width);
+        BlendRow(line.data(), Row(frame, area.y + y) + area.x, area.width, k);
+    }
+}
+
+void SoftwareBlit::Scale(const Image& image, RectInt src, int width, int height, std::vector<uint32_t>& out) {
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    out.assign(static_cast<size_t>(width) * height, 0);
+    src = Intersect(src, {0, 0, image.width, image.height});
+    if (src.width <= 0 || src.height <= 0 || out.empty()) return;
+    static thread_local Taps columns, rows;
+    columns.Build(src.width, width, 0, width);
+    rows.Build(src.height, height, 0, height);
+    for (int y = 0; y < height; ++y) SampleRow(image, src, columns, rows, y, &out[static_cast<size_t>(y) * width], width);
+}
+
+}  // namespace engine::render

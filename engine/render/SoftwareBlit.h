@@ -1,0 +1,53 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+
+namespace engine::render {
+
+// Draws axis-aligned rectangles straight into an RGBA8 frame (bytes R, G, B, A per pixel), the
+// headless renderer's way of drawing the quads that make up nearly all of a 2D screen. SDL's
+// own scaled, tinted, blended copy goes through temporary surfaces and a per-pixel general
+// blitter; this does the same arithmetic in one pass per pixel.
+//
+// Blending is "source over": out = src * srcA + dst * (1 - srcA), alpha likewise, with the
+// source first tinted by a colour (multiplied channel by channel). Images are kept with their
+// colour premultiplied by alpha, so filtering a scaled image never bleeds the colour of fully
+// transparent texels into its edges.
+class SoftwareBlit {
+public:
+    struct Frame {
+        uint8_t* pixels = nullptr;
+        int width = 0, height = 0;
+        int pitch = 0;  // bytes per row
+    };
+    // Premultiplied RGBA8 texels, row by row, packed as the bytes R, G, B, A.
+    struct Image {
+        const uint32_t* texels = nullptr;
+        int width = 0, height = 0;
+    };
+
+    // Premultiplies `count` RGBA8 pixels into `out` (resized to fit).
+    static void Premultiply(const uint8_t* rgba, size_t count, std::vector<uint32_t>& out);
+
+    // Sets every pixel of the frame to `colour` (R, G, B, A bytes), no blending.
+    static void Clear(const Frame& frame, const uint8_t colour[4]);
+
+    // Blends `colour` (R, G, B, A bytes, not premultiplied) over the pixels of `dst` inside `clip`.
+    static void Fill(const Frame& frame, RectInt clip, RectInt dst, const uint8_t colour[4]);
+
+    // Blends `src` (a rectangle of `image`) over `dst`, inside `clip`, tinted by `tint` (R, G, B,
+    // A bytes). Same sizes copy texel for texel; otherwise each pixel takes the bilinear blend of
+    // the four texels around its centre, never reading outside `src` (so neighbouring slices
+    // of one image stay apart).
+    static void Copy(const Frame& frame, RectInt clip, const Image& image, RectInt src, RectInt dst,
+                     const uint8_t tint[4]);
+
+    // `src` of `image` resampled to `width` x `height` texels exactly as Copy samples it, so
+    // drawing the result texel for texel gives the pixels Copy would (a scaled image drawn
+    // every frame at one size is resampled once).
+    static void Scale(const Image& image, RectInt src, int width, int height, std::vector<uint32_t>& out);
+};
+
+}  // namespace engine::render

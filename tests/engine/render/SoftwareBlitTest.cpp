@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <iterator>
+#include <string>
+
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/render/Texture.h"
+#include "tests/engine/render/RenderTestSupport.h"
+
+using namespace engine;
+using namespace engine::render;
+using engine::render::test::Near;
+using engine::render::test::Rgba;
+
+namespace {
+
+constexpr int W = 160, H = 120;
+
+Rgba PixelOf(const std::vector<uint8_t>& px, int x, int y) {
+    const uint8_t* p = &px[(size_t(y) * W + x) * 4];
+    return {p[0], p[1], p[2], p[3]};
+}
+
+// One frame over black, drawn by `draw`, with axis-aligned quads drawn straight into the frame
+// (`direct`) or every triangle left to SDL's rasterizer.
+std::vector<uint8_t> Frame(bool direct, const std::function<void(SoftwareRenderer&)>& draw,
+                           Color background = Color::black()) {
+    SoftwareRenderer r(W, H);
+    r.SetRectFastPath(direct);
+    r.BeginFrame(background);
+    draw(r);
+    r.EndFrame();
+    return r.ReadPixels();
+}
+
+struct SameAsTrianglesCase {
+    const char* name;
+    std::function<void(SoftwareRenderer&)> draw;
+};
+void PrintTo(const SameAsTrianglesCase& c, std::ostream* os) { *os << c.name; }
+
+// Quads drawn directly cover exactly the pixels SDL covers for them, in the same colours.
+// Textures here are one colour, so how texels are sampled cannot matter. (SDL places a quad
+// whose left or top edge is a negative fraction one pixel further right or down than its
+// corners say; such quads are left out here.)
+class DirectQuadsTest : public ::testing::TestWithParam<SameAsTrianglesCase> {};
+
+TEST_P(DirectQuadsTest, CoverTheSamePixelsInTheSameColoursAsTriangles) {
+    const auto direct = Frame(true, GetParam().draw), triangles = Frame(false, GetParam().draw);
+    ASSERT_EQ(direct.size(), triangles.size());
+    int coverageDiffs = 0, colourDiffs = 0, covered = 0;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            Rgba a = PixelOf(direct, x, y), b = PixelOf(triangles, x, y);
+            bool inA = a.r || a.g || a.b, inB = b.r || b.g || b.b;
+            covered += inB;
+            if (inA != inB) {
+                if (++coverageDiffs <= 3) ADD_FAILURE() << "coverage differs at " << x << "," << y;
+            } else if (!Near(a, b, 3)) {
+                if (++colourDiffs <= 3) ADD_FAILURE() << "at " << x << "," << y << ": " << Near(a, b, 3).message();
+            }
+        }
+    EXPECT_GT(covered, 0) << "the case draws something";
+    EXPECT_EQ(coverageDiffs, 0);
+    EXPECT_EQ(colourDiffs, 0);
+}
+
+const auto kSolid = Texture::Create(8, 8, Color{1, 0.8f, 0.4f, 0.6f});
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DirectQuadsTest,
+    ::testing::Values(
+        SameAsTrianglesCase{"OpaqueFillAtFractionalCorners",
+                            [](SoftwareRenderer& r) { r.DrawQuad(nullptr, {10.3f, 5.7f, 40.6f, 30.2f}, Color{1, 0, 0}); }},
+        SameAsTrianglesCase{"TranslucentFillsOverlapping",
+                            [](SoftwareRenderer& r) {
+                                r.DrawQuad(nullptr, {10, 10, 60, 40}, Color{0, 1, 0, 0.5f});
+                                r.DrawQuad(nullptr, {40.5f, 30.5f, 60, 40}, Color{0, 0, 1, 0.25f});
+                            }},
+        SameAsTrianglesCase{"TintedTextureTexelForTexel",
+                            [](SoftwareRenderer& r) { r.DrawQuad(kSolid.get(), {20, 20, 8, 8}, Color{0.5f, 1, 1, 0.8f}); }},
+        SameAsTrianglesCase{"TextureStretchedUp",
+                            [](SoftwareRenderer& r) { r.DrawQuad(kSolid.get(), {5.5f, 8.25f, 97, 61}, Color{1, 1, 1, 0.7f}); }},
+        SameAsTrianglesCase{"TextureShrunk",
+                            [](SoftwareRenderer& r) { r.DrawQuad(kSolid.get(), {30, 30, 5, 3}, Color::white()); }},
+        SameAsTrianglesCase{"PartlyOffEveryEdge",
+                            [](SoftwareRenderer& r) {
+                                r.DrawQuad(kSolid.get(), {-20, -10, 60, 40}, Color::white());
+                                r.DrawQuad(nullptr, {130.5f, 100.5f, 60, 40}, Color{1, 0, 1});
+                            }},
+        SameAsTrianglesCase{"InsideAClip",
+                            [](SoftwareRenderer& r) {
+                                r.SetClip(RectInt{30, 20, 50, 40});
+                                r.DrawQuad(kSolid.get(), {0, 0, 100, 100}, Color::white());
+                                r.DrawQuad(nullptr, {60, 50, 80, 60}, Color{0, 1, 1});
+                                r.SetClip(RectInt{0, 0, 0, 0});
+                                r.DrawQuad(nullptr, {0, 0, W, H}, Color{1, 1, 1});
+                            }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A texture scaled up is filtered; a rectangle of it (a slice) never picks up texels from
+// beside it, and transparent texels do not darken the edges of opaque ones.
+TEST(DirectQuadsFilteringTest, StretchedTexturesBlendNeighboursButStayInsideTheirSlice) {
+    auto halves = Texture::Create(4, 1, Color{1, 0, 0});
+    halves->SetPixel(2, 0, Color{0, 0, 1});
+    halves->SetPixel(3, 0, Color{0, 0, 1});
+    halves->Apply();
+    auto px = Frame(true, [&](SoftwareRenderer& r) {
+        r.DrawQuad(halves.get(), {0, 0, 80, 10}, Color::white());                    // whole: red to blue
+        r.DrawQuad(halves.get(), {0, 20, 80, 10}, Color::white(), {0, 0, 0.5f, 1});  // left slice only
+    });
+    EXPECT_TRUE(Near(PixelOf(px, 1, 5), {255, 0, 0, 255}, 2));
+    EXPECT_TRUE(Near(PixelOf(px, 78, 5), {0, 0, 255, 255}, 2));
+    Rgba middle = PixelOf(px, 40, 5);
+    EXPECT_GT(middle.r, 60);
+    EXPECT_GT(middle.b, 60);
+    for (int x = 0; x < 80; ++x) EXPECT_TRUE(Near(PixelOf(px, x, 25), {255, 0, 0, 255}, 2)) << "x " << x;
+
+    auto edge = Texture::Create(2, 1, Color::clear());
+    edge->SetPixel(0, 0, Color::white());
+    edge->Apply();
+    auto over = Frame(true, [&](SoftwareRenderer& r) { r.DrawQuad(edge.get(), {0, 0, 100, 10}, Color::white()); },
+                      Color::white());
+    for (int x = 0; x < 100; ++x) EXPECT_TRUE(Near(PixelOf(over, x, 5), {255, 255, 255, 255}, 1)) << "x " << x;
+}
+
+// Slices of one image meet at fractional edges: each pixel along the row is drawn exactly once,
+// with no gap and no doubled blend where two slices meet.
+TEST(DirectQuadsSeamTest, NeighbouringQuadsNeitherGapNorOverlap) {
+    auto px = Frame(true, [](SoftwareRenderer& r) {
+        const float edges[] = {3.6f, 10.3f, 17.7f, 24.5f, 31.2f, 40.9f, 47.5f, 60.0f};
+        for (size_t i = 0; i + 1 < std::size(edges); ++i)
+            r.DrawQuad(nullptr, {edges[i], 2.4f, edges[i + 1] - edges[i], 5.2f}, Color{1, 1, 1, 0.5f});
+    });
+    for (int x = 3; x < 60; ++x) EXPECT_TRUE(Near(PixelOf(px, x, 4), {128, 128, 128, 255}, 2)) << "x " << x;
+    EXPECT_TRUE(Near(PixelOf(px, 60, 4), {0, 0, 0, 255}, 0));
+}
+
+// Quads drawn directly and triangles left to SDL keep their drawing order.
+TEST(DirectQuadsOrderTest, InterleavedQuadsAndTrianglesLayerInOrder) {
+    std::vector<Vertex> triangle = {{{80, 10}, Color{0, 1, 0}, {}}, {{150, 110}, Color{0, 1, 0}, {}},
+                                    {{10, 110}, Color{0, 1, 0}, {}}};
+    auto px = Frame(true, [&](SoftwareRenderer& r) {
+        r.DrawQuad(nullptr, {0, 0, W, H}, Color{1, 0, 0});
+        r.DrawGeometry(nullptr, triangle, {});
+        r.DrawQuad(nullptr, {70, 70, 20, 20}, Color{0, 0, 1});
+    });
+    EXPECT_TRUE(Near(PixelOf(px, 2, 2), {255, 0, 0, 255}, 2));
+    EXPECT_TRUE(Near(PixelOf(px, 80, 100), {0, 255, 0, 255}, 2));
+    EXPECT_TRUE(Near(PixelOf(px, 80, 80), {0, 0, 255, 255}, 2));
+}
+
+// Scaled quads keep resampled copies between frames; a changed texture or size is resampled
+// again, and copies of sizes no longer drawn are let go.
+TEST(DirectQuadsCacheTest, ResampledCopiesFollowTheTextureAndDoNotPileUp) {
+    SoftwareRenderer r(W, H);
+    auto tex = Texture::Create(4, 4, Color{1, 0, 0});
+    auto frame = [&](float size) {
+        r.BeginFrame(Color::black());
+        r.DrawQuad(tex.get(), {0, 0, size, size}, Color::white());
+        r.EndFrame();
+        return r.ReadPixels();
+    };
+    EXPECT_TRUE(Near(PixelOf(frame(50), 25, 25), {255, 0, 0, 255}, 2));
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) tex->SetPixel(x, y, Color{0, 1, 0});
+    tex->Apply();
+    EXPECT_TRUE(Near(PixelOf(frame(50), 25, 25), {0, 255, 0, 255}, 2)) << "changed texture shows";
+    for (int size = 10; size < 100; ++size) frame(static_cast<float>(size));
+    EXPECT_LE(r.cachedScaledImages(), 2u);
+    EXPECT_EQ(r.cachedTextures(), 1u);
+}
+
+}  // namespace
