@@ -1,8 +1,10 @@
 #include "game/Ball.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Statics.h"
 #include "engine/core/Time.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -26,6 +28,19 @@ std::vector<std::vector<engine::physics::CircleCollider2D*>>& Scratch() {
     static std::vector<std::vector<engine::physics::CircleCollider2D*>> scratch;
     return scratch;
 }
+
+// The ball of each ball collider, so a search does not look components up by type for every
+// collider a query returns.
+std::unordered_map<const engine::physics::CircleCollider2D*, Ball*>& BallOfCollider() {
+    static std::unordered_map<const engine::physics::CircleCollider2D*, Ball*> balls;
+    static engine::StaticReset reset([] { balls.clear(); });
+    return balls;
+}
+
+int NextSearchStamp() {
+    static int stamp = 0;
+    return ++stamp;
+}
 }  // namespace
 
 void Ball::Awake() {
@@ -43,7 +58,10 @@ void Ball::OnEnable() {
     if (activatedOnce_) return;
     activatedOnce_ = true;
     hitCollider = GetComponent<engine::physics::CircleCollider2D>();
-    if (hitCollider) hitCollider->SetRadius(colliderRadius.x);
+    if (hitCollider) {
+        hitCollider->SetRadius(colliderRadius.x);
+        BallOfCollider()[hitCollider.get()] = this;
+    }
     float delay = GameManager::Instance ? GameManager::Instance->largeDelay : 0.4f;
     growStartTime = static_cast<float>(engine::Time::time()) + delay;
 }
@@ -71,23 +89,38 @@ void Ball::CollectGroup(engine::Transform* from, std::vector<Ball*>& group) {
     auto& physics = engine::physics::PhysicsWorld::Current();
     bool autoSync = physics.autoSyncTransforms;
     physics.autoSyncTransforms = false;
-    Search(from->position().xy(), group, 0);
+    // Balls already in the list count as found.
+    int stamp = NextSearchStamp();
+    for (Ball* member : group)
+        if (member) member->searchStamp_ = stamp;
+    Search(from->position().xy(), group, 0, stamp);
     physics.autoSyncTransforms = autoSync;
 }
 
-void Ball::Search(engine::Vector2 at, std::vector<Ball*>& group, int depth) {
+engine::Vector2 Ball::SearchPoint() {
+    int frame = engine::Time::frameCount();
+    if (pointFrame_ != frame) {
+        point_ = transform()->position().xy();
+        pointFrame_ = frame;
+    }
+    return point_;
+}
+
+void Ball::Search(engine::Vector2 at, std::vector<Ball*>& group, int depth, int stamp) {
     float radius = GameManager::Instance ? GameManager::Instance->mHitDistance : 0.35f;
     auto& scratch = Scratch();
     if (static_cast<int>(scratch.size()) <= depth) scratch.resize(depth + 1);
     engine::physics::PhysicsWorld::Current().OverlapCircle(at, radius, scratch[depth]);
     // Index loop: deeper searches may grow the scratch list (moving the vectors in it).
+    const auto& balls = BallOfCollider();
     for (size_t i = 0; i < Scratch()[depth].size(); ++i) {
         engine::physics::CircleCollider2D* collider = Scratch()[depth][i];
-        Ball* other = collider->gameObject()->GetComponent<Ball>();
-        if (!other || other->ballType != ballType) continue;
-        if (std::find(group.begin(), group.end(), other) != group.end()) continue;
+        auto found = balls.find(collider);
+        Ball* other = found != balls.end() ? found->second : collider->gameObject()->GetComponent<Ball>();
+        if (!other || other->ballType != ballType || other->searchStamp_ == stamp) continue;
+        other->searchStamp_ = stamp;
         group.push_back(other);
-        Search(other->transform()->position().xy(), group, depth + 1);
+        Search(other->SearchPoint(), group, depth + 1, stamp);
     }
 }
 
@@ -164,6 +197,11 @@ void Ball::OnPointerExit(engine::ui::PointerEventData&) {
 }
 
 void Ball::OnDestroy() {
+    if (hitCollider) {
+        auto& balls = BallOfCollider();
+        auto it = balls.find(hitCollider.get());
+        if (it != balls.end() && it->second == this) balls.erase(it);
+    }
     if (lookEffect.empty()) return;
     // The scene is ending, or the ball belongs to an attempt that was replaced: no score,
     // sound or effect may reach the current attempt.

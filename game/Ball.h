@@ -59,7 +59,13 @@ protected:
     void OnDestroy() override;
 
 private:
-    void Search(engine::Vector2 at, std::vector<Ball*>& group, int depth);
+    void Search(engine::Vector2 at, std::vector<Ball*>& group, int depth, int stamp);
+    // The ball's world position, worked out once a frame (balls do not move while a search
+    // runs, and one end check searches from every ball).
+    engine::Vector2 SearchPoint();
     void SpawnEraseEffects();
     bool activatedOnce_ = false;
+    int searchStamp_ = 0;  // the search that last took this ball into its group
+    int pointFrame_ = -1;
+    engine::Vector2 point_;
 };

@@ -59,15 +59,25 @@ int BalanceStatus() {
 void Call(const std::function<void()>& fn) {
     if (fn) fn();
 }
+
+// A child of the screen by name at any depth (the entrances sit in a row of their own).
+engine::GameObject* FindDeep(engine::GameObject* root, const std::string& name) {
+    for (int i = 0; i < root->childCount(); ++i) {
+        engine::GameObject* child = root->GetChild(i);
+        if (child->name == name) return child;
+        if (engine::GameObject* found = FindDeep(child, name)) return found;
+    }
+    return nullptr;
+}
 }  // namespace
 
 // ---- creation and activation ----
 
 void PanelGame::Awake() {
     engine::GameObject* go = gameObject();
-    invitationAdEntrance = go->FindChild(kInvitationEntranceName);
-    luckyDrawEntrance = go->FindChild(kLuckyDrawEntranceName);
-    integralWallEntrance = go->FindChild(kIntegralWallEntranceName);
+    invitationAdEntrance = FindDeep(go, kInvitationEntranceName);
+    luckyDrawEntrance = FindDeep(go, kLuckyDrawEntranceName);
+    integralWallEntrance = FindDeep(go, kIntegralWallEntranceName);
     engine::Ref<PanelGame> self(this);
 
     if (mBtnPause)
@@ -130,7 +140,7 @@ void PanelGame::FirstActivation() {
         e->FlushUI();
         onClick(luckyDrawEntrance.get(), [] { Call(GameManager::Rewards().OpenLuckyDraw); });
     }
-    if (auto* go = gameObject()->FindChild(kDailyTaskEntranceName))
+    if (auto* go = FindDeep(gameObject(), kDailyTaskEntranceName))
         if (auto* e = go->GetComponent<PanelGameEntrance>()) e->FlushUI();
     if (auto* e = entrance(integralWallEntrance)) {
         e->FlushUI();
@@ -143,20 +153,20 @@ void PanelGame::FirstActivation() {
     shownCash = diamond >= 0 ? diamond : PlayerData::I().Diamond();
     if (mDiamond) mDiamond->SetText(Currency(shownCash));
 
-    mBonus = gameObject()->FindChild(kBonusEntranceName);
+    mBonus = FindDeep(gameObject(), kBonusEntranceName);
     if (mBonus)
         if (auto* e = mBonus->GetComponent<PanelGameEntrance>()) {
             double bonus = rewards.Bonus ? rewards.Bonus() : -1;
             e->FlushUI();
             e->DiamondCurrencyUpdate(shownCash, bonus >= 0 ? bonus : PlayerData::I().Bonus());
         }
-    mBonusIcon = gameObject()->FindChild(kBonusIconName);
+    mBonusIcon = FindDeep(gameObject(), kBonusIconName);
     if (mBonusIcon) {
         if (BalanceStatus() != 1) mBonusIcon->SetActive(false);
         if (auto* button = mBonusIcon->GetComponent<engine::ui::Button>())
             button->onClick().AddListener([] { Call(GameManager::Rewards().OpenBonusPool); });
     }
-    mNewcomer = gameObject()->FindChild(kNewcomerEntranceName);
+    mNewcomer = FindDeep(gameObject(), kNewcomerEntranceName);
     if (mNewcomer) {
         if (auto* e = mNewcomer->GetComponent<PanelGameEntrance>()) e->FlushUI();
         onClick(mNewcomer.get(), nullptr);

@@ -27,13 +27,15 @@ using Extends = Zorvik::Marlo::QzSDK::ExtendsSceneType;
 namespace {
 
 constexpr Color kSoftText{1, 1, 1, 0.7f};
-constexpr float kBoardY = -40;
+constexpr float kBoardY = -100;  // below the entrance row, above the boosters
 
 engine::ui::Text* Label(UiNode parent, const std::string& name, const std::string& text, int size, Color color,
                         Vector2 pos, Vector2 box, const std::string& key = {}) {
     auto node = parent.Child(name).Anchor({0.5f, 0.5f}).Pos(pos).Size(box).Label(text, size, color);
     auto* label = node.Get<engine::ui::Text>();
     label->SetRaycastTarget(false);
+    // A line of a big font is taller than its size: never cut a one-line label away.
+    label->SetVerticalOverflow(engine::ui::VerticalWrapMode::Overflow);
     if (!key.empty()) node.go()->AddComponent<localize>()->key = key;
     return label;
 }

@@ -36,8 +36,9 @@ void PanelMain::OnEnable() {
         auto row = GameManager::Instance->GetLevel(PlayerData::I().CurrLevel());
         levelLabel->SetText(Localization::t(kLevelKey, std::to_string(row->level)));
     }
-    if (firstActivationDone_) return;
-    firstActivationDone_ = true;
+}
+
+void PanelMain::Start() {
     if (PlayerData::I().Guide() == 0) {
         if (GameUtil::Instance && BtnStart) GameUtil::Instance->ShowGuideMask(BtnStart->gameObject(), kStartGuide, 0);
         PlayerData::I().SetGuide(1);

@@ -25,9 +25,11 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
+    // The first-run spotlight: after activation, when the start button is itself active (the
+    // screen's OnEnable runs before its children are switched on).
+    void Start() override;
 
 private:
     void OnStart();
     void OnSettings();
-    bool firstActivationDone_ = false;
 };

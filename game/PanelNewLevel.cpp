@@ -38,9 +38,9 @@ void PanelNewLevel::BuildTemplate(engine::GameObject& root) {
     target.Sliced(engine::render::SpriteFactory::RoundedRect(120, 120, 54), Color(0, 0, 0, 0.25f));
     auto star = target.Child("Star").Anchor({0, 0.5f}).Pos({70, 0}).Size({76, 76});
     star.Image(engine::render::SpriteFactory::MakeIcon(engine::render::SpriteFactory::Icon::Star, 96), PanelStyle::kGold);
-    auto* caption = PanelStyle::Label(target, "Caption", "intro_target", 44, Color(1, 1, 1, 0.9f), {-60, 0}, {300, 90}, true);
+    auto* caption = PanelStyle::Label(target, "Caption", "intro_target", 44, Color(1, 1, 1, 0.9f), {-100, 0}, {220, 90}, true);
     caption->SetAlignment(engine::ui::TextAnchor::MiddleRight);
-    auto* goal = PanelStyle::Label(target, "Goal", "", 56, PanelStyle::kGold, {150, 0}, {260, 100}, true);
+    auto* goal = PanelStyle::Label(target, "Goal", "", 56, PanelStyle::kGold, {140, 0}, {240, 100}, true);
     goal->SetAlignment(engine::ui::TextAnchor::MiddleLeft);
 
     auto* panel = root.AddComponent<PanelNewLevel>();

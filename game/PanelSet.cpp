@@ -73,8 +73,9 @@ void PanelSet::BuildTemplate(engine::GameObject& root) {
 
     auto* privacy = PanelStyle::Button(card, "Privacy", "settings_privacy", PanelStyle::kGrey, {-190, -260}, {320, 110});
     auto* terms = PanelStyle::Button(card, "Terms", "settings_terms", PanelStyle::kGrey, {190, -260}, {320, 110});
-    PanelStyle::Label(card, "Version", "", 30, PanelStyle::kSoftInk, {0, -440}, {700, 50})
-        ->SetText("v" + engine::Application::version());
+    std::string version = "v";
+    version += engine::Application::version();
+    PanelStyle::Label(card, "Version", "", 30, PanelStyle::kSoftInk, {0, -440}, {700, 50})->SetText(version);
 
     auto* panel = root.AddComponent<PanelSet>();
     panel->btnClose = engine::Ref<engine::ui::Button>(close);

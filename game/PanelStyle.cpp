@@ -62,6 +62,8 @@ engine::ui::Text* PanelStyle::Label(UiNode parent, const std::string& name, cons
     node.Label(textKey.empty() ? std::string() : Localization::t(textKey), fontSize, color);
     auto* text = node.Get<engine::ui::Text>();
     text->SetRaycastTarget(false);
+    // A line of a big font is taller than its size: a one-line label is never cut away.
+    if (size.y < 1.5f * static_cast<float>(fontSize)) text->SetVerticalOverflow(engine::ui::VerticalWrapMode::Overflow);
     if (bold) text->SetFontStyle(engine::ui::FontStyle::Bold);
     if (!textKey.empty()) node.go()->AddComponent<localize>()->key = textKey;
     return text;

@@ -1,0 +1,110 @@
+// Screenshots of the game's screens from the headless software renderer, written to the test
+// output folder for a person to look at, with a few pixel checks.
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "game/Art.h"
+#include "game/PanelEnd.h"
+#include "tests/game/GameFixture.h"
+
+using namespace gametest;
+using engine::Color;
+
+namespace {
+
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+
+class GameScreenshotTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        engine::Application::SetScreenSize(kWidth, kHeight);
+        world->Service<engine::render::RenderSystem>().SetRenderer(
+            std::make_unique<engine::render::SoftwareRenderer>(kWidth, kHeight));
+        player().SetGuide(6);
+        player().SetNovice(1);
+        ReachMain();
+    }
+
+    static std::string OutputDir() {
+        const char* env = std::getenv("BALLPOP_TEST_OUTPUT");
+        std::string dir = env && *env ? env : "render-output";
+        std::filesystem::create_directories(dir);
+        return dir;
+    }
+    engine::render::Renderer* renderer() { return world->Service<engine::render::RenderSystem>().renderer(); }
+    void Save(const std::string& name) { ASSERT_TRUE(renderer()->SavePNG(OutputDir() + "/" + name)); }
+
+    // Pixel at a screen point (bottom-left origin, like the input).
+    Color PixelAt(engine::Vector2 screen) {
+        auto pixels = renderer()->ReadPixels();
+        int x = std::clamp(static_cast<int>(screen.x), 0, kWidth - 1);
+        int y = std::clamp(kHeight - 1 - static_cast<int>(screen.y), 0, kHeight - 1);
+        size_t i = (static_cast<size_t>(y) * kWidth + static_cast<size_t>(x)) * 4;
+        return {pixels[i] / 255.0f, pixels[i + 1] / 255.0f, pixels[i + 2] / 255.0f, pixels[i + 3] / 255.0f};
+    }
+    static float Distance(Color a, Color b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+    }
+};
+
+TEST_F(GameScreenshotTest, MainScreen) {
+    StepFrames(2);
+    Save("game-main.png");
+    // The start button is green, the title gold, the backdrop a dark violet.
+    Color start = PixelAt(engine::test::ScreenCenterOf(PanelMain::I()->BtnStart->gameObject()) + engine::Vector2{-120, -30});
+    EXPECT_GT(start.g, start.r + 0.2f);
+    EXPECT_GT(start.g, start.b + 0.1f);
+    Color corner = PixelAt({4, kHeight - 4.0f});
+    EXPECT_LT(corner.r + corner.g + corner.b, 1.2f);
+    EXPECT_GT(corner.b, corner.g);
+}
+
+TEST_F(GameScreenshotTest, BoardOfTheFirstLevel) {
+    StartFromMain();
+    StepFrames(30);
+    Save("game-board.png");
+    ASSERT_EQ(game()->mLeftBalls.size(), 72u);
+    // Each ball shows its colour a little off its centre (past the symbol), and balls of
+    // different colours read apart.
+    int checked = 0;
+    for (Ball* ball : game()->mLeftBalls) {
+        engine::Vector2 centre = engine::test::ScreenCenterOf(ball->gameObject());
+        Color seen = PixelAt(centre + engine::Vector2{-18, 14});
+        EXPECT_LT(Distance(seen, Art::BallColor(ball->ballType)), 0.6f)
+            << "ball of type " << static_cast<int>(ball->ballType) << " at " << centre.x << "," << centre.y;
+        ++checked;
+    }
+    EXPECT_EQ(checked, 72);
+    for (int a = 0; a < kBallTypeCount; ++a)
+        for (int b = a + 1; b < kBallTypeCount; ++b)
+            EXPECT_GT(Distance(Art::BallColor(static_cast<BallType>(a)), Art::BallColor(static_cast<BallType>(b))), 0.45f)
+                << a << " and " << b;
+    // The score panel shows the target: light text pixels where its value stands.
+    EXPECT_EQ(game()->mGoalAmount->text(), std::to_string(game()->curLvData->target_score));
+    engine::Vector2 value = engine::test::ScreenCenterOf(game()->mGoalAmount->gameObject());
+    int lit = 0;
+    for (int dx = -40; dx <= 40; dx += 2)
+        for (int dy = -12; dy <= 12; dy += 2) {
+            Color c = PixelAt(value + engine::Vector2{static_cast<float>(dx), static_cast<float>(dy)});
+            lit += c.r > 0.8f && c.g > 0.8f && c.b > 0.8f;
+        }
+    EXPECT_GT(lit, 20) << "the target's digits are drawn";
+}
+
+TEST_F(GameScreenshotTest, LevelScreens) {
+    UseBoards({Scattered(5)}, {800});
+    StartFromMain();
+    ASSERT_GE(StepUntil([] { return PanelEnd::IsShown(); }, 15), 0);
+    StepSeconds(1);
+    Save("game-level-passed.png");
+    engine::test::Tap(PanelEnd::I()->btnNextLevel->gameObject());
+    StepSeconds(0.3);
+    Save("game-level-intro.png");
+    EXPECT_TRUE(PanelNewLevel::IsBlocking());
+}
+
+}  // namespace
