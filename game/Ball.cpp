@@ -60,7 +60,8 @@ void Ball::OnEnable() {
     hitCollider = GetComponent<engine::physics::CircleCollider2D>();
     if (hitCollider) {
         hitCollider->SetRadius(colliderRadius.x);
-        BallOfCollider()[hitCollider.get()] = this;
+        registeredCollider_ = hitCollider.get();
+        BallOfCollider()[registeredCollider_] = this;
     }
     float delay = GameManager::Instance ? GameManager::Instance->largeDelay : 0.4f;
     growStartTime = static_cast<float>(engine::Time::time()) + delay;
@@ -197,9 +198,9 @@ void Ball::OnPointerExit(engine::ui::PointerEventData&) {
 }
 
 void Ball::OnDestroy() {
-    if (hitCollider) {
+    if (registeredCollider_) {
         auto& balls = BallOfCollider();
-        auto it = balls.find(hitCollider.get());
+        auto it = balls.find(registeredCollider_);
         if (it != balls.end() && it->second == this) balls.erase(it);
     }
     if (lookEffect.empty()) return;

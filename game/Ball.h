@@ -65,6 +65,9 @@ private:
     engine::Vector2 SearchPoint();
     void SpawnEraseEffects();
     bool activatedOnce_ = false;
+    // The collider this ball registered as its own (the key of the collider-to-ball table), kept
+    // raw so the entry goes with the ball even when the collider is destroyed first.
+    const engine::physics::CircleCollider2D* registeredCollider_ = nullptr;
     int searchStamp_ = 0;  // the search that last took this ball into its group
     int pointFrame_ = -1;
     engine::Vector2 point_;
