@@ -29,14 +29,8 @@ protected:
         ReachMain();
     }
 
-    static std::string OutputDir() {
-        const char* env = std::getenv("BALLPOP_TEST_OUTPUT");
-        std::string dir = env && *env ? env : "render-output";
-        std::filesystem::create_directories(dir);
-        return dir;
-    }
     engine::render::Renderer* renderer() { return world->Service<engine::render::RenderSystem>().renderer(); }
-    void Save(const std::string& name) { ASSERT_TRUE(renderer()->SavePNG(OutputDir() + "/" + name)); }
+    void Save(const std::string& name) { ASSERT_TRUE(renderer()->SavePNG(engine::test::ScreenshotPath(name))); }
 
     // Pixel at a screen point (bottom-left origin, like the input).
     Color PixelAt(engine::Vector2 screen) {

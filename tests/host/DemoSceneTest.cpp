@@ -29,16 +29,10 @@ protected:
         size_t i = (static_cast<size_t>(y) * 540 + x) * 4;
         return {pixels[i] / 255.0f, pixels[i + 1] / 255.0f, pixels[i + 2] / 255.0f, pixels[i + 3] / 255.0f};
     }
-    static std::string OutputDir() {
-        const char* env = std::getenv("BALLPOP_TEST_OUTPUT");
-        std::string dir = env && *env ? env : "render-output";
-        std::filesystem::create_directories(dir);
-        return dir;
-    }
 };
 
 TEST_F(DemoSceneTest, RendersItsCanvasHeadless) {
-    ASSERT_TRUE(world->Service<render::RenderSystem>().renderer()->SavePNG(OutputDir() + "/demo-scene.png"));
+    ASSERT_TRUE(world->Service<render::RenderSystem>().renderer()->SavePNG(engine::test::ScreenshotPath("demo-scene.png")));
     Color ball = PixelAt(70, 270);     // the first (red) ball
     Color button = PixelAt(150, 390);  // the green button, left of its label
     Color top = PixelAt(10, 10);       // the background gradient's top

@@ -226,10 +226,7 @@ TEST_F(DesktopAdTest, TheOverlayRendersHeadless) {
     DesktopAdOverlay::Show(options, [&](const std::string& e) { events.push_back(e); });
     StepFrames(3);
     auto& renderer = *world->Service<engine::render::RenderSystem>().renderer();
-    const char* env = std::getenv("BALLPOP_TEST_OUTPUT");
-    std::string dir = env && *env ? env : "render-output";
-    std::filesystem::create_directories(dir);
-    ASSERT_TRUE(renderer.SavePNG(dir + "/desktop-advert.png"));
+    ASSERT_TRUE(renderer.SavePNG(engine::test::ScreenshotPath("desktop-advert.png")));
     auto pixels = renderer.ReadPixels();
     ASSERT_EQ(pixels.size(), 540u * 960u * 4u);
     auto at = [&](int x, int y) { return &pixels[(static_cast<size_t>(y) * 540 + x) * 4]; };
@@ -240,7 +237,7 @@ TEST_F(DesktopAdTest, TheOverlayRendersHeadless) {
     EXPECT_LT(cta[0], 120);
 
     StepSeconds(0.6);
-    ASSERT_TRUE(renderer.SavePNG(dir + "/desktop-advert-played.png"));
+    ASSERT_TRUE(renderer.SavePNG(engine::test::ScreenshotPath("desktop-advert-played.png")));
     EXPECT_EQ(events, (std::vector<std::string>{"loadShow", "rewardFinish"}));
     DesktopAdOverlay::Current()->Close();
     EXPECT_EQ(events.back(), "close");

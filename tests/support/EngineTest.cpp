@@ -5,6 +5,14 @@
 
 namespace engine::test {
 
+std::string ScreenshotPath(const std::string& fileName) {
+    const char* env = std::getenv("BALLPOP_TEST_OUTPUT");
+    std::filesystem::path dir = env && *env ? std::filesystem::path(env) : std::filesystem::current_path() / "render-output";
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    return (dir / fileName).string();
+}
+
 EngineTest::EngineTest() {
     ResetStatics();
     Log::SetMinimumConsoleType(LogType::Warning);

@@ -9,6 +9,10 @@
 
 namespace engine::test {
 
+// Where screenshots go for a person to look at: $BALLPOP_TEST_OUTPUT, else render-output/ under
+// the working directory (the build tree's tests/ when run by ctest). The folder is created.
+std::string ScreenshotPath(const std::string& fileName);
+
 // A fresh world on a fake clock, with every static reset before and after.
 class EngineTest : public ::testing::Test {
 protected:

@@ -12,16 +12,6 @@
 
 namespace engine::render::test {
 
-// Where screenshots go for a person to look at: $BALLPOP_TEST_OUTPUT, else render-output/
-// under the working directory (the build tree when run by ctest).
-inline std::string OutputPath(const std::string& name) {
-    const char* env = std::getenv("BALLPOP_TEST_OUTPUT");
-    std::filesystem::path dir = env && *env ? std::filesystem::path(env) : std::filesystem::current_path() / "render-output";
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    return (dir / name).string();
-}
-
 struct Rgba {
     int r, g, b, a;
 };
@@ -56,7 +46,7 @@ protected:
         return {p[0], p[1], p[2], p[3]};
     }
 
-    void Save(const std::string& name) { EXPECT_TRUE(renderer->SavePNG(OutputPath(name))); }
+    void Save(const std::string& name) { EXPECT_TRUE(renderer->SavePNG(::engine::test::ScreenshotPath(name))); }
 
     SoftwareRenderer* renderer = nullptr;
     std::vector<uint8_t> pixels;

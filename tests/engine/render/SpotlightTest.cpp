@@ -21,7 +21,7 @@ protected:
         r.DrawGeometry(nullptr, mesh.vertices, mesh.indices);
         r.EndFrame();
         px = r.ReadPixels();
-        EXPECT_TRUE(r.SavePNG(engine::render::test::OutputPath(png)));
+        EXPECT_TRUE(r.SavePNG(::engine::test::ScreenshotPath(png)));
     }
     int Grey(int x, int y) const { return px[(size_t(y) * W + x) * 4]; }
 };

@@ -141,7 +141,7 @@ TEST_F(SpriteFactoryTest, ContactSheet) {
     r.DrawQuad(SpriteFactory::Gradient(8, 64, Color::FromRGB(0xFF8A65), Color::FromRGB(0x6A1B9A))->texture.get(),
                {10, 235, 520, 55}, Color::white());
     r.EndFrame();
-    EXPECT_TRUE(r.SavePNG(engine::render::test::OutputPath("sprite_factory_sheet.png")));
+    EXPECT_TRUE(r.SavePNG(::engine::test::ScreenshotPath("sprite_factory_sheet.png")));
 }
 
 }  // namespace

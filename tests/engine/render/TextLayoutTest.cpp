@@ -71,7 +71,7 @@ TEST_F(TextLayoutTest, MixedScriptLineSplitsIntoRunsByGlyphCoverage) {
     EXPECT_NEAR(r.quads[1].rect.y, r.quads[0].rect.y, 4);
     SoftwareRenderer target(540, 80);
     Ink(r, target);
-    EXPECT_TRUE(target.SavePNG(engine::render::test::OutputPath("text_mixed_scripts.png")));
+    EXPECT_TRUE(target.SavePNG(::engine::test::ScreenshotPath("text_mixed_scripts.png")));
 }
 
 TEST_F(TextLayoutTest, WrapAndAlignmentPlaceLinesInTheBox) {
@@ -314,7 +314,7 @@ TEST_F(TextLayoutTest, TextPanelScreenshot) {
             target.DrawQuad(q.texture.get(), {20 + q.rect.x, b.y + q.rect.y, q.rect.width, q.rect.height}, q.color);
     }
     target.EndFrame();
-    EXPECT_TRUE(target.SavePNG(engine::render::test::OutputPath("text_panel.png")));
+    EXPECT_TRUE(target.SavePNG(::engine::test::ScreenshotPath("text_panel.png")));
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ protected:
     std::vector<uint8_t> Frame(const std::string& png) {
         Step();
         auto* r = world->Service<render::RenderSystem>().renderer();
-        r->SavePNG(png);  // left in the build folder to look at
+        r->SavePNG(::engine::test::ScreenshotPath(png));  // left in the build folder to look at
         return r->ReadPixels();
     }
     // Pixel at render coordinates (top-left origin).

@@ -361,7 +361,7 @@ TEST_F(ConsoleTest, ScreenshotOfTheConsole) {
     StepSeconds(0.6);
 
     auto* renderer = world->Service<engine::render::RenderSystem>().renderer();
-    ASSERT_TRUE(renderer->SavePNG("console_log.png"));
+    ASSERT_TRUE(renderer->SavePNG(engine::test::ScreenshotPath("console_log.png")));
     auto px = renderer->ReadPixels();
     ASSERT_EQ(px.size(), 540u * 960u * 4u);
     auto at = [&](int x, int y) {

@@ -10,15 +10,6 @@
 namespace Zorvik::Marlo::QzSDK::test {
 namespace {
 
-// Where screenshots go for a person to look at: $BALLPOP_TEST_OUTPUT, else the working folder.
-std::string OutputPath(const std::string& name) {
-    const char* env = std::getenv("BALLPOP_TEST_OUTPUT");
-    std::filesystem::path dir = env && *env ? std::filesystem::path(env) : std::filesystem::current_path();
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    return (dir / name).string();
-}
-
 class PagesScreenshotTest : public PagesTest {
 protected:
     static constexpr int kWidth = 540, kHeight = 960;
@@ -33,7 +24,7 @@ protected:
         Step();
         pixels = renderer->ReadPixels();
         ASSERT_EQ(pixels.size(), size_t(kWidth) * kHeight * 4);
-        EXPECT_TRUE(renderer->SavePNG(OutputPath(name)));
+        EXPECT_TRUE(renderer->SavePNG(engine::test::ScreenshotPath(name)));
     }
     engine::Color At(int x, int y) const {
         size_t i = (size_t(y) * kWidth + x) * 4;

@@ -289,7 +289,7 @@ TEST_F(RateTest, ScreenshotOfTheRatingPage) {
     TapStar(4);
     StepFrames(3);
     auto* renderer = world->Service<engine::render::RenderSystem>().renderer();
-    ASSERT_TRUE(renderer->SavePNG("rate_page.png"));
+    ASSERT_TRUE(renderer->SavePNG(engine::test::ScreenshotPath("rate_page.png")));
     auto px = renderer->ReadPixels();
     ASSERT_EQ(px.size(), 540u * 960u * 4u);
     auto at = [&](engine::Vector2 screen) {
