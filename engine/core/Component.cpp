@@ -7,7 +7,7 @@
 
 namespace engine {
 
-Component::~Component() = default;
+Component::~Component() { World::NoteStructureChange(); }
 
 Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
 RectTransform* Component::rectTransform() const { return gameObject_ ? gameObject_->rectTransform() : nullptr; }
@@ -21,6 +21,7 @@ void Component::SetEnabled(bool on) {
     enabled_ = on;
     if (!gameObject_ || !gameObject_->activeInHierarchy()) return;
     Ref<Component> alive(this);
+    World::NoteStructureChange();
     if (on && !enableCalled_) {
         enableCalled_ = true;
         OnEnable();

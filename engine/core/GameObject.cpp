@@ -41,9 +41,11 @@ GameObject::GameObject(std::string n, bool ui) : name(std::move(n)) {
     t->gameObject_ = this;
     transform_ = t.get();
     components_.push_back(std::move(t));
+    World::NoteStructureChange();
 }
 
 GameObject::~GameObject() {
+    World::NoteStructureChange();
     // Children first, then components in reverse order of addition.
     children_.clear();
     while (!components_.empty()) components_.pop_back();
@@ -89,6 +91,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->gameObject_ = this;
     components_.push_back(std::move(component));
+    World::NoteStructureChange();
     ComponentAdded(c);
     return c;
 }
@@ -100,6 +103,7 @@ void GameObject::ComponentAdded(Component* c) {
     c->Awake();
     if (!alive || !activeInHierarchy_ || !c->enabled_ || c->enableCalled_ || c->destroying_) return;
     c->enableCalled_ = true;
+    World::NoteStructureChange();
     c->OnEnable();
     if (alive && !c->started_ && world_) world_->QueueStart(c);
 }
@@ -122,6 +126,7 @@ void GameObject::RefreshActive() {
 
 void GameObject::Activate() {
     activeInHierarchy_ = true;
+    World::NoteStructureChange();
     Ref<GameObject> self(this);
     for (size_t i = kFirstBehaviour; i < components_.size(); ++i) {
         Component* c = components_[i].get();
@@ -134,6 +139,7 @@ void GameObject::Activate() {
         if (!self || !activeInHierarchy_) return;
         if (alive && c->enabled_ && !c->enableCalled_ && !c->destroying_) {
             c->enableCalled_ = true;
+            World::NoteStructureChange();
             c->OnEnable();
             if (alive && !c->started_) world_->QueueStart(c);
         }
@@ -148,11 +154,13 @@ void GameObject::Activate() {
 
 void GameObject::Deactivate() {
     activeInHierarchy_ = false;
+    World::NoteStructureChange();
     Ref<GameObject> self(this);
     for (size_t i = kFirstBehaviour; i < components_.size(); ++i) {
         Component* c = components_[i].get();
         if (!c->enableCalled_) continue;
         c->enableCalled_ = false;
+        World::NoteStructureChange();
         if (world_) world_->StopCoroutinesOf(c);
         c->OnDisable();
         if (!self) return;
@@ -172,6 +180,7 @@ void GameObject::Adopt(std::unique_ptr<GameObject> child, int index) {
     raw->parent_ = this;
     if (index < 0 || index > childCount()) index = childCount();
     children_.insert(children_.begin() + index, std::move(child));
+    World::NoteStructureChange();
     raw->SetWorld(world_);
     raw->RefreshActive();
 }
@@ -184,6 +193,7 @@ std::unique_ptr<GameObject> GameObject::Detach() {
         if (it != siblings.end()) {
             self = std::move(*it);
             siblings.erase(it);
+            World::NoteStructureChange();
         }
         parent_ = nullptr;
     } else if (world_) {
@@ -264,8 +274,10 @@ void GameObject::SetSiblingIndex(int index) {
         if (it == siblings.end()) return;
         auto self = std::move(*it);
         siblings.erase(it);
+        World::NoteStructureChange();
         index = std::clamp(index, 0, static_cast<int>(siblings.size()));
         siblings.insert(siblings.begin() + index, std::move(self));
+        World::NoteStructureChange();
     } else if (world_) {
         world_->MoveRoot(this, index);
     }
@@ -321,6 +333,7 @@ void GameObject::RunDestroyCallbacks() {
         }
         if (c->enableCalled_) {
             c->enableCalled_ = false;
+            World::NoteStructureChange();
             c->OnDisable();
         }
     }
@@ -330,6 +343,7 @@ void GameObject::RunDestroyCallbacks() {
         if (world_) world_->StopCoroutinesOf(c);  // OnDestroy may have started one
     }
     activeInHierarchy_ = false;
+    World::NoteStructureChange();
 }
 
 void GameObject::MarkDeadTree() {
@@ -343,6 +357,7 @@ void GameObject::RemoveComponent(Component* c) {
     if (it == components_.end()) return;
     auto owned = std::move(*it);
     components_.erase(it);
+    World::NoteStructureChange();
     owned->MarkDead();
     if (world_)
         world_->Bury(std::move(owned));
@@ -391,6 +406,7 @@ void DestroyImmediate(Object* object) {
     }
     if (c->enableCalled_) {
         c->enableCalled_ = false;
+        World::NoteStructureChange();
         c->OnDisable();
     }
     if (c->awoken_) c->OnDestroy();

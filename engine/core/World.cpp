@@ -171,6 +171,7 @@ void World::AddRoot(std::unique_ptr<GameObject> root, int index) {
     raw->parent_ = nullptr;
     if (index < 0 || index > static_cast<int>(roots_.size())) index = static_cast<int>(roots_.size());
     roots_.insert(roots_.begin() + index, std::move(root));
+    NoteStructureChange();
     raw->SetWorld(this);
     raw->RefreshActive();
 }
@@ -180,6 +181,7 @@ std::unique_ptr<GameObject> World::RemoveRoot(GameObject* root) {
     if (it == roots_.end()) return nullptr;
     auto owned = std::move(*it);
     roots_.erase(it);
+    NoteStructureChange();
     return owned;
 }
 
@@ -194,6 +196,7 @@ void World::MoveRoot(GameObject* root, int index) {
     if (!owned) return;
     index = std::clamp(index, 0, static_cast<int>(roots_.size()));
     roots_.insert(roots_.begin() + index, std::move(owned));
+    NoteStructureChange();
 }
 
 void World::LoadScene(std::function<void()> build) { pendingScene_ = std::move(build); }
@@ -207,17 +210,15 @@ void World::DestroyAllRoots(bool keepPersistent) {
 }
 
 void World::SetApplicationFocus(bool focus) {
-    updateList_.clear();
-    for (auto& r : roots_) CollectActive(r.get(), updateList_);
-    auto list = updateList_;
+    std::vector<Component*> list;
+    for (auto& r : roots_) CollectActive(r.get(), list);
     for (Component* c : list)
         if (!c->IsDestroyed() && c->enableCalled_) c->OnApplicationFocus(focus);
 }
 
 void World::SetApplicationPause(bool paused) {
-    updateList_.clear();
-    for (auto& r : roots_) CollectActive(r.get(), updateList_);
-    auto list = updateList_;
+    std::vector<Component*> list;
+    for (auto& r : roots_) CollectActive(r.get(), list);
     for (Component* c : list)
         if (!c->IsDestroyed() && c->enableCalled_) c->OnApplicationPause(paused);
 }
@@ -238,6 +239,7 @@ void World::RunStarts() {
         c->startQueued_ = false;
         if (c->started_ || !c->enableCalled_ || c->destroying_) continue;
         c->started_ = true;
+        NoteStructureChange();
         c->Start();
     }
 }
@@ -253,8 +255,11 @@ void World::CollectActive(GameObject* go, std::vector<Component*>& out) {
 }
 
 void World::RunUpdates(bool late) {
-    updateList_.clear();
-    for (auto& r : roots_) CollectActive(r.get(), updateList_);
+    if (updateListVersion_ != structureVersion_) {
+        updateList_.clear();
+        for (auto& r : roots_) CollectActive(r.get(), updateList_);
+        updateListVersion_ = structureVersion_;
+    }
     // Objects destroyed during the pass stay allocated until the end of the frame, so the
     // flags read here are safe; destroyed or disabled ones are skipped.
     for (size_t i = 0; i < updateList_.size(); ++i) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -42,6 +43,11 @@ struct InvokeRecord {
 // waits, 10 render (hook), 11 pacing.
 class World {
 public:
+    // Any change to what updates, or in which order: objects created, destroyed, moved in the
+    // hierarchy or (de)activated, components added, removed, enabled, disabled or started.
+    // The update pass walks the hierarchy again only after such a change.
+    static void NoteStructureChange() { ++structureVersion_; }
+
     enum class Phase { HostMessages, Network, Input, Tweens, EndOfFrame, Render };
 
     World();
@@ -136,7 +142,10 @@ private:
     std::vector<std::shared_ptr<detail::InvokeRecord>> invokes_;
     std::vector<std::unique_ptr<GameObject>> graveyardObjects_;
     std::vector<std::unique_ptr<Component>> graveyardComponents_;
+    // The components that update, in hierarchy order, as collected at `updateListVersion_`.
+    static inline uint64_t structureVersion_ = 1;
     std::vector<Component*> updateList_;
+    uint64_t updateListVersion_ = 0;
     std::vector<Hook> hooks_;
     int nextHookId_ = 1;
     std::map<std::type_index, std::shared_ptr<void>> services_;

@@ -196,3 +196,45 @@ TEST_F(LifecycleTest, SceneLoadKeepsOnlyPersistentRoots) {
 }
 
 }  // namespace
+
+// The update pass reuses its list of components while nothing changes; every kind of change
+// between two frames must show in the next frame's updates, in hierarchy order.
+TEST_F(LifecycleTest, UpdatesFollowEveryHierarchyChangeBetweenFrames) {
+    struct Case {
+        const char* what;
+        std::function<void(Probe* a, Probe* b, Probe* c)> change;
+        Lines updates;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](Probe*, Probe*, Probe*) {}, {"a.Update", "b.Update", "c.Update"}},
+        {"sibling index", [](Probe* a, Probe*, Probe*) { a->gameObject()->SetSiblingIndex(5); },
+         {"b.Update", "c.Update", "a.Update"}},
+        {"re-parented", [](Probe* a, Probe*, Probe* c) { a->transform()->SetParent(c->transform()); },
+         {"b.Update", "c.Update", "a.Update"}},
+        {"deactivated", [](Probe*, Probe* b, Probe*) { b->gameObject()->SetActive(false); },
+         {"a.Update", "c.Update"}},
+        {"disabled", [](Probe*, Probe*, Probe* c) { c->SetEnabled(false); }, {"a.Update", "b.Update"}},
+        {"destroyed now", [](Probe*, Probe* b, Probe*) { DestroyImmediate(b->gameObject()); },
+         {"a.Update", "c.Update"}},
+        {"component removed", [](Probe* a, Probe*, Probe*) { DestroyImmediate(a); }, {"b.Update", "c.Update"}},
+        {"object added", [this](Probe*, Probe*, Probe*) { Make("d"); },
+         {"a.Update", "b.Update", "c.Update", "d.Update"}},
+    };
+    for (const auto& tc : cases) {
+        SCOPED_TRACE(tc.what);
+        Probe* a = Make("a");
+        Probe* b = Make("b");
+        Probe* c = Make("c");
+        StepFrames(2);
+        tc.change(a, b, c);
+        Step();  // an added object starts here
+        Take();
+        Step();
+        Lines updates;
+        for (auto& e : Take())
+            if (e.ends_with(".Update")) updates.push_back(e);
+        EXPECT_EQ(updates, tc.updates);
+        for (auto* go : FindObjectsOfType<Probe>(true)) DestroyImmediate(go->gameObject());
+        Take();
+    }
+}
