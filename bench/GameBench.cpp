@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchMemory.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
@@ -183,6 +184,8 @@ void BM_LevelFrame(benchmark::State& state) {
             state.ResumeTiming();
         }
     }
+    // The whole process on the board: engine, game scene, caches and this benchmark's own code.
+    state.counters["rss_MiB"] = bench::ResidentKiB() / 1024.0;
 }
 BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMicrosecond);
 

@@ -4,12 +4,11 @@
 // desktop size, so the figures are the pages' own cost without rasterization.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <memory>
 #include <string>
 
+#include "bench/BenchMemory.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -38,17 +37,6 @@ using QzSDK::QzViewLayout;
 
 constexpr const char* kRewardPagePath = "Bench/RewardPage";
 constexpr QzSDK::SceneType kRewardPageType = QzSDK::SceneType::PopupBox;
-
-// Resident set size of this process in KiB, from /proc/self/statm (second field, in pages).
-double ResidentKiB() {
-    std::FILE* f = std::fopen("/proc/self/statm", "r");
-    if (!f) return 0;
-    long size = 0, resident = 0;
-    int read = std::fscanf(f, "%ld %ld", &size, &resident);
-    std::fclose(f);
-    if (read != 2) return 0;
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1024.0;
-}
 
 class BenchRewardPage : public QzSDK::QzView {};
 
@@ -128,12 +116,12 @@ void BM_PagesRewardPageOpenDestroy(benchmark::State& state) {
         if (++cycles == 10) {
             state.PauseTiming();
             pages.Step();  // the tenth page freed before reading
-            rssAfter10 = ResidentKiB();
+            rssAfter10 = bench::ResidentKiB();
             state.ResumeTiming();
         }
     }
     pages.Step();
-    double rssAfterAll = ResidentKiB();
+    double rssAfterAll = bench::ResidentKiB();
 
     state.counters["rss_after_10_KiB"] = rssAfter10;
     state.counters["rss_after_all_KiB"] = rssAfterAll;
