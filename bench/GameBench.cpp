@@ -187,6 +187,7 @@ void BM_LevelFrame(benchmark::State& state) {
     // The whole process on the board: engine, game scene, caches and this benchmark's own code.
     state.counters["rss_MiB"] = bench::ResidentKiB() / 1024.0;
 }
-BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMicrosecond);
+// A fixed 3,000 frames (50 s of play) in one scene, so the RSS is that of one game.
+BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
 }  // namespace

@@ -23,23 +23,27 @@ namespace {
 
 // ---- a small LRU map ----
 
+// Bounded by entry count and by a byte budget (an entry's weight is the pixel memory it keeps
+// alive); the least recently used entries leave first. The newest entry always stays.
 template <typename V>
 class Lru {
 public:
-    explicit Lru(size_t capacity) : capacity_(capacity) {}
+    Lru(size_t capacity, size_t byteBudget) : capacity_(capacity), byteBudget_(byteBudget) {}
     V* Find(const std::string& key) {
         auto it = index_.find(key);
         if (it == index_.end()) return nullptr;
         order_.splice(order_.begin(), order_, it->second);
-        return &it->second->second;
+        return &it->second->value;
     }
-    void Put(const std::string& key, V value) {
-        if (auto* existing = Find(key)) {
-            *existing = std::move(value);
-            return;
+    void Put(const std::string& key, V value, size_t bytes) {
+        if (auto it = index_.find(key); it != index_.end()) {
+            bytes_ -= it->second->bytes;
+            order_.erase(it->second);
+            index_.erase(it);
         }
-        order_.emplace_front(key, std::move(value));
+        order_.push_front(Entry{key, std::move(value), bytes});
         index_[key] = order_.begin();
+        bytes_ += bytes;
         Trim();
     }
     void SetCapacity(size_t capacity) {
@@ -49,24 +53,44 @@ public:
     void Clear() {
         order_.clear();
         index_.clear();
+        bytes_ = 0;
     }
     size_t size() const { return index_.size(); }
+    size_t bytes() const { return bytes_; }
 
 private:
+    struct Entry {
+        std::string key;
+        V value;
+        size_t bytes;
+    };
     void Trim() {
-        while (index_.size() > capacity_) {
-            index_.erase(order_.back().first);
+        while (index_.size() > 1 && (index_.size() > capacity_ || bytes_ > byteBudget_)) {
+            bytes_ -= order_.back().bytes;
+            index_.erase(order_.back().key);
             order_.pop_back();
         }
     }
     size_t capacity_;
-    std::list<std::pair<std::string, V>> order_;
-    std::unordered_map<std::string, typename std::list<std::pair<std::string, V>>::iterator> index_;
+    size_t byteBudget_;
+    size_t bytes_ = 0;
+    std::list<Entry> order_;
+    std::unordered_map<std::string, typename std::list<Entry>::iterator> index_;
 };
 
+size_t PixelBytes(const Texture& t) { return static_cast<size_t>(t.width()) * static_cast<size_t>(t.height()) * 4; }
+
+size_t PixelBytes(const TextLayoutResult& r) {
+    size_t bytes = 0;
+    for (const auto& q : r.quads)
+        if (q.texture) bytes += PixelBytes(*q.texture);
+    return bytes;
+}
+
 struct CacheState {
-    Lru<std::shared_ptr<Texture>> runs{512};
-    Lru<TextLayoutResult> layouts{256};
+    // Rasterized runs, and the layouts that hold them: each bounded to a few screens of text.
+    Lru<std::shared_ptr<Texture>> runs{512, TextLayout::kCacheByteBudget};
+    Lru<TextLayoutResult> layouts{256, TextLayout::kCacheByteBudget};
     TextLayout::CacheStats stats;
     std::set<std::string> warnedFamilies;
 };
@@ -548,7 +572,7 @@ private:
                         static_cast<size_t>(rgba->w) * 4);
         SDL_UnlockSurface(rgba);
         SDL_FreeSurface(rgba);
-        caches.runs.Put(key, texture);
+        caches.runs.Put(key, texture, PixelBytes(*texture));
         return texture;
     }
 
@@ -589,7 +613,7 @@ TextLayoutResult TextLayout::Layout(const TextSettings& settings) {
         return {};
     }
     TextLayoutResult result = layouter.Execute();
-    caches.layouts.Put(key, result);
+    caches.layouts.Put(key, result, PixelBytes(result));
     return result;
 }
 
@@ -598,6 +622,8 @@ TextLayout::CacheStats TextLayout::cacheStats() {
     CacheStats s = caches.stats;
     s.runEntries = caches.runs.size();
     s.layoutEntries = caches.layouts.size();
+    s.runBytes = caches.runs.bytes();
+    s.layoutBytes = caches.layouts.bytes();
     return s;
 }
 

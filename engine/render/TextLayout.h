@@ -67,7 +67,10 @@ public:
         size_t layoutHits = 0, layoutMisses = 0;
         size_t runHits = 0, runMisses = 0;  // rasterized glyph runs
         size_t runEntries = 0, layoutEntries = 0;
+        size_t runBytes = 0, layoutBytes = 0;  // pixel memory the entries keep alive
     };
+    // Pixel memory each cache may keep alive (beyond what texts on screen hold anyway).
+    static constexpr size_t kCacheByteBudget = 8u << 20;
     static CacheStats cacheStats();
     // Bounds of the two caches (entries); shrinking evicts at once.
     static void SetCacheCapacity(size_t runs, size_t layouts);

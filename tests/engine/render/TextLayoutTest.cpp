@@ -250,6 +250,23 @@ TEST_F(TextLayoutTest, CachesStayWithinTheirBounds) {
     EXPECT_EQ(TextLayout::cacheStats().runMisses, 11u);
 }
 
+// A counter that changes every frame at a large size must not pile up megabytes of pixels.
+TEST_F(TextLayoutTest, CachesStayWithinTheirPixelBudget) {
+    TextSettings s = Box("", 1000, 300);
+    s.fontSize = 160;
+    for (int i = 0; i < 300; ++i) {
+        s.text = "+" + std::to_string(1000 + i * 7);
+        TextLayout::Layout(s);
+    }
+    auto stats = TextLayout::cacheStats();
+    EXPECT_LT(stats.runEntries, 300u) << "large runs leave by bytes before the count bound";
+    EXPECT_LE(stats.runBytes, TextLayout::kCacheByteBudget);
+    EXPECT_LE(stats.layoutBytes, TextLayout::kCacheByteBudget);
+    // The newest text is still served from the caches.
+    TextLayout::Layout(s);
+    EXPECT_EQ(TextLayout::cacheStats().layoutHits, stats.layoutHits + 1);
+}
+
 TEST_F(TextLayoutTest, PixelScaleRasterizesAtScreenResolution) {
     TextSettings s = Box("Play", 400, 100);
     auto base = TextLayout::Layout(s);
