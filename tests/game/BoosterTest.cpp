@@ -15,9 +15,7 @@ class BoosterTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        ReachMain();
-        player().SetGuide(6);
-        player().SetNovice(1);
+        ReachMainAsReturningPlayer();
     }
 
     void Play(const std::vector<Spot>& board, int target = 100000) {

@@ -129,6 +129,14 @@ protected:
         ASSERT_TRUE(PanelMain::IsShown());
     }
 
+    // A returning player on the main screen: past the first-run guide steps, so no spotlight
+    // stands between the player and the board.
+    void ReachMainAsReturningPlayer() {
+        ReachMain();
+        player().SetGuide(6);
+        player().SetNovice(1);
+    }
+
     // The whole scene torn down and the app started again on the same data folder.
     void Restart() {
         world.reset();

@@ -195,10 +195,7 @@ class PlayTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        ReachMain();
-        // Past the first-run steps: no spotlights interfere.
-        player().SetGuide(6);
-        player().SetNovice(1);
+        ReachMainAsReturningPlayer();
     }
 };
 

@@ -125,9 +125,7 @@ class SceneTablesTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        ReachMain();
-        player().SetGuide(6);
-        player().SetNovice(1);
+        ReachMainAsReturningPlayer();
     }
 
     // Plays level index `index` of the current table (from main the first time, then through

@@ -21,9 +21,7 @@ class SpotlightTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        ReachMain();
-        player().SetGuide(6);
-        player().SetNovice(1);
+        ReachMainAsReturningPlayer();
         UseBoards({Join({Row(2, BallType::RED), {{0, 400, BallType::BLUE}}})});
     }
     GameUtil& overlay() { return *GameUtil::Instance; }
