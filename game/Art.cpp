@@ -164,7 +164,7 @@ std::shared_ptr<Texture> DrawBall(BallType type, int d) {
             float nx = p.x / radius, ny = p.y / radius, d2 = std::min(nx * nx + ny * ny, 1.0f);
             float nz = std::sqrt(1 - d2);
             float diffuse = std::max(0.0f, (nx * lx + ny * ly + nz * lz) / ll);
-            float spec = std::pow(std::max(0.0f, (nx * hx + ny * hy + nz * hz) / hl), 30.0f);
+            float specular = std::pow(std::max(0.0f, (nx * hx + ny * hy + nz * hz) / hl), 30.0f);
             float shade = 0.66f + 0.44f * diffuse;
             float rim = std::clamp((std::sqrt(d2) - 0.8f) / 0.2f, 0.0f, 1.0f);
             shade *= 1 - 0.3f * rim * rim;
@@ -175,7 +175,7 @@ std::shared_ptr<Texture> DrawBall(BallType type, int d) {
             float inner = std::clamp(0.5f - sd / pixel, 0.0f, 1.0f);
             c = Color::Lerp(c, {c.r * 0.55f, c.g * 0.55f, c.b * 0.55f, 1}, edge * 0.45f);
             c = Color::Lerp(c, {look.symbol.r, look.symbol.g, look.symbol.b, 1}, inner * look.symbol.a);
-            c = Color::Lerp(c, {1, 1, 1, 1}, spec * 0.7f);
+            c = Color::Lerp(c, {1, 1, 1, 1}, specular * 0.7f);
             Color under{o[0] / 255.0f, o[1] / 255.0f, o[2] / 255.0f, o[3] / 255.0f};
             Color out = Color::Lerp(under, c, cov);
             out.a = under.a + (1 - under.a) * cov;

@@ -228,12 +228,12 @@ std::shared_ptr<Sprite> SpriteFactory::Ball(int diameter, Color base) {
             float diffuse = std::max(0.0f, (nx * lx + ny * ly + nz * lz) / ll);
             // Blinn highlight with the viewer straight ahead.
             float hx = lx / ll, hy = ly / ll, hz = lz / ll + 1, hl = std::sqrt(hx * hx + hy * hy + hz * hz);
-            float spec = std::pow(std::max(0.0f, (nx * hx + ny * hy + nz * hz) / hl), 28.0f);
+            float specular = std::pow(std::max(0.0f, (nx * hx + ny * hy + nz * hz) / hl), 28.0f);
             float shade = 0.62f + 0.48f * diffuse;
             float rim = std::clamp((std::sqrt(d2) - 0.78f) / 0.22f, 0.0f, 1.0f);
             shade *= 1 - 0.35f * rim * rim;
             Color c{base.r * shade, base.g * shade, base.b * shade, base.a * coverage};
-            c = Color::Lerp(c, {1, 1, 1, c.a}, spec * 0.75f);
+            c = Color::Lerp(c, {1, 1, 1, c.a}, specular * 0.75f);
             uint8_t* p = &px[(static_cast<size_t>(y) * diameter + x) * 4];
             p[0] = ToByte(c.r);
             p[1] = ToByte(c.g);
