@@ -74,17 +74,6 @@ protected:
     }
     std::string Url(const std::string& path) const { return http.Url(path); }
 
-    // Steps frames on the fake clock until `done`, letting real time pass for the server.
-    bool StepUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(5)) {
-        auto end = std::chrono::steady_clock::now() + limit;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
-
     // What a restart of the app does to memory: statics gone, files kept.
     void Restart() {
         world.reset();

@@ -78,17 +78,6 @@ protected:
         server.Start();
     }
 
-    // Steps frames (fake clock) until `done`, letting real time pass for the loopback server.
-    bool StepUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 5000ms) {
-        auto end = std::chrono::steady_clock::now() + limit;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            Step();
-            std::this_thread::sleep_for(1ms);
-        }
-        return true;
-    }
-
     struct Outcome {
         std::optional<std::string> success, fail;
         bool done() const { return success || fail; }

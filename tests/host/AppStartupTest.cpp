@@ -25,13 +25,7 @@ protected:
     }
 
     bool StepUntilStarted() {
-        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!startup->started()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return StepUntil([this] { return startup->started(); }, std::chrono::seconds(10));
     }
 
     engine::test::TempDir dataDir;

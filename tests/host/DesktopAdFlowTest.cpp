@@ -103,14 +103,6 @@ protected:
         ASSERT_TRUE(SDKUIManager::Instance().IsShow(SceneType::Slot));
     }
 
-    bool StepUntil(const std::function<bool()>& done, int maxFrames = 3000) {
-        for (int i = 0; i < maxFrames && !done(); ++i) {
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
-    }
-
     // The reward page's table of the usual pattern: the finish events mark the reward, close
     // grants it when marked; every action notes what it saw.
     AdModel::Actions Table() {

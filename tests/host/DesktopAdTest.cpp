@@ -102,15 +102,6 @@ protected:
         ASSERT_TRUE(host->loggedIn());
     }
 
-    // Steps frames until the condition holds; loopback replies need real time to arrive.
-    bool StepUntil(const std::function<bool()>& done, int maxFrames = 3000) {
-        for (int i = 0; i < maxFrames && !done(); ++i) {
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
-    }
-
     engine::GameObject* CloseButton() {
         auto* overlay = DesktopAdOverlay::Current();
         return overlay ? overlay->gameObject()->FindChild(DesktopAdOverlay::kCloseButtonName) : nullptr;

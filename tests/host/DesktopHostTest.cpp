@@ -58,15 +58,6 @@ protected:
         };
     }
 
-    // Steps frames until the condition holds; loopback replies need real time to arrive.
-    bool StepUntil(const std::function<bool()>& done, int maxFrames = 3000) {
-        for (int i = 0; i < maxFrames && !done(); ++i) {
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
-    }
-
     std::string AwaitOne(const std::function<void(PlatformUtil::Callback)>& call) {
         std::vector<std::string> answers;
         call(Record(answers));

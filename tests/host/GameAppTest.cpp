@@ -27,15 +27,9 @@ protected:
         startup.reset();
     }
 
-    // Steps on the real clock (the loading bar has its own pacing) until the main screen shows.
+    // Steps until the main screen shows (the loading bar has its own pacing).
     bool StepUntilMain() {
-        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!PanelMain::IsShown()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            Step(1.0f / 30.0f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return StepUntil([] { return PanelMain::IsShown(); }, std::chrono::seconds(30), 1.0f / 30.0f);
     }
 
     host::AppOptions options;

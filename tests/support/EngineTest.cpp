@@ -2,8 +2,19 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 namespace engine::test {
+
+bool EngineTest::StepUntil(const std::function<bool()>& done, std::chrono::milliseconds limit, float dt) {
+    auto end = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        Step(dt);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
 
 std::string ScreenshotPath(const std::string& fileName) {
     const char* env = std::getenv("BALLPOP_TEST_OUTPUT");

@@ -1,6 +1,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +27,10 @@ protected:
     void Step(float dt = 1.0f / 60.0f) { world->Step(dt); }
     void StepFrames(int n, float dt = 1.0f / 60.0f) { world->StepFrames(n, dt); }
     void StepSeconds(double s, float dt = 1.0f / 60.0f) { world->StepSeconds(s, dt); }
+    // Steps frames on the fake clock until `done`, letting real time pass between frames for
+    // loopback servers and threads; false when `limit` of real time ran out first.
+    bool StepUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(5),
+                   float dt = 1.0f / 60.0f);
 
     std::unique_ptr<World> world;
 };

@@ -41,17 +41,6 @@ protected:
         return go->AddComponent<SDKGaming>();
     }
 
-    // Steps frames on the fake clock until `done`, letting real time pass for loopback servers.
-    bool StepUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(5)) {
-        auto end = std::chrono::steady_clock::now() + limit;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
-
     // A login record as the native layer sends it.
     static nlohmann::json LoginJson(int64_t timeStampMs = 1'700'000'000'000, const std::string& country = "ID") {
         nlohmann::json switches = nlohmann::json::object();

@@ -65,14 +65,6 @@ protected:
         return [&into](const std::string& p) { into.push_back(p); };
     }
 
-    bool StepUntil(const std::function<bool()>& done, int maxFrames = 3000) {
-        for (int i = 0; i < maxFrames && !done(); ++i) {
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
-    }
-
     std::string AwaitOne(const std::function<void(PlatformUtil::Callback)>& call) {
         std::vector<std::string> answers;
         call(Record(answers));
