@@ -94,7 +94,8 @@ void Ball::CollectGroup(engine::Transform* from, std::vector<Ball*>& group) {
     int stamp = NextSearchStamp();
     for (Ball* member : group)
         if (member) member->searchStamp_ = stamp;
-    Search(from->position().xy(), group, 0, stamp);
+    float radius = GameManager::Instance ? GameManager::Instance->mHitDistance : 0.35f;
+    Search(from->position().xy(), group, 0, SearchContext{physics, radius, stamp});
     physics.autoSyncTransforms = autoSync;
 }
 
@@ -107,21 +108,20 @@ engine::Vector2 Ball::SearchPoint() {
     return point_;
 }
 
-void Ball::Search(engine::Vector2 at, std::vector<Ball*>& group, int depth, int stamp) {
-    float radius = GameManager::Instance ? GameManager::Instance->mHitDistance : 0.35f;
+void Ball::Search(engine::Vector2 at, std::vector<Ball*>& group, int depth, const SearchContext& search) {
     auto& scratch = Scratch();
     if (static_cast<int>(scratch.size()) <= depth) scratch.resize(depth + 1);
-    engine::physics::PhysicsWorld::Current().OverlapCircle(at, radius, scratch[depth]);
+    search.physics.OverlapCircle(at, search.radius, scratch[depth]);
     // Index loop: deeper searches may grow the scratch list (moving the vectors in it).
     const auto& balls = BallOfCollider();
     for (size_t i = 0; i < Scratch()[depth].size(); ++i) {
         engine::physics::CircleCollider2D* collider = Scratch()[depth][i];
         auto found = balls.find(collider);
         Ball* other = found != balls.end() ? found->second : collider->gameObject()->GetComponent<Ball>();
-        if (!other || other->ballType != ballType || other->searchStamp_ == stamp) continue;
-        other->searchStamp_ = stamp;
+        if (!other || other->ballType != ballType || other->searchStamp_ == search.stamp) continue;
+        other->searchStamp_ = search.stamp;
         group.push_back(other);
-        Search(other->SearchPoint(), group, depth + 1, stamp);
+        Search(other->SearchPoint(), group, depth + 1, search);
     }
 }
 

@@ -15,6 +15,7 @@ class Image;
 }
 namespace engine::physics {
 class CircleCollider2D;
+class PhysicsWorld;
 }
 
 // One ball of the board. A tap finds the ball's group (touching balls of its colour, through
@@ -59,7 +60,13 @@ protected:
     void OnDestroy() override;
 
 private:
-    void Search(engine::Vector2 at, std::vector<Ball*>& group, int depth, int stamp);
+    // One search's fixed inputs, looked up once per search rather than once per ball.
+    struct SearchContext {
+        engine::physics::PhysicsWorld& physics;
+        float radius;
+        int stamp;
+    };
+    void Search(engine::Vector2 at, std::vector<Ball*>& group, int depth, const SearchContext& search);
     // The ball's world position, worked out once a frame (balls do not move while a search
     // runs, and one end check searches from every ball).
     engine::Vector2 SearchPoint();
