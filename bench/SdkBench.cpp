@@ -80,8 +80,8 @@ void BM_SdkPerFeatureConfigParseAndMap(benchmark::State& state) {
     std::string reply = LargeSdkConfigReply();
     size_t scenes = 0;
     for (auto _ : state) {
-        ReplyEnvelope env = ReplyEnvelope::Read(reply);
-        auto config = QzSDK::QzEnterSdkConfig::FromJson(env.data);
+        ReplyEnvelope env = ReplyEnvelope::ReadHead(reply);
+        auto config = QzSDK::QzEnterSdkConfig::Parse(env.dataText);
         scenes += config ? config->gameSceneConfigList.size() : 0;
         benchmark::DoNotOptimize(config);
     }
@@ -94,12 +94,9 @@ BENCHMARK(BM_SdkPerFeatureConfigParseAndMap)->Unit(benchmark::kMillisecond);
 void BM_SdkClientConfigParseAndMap(benchmark::State& state) {
     std::string reply = LargeClientConfigReply();
     for (auto _ : state) {
-        ReplyEnvelope env = ReplyEnvelope::Read(reply);
+        SdkUtil::ConfigReply read = SdkUtil::ReadConfigReply(reply);
         std::optional<QzSDK::ConfigModel> model;
-        if (env.ok() && env.data.is_object()) {
-            const auto& inner = env.data["config"].get_ref<const std::string&>();
-            model = QzSDK::ConfigModel::Parse(inner);
-        }
+        if (read.config) model = QzSDK::ConfigModel::Parse(*read.config);
         benchmark::DoNotOptimize(model);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * reply.size()));
@@ -145,8 +142,8 @@ void BM_SdkLoopbackRoundTrip(benchmark::State& state) {
             SdkUtil::StartOnHost(SdkUtil::SendPostRequest(
                 url, "{}",
                 [&](const std::string& text) {
-                    ReplyEnvelope env = ReplyEnvelope::Read(text);
-                    auto config = QzSDK::QzEnterSdkConfig::FromJson(env.data);
+                    ReplyEnvelope env = ReplyEnvelope::ReadHead(text);
+                    auto config = QzSDK::QzEnterSdkConfig::Parse(env.dataText);
                     if (!config) ++failures;
                     done = true;
                 },

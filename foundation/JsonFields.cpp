@@ -1,5 +1,6 @@
 #include "foundation/JsonFields.h"
 
+#include <cmath>
 #include <limits>
 
 namespace JsonFields {
@@ -24,29 +25,63 @@ const Json* Member(const Json& obj, const char* key) {
     return &*it;
 }
 
+// An integer read into Int when it fits; 12.0 is an integer written as a float by some servers,
+// 12.5 is not.
+template <typename Int>
+bool NumberToInt(const JsonReader::Number& n, Int& out) {
+    using Limits = std::numeric_limits<Int>;
+    if (n.isInteger) {
+        if (!n.isNegative) {
+            if (n.magnitude > static_cast<uint64_t>(Limits::max())) return false;
+            out = static_cast<Int>(n.magnitude);
+            return true;
+        }
+        // |min| is max + 1; magnitude - 1 fits Int whenever the value does.
+        if (n.magnitude == 0) {
+            out = 0;
+            return true;
+        }
+        if (n.magnitude - 1 > static_cast<uint64_t>(Limits::max())) return false;
+        out = static_cast<Int>(-static_cast<Int>(n.magnitude - 1) - 1);
+        return true;
+    }
+    double d = n.value;
+    // max + 1 is a power of two, exact as a double.
+    const double upper = static_cast<double>(Limits::max() / 2 + 1) * 2.0;
+    if (!(d >= static_cast<double>(Limits::min()) && d < upper)) return false;
+    if (d != std::trunc(d)) return false;
+    out = static_cast<Int>(d);
+    return true;
+}
+
+JsonReader::Number NumberOf(const Json& m) {
+    JsonReader::Number n;
+    n.value = m.get<double>();
+    if (m.is_number_unsigned()) {
+        n.isInteger = true;
+        n.magnitude = m.get<uint64_t>();
+    } else if (m.is_number_integer()) {
+        auto v = m.get<int64_t>();
+        n.isInteger = true;
+        n.isNegative = v < 0;
+        n.magnitude = n.isNegative ? static_cast<uint64_t>(-(v + 1)) + 1 : static_cast<uint64_t>(v);
+    }
+    return n;
+}
+
 template <typename Int>
 bool ReadInt(const Json& obj, const char* key, Int& out) {
     const Json* m = Member(obj, key);
     if (!m) return obj.is_object();
-    if (m->is_number_integer()) {
-        auto v = m->get<int64_t>();
-        if (m->is_number_unsigned() && m->get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))
-            return false;
-        if (v < std::numeric_limits<Int>::min() || v > std::numeric_limits<Int>::max()) return false;
-        out = static_cast<Int>(v);
-        return true;
-    }
-    // 12.0 is an integer written as a float by some servers; 12.5 is not.
-    if (m->is_number_float()) {
-        double d = m->get<double>();
-        if (d != static_cast<double>(static_cast<int64_t>(d))) return false;
-        if (d < static_cast<double>(std::numeric_limits<Int>::min()) ||
-            d > static_cast<double>(std::numeric_limits<Int>::max()))
-            return false;
-        out = static_cast<Int>(d);
-        return true;
-    }
-    return false;
+    return m->is_number() && NumberToInt(NumberOf(*m), out);
+}
+
+template <typename Int>
+bool ReadInt(JsonReader& r, Int& out) {
+    if (r.Peek() == JsonReader::Type::Null) return r.ReadNull();
+    JsonReader::Number n;
+    if (r.Peek() != JsonReader::Type::Number || !r.ReadNumber(n)) return r.Fail();
+    return NumberToInt(n, out) || r.Fail();
 }
 }  // namespace
 
@@ -112,6 +147,48 @@ bool Read(const Json& obj, const char* key, std::vector<std::string>& out) {
         if (!element.is_string()) return false;
         list.push_back(element.get<std::string>());
     }
+    out = std::move(list);
+    return true;
+}
+
+bool Read(JsonReader& r, std::string& out) {
+    if (r.Peek() == JsonReader::Type::Null) return r.ReadNull();
+    return r.ReadString(out);
+}
+
+bool Read(JsonReader& r, bool& out) {
+    if (r.Peek() == JsonReader::Type::Null) return r.ReadNull();
+    return r.ReadBool(out);
+}
+
+bool Read(JsonReader& r, int32_t& out) { return ReadInt(r, out); }
+bool Read(JsonReader& r, int64_t& out) { return ReadInt(r, out); }
+
+bool Read(JsonReader& r, double& out) {
+    if (r.Peek() == JsonReader::Type::Null) return r.ReadNull();
+    JsonReader::Number n;
+    if (!r.ReadNumber(n)) return false;
+    out = n.value;
+    return true;
+}
+
+bool Read(JsonReader& r, float& out) {
+    double d = out;
+    if (!Read(r, d)) return false;
+    out = static_cast<float>(d);
+    return true;
+}
+
+bool Read(JsonReader& r, std::vector<std::string>& out) {
+    if (r.Peek() == JsonReader::Type::Null) return r.ReadNull();
+    if (r.Peek() != JsonReader::Type::Array) return r.Fail();
+    r.BeginArray();
+    std::vector<std::string> list;
+    while (r.NextElement()) {
+        if (r.Peek() != JsonReader::Type::String) return r.Fail();
+        r.ReadString(list.emplace_back());
+    }
+    if (!r.ok()) return false;
     out = std::move(list);
     return true;
 }

@@ -10,27 +10,48 @@ ReplyEnvelope Malformed() {
 }
 }  // namespace
 
-ReplyEnvelope ReplyEnvelope::Read(std::string_view text) {
-    auto doc = JsonFields::Parse(text);
-    if (!doc) return Malformed();
-    return FromJson(std::move(*doc));
-}
-
-ReplyEnvelope ReplyEnvelope::FromJson(nlohmann::json&& doc) {
-    ReplyEnvelope bad = Malformed();
-    if (!doc.is_object()) return bad;
-    auto codeIt = doc.find(kCodeKey);
-    if (codeIt == doc.end() || !codeIt->is_number()) return bad;
-    ReplyEnvelope env;
+ReplyEnvelope ReplyEnvelope::ReadHead(std::string_view text) {
+    JsonReader r(text);
+    if (r.Peek() != JsonReader::Type::Object) return Malformed();
+    r.BeginObject();
+    // A member named twice counts as its last occurrence, as in a parsed document.
+    bool hasCode = false;
     int32_t code = 0;
+    bool messageOk = true;
     std::string message;
-    if (!JsonFields::Read(doc, kCodeKey, code) || !JsonFields::Read(doc, kMessageKey, message)) return bad;
+    std::string_view data;
+    std::string_view key;
+    while (r.NextMember(key)) {
+        if (key == kCodeKey) {
+            hasCode = r.Peek() == JsonReader::Type::Number;
+            hasCode ? JsonFields::Read(r, code) : r.Skip();
+        } else if (key == kMessageKey) {
+            message.clear();
+            messageOk = r.Peek() == JsonReader::Type::String || r.Peek() == JsonReader::Type::Null;
+            messageOk ? JsonFields::Read(r, message) : r.Skip();
+        } else if (key == kDataKey) {
+            r.Peek();
+            size_t start = r.position();
+            r.Skip();
+            data = text.substr(start, r.position() - start);
+        } else {
+            r.Skip();
+        }
+    }
+    if (!r.ok() || !r.AtEnd() || !hasCode || !messageOk) return Malformed();
+    ReplyEnvelope env;
     env.code = code;
     env.message = std::move(message);
     env.wellFormed = true;
-    if (code == 0) {
-        auto dataIt = doc.find(kDataKey);
-        if (dataIt != doc.end()) env.data = std::move(*dataIt);
+    if (code == 0) env.dataText = data;
+    return env;
+}
+
+ReplyEnvelope ReplyEnvelope::Read(std::string_view text) {
+    ReplyEnvelope env = ReadHead(text);
+    if (!env.dataText.empty()) {
+        env.data = nlohmann::json::parse(env.dataText, nullptr, false);
+        if (env.data.is_discarded()) return Malformed();
     }
     return env;
 }

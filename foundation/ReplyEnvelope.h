@@ -19,13 +19,17 @@ struct ReplyEnvelope {
     int code = kMalformedCode;
     std::string message;
     nlohmann::json data;  // null when absent
+    // The data member as it stands in the text read (empty when absent or when the code is
+    // not 0): a view into that text, valid only as long as the text is.
+    std::string_view dataText;
     bool wellFormed = false;
 
     bool ok() const { return code == 0; }
 
     static ReplyEnvelope Read(std::string_view text);
-    // The same from a parsed document (a caller that already holds one).
-    static ReplyEnvelope FromJson(nlohmann::json&& doc);
+    // The same without building a document of the data (left null): for large replies that are
+    // mapped from dataText straight into their records. The whole text is still checked.
+    static ReplyEnvelope ReadHead(std::string_view text);
     // The message member of a failure body (a non-200 POST reply); empty when there is none.
     static std::string MessageOf(std::string_view text);
 };

@@ -213,26 +213,42 @@ engine::Task SdkUtil::SendExternalGetRequest(std::string url, std::optional<Quer
     co_await GetTask(BuildGetUrl(url, data), std::nullopt, std::move(success), std::move(fail));
 }
 
-void SdkUtil::GetConfig(std::function<void(const nlohmann::json& config)> success, TextCallback fail) {
+SdkUtil::ConfigReply SdkUtil::ReadConfigReply(std::string_view text) {
+    ReplyEnvelope env = ReplyEnvelope::ReadHead(text);
+    ConfigReply reply{env.code, std::move(env.message), std::nullopt};
+    if (!env.ok()) return reply;
+    // The record is large: it is read from the text, never held as a document.
+    JsonReader r(env.dataText);
+    std::string inner;
+    bool found = false;
+    bool read = JsonFields::ReadMembers(r, [&](std::string_view key) {
+        if (key != kConfigKey) return r.Skip();
+        found = r.Peek() == JsonReader::Type::String;
+        return found ? r.ReadString(inner) : r.Skip();
+    });
+    if (!read || !found) return reply;
+    JsonReader check(inner);
+    if (check.Peek() == JsonReader::Type::Object && check.Skip() && check.AtEnd()) reply.config = std::move(inner);
+    return reply;
+}
+
+void SdkUtil::GetConfig(std::function<void(const std::string& config)> success, TextCallback fail) {
     const auto& c = Context();
     std::string url = (c.serverHost ? c.serverHost() : std::string()) + kConfigPath;
     auto onReply = [success, fail](const std::string& text) {
-        ReplyEnvelope env = ReplyEnvelope::Read(text);
-        if (!env.ok()) {
-            engine::Log::Info("[SdkUtil] configuration refused: {} ({})", env.message, env.code);
-            if (fail) fail(env.message);
+        ConfigReply reply = ReadConfigReply(text);
+        if (!reply.ok()) {
+            engine::Log::Info("[SdkUtil] configuration refused: {} ({})", reply.message, reply.code);
+            if (fail) fail(reply.message);
             return;
         }
         if (!success) return;
-        std::string inner;
-        std::optional<nlohmann::json> config;
-        if (env.data.is_object() && JsonFields::Read(env.data, kConfigKey, inner)) config = JsonFields::ParseObject(inner);
-        if (!config) {
+        if (!reply.config) {
             engine::Log::Info("[SdkUtil] configuration reply holds no configuration record");
             if (fail) fail(ReplyEnvelope::kMalformedMessage);
             return;
         }
-        success(*config);
+        success(*reply.config);
     };
     auto onFail = [fail](const std::string& text) {
         engine::Log::Info("[SdkUtil] configuration request failed: {}", BodyRedactor::ForLog(text));

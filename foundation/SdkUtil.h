@@ -58,10 +58,21 @@ public:
     // The URL a GET of `data` requests (keys and values percent-escaped).
     static std::string BuildGetUrl(const std::string& url, const std::optional<QueryData>& data);
 
-    // POSTs the configuration request on the host. Success hands over the configuration record
-    // (the JSON text under the configuration key, parsed); a non-zero code, a malformed reply or
-    // a failed request reach `fail` with a text, and are logged.
-    static void GetConfig(std::function<void(const nlohmann::json& config)> success, TextCallback fail);
+    // POSTs the configuration request on the host. Success hands over the configuration record's
+    // text (the JSON object sent as text under the configuration key), for the caller to map; a
+    // non-zero code, a malformed reply or a failed request reach `fail` with a text, and are
+    // logged.
+    static void GetConfig(std::function<void(const std::string& config)> success, TextCallback fail);
+
+    // A configuration reply read: the envelope's code and message, and the record's text when
+    // the reply is a success that holds one (a JSON object) under the configuration key.
+    struct ConfigReply {
+        int code = 0;
+        std::string message;
+        std::optional<std::string> config;
+        bool ok() const { return code == 0; }
+    };
+    static ConfigReply ReadConfigReply(std::string_view text);
 
     // Fire-and-forget GET of a tracking link, no headers, no login test; only the outcome is logged.
     static void PingUrl(std::string fullUrl);

@@ -90,10 +90,10 @@ void ConfigManager::SetMaterialsUrl(std::string url) { MaterialsUrl() = std::mov
 void ConfigManager::GetConfig(Success success, Fail fail) {
     ++fetching_;
     SdkUtil::GetConfig(
-        [success, fail](const nlohmann::json& json) {
+        [success, fail](const std::string& text) {
             auto& self = Instance();
             self.fetching_ = std::max(0, self.fetching_ - 1);
-            auto model = ConfigModel::FromJson(json);
+            auto model = ConfigModel::Parse(text);
             if (!model) {
                 engine::Log::Warning("[ConfigManager] client configuration does not map onto its record");
                 if (fail) fail(ReplyEnvelope::kMalformedMessage);
@@ -174,13 +174,13 @@ void ConfigManager::GetOkSpinMaterials(const std::string& appKey, MaterialsFinis
     auto task = SdkUtil::SendExternalGetRequest(
         MaterialsUrl(), SdkUtil::QueryData{{kMaterialsAppKey, appKey}},
         [](const std::string& text) {
-            ReplyEnvelope env = ReplyEnvelope::Read(text);
+            ReplyEnvelope env = ReplyEnvelope::ReadHead(text);
             if (!env.ok()) {
                 engine::Log::Info("[ConfigManager] OKSpin materials refused: {} ({})", env.message, env.code);
                 OnMaterials(nullptr);
                 return;
             }
-            auto list = OKSpinMaterials::ListFromJson(env.data);
+            auto list = OKSpinMaterials::ParseList(env.dataText);
             if (!list) engine::Log::Info("[ConfigManager] OKSpin materials reply holds no materials list");
             if (list) Materials().materials = std::move(list);
             OnMaterials(Materials().materials ? &*Materials().materials : nullptr);

@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdint>
 #include <memory>
-#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -62,8 +61,8 @@ struct ConfigModel {
     std::optional<::Zorvik::Marlo::QzSDK::SceneAd> SceneAd;
     std::optional<::Zorvik::Marlo::QzSDK::WeMedia> WeMedia;
 
-    // Total: nullopt when the value is not an object or a member has the wrong type.
-    static std::optional<ConfigModel> FromJson(const nlohmann::json& json);
+    // Total, read straight from the text (the record can be large): nullopt when it is not a
+    // JSON object or a member has the wrong type.
     static std::optional<ConfigModel> Parse(std::string_view text);
 };
 
@@ -73,8 +72,8 @@ struct OKSpinMaterials {
     std::string country_code;  // country codes in one text; empty: every country
     std::vector<std::string> urls;
 
-    // A JSON array of entries; nullopt when it is not one.
-    static std::optional<std::vector<OKSpinMaterials>> ListFromJson(const nlohmann::json& json);
+    // A text holding a JSON array of entries; nullopt when it is not one.
+    static std::optional<std::vector<OKSpinMaterials>> ParseList(std::string_view text);
 };
 
 }  // namespace Zorvik::Marlo::QzSDK

@@ -39,13 +39,13 @@ void EnterSDKConfigManager::GetConfig(Finish finish) {
 
 void EnterSDKConfigManager::OnReply(const std::string& text) {
     isLoading_ = false;
-    ReplyEnvelope env = ReplyEnvelope::Read(text);
+    ReplyEnvelope env = ReplyEnvelope::ReadHead(text);
     if (!env.ok()) {
         engine::Log::Info("[EnterSDKConfigManager] configuration refused: {} ({})", env.message, env.code);
         Deliver(nullptr);
         return;
     }
-    auto config = QzEnterSdkConfig::FromJson(env.data);
+    auto config = QzEnterSdkConfig::Parse(env.dataText);
     if (!config) {
         engine::Log::Warning("[EnterSDKConfigManager] configuration reply is not a per-feature configuration");
         Deliver(nullptr);

@@ -1,50 +1,65 @@
 #include "sdk/core/QzEnterSdkConfig.h"
 
-#include <nlohmann/json.hpp>
-
 #include "foundation/JsonFields.h"
 
 namespace Zorvik::Marlo::QzSDK {
 
 namespace {
 
-using Json = nlohmann::json;
 using JsonFields::Read;
 
-bool ReadMarquee(const Json& j, QzAnnounceMarqueeConfig& m) {
-    return Read(j, "content", m.content) && Read(j, "interval", m.interval);
+bool ReadMarquee(JsonReader& r, QzAnnounceMarqueeConfig& m) {
+    return JsonFields::ReadMembers(r, [&](std::string_view key) {
+        if (key == "content") return Read(r, m.content);
+        if (key == "interval") return Read(r, m.interval);
+        return r.Skip();
+    });
 }
 
-bool ReadPopUpAnnounce(const Json& j, QzPopUpAnnounceConfig& p) { return Read(j, "content", p.content); }
-
-bool ReadAnnounce(const Json& j, QzAnnounceConfig& a) {
-    return JsonFields::ReadRecord(j, "marquee", a.marquee, ReadMarquee) &&
-           JsonFields::ReadRecord(j, "popUpAnnounce", a.popUpAnnounce, ReadPopUpAnnounce);
+bool ReadPopUpAnnounce(JsonReader& r, QzPopUpAnnounceConfig& p) {
+    return JsonFields::ReadMembers(r, [&](std::string_view key) {
+        if (key == "content") return Read(r, p.content);
+        return r.Skip();
+    });
 }
 
-bool ReadPopUpAd(const Json& j, QzPopUpAdConfig& p) {
-    return Read(j, "id", p.id) && Read(j, "country", p.country) && Read(j, "image", p.image) &&
-           Read(j, "mediaSource", p.mediaSource) && Read(j, "oneLinkUrl", p.oneLinkUrl) && Read(j, "prdId", p.prdId) &&
-           Read(j, "pkgName", p.pkgName) && Read(j, "sort", p.sort);
+bool ReadAnnounce(JsonReader& r, QzAnnounceConfig& a) {
+    return JsonFields::ReadMembers(r, [&](std::string_view key) {
+        if (key == "marquee") return JsonFields::ReadRecord(r, a.marquee, ReadMarquee);
+        if (key == "popUpAnnounce") return JsonFields::ReadRecord(r, a.popUpAnnounce, ReadPopUpAnnounce);
+        return r.Skip();
+    });
+}
+
+bool ReadPopUpAd(JsonReader& r, QzPopUpAdConfig& p) {
+    return JsonFields::ReadMembers(r, [&](std::string_view key) {
+        if (key == "id") return Read(r, p.id);
+        if (key == "country") return Read(r, p.country);
+        if (key == "image") return Read(r, p.image);
+        if (key == "mediaSource") return Read(r, p.mediaSource);
+        if (key == "oneLinkUrl") return Read(r, p.oneLinkUrl);
+        if (key == "prdId") return Read(r, p.prdId);
+        if (key == "pkgName") return Read(r, p.pkgName);
+        if (key == "sort") return Read(r, p.sort);
+        return r.Skip();
+    });
+}
+
+bool ReadConfig(JsonReader& r, QzEnterSdkConfig& c) {
+    return JsonFields::ReadMembers(r, [&](std::string_view key) {
+        if (key == "popUpAdVOList") return JsonFields::ReadList(r, c.popUpAdVOList, ReadPopUpAd);
+        if (key == "announceConfig") return JsonFields::ReadRecord(r, c.announceConfig, ReadAnnounce);
+        if (key == "gameSceneConfigList")
+            return JsonFields::ReadList(r, c.gameSceneConfigList, QzGameSceneConfig::Read);
+        if (key == "needCustomCoin") return Read(r, c.needCustomCoin);
+        return r.Skip();
+    });
 }
 
 }  // namespace
 
-std::optional<QzEnterSdkConfig> QzEnterSdkConfig::FromJson(const Json& j) {
-    if (!j.is_object()) return std::nullopt;
-    QzEnterSdkConfig c;
-    bool ok = JsonFields::ReadList(j, "popUpAdVOList", c.popUpAdVOList, ReadPopUpAd) &&
-              JsonFields::ReadRecord(j, "announceConfig", c.announceConfig, ReadAnnounce) &&
-              JsonFields::ReadList(j, "gameSceneConfigList", c.gameSceneConfigList, QzGameSceneConfig::Read) &&
-              Read(j, "needCustomCoin", c.needCustomCoin);
-    if (!ok) return std::nullopt;
-    return c;
-}
-
 std::optional<QzEnterSdkConfig> QzEnterSdkConfig::Parse(std::string_view text) {
-    auto j = JsonFields::Parse(text);
-    if (!j) return std::nullopt;
-    return FromJson(*j);
+    return JsonFields::ParseRecord<QzEnterSdkConfig>(text, ReadConfig);
 }
 
 }  // namespace Zorvik::Marlo::QzSDK

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,8 +37,8 @@ struct QzEnterSdkConfig {
     std::vector<QzGameSceneConfig> gameSceneConfigList;
     int32_t needCustomCoin = 0;
 
-    // Total: nullopt when the value is not an object or a member has the wrong type.
-    static std::optional<QzEnterSdkConfig> FromJson(const nlohmann::json& json);
+    // Total, read straight from the text (the reply can be large): nullopt when it is not a
+    // JSON object or a member has the wrong type.
     static std::optional<QzEnterSdkConfig> Parse(std::string_view text);
 };
 

@@ -20,16 +20,27 @@ QzGameSceneConfig QzGameSceneConfig::Default(std::string_view gameCode) {
     return c;
 }
 
-bool QzGameSceneConfig::Read(const nlohmann::json& j, QzGameSceneConfig& c) {
+bool QzGameSceneConfig::Read(JsonReader& r, QzGameSceneConfig& c) {
     using JsonFields::Read;
-    std::string code;
-    bool hasCode = j.is_object() && j.contains("gameCode") && !j["gameCode"].is_null();
-    if (!Read(j, "gameCode", code)) return false;
-    c.gameCode = hasCode ? std::optional<std::string>(std::move(code)) : std::nullopt;
-    return Read(j, "firstTimes", c.firstTimes) && Read(j, "lockInterval", c.lockInterval) &&
-           Read(j, "lockTimes", c.lockTimes) && Read(j, "levelMaxPerRound", c.levelMaxPerRound) &&
-           Read(j, "levelMaxPerDay", c.levelMaxPerDay) && Read(j, "firstInterstitial", c.firstInterstitial) &&
-           Read(j, "screenInterstitial", c.screenInterstitial) && Read(j, "doubles", c.doubles);
+    return JsonFields::ReadMembers(r, [&](std::string_view key) {
+        if (key == "gameCode") {
+            // null, like an absent code, marks a built-in default
+            if (r.Peek() == JsonReader::Type::Null) {
+                c.gameCode.reset();
+                return r.ReadNull();
+            }
+            return Read(r, c.gameCode.emplace());
+        }
+        if (key == "firstTimes") return Read(r, c.firstTimes);
+        if (key == "lockInterval") return Read(r, c.lockInterval);
+        if (key == "lockTimes") return Read(r, c.lockTimes);
+        if (key == "levelMaxPerRound") return Read(r, c.levelMaxPerRound);
+        if (key == "levelMaxPerDay") return Read(r, c.levelMaxPerDay);
+        if (key == "firstInterstitial") return Read(r, c.firstInterstitial);
+        if (key == "screenInterstitial") return Read(r, c.screenInterstitial);
+        if (key == "doubles") return Read(r, c.doubles);
+        return r.Skip();
+    });
 }
 
 nlohmann::json QzGameSceneConfig::ToJson() const {

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+class JsonReader;
+
 namespace Zorvik::Marlo::QzSDK {
 
 // Show rules of one feature, keyed by its game code (a GameCode name).
@@ -21,8 +23,8 @@ struct QzGameSceneConfig {
 
     // The built-in rules of a game code, used until the server's arrive.
     static QzGameSceneConfig Default(std::string_view gameCode);
-    // Total: false when a member has the wrong type.
-    static bool Read(const nlohmann::json& json, QzGameSceneConfig& out);
+    // Reads one rules object from the reader; false when a member has the wrong type.
+    static bool Read(JsonReader& reader, QzGameSceneConfig& out);
     nlohmann::json ToJson() const;
 
     bool operator==(const QzGameSceneConfig&) const = default;

@@ -282,13 +282,16 @@ TEST_F(SdkUtilTest, ConfigurationFetchReadsTheDoubleEncodedRecord) {
         {"not JSON", R"({"code":0,"data":{)", ReplyEnvelope::kMalformedMessage},
         {"config not a text", R"({"code":0,"data":{"config":{"WeMedia":{}}}})", ReplyEnvelope::kMalformedMessage},
         {"config text not JSON", R"({"code":0,"data":{"config":"{oops"}})", ReplyEnvelope::kMalformedMessage},
+        {"config text not an object", R"({"code":0,"data":{"config":"[1]"}})", ReplyEnvelope::kMalformedMessage},
+        {"no data", R"({"code":0})", ReplyEnvelope::kMalformedMessage},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SetReply(c.body);
         std::optional<Json> got;
         std::optional<std::string> failed;
-        SdkUtil::GetConfig([&](const Json& j) { got = j; }, [&](const std::string& t) { failed = t; });
+        SdkUtil::GetConfig([&](const std::string& text) { got = Json::parse(text); },
+                           [&](const std::string& t) { failed = t; });
         ASSERT_TRUE(StepUntil([&] { return got || failed; }));
         EXPECT_EQ(Last().path, "/api/config/client");
         EXPECT_EQ(Last().body, SdkUtil::kConfigBody);

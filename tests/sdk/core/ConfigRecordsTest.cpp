@@ -50,7 +50,7 @@ TEST_F(ConfigRecordsTest, PerFeatureConfigurationMapsTotally) {
                  {"announceConfig", {{"marquee", {{"content", "hi"}, {"interval", 30}}}, {"popUpAnnounce", {{"content", ""}}}}},
                  {"gameSceneConfigList", {{{"gameCode", "Slot"}, {"firstTimes", 1}, {"levelMaxPerDay", 10}}}},
                  {"needCustomCoin", 1}};
-    auto config = QzEnterSdkConfig::FromJson(good);
+    auto config = QzEnterSdkConfig::Parse(good.dump());
     ASSERT_TRUE(config);
     EXPECT_EQ(config->popUpAdVOList.at(0).sort, 3);
     EXPECT_EQ(config->announceConfig->marquee->content, "hi");
@@ -58,7 +58,7 @@ TEST_F(ConfigRecordsTest, PerFeatureConfigurationMapsTotally) {
     EXPECT_EQ(config->gameSceneConfigList.at(0).levelMaxPerDay, 10);
     EXPECT_EQ(config->gameSceneConfigList.at(0).levelMaxPerRound, 1);  // absent: default
     EXPECT_EQ(config->needCustomCoin, 1);
-    EXPECT_FALSE(QzEnterSdkConfig::FromJson(Json::object())->announceConfig);
+    EXPECT_FALSE(QzEnterSdkConfig::Parse("{}")->announceConfig);
 
     struct Bad {
         const char* name;
@@ -71,8 +71,11 @@ TEST_F(ConfigRecordsTest, PerFeatureConfigurationMapsTotally) {
         {"code not a text", {{"gameSceneConfigList", {{{"gameCode", 4}}}}}},
         {"count not an integer", {{"gameSceneConfigList", {{{"firstTimes", "2"}}}}}},
         {"interval a fraction", {{"announceConfig", {{"marquee", {{"interval", 1.5}}}}}}},
+        {"entry null", {{"popUpAdVOList", {nullptr}}}},
+        {"count beyond 32 bits", {{"gameSceneConfigList", {{{"lockTimes", int64_t{1} << 40}}}}}},
     };
-    for (const auto& b : bad) EXPECT_FALSE(QzEnterSdkConfig::FromJson(b.json)) << b.name;
+    for (const auto& b : bad) EXPECT_FALSE(QzEnterSdkConfig::Parse(b.json.dump())) << b.name;
+    EXPECT_FALSE(QzEnterSdkConfig::Parse(good.dump() + ","));
 }
 
 TEST_F(ConfigRecordsTest, ClientConfigurationMapsTotally) {
@@ -82,17 +85,17 @@ TEST_F(ConfigRecordsTest, ClientConfigurationMapsTotally) {
                    {"home", {{"Placement", "home-1"}, {"isShow", 1}, {"images", {"x", "y"}}, {"time", 3}}}}},
                  {"SceneAd", {{"OKSpinPlacement", "scene-1"}, {"FloatBoxFirstInterstitial", 3}}},
                  {"WeMedia", {{"ShowURL", "s"}, {"ClickURL", "c"}}}};
-    auto model = ConfigModel::FromJson(json);
+    auto model = ConfigModel::Parse(json.dump());
     ASSERT_TRUE(model);
     EXPECT_EQ(model->Larkwood->url, "https://l");
     EXPECT_EQ(model->OKSpin->home->images.size(), 2u);
     EXPECT_FALSE(model->OKSpin->offerwall);
     EXPECT_EQ(model->SceneAd->FloatBoxFirstInterstitial, 3);
     EXPECT_EQ(model->WeMedia->ClickURL, "c");
-    EXPECT_FALSE(ConfigModel::FromJson({{"OKSpin", {{"home", {{"images", {1, 2}}}}}}}));
-    EXPECT_FALSE(ConfigModel::FromJson({{"Larkwood", "text"}}));
+    EXPECT_FALSE(ConfigModel::Parse(Json{{"OKSpin", {{"home", {{"images", {1, 2}}}}}}}.dump()));
+    EXPECT_FALSE(ConfigModel::Parse(Json{{"Larkwood", "text"}}.dump()));
     EXPECT_FALSE(ConfigModel::Parse("{not json"));
-    EXPECT_FALSE(ConfigModel::FromJson(Json::object())->OKSpin);
+    EXPECT_FALSE(ConfigModel::Parse("{}")->OKSpin);
 }
 
 TEST_F(ConfigRecordsTest, LoginConfigDefaultsAndWireForm) {

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "foundation/JsonFields.h"
+#include "foundation/JsonReader.h"
+#include "foundation/ReplyEnvelope.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+bool LibraryAccepts(std::string_view text) { return !Json::parse(text, nullptr, false).is_discarded(); }
+
+bool ReaderAccepts(std::string_view text) {
+    JsonReader r(text);
+    return r.Skip() && r.AtEnd();
+}
+
+// The reader decides what is JSON exactly as the JSON library does: anything it lets through
+// would reach the records, anything more it refused would fail good replies.
+TEST(JsonReaderTest, AcceptsExactlyWhatTheJsonLibraryAccepts) {
+    const char* texts[] = {
+        "{}", "[]", "0", "-0", "-", "01", "1.", ".5", "1e", "1e+", "1E-7", "-12.5e3", "1e400", "-1e400", "1e-400", "-1e-400", "0.0000e-999999999999", "1234e-330",
+        "0.00000000001e-310", "1e308", "9e308", "2.5e-324",
+        "18446744073709551616", "-9223372036854775809", "true", "tru", "truex", "nul", "null ",
+        " \t\r\n{} ", "{} x", "", "   ", "\xEF\xBB\xBF{}", "{\"a\":1,}", "[1,]", "[,1]", "{,}",
+        "{\"a\" 1}", "{\"a\":}", "{1:2}", "{\"a\":1 \"b\":2}", "[1 2]", "{\"a\":[}", "[{]}", "[1}",
+        "{\"a\":1]", "\"\\u0000\"", "\"\\ud83d\\ude00\"", "\"\\ud83d\"", "\"\\ude00\"", "\"\\ud83dx\"",
+        "\"\\u12\"", "\"\\uZZZZ\"", "\"\\x\"", "\"\\/\\b\\f\\n\\r\\t\\\"\\\\\"", "\"a\tb\"", "\"a\nb\"",
+        "\"\x7F\"", "\"\xC3\xA9\"", "\"\xC3\"", "\"\xC0\x80\"", "\"\xE0\x80\x80\"", "\"\xED\xA0\x80\"",
+        "\"\xF4\x90\x80\x80\"", "\"\xF0\x9F\x98\x80\"", "\"\xF5\x80\x80\x80\"", "\"\x80\"", "\"abc",
+        "[[[[[[[[[[]]]]]]]]]]", "[[[[[[[[[[]]]]]]]]]", "{\"\\u00e9\":{\"b\":[true,false,null]}}",
+        "[1,\"two\",{\"three\":3.0}]", "[-]", "[+1]", "[0x10]", "[NaN]", "[Infinity]", "/*c*/{}",
+    };
+    for (const char* t : texts) EXPECT_EQ(ReaderAccepts(t), LibraryAccepts(t)) << t;
+
+    // Long strings are scanned in words: a byte that matters is found at every offset.
+    for (const char* special : {"\"", "\\n", "\x01", "\x1F", "\x7F", "\xC3\xA9", "\xC3", "\xFF", " "}) {
+        for (size_t at = 0; at < 24; ++at) {
+            std::string text = "[\"" + std::string(24, 'a') + "\"]";
+            text.replace(2 + at, 1, special);
+            JsonReader r(text);
+            std::string decoded;
+            bool read = r.BeginArray() && r.NextElement() && r.ReadString(decoded) && !r.NextElement() && r.AtEnd();
+            ASSERT_EQ(read, LibraryAccepts(text)) << text;
+            if (read) {
+                EXPECT_EQ(decoded, Json::parse(text)[0].get<std::string>());
+            }
+        }
+    }
+}
+
+// Mutations of a reply-shaped document (bytes changed, dropped, doubled, cut) agree too.
+TEST(JsonReaderTest, AgreesWithTheJsonLibraryOnDamagedReplies) {
+    const std::string seed = Json{{"code", 0},
+                                  {"message", "fine \xC3\xA9 \"quoted\""},
+                                  {"data",
+                                   {{"list", {{{"id", 1}, {"v", -2.5e-3}, {"s", "a\\b"}}, nullptr, true}},
+                                    {"config", R"({"x":[1,2,{"y":"\u00e9"}]})"}}}}
+                                 .dump();
+    const std::string alphabet = "{}[],:\"\\ 0123456789.eE+-tfnulr\x80\xC3\xFF\x01";
+    std::mt19937 rng(7);
+    int rejected = 0;
+    for (int i = 0; i < 4000; ++i) {
+        std::string text = seed;
+        int edits = 1 + static_cast<int>(rng() % 3);
+        for (int e = 0; e < edits && !text.empty(); ++e) {
+            size_t at = rng() % text.size();
+            switch (rng() % 4) {
+                case 0: text[at] = alphabet[rng() % alphabet.size()]; break;
+                case 1: text.erase(at, 1); break;
+                case 2: text.insert(at, 1, text[at]); break;
+                default: text.resize(at); break;
+            }
+        }
+        bool library = LibraryAccepts(text);
+        rejected += !library;
+        ASSERT_EQ(ReaderAccepts(text), library) << text;
+    }
+    EXPECT_GT(rejected, 1000);  // the mutations do reach the error paths
+}
+
+TEST(JsonReaderTest, DecodesStringsKeysAndNumbers) {
+    JsonReader r(R"({"t\u00e9st":"a\"b\\c\/\n\ud83d\ude00","plain":-9223372036854775808,"f":2.5e2,"u":18446744073709551615})");
+    ASSERT_TRUE(r.BeginObject());
+    std::string_view key;
+    ASSERT_TRUE(r.NextMember(key));
+    EXPECT_EQ(key, "t\xC3\xA9st");
+    std::string s;
+    ASSERT_TRUE(r.ReadString(s));
+    EXPECT_EQ(s, "a\"b\\c/\n\xF0\x9F\x98\x80");
+    ASSERT_TRUE(r.NextMember(key));
+    EXPECT_EQ(key, "plain");
+    JsonReader::Number n;
+    ASSERT_TRUE(r.ReadNumber(n));
+    EXPECT_TRUE(n.isInteger && n.isNegative);
+    EXPECT_EQ(n.magnitude, uint64_t{1} << 63);
+    ASSERT_TRUE(r.NextMember(key));
+    ASSERT_TRUE(r.ReadNumber(n));
+    EXPECT_FALSE(n.isInteger);
+    EXPECT_EQ(n.value, 250.0);
+    ASSERT_TRUE(r.NextMember(key));
+    ASSERT_TRUE(r.ReadNumber(n));
+    EXPECT_TRUE(n.isInteger && !n.isNegative);
+    EXPECT_EQ(n.magnitude, UINT64_MAX);
+    EXPECT_FALSE(r.NextMember(key));
+    EXPECT_TRUE(r.ok());
+    EXPECT_TRUE(r.AtEnd());
+}
+
+TEST(JsonReaderTest, DeepNestingIsSkippedWithoutRecursion) {
+    std::string deep = std::string(200000, '[') + std::string(200000, ']');
+    EXPECT_TRUE(ReaderAccepts(deep));
+    EXPECT_FALSE(ReaderAccepts(deep.substr(0, deep.size() - 1)));
+}
+
+// Typed fields read from text follow the same rules as fields read from a document.
+TEST(JsonReaderTest, TypedFieldsFollowTheDocumentRules) {
+    struct Case {
+        const char* value;
+    };
+    const Case cases[] = {{"7"},    {"-7"},      {"7.0"},         {"7.5"},         {"\"7\""},      {"null"},
+                          {"true"}, {"1e-400"},   {"2147483647"},  {"2147483648"},  {"-2147483648"}, {"-2147483649"},
+                          {"1e20"}, {"-0.0"},    {"9223372036854775807"},          {"9223372036854775808"},
+                          {"[]"},   {"{}"},      {"-9223372036854775808"},         {"-9.3e18"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        Json doc = Json::parse(std::string("{\"v\":") + c.value + "}");
+        int32_t fromDoc32 = 42, fromText32 = 42;
+        int64_t fromDoc64 = 42, fromText64 = 42;
+        bool doc32 = JsonFields::Read(doc, "v", fromDoc32), doc64 = JsonFields::Read(doc, "v", fromDoc64);
+        JsonReader r32(c.value), r64(c.value);
+        EXPECT_EQ(JsonFields::Read(r32, fromText32), doc32);
+        EXPECT_EQ(JsonFields::Read(r64, fromText64), doc64);
+        EXPECT_EQ(fromText32, fromDoc32);
+        EXPECT_EQ(fromText64, fromDoc64);
+
+        std::string docText = "keep", readText = "keep";
+        bool docString = JsonFields::Read(doc, "v", docText);
+        JsonReader rs(c.value);
+        EXPECT_EQ(JsonFields::Read(rs, readText), docString);
+        EXPECT_EQ(readText, docText);
+    }
+}
+
+TEST(JsonReaderTest, EnvelopeHeadLocatesTheDataWithoutParsingIt) {
+    std::string body = R"({"data" : {"big":[1,2,3]} ,"message":null,"code":0})";
+    ReplyEnvelope head = ReplyEnvelope::ReadHead(body);
+    EXPECT_TRUE(head.ok());
+    EXPECT_TRUE(head.wellFormed);
+    EXPECT_EQ(head.dataText, R"({"big":[1,2,3]})");
+    EXPECT_TRUE(head.data.is_null());
+    EXPECT_EQ(ReplyEnvelope::Read(body).data, (Json{{"big", {1, 2, 3}}}));
+
+    // A refusal keeps no data; damage anywhere in the body, even past the data, is malformed.
+    EXPECT_TRUE(ReplyEnvelope::ReadHead(R"({"code":4,"data":{"a":1}})").dataText.empty());
+    EXPECT_FALSE(ReplyEnvelope::ReadHead(R"({"code":0,"data":{"a":1},"x":[})").wellFormed);
+    EXPECT_FALSE(ReplyEnvelope::ReadHead(R"({"code":0,"data":{"a":1}} trailing)").wellFormed);
+    EXPECT_FALSE(ReplyEnvelope::ReadHead(R"({"code":null})").wellFormed);
+    EXPECT_FALSE(ReplyEnvelope::ReadHead(R"({"code":4294967296})").wellFormed);
+    EXPECT_EQ(ReplyEnvelope::ReadHead(R"({"code":"x","code":3})").code, 3);  // the last one counts
+}
+
+}  // namespace
