@@ -117,14 +117,16 @@ void ImageLoader::SetImage(const std::string& url, engine::ui::Image* image, con
         });
         return;
     }
-    EnsureLoaders();
-    std::string path = befor + kResourceSeparator + WithoutExtension(url);
-    auto sprite = engine::Resources::Load<Sprite>(path);
-    if (sprite && image) {
-        state.spriteCache[path] = sprite;
-        image->SetSprite(sprite);
-    }
+    auto sprite = LoadResourceSprite(befor + kResourceSeparator + WithoutExtension(url));
+    if (sprite && image) image->SetSprite(std::move(sprite));
     if (finish) finish();
+}
+
+std::shared_ptr<Sprite> ImageLoader::LoadResourceSprite(const std::string& path) {
+    EnsureLoaders();
+    auto sprite = engine::Resources::Load<Sprite>(path);
+    if (sprite) State().spriteCache[path] = sprite;
+    return sprite;
 }
 
 void ImageLoader::SetAudio(const std::string& url, engine::audio::AudioSource* audio, const std::string& befor) {

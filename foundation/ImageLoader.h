@@ -38,6 +38,10 @@ public:
     // Sets the sprite called `name` of the sheet at `url`.
     static void SetChildImage(engine::ui::Image* image, const std::string& url, const std::string& name);
 
+    // A picture shipped with the app, by its resource path (kept in the memory cache); nullptr
+    // when there is none.
+    static std::shared_ptr<engine::render::Sprite> LoadResourceSprite(const std::string& path);
+
     // The memory cache (a remote sprite under its URL, a resource sprite under its path).
     static std::shared_ptr<engine::render::Sprite> CachedSprite(const std::string& name);
     // Whether a download of `url` is running for SetImage.

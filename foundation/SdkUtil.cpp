@@ -8,11 +8,17 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/core/Statics.h"
 #include "engine/net/NetFrame.h"
 #include "engine/net/WebRequest.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ParticleSystem.h"
 #include "foundation/BodyRedactor.h"
+#include "foundation/ImageLoader.h"
 #include "foundation/JsonFields.h"
 #include "foundation/ReplyEnvelope.h"
 
@@ -297,4 +303,26 @@ bool SdkUtil::DeleteADirectory(const std::string& strPath) {
     std::error_code ec;
     if (strPath.empty() || !std::filesystem::is_directory(std::filesystem::symlink_status(strPath, ec))) return false;
     return RemoveTree(strPath);
+}
+
+void SdkUtil::SetCurrencyIcon(engine::ui::Image* image, const std::string& sysCode, const std::string& url) {
+    if (!image) return;
+    const auto& c = Context();
+    std::optional<std::string> path = c.currencyImage ? c.currencyImage(sysCode) : std::nullopt;
+    std::shared_ptr<engine::render::Sprite> sprite;
+    if (path && !path->empty()) sprite = ImageLoader::LoadResourceSprite(*path);
+    if (sprite) {
+        image->SetSprite(std::move(sprite));
+        image->SetPreserveAspect(true);
+        return;
+    }
+    if (!url.empty()) ImageLoader::SetImage(url, image, kCurrencyIconFolder);
+}
+
+void SdkUtil::SetParticleLayer(engine::Transform* particalRoot, const std::string& sortingLayerName, int sortingOrder) {
+    if (!particalRoot) return;
+    for (auto* particles : particalRoot->GetComponentsInChildren<engine::ui::ParticleSystem>(true)) {
+        particles->SetSortingLayerName(sortingLayerName);
+        if (sortingOrder >= 0) particles->SetSortingOrder(sortingOrder);
+    }
 }

@@ -11,6 +11,13 @@
 #include "engine/core/Task.h"
 #include "foundation/SdkRequestContext.h"
 
+namespace engine {
+class Transform;
+namespace ui {
+class Image;
+}
+}  // namespace engine
+
 // The one place where the reward layer talks HTTP to its servers. The request operations answer
 // a frame-stepped task; callers start it on the persistent host (StartOnHost) so the request
 // outlives the page that asked for it. A task calls at most one of its callbacks, once, and none
@@ -89,4 +96,14 @@ public:
     static bool IsPhone();
     // Deletes a folder with everything in it; false on any error (what was deleted stays deleted).
     static bool DeleteADirectory(const std::string& strPath);
+
+    // Resources folder of the currency icons that come by name rather than by URL.
+    static constexpr const char* kCurrencyIconFolder = "QzSDK/Coins";
+    // Shows the currency's own sprite from the currency table (the last entry with this code
+    // wins) on `image`, keeping its aspect; without one, loads `url` into it (an empty URL
+    // leaves the image as it is). A null image is ignored.
+    static void SetCurrencyIcon(engine::ui::Image* image, const std::string& sysCode, const std::string& url);
+    // Puts every particle system below the root, inactive ones too, on the sorting layer; the
+    // order changes only when it is 0 or more.
+    static void SetParticleLayer(engine::Transform* particalRoot, const std::string& sortingLayerName, int sortingOrder);
 };

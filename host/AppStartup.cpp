@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "host/DesktopHost.h"
 #include "sdk/core/ConfigManager.h"
+#include "sdk/core/CoreStartup.h"
 #include "sdk/core/EnterSDKConfigManager.h"
 #include "sdk/core/FrameConst.h"
 #include "sdk/core/QzSDK.h"
@@ -76,7 +77,9 @@ std::unique_ptr<AppStartup> AppStartup::StartRewardLayer(RewardStartupOptions op
     hostConfig.dataDir = dataDir;
     self->host_ = DesktopHost::Install(hostConfig);
 
-    // The persistent host, under the name the native replies are addressed to.
+    // The persistent host, under the name the native replies are addressed to; its creation
+    // runs the core's start-up hooks.
+    QzSDK::ConnectCoreStartup();
     auto* hostObject = engine::GameObject::Create(Zorvik::Marlo::Platform::NativeProtocol::HostObjectName);
     hostObject->AddComponent<QzSDK::SDKGaming>();
 

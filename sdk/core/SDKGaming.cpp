@@ -36,6 +36,14 @@ void ConnectRequests() {
         .adHeader = [] { return FrameConst::AdHeader(); },
         .serverHost = [] { return FrameConst::ServerHost(); },
         .host = []() -> engine::Component* { return SDKGaming::instance(); },
+        .currencyImage = [](const std::string& sysCode) -> std::optional<std::string> {
+            const SDKConfig* config = SDKConfig::Instance();
+            std::optional<std::string> image;
+            if (config)
+                for (const CoinCodes& entry : config->currencyConfig)
+                    if (entry.sysCode == sysCode) image = entry.image;
+            return image;
+        },
     });
 }
 }  // namespace

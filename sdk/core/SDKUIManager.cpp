@@ -12,7 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/ParticleSystem.h"
+#include "foundation/SdkUtil.h"
 #include "sdk/core/QzAdLoadView.h"
 #include "sdk/core/QzCommonView.h"
 #include "sdk/core/QzExtendsView.h"
@@ -203,8 +203,7 @@ engine::GameObject* SDKUIManager::Show(std::map<E, engine::Ref<engine::GameObjec
         }
         if (!made) return nullptr;
         table[type] = made;
-        for (auto* particles : made->template GetComponentsInChildren<engine::ui::ParticleSystem>(true))
-            particles->SetSortingLayerName(placement.sortingLayer);
+        SdkUtil::SetParticleLayer(made->transform(), placement.sortingLayer, -1);
         if (kind == Kind::Core) QzViewBanner::Open(name, view->GetInstanceID());
         page = made.get();
     } else {

@@ -60,8 +60,8 @@ void PlatformUtilDefault::OpenGame(const std::string&, const std::string&, const
 void PlatformUtilDefault::RequestIDFA(Callback) { NotSupported("RequestIDFA"); }
 
 void PlatformUtilDefault::ReportAFEvent(const std::string& eventName, const StringMap& values) {
-    engine::Log::Info("PlatformUtilDefault: attribution event {} with {} value(s): {}", eventName, values.size(),
-                      MapJson(values));
+    // The same line layout as the reward layer's own event reports.
+    engine::Log::Info("PlatformUtilDefault: attribution event {} values {}", eventName, MapJson(values));
 }
 
 void PlatformUtilDefault::GetCoinConfigList(Callback callback) {

@@ -13,6 +13,8 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/ParticleSystem.h"
 #include "foundation/BodyRedactor.h"
 #include "foundation/ReplyEnvelope.h"
 #include "tests/support/EngineTest.h"
@@ -303,6 +305,25 @@ TEST_F(SdkUtilTest, ConfigurationFetchReadsTheDoubleEncodedRecord) {
     }
 }
 
+// Tracking pings go out before login too, as a plain GET with none of the reward-server
+// headers, and only their outcome is logged.
+TEST_F(SdkUtilTest, PingIsAPlainGetThatOnlyLogsItsOutcome) {
+    engine::test::LogCapture log;
+    SdkUtil::PingUrl(server.Url("/ping") + "?id=7");
+    ASSERT_TRUE(StepUntil([&] { return log.Contains("[SdkUtil] ping "); }));
+    ASSERT_EQ(SeenCount(), 1u);
+    EXPECT_EQ(Last().method, "GET");
+    EXPECT_EQ(Last().path, "/ping");
+    EXPECT_EQ(Last().query, "id=7;");
+    EXPECT_TRUE(Last().headerOrder.empty());
+    EXPECT_TRUE(log.Contains("(status 200)"));
+
+    hostRef.reset();  // no persistent host: the ping is dropped, and says so
+    SdkUtil::PingUrl(server.Url("/ping"));
+    EXPECT_TRUE(log.Contains("ping dropped"));
+    EXPECT_EQ(SeenCount(), 1u);
+}
+
 TEST_F(SdkUtilTest, InvokeWaitsScaledGameTime) {
     int calls = 0;
     ASSERT_TRUE(SdkUtil::StartOnHost(SdkUtil::Invoke(1.0f, [&] { ++calls; })));
@@ -391,6 +412,29 @@ TEST(BodyRedactorTest, MasksPersonalValuesAtAnyDepth) {
 }
 
 // ---- small utilities ----
+
+class SdkUtilSceneTest : public engine::test::EngineTest {};
+
+TEST_F(SdkUtilSceneTest, ParticleLayerReachesInactiveSystemsAndKeepsOrdersForANegativeOrder) {
+    auto* root = engine::GameObject::CreateUI("effects");
+    auto* shown = engine::GameObject::CreateUI("shown", root->transform())->AddComponent<engine::ui::ParticleSystem>();
+    auto* hidden = engine::GameObject::CreateUI("hidden", root->transform());
+    auto* asleep = hidden->AddComponent<engine::ui::ParticleSystem>();
+    hidden->SetActive(false);
+    shown->SetSortingOrder(3);
+    asleep->SetSortingOrder(4);
+
+    SdkUtil::SetParticleLayer(root->transform(), "Pages", -1);
+    EXPECT_EQ(shown->sortingLayerName(), "Pages");
+    EXPECT_EQ(asleep->sortingLayerName(), "Pages");
+    EXPECT_EQ(shown->sortingOrder(), 3);
+    EXPECT_EQ(asleep->sortingOrder(), 4);
+
+    SdkUtil::SetParticleLayer(root->transform(), "Top", 0);
+    EXPECT_EQ(asleep->sortingLayerName(), "Top");
+    EXPECT_EQ(shown->sortingOrder(), 0);
+    EXPECT_EQ(asleep->sortingOrder(), 0);
+}
 
 TEST(SdkUtilHelpersTest, HexToColorReadsFourBytes) {
     engine::Color red = SdkUtil::HexToColor("FF000080");

@@ -6,9 +6,16 @@
 #include <thread>
 
 #include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Resources.h"
+#include "engine/ui/TestInput.h"
+#include "sdk/core/AudioManager.h"
 #include "sdk/core/EnterSDKConfigManager.h"
 #include "sdk/core/FrameConst.h"
 #include "sdk/core/SDKGaming.h"
+#include "sdk/core/SDKUIManager.h"
+#include "sdk/platform/PlatformUtil.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LoopbackServer.h"
 
@@ -76,6 +83,32 @@ TEST_F(AppStartupTest, AnUnreachableServerIsAFailedLoginAndTheAppGoesOn) {
     EXPECT_TRUE(log.Contains("login failed"));
     StepFrames(30);  // the frame loop carries on
     EXPECT_NE(QzSDK::SDKGaming::instance(), nullptr);
+}
+
+// The core's own pages answer the host's start-up steps in the app: the stored console switch
+// opens the log console, the audio object gets the SDK sound player, and the native rating
+// guide opens the rating page.
+TEST_F(AppStartupTest, TheCorePagesAnswerTheHostsStartupSteps) {
+    engine::Resources::SetAssetRoot(BALLPOP_SOURCE_DIR "/assets");
+    engine::test::EnsureEventSystem();
+    engine::Prefs::SetInt(QzSDK::SDKGaming::kLogConsoleFlagKey, 1);
+    engine::test::LogCapture log;
+    RewardStartupOptions options;
+    options.dataDir = dataDir.path();
+    startup = AppStartup::StartRewardLayer(options);
+    ASSERT_TRUE(StepUntilStarted());
+    EXPECT_TRUE(QzSDK::SDKUIManager::Instance().IsShow(QzSDK::SceneType::Log));
+    engine::GameObject* audio = engine::GameObject::Find(QzSDK::SDKGaming::kAudioObjectName);
+    ASSERT_NE(audio, nullptr);
+    EXPECT_NE(audio->GetComponent<QzSDK::AudioManager>(), nullptr);
+
+    Zorvik::Marlo::Platform::PlatformUtil::GetInstance().OpenRateGuide();
+    ASSERT_TRUE(StepUntil([] {
+        engine::GameObject* page =
+            QzSDK::SDKUIManager::Instance().GetCommonView(QzSDK::SceneCommonType::RateView);
+        return page && page->activeInHierarchy();
+    }));
+    EXPECT_FALSE(log.Contains("no rating page to open"));
 }
 
 }  // namespace
