@@ -70,7 +70,9 @@ std::string HeaderUtils::ToMD5(const std::string& str) {
 void HeaderUtils::ChangeHeader() {
     const auto& header = FrameConst::AdHeader();
     if (!header) return;
-    auto json = nlohmann::json::parse(*header, nullptr, false);
+    // The header keeps its members in their order: the time and sign are set in place, or
+    // appended when new.
+    auto json = nlohmann::ordered_json::parse(*header, nullptr, false);
     if (json.is_discarded() || !json.is_object()) {
         engine::Log::Warning("advert header is not a JSON object; left unsigned");
         return;
@@ -82,7 +84,6 @@ void HeaderUtils::ChangeHeader() {
     std::string time = std::to_string(SigningSeconds());
     std::string plain = "userId=" + text(kFirstSignedMember) + "&deviceId=" + text(kSecondSignedMember) +
                         "&ts=" + time + "&key=" + secret();
-    // nlohmann's object keeps keys sorted; the server reads members by name, so order is free.
     json[kTimeMember] = time;
     json[kSignMember] = ToMD5(plain);
     FrameConst::SetAdHeader(json.dump());

@@ -35,7 +35,7 @@ void TimeMgr::SyncTime(const DateTime& dt) {
 }
 
 DateTime TimeMgr::NowTime() const {
-    if (!isUseNetTime) return DateTime::UtcNow();
+    if (!isUseNetTime) return DateTime::Now();
     return m_NetTime.AddSeconds(engine::Time::realtimeSinceStartup() - m_LastSyncTime);
 }
 

@@ -147,6 +147,46 @@ TEST_F(ConfigManagerTest, MaterialsComeOncePerRunWithoutRewardHeadersAndFollowTh
     EXPECT_EQ(materialRequests.load(), 1);
 }
 
+// A failed download, by transport or by code, answers its waiters with nothing and stores
+// nothing, so the next call downloads again, even one made from inside the failure's answer.
+TEST_F(ConfigManagerTest, AFailedMaterialsDownloadStoresNothingAndTheNextCallTriesAgain) {
+    int deadPort = 0;
+    {
+        engine::test::LoopbackServer gone;
+        deadPort = gone.Start();
+    }
+    ConfigManager::SetMaterialsUrl("http://127.0.0.1:" + std::to_string(deadPort) + "/v1/materials");
+    materialsReply = Json{{"code", 5}, {"message", "busy"}}.dump();
+    LoginWithConfig({{"OKSpin", {{"AppKey", "ok-key"}, {"home", Placement("home-1", 1, 1, {"https://img/fallback"})}}}});
+    auto& manager = ConfigManager::Instance();
+    std::vector<bool> answers;  // per answer: whether it brought a list
+    auto ask = [&] {
+        manager.GetOkSpinMaterials("ok-key", [&](const std::vector<OKSpinMaterials>* m) { answers.push_back(m != nullptr); });
+    };
+    ask();
+    ASSERT_TRUE(StepUntil([&] { return answers.size() == 1; }));
+    EXPECT_FALSE(answers[0]);
+    EXPECT_FALSE(ConfigManager::okSpinMaterials());
+
+    ConfigManager::SetMaterialsUrl(materials.Url("/v1/materials"));
+    ask();
+    ASSERT_TRUE(StepUntil([&] { return answers.size() == 2; }));
+    EXPECT_FALSE(answers[1]);
+    EXPECT_EQ(materialRequests.load(), 1);
+
+    manager.GetOkSpinMaterials("ok-key", [&](const std::vector<OKSpinMaterials>* m) {
+        answers.push_back(m != nullptr);
+        if (answers.size() > 3) return;
+        materialsReply = Json{{"code", 0}, {"data", Json::array()}}.dump();  // no request is running now
+        ask();
+    });
+    ASSERT_TRUE(StepUntil([&] { return answers.size() == 4; }));
+    StepFrames(3);
+    EXPECT_EQ(answers, (std::vector<bool>{false, false, false, true}));
+    EXPECT_EQ(materialRequests.load(), 3);
+    EXPECT_TRUE(ConfigManager::okSpinMaterials());
+}
+
 TEST_F(ConfigManagerTest, MaterialUrlsMatchWholeCountryCodes) {
     LoginWithConfig({{"OKSpin", {{"AppKey", "k"}, {"offerwall", Placement("wall-2", 1, 1)}}}}, "ID");
     ASSERT_TRUE(StepUntil([] { return ConfigManager::okSpinMaterials().has_value(); }));
@@ -204,6 +244,43 @@ TEST_F(ConfigManagerTest, SceneAdvertsComeAtTheFirstAndEveryRepeatOpening) {
             EXPECT_FALSE(ConfigManager::Instance().IsTimeToShowSceneAd("PopupBox"));
         }
     }
+}
+
+// An opening whose first advert cannot be shown still gets the repeat rule's advert, and each
+// advert shown is reported with its scene, kind and placement or link.
+TEST_F(ConfigManagerTest, AFirstAdvertThatCannotShowLeavesTheOpeningToTheRepeatRule) {
+    auto sceneReports = [this] {
+        std::vector<Json> out;
+        for (const auto& call : host.CallsTo("ReportEvent"))
+            if (Text(call, 0) == ConfigManager::kSceneAdEvent) out.push_back(Json::parse(Text(call, 1)));
+        return out;
+    };
+    int readyAsks = 0;  // the placement is not ready for the first ask only
+    host.recording().On("IsOKSpinReady").Invoke([&readyAsks] { return ++readyAsks != 1; });
+    LoginWithConfig({{"SceneAd",
+                      {{"OKSpinPlacement", "scene-3"}, {"FloatBoxFirstInterstitial", 3}, {"FloatBoxInterstitial", 3}}}});
+    std::vector<int> shown;
+    for (int opening = 1; opening <= 9; ++opening)
+        if (ConfigManager::Instance().IsTimeToShowSceneAd("FloatBox")) shown.push_back(opening);
+    EXPECT_EQ(shown, (std::vector<int>{3, 6, 9}));
+    StepFrames(2);
+    std::vector<Json> reports = sceneReports();
+    ASSERT_EQ(reports.size(), 3u);
+    EXPECT_EQ(reports[0], (Json{{"scene", "FloatBox"}, {"type", "OkSpin"}, {"placement", "scene-3"}}));
+
+    // Not ready with a link: the link opens and is what the report names.
+    ConfigManager::Instance() = ConfigManager();
+    host.AnswerValue("IsOKSpinReady", false);
+    LoginWithConfig({{"SceneAd",
+                      {{"OKSpinPlacement", "scene-3"},
+                       {"ClickURL", "https://promo.example/x"},
+                       {"BubbleBoxFirstInterstitial", 1}}}});
+    EXPECT_TRUE(ConfigManager::Instance().IsTimeToShowSceneAd("BubbleBox"));
+    StepFrames(2);
+    reports = sceneReports();
+    ASSERT_EQ(reports.size(), 4u);
+    EXPECT_EQ(reports[3], (Json{{"scene", "BubbleBox"}, {"type", "Larkwood"}, {"url", "https://promo.example/x"}}));
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://promo.example/x"}));
 }
 
 TEST_F(ConfigManagerTest, AFailedFetchReachesItsFailureCallback) {

@@ -43,6 +43,10 @@ TEST_F(HeaderUtilsTest, ChangeHeaderSignsWithTheServerClockAndIsStableWithinASec
     std::string expected =
         HeaderUtils::ToMD5("userId=12&deviceId=desk-1&ts=1700000000&key=" + std::string(HeaderUtils::kDefaultSecret));
     EXPECT_EQ(first["sign"], expected);
+    // Members keep their order: the time is rewritten in place, the sign appended.
+    EXPECT_EQ(FrameConst::AdHeader()->rfind(R"({"userId":"12","deviceId":"desk-1","token":"t0k3n","ts":"1700000000","sign":")", 0),
+              0u)
+        << *FrameConst::AdHeader();
     HeaderUtils::ChangeHeader();
     EXPECT_EQ(nlohmann::json::parse(*FrameConst::AdHeader())["sign"], expected);
 }

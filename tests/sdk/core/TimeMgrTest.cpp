@@ -30,6 +30,13 @@ TEST_F(TimeMgrTest, NowIsTheSyncedServerTimePlusRealTimeSince) {
     EXPECT_NEAR(static_cast<double>(clock.NowTime().ToUnixMs()), 1'700'000'002'500.0, 20.0);
     EXPECT_EQ(clock.NowTime().kind, DateTime::Kind::Utc);
     EXPECT_EQ(clock.NowUnixSeconds(), 1'700'000'002);
+
+    // Without the network clock it is the device's local now.
+    clock.isUseNetTime = false;
+    EXPECT_EQ(clock.NowTime().kind, DateTime::Kind::Local);
+    EXPECT_NEAR(static_cast<double>(clock.NowTime().ToUnixMs()), static_cast<double>(DateTime::UtcNow().ToUnixMs()),
+                1000.0);
+    clock.isUseNetTime = true;
 }
 
 TEST_F(TimeMgrTest, IsFirstDayComparesWholeDates) {
