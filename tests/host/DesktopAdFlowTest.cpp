@@ -17,6 +17,7 @@
 #include "engine/ui/TestInput.h"
 #include "host/DesktopAdOverlay.h"
 #include "host/DesktopHost.h"
+#include "tests/host/DesktopAdFixture.h"
 #include "sdk/core/QzAdLoadView.h"
 #include "sdk/core/QzView.h"
 #include "sdk/core/QzViewLayout.h"
@@ -53,16 +54,10 @@ struct Ran {
     bool adLoadShown = false;    // the advert-loading page is open
 };
 
-class DesktopAdFlowTest : public engine::test::EngineTest {
+class DesktopAdFlowTest : public desktop_test::DesktopAdFixture {
 protected:
     void SetUp() override {
-        engine::Application::SetPersistentDataPath(data.path());
-        engine::Application::SetScreenSize(540, 960);
-        QzSDK::SDKConfig config;
-        config.loginConfig.customHost = server.url();
-        QzSDK::SDKConfig::SetInstance(config);
-        engine::test::EnsureEventSystem();
-
+        DesktopAdFixture::SetUp();
         // A reward page whose whole face is one button, under the advert.
         engine::Resources::RegisterTemplate(kPageTemplate, [this](engine::GameObject& root) {
             QzSDK::QzViewLayout::PageCanvas(root);
@@ -77,27 +72,13 @@ protected:
             {SceneType::AdLoad, QzSDK::QzAdLoadView::kTemplatePath, "Default", QzSDK::ShowType::Top});
         QzSDK::SDKResConfig::SetInstance(pages);
     }
-    void TearDown() override {
-        if (host) host->Uninstall();
-        host.reset();
-        EngineTest::TearDown();
-    }
-
     // A desktop host with this advert timing, logged in, under the reward page.
     void Install(double playSeconds, double closeAfterSeconds) {
-        DesktopHost::Config c;
-        c.serverUrl = server.url();
-        c.dataDir = data.path();
-        c.advertPlaySeconds = playSeconds;
-        c.advertCloseAfterSeconds = closeAfterSeconds;
-        host = DesktopHost::Install(c);
-        engine::GameObject::Create(Zorvik::Marlo::Platform::NativeProtocol::HostObjectName)
-            ->AddComponent<QzSDK::SDKGaming>();
-        std::vector<std::string> answers;
-        Zorvik::Marlo::Platform::PlatformUtil::GetInstance().SDKInit(
-            [&](const std::string& a) { answers.push_back(a); });
-        ASSERT_TRUE(StepUntil([&] { return !answers.empty(); }));
-        ASSERT_TRUE(host->loggedIn());
+        InstallHost([&](DesktopHost::Config& c) {
+            c.advertPlaySeconds = playSeconds;
+            c.advertCloseAfterSeconds = closeAfterSeconds;
+        });
+        if (HasFatalFailure()) return;
         SDKUIManager::Instance().ShowView(SceneType::Slot, nullptr);
         Step();
         ASSERT_TRUE(SDKUIManager::Instance().IsShow(SceneType::Slot));
@@ -140,15 +121,8 @@ protected:
             if (r.kind == kind) return &r;
         return nullptr;
     }
-    engine::GameObject* CloseButton() {
-        auto* overlay = DesktopAdOverlay::Current();
-        return overlay ? overlay->gameObject()->FindChild(DesktopAdOverlay::kCloseButtonName) : nullptr;
-    }
     static engine::Vector2 ScreenMiddle() { return {270, 480}; }
 
-    engine::test::TempDir data;
-    engine::test::RewardServerFixture server;
-    std::shared_ptr<DesktopHost> host;
     std::vector<Ran> ran;
     bool earned = false;
     int granted = 0;

@@ -16,12 +16,14 @@
 #include "engine/ui/Text.h"
 #include "host/DesktopAdOverlay.h"
 #include "host/DesktopHost.h"
+#include "tests/host/DesktopAdFixture.h"
 #include "sdk/core/SDKConfig.h"
 #include "sdk/core/SDKGaming.h"
 #include "sdk/platform/NativeCallbacks.h"
 #include "sdk/platform/NativeProtocol.h"
 #include "sdk/platform/PlatformUtil.h"
 #include "sdk/rewards/AdModel.h"
+#include "tests/sdk/rewards/AdCaller.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/RewardServerFixture.h"
 
@@ -35,87 +37,25 @@ using QzSDK::BannerType;
 using Zorvik::Marlo::Platform::NativeCallbacks;
 using Zorvik::Marlo::Platform::PlatformUtil;
 
-// An advert caller as the reward pages write one: the reward is marked on playFinish or
-// rewardFinish and granted on close only when marked; a failure releases the caller.
-struct Caller {
-    std::vector<std::string> ran;
-    bool earned = false;
-    int granted = 0;
-    int released = 0;
-
-    AdModel::Actions Table() {
-        auto earn = [this](const char* what) {
-            return [this, what] {
-                ran.push_back(what);
-                earned = true;
-            };
-        };
-        auto release = [this](const char* what) {
-            return [this, what] {
-                ran.push_back(what);
-                ++released;
-            };
-        };
-        return {{adCallbackType::loadShow, [this] { ran.push_back("loadShow"); }},
-                {adCallbackType::playFinish, earn("playFinish")},
-                {adCallbackType::rewardFinish, earn("rewardFinish")},
-                {adCallbackType::close,
-                 [this] {
-                     ran.push_back("close");
-                     if (earned) ++granted;
-                 }},
-                {adCallbackType::loadFail, release("loadFail")},
-                {adCallbackType::willShowFail, release("willShowFail")}};
-    }
-};
+using Caller = QzSDK::test::AdCaller;
 
 // The desktop app's advert path: AdModel over the native bridge over the desktop host, which
 // asks the local reward server for the fill and shows its own overlay.
-class DesktopAdTest : public engine::test::EngineTest {
+class DesktopAdTest : public desktop_test::DesktopAdFixture {
 protected:
-    void SetUp() override {
-        engine::Application::SetPersistentDataPath(data.path());
-        engine::Application::SetScreenSize(540, 960);
-        QzSDK::SDKConfig config;
-        config.loginConfig.customHost = server.url();
-        QzSDK::SDKConfig::SetInstance(config);
-        engine::test::EnsureEventSystem();
-    }
-    void TearDown() override {
-        if (host) host->Uninstall();
-        host.reset();
-        EngineTest::TearDown();
-    }
-
     void Install(std::function<void(DesktopHost::Config&)> tune = {}) {
-        DesktopHost::Config c;
-        c.serverUrl = server.url();
-        c.dataDir = data.path();
-        c.advertCloseAfterSeconds = -1;  // only the close button closes it
-        if (tune) tune(c);
-        host = DesktopHost::Install(c);
-        auto* go = engine::GameObject::Create(Zorvik::Marlo::Platform::NativeProtocol::HostObjectName);
-        go->AddComponent<QzSDK::SDKGaming>();
-        std::vector<std::string> answers;
-        PlatformUtil::GetInstance().SDKInit([&](const std::string& a) { answers.push_back(a); });
-        ASSERT_TRUE(StepUntil([&] { return !answers.empty(); }));
-        ASSERT_TRUE(host->loggedIn());
+        InstallHost([&](DesktopHost::Config& c) {
+            c.advertCloseAfterSeconds = -1;  // only the close button closes it
+            if (tune) tune(c);
+        });
     }
 
-    engine::GameObject* CloseButton() {
-        auto* overlay = DesktopAdOverlay::Current();
-        return overlay ? overlay->gameObject()->FindChild(DesktopAdOverlay::kCloseButtonName) : nullptr;
-    }
     std::string Countdown() {
         auto* overlay = DesktopAdOverlay::Current();
         auto* text = overlay ? overlay->gameObject()->FindChild(std::string("Timer/") + DesktopAdOverlay::kCountdownName)
                              : nullptr;
         return text ? text->GetComponent<engine::ui::Text>()->text() : "";
     }
-
-    engine::test::TempDir data;
-    engine::test::RewardServerFixture server;
-    std::shared_ptr<DesktopHost> host;
 };
 
 TEST_F(DesktopAdTest, ARewardedAdvertCountsDownThenTheCloseButtonGrantsTheRewardOnce) {

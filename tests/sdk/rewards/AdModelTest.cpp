@@ -11,6 +11,7 @@
 #include "sdk/core/SDKUIManager.h"
 #include "sdk/platform/NativeProtocol.h"
 #include "sdk/rewards/ScoreHooks.h"
+#include "tests/sdk/rewards/AdCaller.h"
 #include "tests/sdk/core/SdkCoreTest.h"
 
 namespace Zorvik::Marlo::QzSDK {
@@ -18,43 +19,7 @@ namespace {
 
 using Platform::NativeProtocol;
 
-// The usual caller: playFinish and rewardFinish mark the reward earned, close grants it only
-// when earned, loadFail and willShowFail release what the caller locked.
-struct Caller {
-    std::vector<std::string> ran;
-    bool earned = false;
-    int granted = 0;
-    int released = 0;
-
-    AdModel::Actions Table() {
-        auto mark = [this](const char* what) {
-            return [this, what] {
-                ran.push_back(what);
-                earned = true;
-            };
-        };
-        return {
-            {adCallbackType::loadShow, [this] { ran.push_back("loadShow"); }},
-            {adCallbackType::playFinish, mark("playFinish")},
-            {adCallbackType::rewardFinish, mark("rewardFinish")},
-            {adCallbackType::close,
-             [this] {
-                 ran.push_back("close");
-                 if (earned) ++granted;
-             }},
-            {adCallbackType::loadFail,
-             [this] {
-                 ran.push_back("loadFail");
-                 ++released;
-             }},
-            {adCallbackType::willShowFail,
-             [this] {
-                 ran.push_back("willShowFail");
-                 ++released;
-             }},
-        };
-    }
-};
+using Caller = test::AdCaller;
 
 class AdModelTest : public test::SdkCoreTest {
 protected:
