@@ -19,13 +19,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "sdk/core/QzScrollGridCell.h"
-#include "sdk/core/QzScrollGridVertical.h"
-#include "sdk/core/QzView.h"
-#include "sdk/core/QzViewLayout.h"
-#include "sdk/core/SDKResConfig.h"
-#include "sdk/core/SDKUIManager.h"
-#include "sdk/core/SDKViewLifeListener.h"
+#include "sdk/core/pages/QzScrollGridCell.h"
+#include "sdk/core/pages/QzScrollGridVertical.h"
+#include "sdk/core/pages/QzView.h"
+#include "sdk/core/pages/QzViewLayout.h"
+#include "sdk/core/pages/SDKResConfig.h"
+#include "sdk/core/pages/SDKUIManager.h"
+#include "sdk/core/pages/SDKViewLifeListener.h"
 
 namespace {
 

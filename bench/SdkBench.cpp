@@ -17,8 +17,8 @@
 #include "foundation/ReplyEnvelope.h"
 #include "foundation/SdkUtil.h"
 #include "host/AppStartup.h"
-#include "sdk/core/ConfigModel.h"
-#include "sdk/core/QzEnterSdkConfig.h"
+#include "sdk/core/config/ConfigModel.h"
+#include "sdk/core/config/QzEnterSdkConfig.h"
 
 namespace {
 

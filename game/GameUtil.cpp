@@ -21,6 +21,7 @@
 #include "foundation/localize.h"
 #include "game/GameManager.h"
 #include "game/PanelNewLevel.h"
+#include "game/SDKManager.h"
 #include "game/Scheduler.h"
 #include "game/SimplePool.h"
 
@@ -138,9 +139,16 @@ void GameUtil::Awake() {
     WireToastServices();
     // The game's toasts go to the default channel, the one ToastManager::ShowToast uses.
     ToastManager::Init("", transform(), ToastManager::kDefaultChannelName);
+    engine::Ref<GameUtil> self(this);
+    toastHandle_ = EventCenter::Register<std::string>(
+        SDKManager::kShowToast, [self](std::string text) { if (self) self->ShowToast(text); }, this);
+    hideGuideHandle_ = EventCenter::Register(
+        SDKManager::kHideGuide, [self] { if (self) self->HideGuideMask(); }, this);
 }
 
 void GameUtil::OnDestroy() {
+    if (toastHandle_) EventCenter::Unregister(SDKManager::kShowToast, toastHandle_);
+    if (hideGuideHandle_) EventCenter::Unregister(SDKManager::kHideGuide, hideGuideHandle_);
     if (Instance.get() == this) Instance = engine::Ref<GameUtil>();
 }
 

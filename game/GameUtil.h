@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
+#include "foundation/EventCenter.h"
 
 namespace engine {
 class GameObject;
@@ -73,5 +74,8 @@ private:
 
     bool guideBlocking_ = false;
     int guideGeneration_ = 0;
+    // The reward gateway's toasts and guide closing.
+    EventCenter::Handle toastHandle_;
+    EventCenter::Handle hideGuideHandle_;
     engine::Ref<engine::GameObject> guideTarget_;
 };

@@ -28,8 +28,9 @@
 #include "game/PanelPause.h"
 #include "game/PanelRevival.h"
 #include "game/PlayerData.h"
+#include "game/SDKManager.h"
 #include "game/Scheduler.h"
-#include "sdk/core/SceneType.h"
+#include "sdk/core/config/SceneType.h"
 
 using engine::Time;
 namespace QzSDK = Zorvik::Marlo::QzSDK;
@@ -106,10 +107,17 @@ void PanelGame::Awake() {
 
     cashHandle_ = EventCenter::Register<double>(
         kDiamondInitEvent, [self](double) { if (self) self->OnCashKnown(); }, this);
+    // The reward gateway's guides.
+    guideBonusHandle_ = EventCenter::Register(
+        SDKManager::kGuideBonus, [self] { if (self) self->GuideBonus(); }, this);
+    guideNewcomerHandle_ = EventCenter::Register(
+        SDKManager::kGuideNewcomer, [self] { if (self) self->GuideNewcomer(); }, this);
 }
 
 void PanelGame::OnDestroy() {
     if (cashHandle_) EventCenter::Unregister(kDiamondInitEvent, cashHandle_);
+    if (guideBonusHandle_) EventCenter::Unregister(SDKManager::kGuideBonus, guideBonusHandle_);
+    if (guideNewcomerHandle_) EventCenter::Unregister(SDKManager::kGuideNewcomer, guideNewcomerHandle_);
 }
 
 void PanelGame::OnEnable() {

@@ -181,6 +181,8 @@ private:
     engine::tween::Tween cashTween_;
     engine::tween::Tween scoreTween_;
     EventCenter::Handle cashHandle_;
+    EventCenter::Handle guideBonusHandle_;
+    EventCenter::Handle guideNewcomerHandle_;
     std::shared_ptr<Halcyra::Sound> blastLoop_;
     int32_t shownScoreNow_ = 0;  // what the score counter shows at this moment
     std::vector<engine::Ref<PanelGameEntrance>> entrances_;

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/GameManager.h"
-#include "sdk/core/DoubleExtensions.h"
+#include "sdk/core/startup/DoubleExtensions.h"
 
 bool PanelGameEntrance::FlushUI() {
     auto& gate = GameManager::Rewards().ExtendsSceneEntrance;

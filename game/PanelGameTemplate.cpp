@@ -16,7 +16,7 @@
 #include "game/Art.h"
 #include "game/PanelGame.h"
 #include "game/PanelGameEntrance.h"
-#include "sdk/core/SceneType.h"
+#include "sdk/core/config/SceneType.h"
 
 using engine::Color;
 using engine::Vector2;

@@ -12,23 +12,22 @@
 #include "foundation/Localization.h"
 #include "foundation/ReplyEnvelope.h"
 #include "foundation/SdkUtil.h"
-#include "game/GameUtil.h"
-#include "game/PanelGame.h"
 #include "game/PlayerData.h"
-#include "sdk/core/DoubleExtensions.h"
-#include "sdk/core/FrameConst.h"
-#include "sdk/core/QzSDK.h"
-#include "sdk/core/QzSDKCommon.h"
-#include "sdk/core/SDKConfig.h"
-#include "sdk/core/SDKReport.h"
-#include "sdk/core/TrackModel.h"
+#include "sdk/Features.h"
+#include "sdk/core/features/FeatureRegistry.h"
+#include "sdk/core/startup/DoubleExtensions.h"
+#include "sdk/core/startup/FrameConst.h"
+#include "sdk/core/startup/QzSDK.h"
+#include "sdk/core/pages/QzSDKCommon.h"
+#include "sdk/core/config/SDKConfig.h"
+#include "sdk/core/diagnostics/reports/SDKReport.h"
+#include "sdk/core/diagnostics/reports/TrackModel.h"
 #include "sdk/platform/PlatformUtil.h"
-#include "sdk/rewards/AdModel.h"
-#include "sdk/rewards/AdRebateModel.h"
-#include "sdk/rewards/ScoreHooks.h"
-#include "sdk/rewards/ScoreInfoSys.h"
-#include "sdk/rewards/ScoreSysModel.h"
-#include "sdk/rewards/WithdrawModel.h"
+#include "sdk/rewards/ads/AdsFeature.h"
+#include "sdk/rewards/coins/ScoreHooks.h"
+#include "sdk/rewards/coins/ScoreInfoSys.h"
+#include "sdk/rewards/coins/ScoreSysModel.h"
+#include "sdk/rewards/coins/WithdrawModel.h"
 
 namespace QzSDK = Zorvik::Marlo::QzSDK;
 
@@ -51,8 +50,11 @@ std::string Upper(std::string s) {
 }
 
 // The reward pages whose models this build does not have: the call is kept, its page is not.
-void NotInThisBuild(const char* feature) {
-    engine::Log::Info("[SDKManager] {} is not available in this build", feature);
+void NotInThisBuild(const char* feature) { QzSDK::FeatureRegistry::NotAvailable(feature); }
+
+// A gateway operation without arguments, answered by whichever feature registered it.
+void CallFeature(const char* operation, const char* feature) {
+    QzSDK::FeatureRegistry::Call<void()>(operation, feature);
 }
 
 // The coin system of currency-table entry `index`; empty when there is no such entry.
@@ -78,6 +80,9 @@ SDKManager& SDKManager::Instance() {
 }
 
 SDKManager::SDKManager() {
+    // The gateway is the game's way into the reward layer: the build's features are there
+    // before its first call.
+    QzSDK::RegisterFeatures();
     passDay = engine::Prefs::GetInt(kPassDayKey, 0);
     passCount = engine::Prefs::GetInt(kPassCountKey, 0);
 }
@@ -249,7 +254,7 @@ void SDKManager::DiamondUpdate(double amount, double bonusAmount) {
         if (bonusAmount > 0 && player.Bonus() == 0 && player.BonusGuide() == 0 && BalanceStatus() == 1 &&
             ExtendsSceneEntrance(ExtendsSceneType::BonusPool)) {
             player.SetBonusGuide(1);
-            if (PanelGame* game = PanelGame::Instance()) game->GuideBonus();
+            EventCenter::Notify(kGuideBonus);
         }
         player.SetBonus(bonus);
         return;
@@ -280,8 +285,8 @@ void SDKManager::AdPlay(const std::string& adPlacement, AdType adType, std::func
     QzSDK::AdModel::Actions actions;
     actions[Kind::loadShow] = [] {};
     actions[Kind::loadFail] = [adType, failOnce] {
-        if (adType == AdType::reward && GameUtil::Instance)
-            GameUtil::Instance->ShowToast(Localization::t(kAdUnavailableKey, "", "", ""));
+        if (adType == AdType::reward)
+            EventCenter::Notify<std::string>(kShowToast, Localization::t(kAdUnavailableKey, "", "", ""));
         failOnce();
     };
     // An advert that could not show never closes: the caller must hear of it all the same.
@@ -298,14 +303,19 @@ void SDKManager::AdPlay(const std::string& adPlacement, AdType adType, std::func
         outcome->answered = true;
         if (success) success();
     };
-    QzSDK::AdModel::Play(adPlacement, adType, QzSDK::BannerType::size_smart, std::move(actions));
+    using Ads = QzSDK::AdsFeature;
+    if (!QzSDK::FeatureRegistry::Call<Ads::Play>(Ads::kPlay, "adverts", adPlacement, adType,
+                                                 QzSDK::BannerType::size_smart, std::move(actions)))
+        failOnce();
 }
 
 void SDKManager::AdRebate(std::function<void(double, double)> action) {
-    QzSDK::AdRebateModel::ReqFinished([action](const QzSDK::AdRebateInfo& info) {
+    using Ads = QzSDK::AdsFeature;
+    auto answer = [action](const QzSDK::AdRebateInfo& info) {
         engine::Log::Info("[SDKManager] advert rebate: +{} coins, +{} bonus", info.addCoin, info.addBonus);
         if (action) action(info.addCoin, info.addBonus);
-    });
+    };
+    if (!QzSDK::FeatureRegistry::Call<Ads::Rebate>(Ads::kRebate, "advert rebates", answer)) answer({});
 }
 
 // ---- reports and level passes ----
@@ -405,26 +415,26 @@ void SDKManager::Withdraw(int sysCodeIdx) {
 
 // ---- reward features ----
 
-void SDKManager::OpenFloatBox() { NotInThisBuild("the floating box"); }
-void SDKManager::RemoveFloatBox() { NotInThisBuild("the floating box"); }
-void SDKManager::OpenBubbleBox() { NotInThisBuild("the bubble box"); }
-void SDKManager::RemoveBubbleBox() { NotInThisBuild("the bubble box"); }
-void SDKManager::OpenPopupBox() { NotInThisBuild("the pop-up box"); }
+void SDKManager::OpenFloatBox() { CallFeature("OpenFloatBox", "the floating box"); }
+void SDKManager::RemoveFloatBox() { CallFeature("RemoveFloatBox", "the floating box"); }
+void SDKManager::OpenBubbleBox() { CallFeature("OpenBubbleBox", "the bubble box"); }
+void SDKManager::RemoveBubbleBox() { CallFeature("RemoveBubbleBox", "the bubble box"); }
+void SDKManager::OpenPopupBox() { CallFeature("OpenPopupBox", "the pop-up box"); }
 
 void SDKManager::OpenOfflineBox() {
     engine::Log::Info("[SDKManager] offline box asked for");
-    if (SceneEntrance(SceneType::OfflineBox)) NotInThisBuild("the offline box");
+    if (SceneEntrance(SceneType::OfflineBox)) CallFeature("OpenOfflineBox", "the offline box");
 }
 
-void SDKManager::OpenScratchCard() { NotInThisBuild("the scratch card"); }
-void SDKManager::OpenTurntable() { NotInThisBuild("the lucky wheel"); }
+void SDKManager::OpenScratchCard() { CallFeature("OpenScratchCard", "the scratch card"); }
+void SDKManager::OpenTurntable() { CallFeature("OpenTurntable", "the lucky wheel"); }
 
 void SDKManager::OpenSignInView() {
-    if (SceneEntrance(SceneType::SignIn)) NotInThisBuild("sign-in");
+    if (SceneEntrance(SceneType::SignIn)) CallFeature("OpenSignInView", "sign-in");
 }
 
-void SDKManager::OpenSlot() { NotInThisBuild("the new lucky wheel"); }
-void SDKManager::OpenNewcomer() { NotInThisBuild("the newcomer welfare"); }
+void SDKManager::OpenSlot() { CallFeature("OpenSlot", "the new lucky wheel"); }
+void SDKManager::OpenNewcomer() { CallFeature("OpenNewcomer", "the newcomer welfare"); }
 
 void SDKManager::AddNewcomer() {
     // The shared score state counts the newcomer programme's passed levels, when it is there.
@@ -433,31 +443,41 @@ void SDKManager::AddNewcomer() {
     else NotInThisBuild("the newcomer welfare count");
 }
 
-void SDKManager::OpenNoviceTask() { NotInThisBuild("the novice task"); }
+void SDKManager::OpenNoviceTask() { CallFeature("OpenNoviceTask", "the novice task"); }
 
 void SDKManager::OpenBonusPool() {
     engine::Log::Info("[SDKExtendsReport] event {} values {{}}", kBonusPoolEntranceClick);
     QzSDK::TrackModel::ReportEvent(kBonusPoolEntranceClick, {});
-    if (GameUtil::Instance) GameUtil::Instance->HideGuideMask();
-    NotInThisBuild("the bonus pool");
+    EventCenter::Notify(kHideGuide);
+    CallFeature("OpenBonusPool", "the bonus pool");
 }
 
 void SDKManager::ShowDailyTaskGuide() {
     if (dailyTaskGuideShown) return;
     dailyTaskGuideShown = true;
-    NotInThisBuild("the daily-task guide");
+    CallFeature("ShowDailyTaskGuide", "the daily-task guide");
 }
 
-void SDKManager::AddChristmas() { NotInThisBuild("the holiday event"); }
+void SDKManager::AddChristmas() { CallFeature("AddChristmas", "the holiday event"); }
 
 void SDKManager::OpenRateGuide() { Zorvik::Marlo::Platform::PlatformUtil::GetInstance().OpenRateGuide(); }
 
 void SDKManager::GetAchieveData(std::function<void(int32_t)> result) {
+    using Sig = void(std::function<void(int32_t)>);
+    if (QzSDK::FeatureRegistry::Find<Sig>("GetAchieveData")) {
+        QzSDK::FeatureRegistry::Call<Sig>("GetAchieveData", "achievements", std::move(result));
+        return;
+    }
     NotInThisBuild("achievements");
     if (result) result(0);
 }
 
 void SDKManager::ShowAchieveReward(std::function<void()> result) {
+    using Sig = void(std::function<void()>);
+    if (QzSDK::FeatureRegistry::Find<Sig>("ShowAchieveReward")) {
+        QzSDK::FeatureRegistry::Call<Sig>("ShowAchieveReward", "achievements", std::move(result));
+        return;
+    }
     NotInThisBuild("achievements");
     if (result) result();
 }
@@ -475,5 +495,5 @@ void GuideViewListener::OnFail(const std::string& error) {
 
 void GuideViewListener::OnDestroy() {
     if (viewName != SDKManager::kNewcomerWelfareView) return;
-    if (PanelGame* game = PanelGame::Instance()) game->GuideNewcomer();
+    EventCenter::Notify(SDKManager::kGuideNewcomer);
 }

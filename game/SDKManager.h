@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "foundation/DateTime.h"
-#include "sdk/core/SDKViewLifeListener.h"
-#include "sdk/core/SceneType.h"
-#include "sdk/rewards/AdType.h"
+#include "sdk/core/pages/SDKViewLifeListener.h"
+#include "sdk/core/config/SceneType.h"
+#include "sdk/rewards/ads/AdType.h"
 
 // The one object through which the ball game reaches the reward layer: start-up and login, the
 // balances and switches the login brought, rewarded adverts for boosters and revivals, level
@@ -16,9 +16,10 @@
 //
 // Created on first use and kept for the run (reset with the statics). Main thread only.
 //
-// Feature pages whose models are not part of this build (boxes, mini-games, newcomer and
-// novice programmes, bonus pool, points mall, daily tasks, holiday event, achievements) keep
-// their operation and its gates here and write one log line saying so.
+// The reward features answer the gateway's operations through the feature registry (see
+// sdk/Features.cpp); an operation whose feature is not part of this build keeps its gates here
+// and writes one log line saying so. The gateway knows no screen: what it asks of the game's
+// screens (the guides) goes out on the event bus.
 class SDKManager {
 public:
     using SceneType = Zorvik::Marlo::QzSDK::SceneType;
@@ -35,6 +36,11 @@ public:
     static constexpr const char* kGoldCoinInit = "GoldCoinInit";        // double amount
     static constexpr const char* kGoldCoinAdded = "GoldCoinAdded";      // nothing
     static constexpr const char* kDiamondInit = "DiamondInit";          // double amount
+    // Guides the gateway asks the screens for; the game screen listens.
+    static constexpr const char* kGuideBonus = "SDKGuideBonus";        // nothing
+    static constexpr const char* kGuideNewcomer = "SDKGuideNewcomer";  // nothing
+    static constexpr const char* kHideGuide = "SDKHideGuide";          // nothing
+    static constexpr const char* kShowToast = "SDKShowToast";          // std::string text
 
     // Page names of the guide listeners (compared exactly).
     static constexpr const char* kNewcomerWelfareView = "NewcomerWelfare";

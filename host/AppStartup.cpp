@@ -7,13 +7,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "host/DesktopHost.h"
-#include "sdk/core/ConfigManager.h"
+#include "sdk/core/startup/ConfigManager.h"
+#include "sdk/Features.h"
 #include "sdk/core/CoreStartup.h"
-#include "sdk/core/EnterSDKConfigManager.h"
-#include "sdk/core/FrameConst.h"
-#include "sdk/core/QzSDK.h"
-#include "sdk/core/SDKConfig.h"
-#include "sdk/core/SDKGaming.h"
+#include "sdk/core/startup/EnterSDKConfigManager.h"
+#include "sdk/core/startup/FrameConst.h"
+#include "sdk/core/startup/QzSDK.h"
+#include "sdk/core/config/SDKConfig.h"
+#include "sdk/core/startup/SDKGaming.h"
 #include "sdk/platform/NativeProtocol.h"
 #include "server/RewardServer.h"
 
@@ -80,6 +81,7 @@ std::unique_ptr<AppStartup> AppStartup::StartRewardLayer(RewardStartupOptions op
     // The persistent host, under the name the native replies are addressed to; its creation
     // runs the core's start-up hooks.
     QzSDK::ConnectCoreStartup();
+    QzSDK::RegisterFeatures();
     auto* hostObject = engine::GameObject::Create(Zorvik::Marlo::Platform::NativeProtocol::HostObjectName);
     hostObject->AddComponent<QzSDK::SDKGaming>();
 

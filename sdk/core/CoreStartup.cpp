@@ -1,9 +1,8 @@
 #include "sdk/core/CoreStartup.h"
 
-#include "sdk/core/AudioManager.h"
-#include "sdk/core/QzLog.h"
-#include "sdk/core/QzRateView.h"
-#include "sdk/core/SDKUIManager.h"
+#include "sdk/core/sound/AudioManager.h"
+#include "sdk/core/diagnostics/console/QzLog.h"
+#include "sdk/core/pages/SDKUIManager.h"
 
 namespace Zorvik::Marlo::QzSDK {
 
@@ -11,7 +10,6 @@ void ConnectCoreStartup() {
     SDKUIManager::ConnectStartup();
     QzLog::ConnectStartup();
     AudioManager::Register();
-    QzRateView::ConnectStartup();
 }
 
 }  // namespace Zorvik::Marlo::QzSDK

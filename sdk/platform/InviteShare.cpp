@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Statics.h"
-#include "sdk/core/FrameConst.h"
+#include "sdk/platform/PlatformLinks.h"
 
 namespace Zorvik::Marlo::Platform {
 
@@ -41,8 +41,7 @@ std::string InviteShare::Prepare() {
     auto& state = Shared();
     Config* config = state.source.config ? state.source.config() : nullptr;
     if (!config) config = &state.fallback;
-    const auto& login = QzSDK::FrameConst::loginInfo;
-    config->inviteCode = login ? login->accountDto.inviteCode : std::string();
+    config->inviteCode = PlatformLinks::InviteCode();
     std::vector<Content> contents = state.source.contents ? state.source.contents() : std::vector<Content>{};
     config->ShareContent = PickContent(config->ShareContentDefault, contents, LanguageManager::Ins().GetCountryCode());
     return ToJson(*config).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);

@@ -5,8 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/LanguageManager.h"
-#include "sdk/core/FrameConst.h"
-#include "sdk/core/SDKConfig.h"
 #include "sdk/platform/PlatformUtil.h"
 
 namespace Zorvik::Marlo::Platform {
@@ -18,22 +16,28 @@ std::function<void()>& RateGuideOpener() {
     return opener;
 }
 
+PlatformContext& Context() {
+    static PlatformContext context;
+    return context;
+}
+
+std::string Read(const std::function<std::string()>& hook, const char* fallback) {
+    return hook ? hook() : std::string(fallback);
+}
+
 engine::StaticReset resetLinks([] { RateGuideOpener() = nullptr; });
 
 }  // namespace
 
-std::string PlatformLinks::LoginConfigJson() {
-    const auto* config = QzSDK::SDKConfig::Instance();
-    if (!config) return "{}";
-    return config->loginConfig.ToJson().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
+void PlatformLinks::SetContext(PlatformContext context) { Context() = std::move(context); }
 
-std::string PlatformLinks::ClientVersion() {
-    const auto* config = QzSDK::SDKConfig::Instance();
-    return config ? config->loginConfig.cversion : std::string();
-}
+std::string PlatformLinks::LoginConfigJson() { return Read(Context().loginConfigJson, "{}"); }
 
-std::string PlatformLinks::CoinServerHost() { return QzSDK::FrameConst::CoinServerHost(); }
+std::string PlatformLinks::ClientVersion() { return Read(Context().clientVersion, ""); }
+
+std::string PlatformLinks::CoinServerHost() { return Read(Context().coinServerHost, ""); }
+
+std::string PlatformLinks::InviteCode() { return Read(Context().inviteCode, ""); }
 
 void PlatformLinks::ConnectFoundation() {
     LanguageManager::SetPlatformLanguageQuery([](std::function<void(const std::string&)> answer) {

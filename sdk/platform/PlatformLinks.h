@@ -2,13 +2,18 @@
 #include <functional>
 #include <string>
 
+#include "sdk/platform/PlatformContext.h"
+
 namespace Zorvik::Marlo::Platform {
 
-// What the bridge takes from the reward layer around it, in one place. Pieces of the core are
-// read directly; pieces of layers above the bridge (the rating page) are handed over by them
-// at start-up.
+// What the bridge takes from the reward layer around it, in one place: the core's context
+// (PlatformContext) and, from layers above, the rating page's opener, each handed over by
+// their owners.
 class PlatformLinks {
 public:
+    // The core's context; kept for the whole run (it only reads the core's run-wide state).
+    static void SetContext(PlatformContext context);
+
     // The login configuration as the JSON text the host's SDKInit receives ("{}" without the
     // configuration asset).
     static std::string LoginConfigJson();
@@ -16,6 +21,7 @@ public:
     static std::string ClientVersion();
     // Base URL of the coin server.
     static std::string CoinServerHost();
+    static std::string InviteCode();
 
     // Hands the foundation the bridge operations it asks for (the platform language query).
     // The reward core calls it at start-up, after every reset.

@@ -4,7 +4,7 @@
 #include "game/PanelEnd.h"
 #include "game/PanelPause.h"
 #include "game/PanelRevival.h"
-#include "sdk/core/SceneType.h"
+#include "sdk/core/config/SceneType.h"
 #include "tests/game/GameFixture.h"
 
 using namespace gametest;

@@ -11,7 +11,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
-#include "sdk/core/LoginInfo.h"
+#include "sdk/core/startup/LoginInfo.h"
 #include "sdk/platform/NativeCallbacks.h"
 #include "sdk/platform/NativeReply.h"
 #include "sdk/platform/PlatformUtil.h"

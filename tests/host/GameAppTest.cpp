@@ -9,7 +9,7 @@
 #include "game/PanelLoading.h"
 #include "game/PanelMain.h"
 #include "host/AppStartup.h"
-#include "sdk/core/FrameConst.h"
+#include "sdk/core/startup/FrameConst.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LoopbackServer.h"
 

@@ -1,4 +1,4 @@
-#include "sdk/core/AudioManager.h"
+#include "sdk/core/sound/AudioManager.h"
 
 #include <gtest/gtest.h>
 
@@ -7,11 +7,11 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Resources.h"
-#include "sdk/core/QzSDK.h"
-#include "sdk/core/SDKGaming.h"
-#include "sdk/core/SDKResConfig.h"
-#include "sdk/core/SoundName.h"
-#include "sdk/core/TimerManager.h"
+#include "sdk/core/startup/QzSDK.h"
+#include "sdk/core/startup/SDKGaming.h"
+#include "sdk/core/pages/SDKResConfig.h"
+#include "sdk/core/sound/SoundName.h"
+#include "sdk/core/time/TimerManager.h"
 #include "tests/sdk/core/SdkCoreTest.h"
 
 namespace Zorvik::Marlo::QzSDK {

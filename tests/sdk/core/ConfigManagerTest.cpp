@@ -1,4 +1,4 @@
-#include "sdk/core/ConfigManager.h"
+#include "sdk/core/startup/ConfigManager.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <thread>
 
 #include "engine/core/Application.h"
-#include "sdk/core/FrameConst.h"
-#include "sdk/core/HomeBannerSlot.h"
-#include "sdk/core/QzSDK.h"
+#include "sdk/core/startup/FrameConst.h"
+#include "sdk/core/config/HomeBannerSlot.h"
+#include "sdk/core/startup/QzSDK.h"
 #include "tests/sdk/core/SdkCoreTest.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/RewardServerFixture.h"

@@ -3,13 +3,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Resources.h"
-#include "sdk/core/ConfigModel.h"
-#include "sdk/core/EnterSDKConfigManager.h"
-#include "sdk/core/FrameConst.h"
-#include "sdk/core/GameCode.h"
-#include "sdk/core/LoginConfig.h"
-#include "sdk/core/QzEnterSdkConfig.h"
-#include "sdk/core/SDKConfig.h"
+#include "sdk/core/config/ConfigModel.h"
+#include "sdk/core/startup/EnterSDKConfigManager.h"
+#include "sdk/core/startup/FrameConst.h"
+#include "sdk/core/config/GameCode.h"
+#include "sdk/core/config/LoginConfig.h"
+#include "sdk/core/config/QzEnterSdkConfig.h"
+#include "sdk/core/config/SDKConfig.h"
 #include "sdk/platform/NativeProtocol.h"
 #include "tests/support/EngineTest.h"
 

@@ -15,11 +15,11 @@
 #include "engine/ui/TestInput.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiNode.h"
-#include "sdk/core/FrameConst.h"
-#include "sdk/core/QzLog.h"
-#include "sdk/core/QzLogDebugTap.h"
-#include "sdk/core/QzSDK.h"
-#include "sdk/core/SDKUIManager.h"
+#include "sdk/core/startup/FrameConst.h"
+#include "sdk/core/diagnostics/console/QzLog.h"
+#include "sdk/core/diagnostics/console/QzLogDebugTap.h"
+#include "sdk/core/startup/QzSDK.h"
+#include "sdk/core/pages/SDKUIManager.h"
 #include "tests/sdk/core/SdkCoreTest.h"
 
 namespace Zorvik::Marlo::QzSDK::test {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Statics.h"
-#include "sdk/core/DoubleExtensions.h"
-#include "sdk/core/FrameConst.h"
+#include "sdk/core/startup/DoubleExtensions.h"
+#include "sdk/core/startup/FrameConst.h"
 
 using namespace Zorvik::Marlo::QzSDK;
 

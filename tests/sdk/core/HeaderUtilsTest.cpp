@@ -4,8 +4,8 @@
 
 #include "engine/core/Statics.h"
 #include "foundation/ClockUtil.h"
-#include "sdk/core/FrameConst.h"
-#include "sdk/core/HeaderUtils.h"
+#include "sdk/core/startup/FrameConst.h"
+#include "sdk/core/startup/HeaderUtils.h"
 
 using namespace Zorvik::Marlo::QzSDK;
 

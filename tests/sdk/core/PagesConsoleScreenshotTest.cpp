@@ -9,10 +9,10 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/TestInput.h"
 #include "engine/ui/Text.h"
-#include "sdk/core/FrameConst.h"
-#include "sdk/core/QzLog.h"
-#include "sdk/core/QzSDKCommon.h"
-#include "sdk/core/QzToastView.h"
+#include "sdk/core/startup/FrameConst.h"
+#include "sdk/core/diagnostics/console/QzLog.h"
+#include "sdk/core/pages/QzSDKCommon.h"
+#include "sdk/core/pages/QzToastView.h"
 #include "tests/sdk/core/PagesTest.h"
 
 namespace Zorvik::Marlo::QzSDK::test {

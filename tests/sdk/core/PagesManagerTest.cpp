@@ -2,9 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
-#include "sdk/core/QzSDKCommon.h"
-#include "sdk/core/QzViewAdjust.h"
-#include "sdk/core/QzViewBanner.h"
+#include "sdk/core/pages/QzSDKCommon.h"
+#include "sdk/core/pages/QzViewAdjust.h"
+#include "sdk/core/pages/QzViewBanner.h"
 #include "tests/sdk/core/PagesTest.h"
 
 namespace Zorvik::Marlo::QzSDK::test {

@@ -3,8 +3,8 @@
 
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SoftwareRenderer.h"
-#include "sdk/core/QzSDKCommon.h"
-#include "sdk/core/QzToastView.h"
+#include "sdk/core/pages/QzSDKCommon.h"
+#include "sdk/core/pages/QzToastView.h"
 #include "tests/sdk/core/PagesTest.h"
 
 namespace Zorvik::Marlo::QzSDK::test {

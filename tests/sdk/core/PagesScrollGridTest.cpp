@@ -11,12 +11,12 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/TestInput.h"
 #include "engine/ui/Text.h"
-#include "sdk/core/FrameConst.h"
-#include "sdk/core/QzEntrance.h"
-#include "sdk/core/QzPassClickButton.h"
-#include "sdk/core/QzScrollGridCell.h"
-#include "sdk/core/QzScrollGridVertical.h"
-#include "sdk/core/QzScrollRectControl.h"
+#include "sdk/core/startup/FrameConst.h"
+#include "sdk/core/pages/QzEntrance.h"
+#include "sdk/core/pages/QzPassClickButton.h"
+#include "sdk/core/pages/QzScrollGridCell.h"
+#include "sdk/core/pages/QzScrollGridVertical.h"
+#include "sdk/core/pages/QzScrollRectControl.h"
 #include "tests/sdk/core/PagesTest.h"
 
 namespace Zorvik::Marlo::QzSDK::test {

@@ -6,8 +6,8 @@
 #include "engine/ui/TestInput.h"
 #include "engine/ui/Text.h"
 #include "foundation/LanguageManager.h"
-#include "sdk/core/QzAdLoadView.h"
-#include "sdk/core/QzToastView.h"
+#include "sdk/core/pages/QzAdLoadView.h"
+#include "sdk/core/pages/QzToastView.h"
 #include "tests/sdk/core/PagesTest.h"
 
 namespace Zorvik::Marlo::QzSDK::test {

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "sdk/core/QzToastView.h"
+#include "sdk/core/pages/QzToastView.h"
 #include "engine/core/Prefs.h"
-#include "sdk/core/SceneLevelCounter.h"
-#include "sdk/core/ViewModel.h"
+#include "sdk/core/startup/SceneLevelCounter.h"
+#include "sdk/core/pages/ViewModel.h"
 #include "tests/sdk/core/PagesTest.h"
 
 namespace Zorvik::Marlo::QzSDK::test {

@@ -1,4 +1,4 @@
-#include "sdk/core/QzSDK.h"
+#include "sdk/core/startup/QzSDK.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include "engine/core/Resources.h"
 #include "foundation/ClockUtil.h"
 #include "foundation/SdkUtil.h"
-#include "sdk/core/FrameConst.h"
-#include "sdk/core/SceneLevelCounter.h"
-#include "sdk/core/TimeMgr.h"
+#include "sdk/core/startup/FrameConst.h"
+#include "sdk/core/startup/SceneLevelCounter.h"
+#include "sdk/core/time/TimeMgr.h"
 #include "tests/sdk/core/SdkCoreTest.h"
 
 namespace Zorvik::Marlo::QzSDK::test {

@@ -1,4 +1,4 @@
-#include "sdk/core/SDKGaming.h"
+#include "sdk/core/startup/SDKGaming.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 #include "engine/interop/MessageQueue.h"
 #include "foundation/ClockUtil.h"
 #include "foundation/DateTime.h"
-#include "sdk/core/ConfigManager.h"
-#include "sdk/core/HomeBannerSlot.h"
-#include "sdk/core/QzSDK.h"
-#include "sdk/core/TimerManager.h"
+#include "sdk/core/startup/ConfigManager.h"
+#include "sdk/core/config/HomeBannerSlot.h"
+#include "sdk/core/startup/QzSDK.h"
+#include "sdk/core/time/TimerManager.h"
 #include "tests/sdk/core/SdkCoreTest.h"
 
 namespace Zorvik::Marlo::QzSDK::test {

@@ -1,10 +1,10 @@
-#include "sdk/core/SDKReport.h"
+#include "sdk/core/diagnostics/reports/SDKReport.h"
 
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
-#include "sdk/core/TrackModel.h"
+#include "sdk/core/diagnostics/reports/TrackModel.h"
 #include "tests/sdk/core/SdkCoreTest.h"
 
 namespace Zorvik::Marlo::QzSDK::test {

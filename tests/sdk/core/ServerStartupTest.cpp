@@ -5,10 +5,10 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/SdkUtil.h"
-#include "sdk/core/ConfigManager.h"
-#include "sdk/core/EnterSDKConfigManager.h"
-#include "sdk/core/FrameConst.h"
-#include "sdk/core/QzSDK.h"
+#include "sdk/core/startup/ConfigManager.h"
+#include "sdk/core/startup/EnterSDKConfigManager.h"
+#include "sdk/core/startup/FrameConst.h"
+#include "sdk/core/startup/QzSDK.h"
 #include "tests/sdk/core/SdkCoreTest.h"
 #include "tests/support/RewardServerFixture.h"
 

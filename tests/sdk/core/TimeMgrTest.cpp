@@ -1,11 +1,11 @@
-#include "sdk/core/TimeMgr.h"
+#include "sdk/core/time/TimeMgr.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/core/Application.h"
 #include "engine/core/Prefs.h"
-#include "sdk/core/TimeHandle.h"
-#include "sdk/core/TimeUtil.h"
+#include "sdk/core/time/TimeHandle.h"
+#include "sdk/core/time/TimeUtil.h"
 #include "tests/support/EngineTest.h"
 
 namespace Zorvik::Marlo::QzSDK {

@@ -1,4 +1,4 @@
-#include "sdk/core/TimerManager.h"
+#include "sdk/core/time/TimerManager.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "engine/interop/ObjectHandle.h"
 #include "engine/interop/Registry.h"
 #include "foundation/LanguageManager.h"
-#include "sdk/core/FrameConst.h"
+#include "sdk/core/startup/FrameConst.h"
 #include "sdk/platform/InviteShare.h"
 #include "sdk/platform/NativeCallbacks.h"
 #include "sdk/platform/NativeProtocol.h"

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "sdk/rewards/AdModel.h"
+#include "sdk/rewards/ads/AdModel.h"
 
 namespace Zorvik::Marlo::QzSDK::test {
 

@@ -1,4 +1,4 @@
-#include "sdk/rewards/AdModel.h"
+#include "sdk/rewards/ads/AdModel.h"
 
 #include <gtest/gtest.h>
 
@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "sdk/core/QzAdLoadView.h"
-#include "sdk/core/SDKResConfig.h"
-#include "sdk/core/SDKUIManager.h"
+#include "sdk/core/pages/QzAdLoadView.h"
+#include "sdk/core/pages/SDKResConfig.h"
+#include "sdk/core/pages/SDKUIManager.h"
 #include "sdk/platform/NativeProtocol.h"
-#include "sdk/rewards/ScoreHooks.h"
+#include "sdk/rewards/coins/ScoreHooks.h"
 #include "tests/sdk/rewards/AdCaller.h"
 #include "tests/sdk/core/SdkCoreTest.h"
 

@@ -1,4 +1,4 @@
-#include "sdk/rewards/AdRebateModel.h"
+#include "sdk/rewards/ads/AdRebateModel.h"
 
 #include <gtest/gtest.h>
 
@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "sdk/core/FrameConst.h"
-#include "sdk/core/HeaderUtils.h"
-#include "sdk/core/LoginInfo.h"
-#include "sdk/core/SDKReportEvent.h"
+#include "sdk/core/startup/FrameConst.h"
+#include "sdk/core/startup/HeaderUtils.h"
+#include "sdk/core/startup/LoginInfo.h"
+#include "sdk/core/diagnostics/reports/SDKReportEvent.h"
 #include "sdk/platform/NativeProtocol.h"
-#include "sdk/rewards/ScoreHooks.h"
+#include "sdk/rewards/coins/ScoreHooks.h"
 #include "tests/sdk/core/SdkCoreTest.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/RewardServerFixture.h"

@@ -1,0 +1,15 @@
+#include "sdk/Features.h"
+
+#include "sdk/core/features/FeatureRegistry.h"
+#include "sdk/rewards/ads/AdsFeature.h"
+#include "sdk/rewards/rating/RatingFeature.h"
+
+namespace Zorvik::Marlo::QzSDK {
+
+// One line a feature.
+void RegisterFeatures() {
+    FeatureRegistry::Register(AdsFeature::Describe());
+    FeatureRegistry::Register(RatingFeature::Describe());
+}
+
+}  // namespace Zorvik::Marlo::QzSDK

@@ -1,0 +1,94 @@
+#include "sdk/core/pages/QzViewLayout.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/SpriteFactory.h"
+#include "engine/ui/Animation.h"
+#include "engine/ui/AnimationClip.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "foundation/LanguageManager.h"
+#include "sdk/core/pages/QzViewAdjust.h"
+
+namespace Zorvik::Marlo::QzSDK {
+
+using engine::GameObject;
+using engine::Vector2;
+
+engine::ui::Canvas* QzViewLayout::PageCanvas(GameObject& root) {
+    root.AddComponent<engine::RectTransform>();
+    auto* canvas = root.AddComponent<engine::ui::Canvas>();
+    canvas->SetRenderMode(engine::ui::RenderMode::ScreenSpaceCamera);
+    auto* scaler = root.AddComponent<engine::ui::CanvasScaler>();
+    scaler->SetUiScaleMode(engine::ui::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution({1080, 1920});
+    root.AddComponent<engine::ui::GraphicRaycaster>();
+    root.AddComponent<QzViewAdjust>();
+    return canvas;
+}
+
+GameObject* QzViewLayout::Node(GameObject* parent, const std::string& name, Vector2 size, Vector2 position) {
+    GameObject* go = parent->AddChild(name);
+    auto* rt = go->rectTransform();
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(position);
+    return go;
+}
+
+engine::ui::Image* QzViewLayout::Cover(GameObject* parent, const std::string& name, engine::Color color,
+                                       bool blocksTaps) {
+    GameObject* go = parent->AddChild(name);
+    go->rectTransform()->StretchToParent();
+    auto* image = go->AddComponent<engine::ui::Image>();
+    image->SetColor(color);
+    image->SetRaycastTarget(blocksTaps);
+    return image;
+}
+
+engine::ui::Image* QzViewLayout::Panel(GameObject* parent, const std::string& name, Vector2 size, Vector2 position,
+                                       engine::Color color, float radius) {
+    GameObject* go = Node(parent, name, size, position);
+    auto* image = go->AddComponent<engine::ui::Image>();
+    int side = static_cast<int>(radius * 2 + 4);
+    image->SetSprite(engine::render::SpriteFactory::RoundedRect(side, side, radius));
+    image->SetType(engine::ui::Image::Type::Sliced);
+    image->SetColor(color);
+    return image;
+}
+
+engine::ui::Text* QzViewLayout::Label(GameObject* parent, const std::string& name, const std::string& text,
+                                      int fontSize, engine::Color color, Vector2 size, Vector2 position,
+                                      engine::ui::TextAnchor anchor) {
+    GameObject* go = Node(parent, name, size, position);
+    auto* label = go->AddComponent<engine::ui::Text>();
+    label->SetFont(LanguageManager::Ins().DefaultFont());
+    label->SetText(text);
+    label->SetFontSize(fontSize);
+    label->SetColor(color);
+    label->SetAlignment(anchor);
+    label->SetRaycastTarget(false);
+    return label;
+}
+
+GameObject* QzViewLayout::Spinner(GameObject* parent, const std::string& name, float diameter, Vector2 position,
+                                  engine::Color color) {
+    GameObject* go = Node(parent, name, {diameter, diameter}, position);
+    auto* image = go->AddComponent<engine::ui::Image>();
+    image->SetSprite(engine::render::SpriteFactory::Ring(static_cast<int>(diameter), diameter * 0.12f));
+    image->SetType(engine::ui::Image::Type::Filled);
+    image->SetFillMethod(engine::ui::Image::FillMethod::Radial360);
+    image->SetFillOrigin(engine::ui::Image::Radial360Top);
+    image->SetFillAmount(0.75f);
+    image->SetColor(color);
+    image->SetRaycastTarget(false);
+    auto clip = engine::ui::AnimationClip::Create("spin");
+    clip->SetCurve("", engine::ui::AnimatedProperty::LocalRotationZ, engine::ui::AnimationCurve::Linear(0, 0, 1, -360));
+    clip->wrapMode = engine::ui::WrapMode::Loop;
+    auto* animation = go->AddComponent<engine::ui::Animation>();
+    animation->clip = clip;
+    return go;
+}
+
+}  // namespace Zorvik::Marlo::QzSDK

@@ -1,0 +1,153 @@
+#include "sdk/core/pages/ViewModelBase.h"
+
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "sdk/core/startup/FrameConst.h"
+#include "sdk/core/pages/QzToastView.h"
+#include "sdk/core/pages/QzView.h"
+#include "sdk/core/pages/SDKUIManager.h"
+#include "sdk/core/startup/SceneLevelCounter.h"
+#include "sdk/core/diagnostics/reports/TrackModel.h"
+
+namespace Zorvik::Marlo::QzSDK {
+
+double ViewModelBase::Now() { return engine::Time::realtimeSinceStartup(); }
+
+int ViewModelBase::currentLevel() const { return SceneLevelCounter::Get(SceneTypeName(sceneType)); }
+
+void ViewModelBase::SetCurrentLevel(int value) { SceneLevelCounter::Set(SceneTypeName(sceneType), value); }
+
+bool ViewModelBase::IsUpLimit() const {
+    if (!SceneConfig || SceneConfig->levelMaxPerDay < 0) return false;
+    return currentLevel() >= SceneConfig->levelMaxPerDay;
+}
+
+bool ViewModelBase::IsTimeToShow() {
+    const auto name = SceneTypeName(sceneType);
+    const QzGameSceneConfig* c = SceneConfig ? &*SceneConfig : nullptr;
+    if (c && c->levelMaxPerDay >= 0 && currentLevel() >= c->levelMaxPerDay) {
+        engine::Log::Info("[ViewModel] {} refused: daily cap {} reached", name, c->levelMaxPerDay);
+        return false;
+    }
+    ++_firstOpenTimes;
+    ++_OpenTimes;
+    if (c) {
+        if (_firstOpenTimes == c->firstTimes) {
+            _OpenTimes = 0;
+            return true;
+        }
+        if (_OpenTimes < c->lockTimes) {
+            engine::Log::Info("[ViewModel] {} refused: lock times {} > {}", name, c->lockTimes, _OpenTimes);
+            return false;
+        }
+    }
+    double seconds = lastShowTime ? Now() - *lastShowTime : std::numeric_limits<double>::infinity();
+    if (!c || seconds > c->lockInterval) {
+        _OpenTimes = 0;
+        return true;
+    }
+    engine::Log::Info("[ViewModel] {} refused: {:.1f} s since last show, interval {}", name, seconds, c->lockInterval);
+    return false;
+}
+
+bool ViewModelBase::IsShowInterstitialAd() {
+    if (!SceneConfig) return false;
+    ++_firstSceneCloseTime;
+    ++_sceneCloseTime;
+    if (SceneConfig->firstInterstitial >= 1 && _firstSceneCloseTime == SceneConfig->firstInterstitial) {
+        _sceneCloseTime = 0;
+        return true;
+    }
+    if (SceneConfig->screenInterstitial >= 1 && _sceneCloseTime >= SceneConfig->screenInterstitial) {
+        _sceneCloseTime = 0;
+        return true;
+    }
+    engine::Log::Info("[ViewModel] {} no interstitial: every {}, {} closes so far", SceneTypeName(sceneType),
+                      SceneConfig->screenInterstitial, _sceneCloseTime);
+    return false;
+}
+
+void ViewModelBase::RefuseAtCap() {
+    engine::Log::Info("[ViewModel] {} not shown: daily cap reached", SceneTypeName(sceneType));
+    // The caller hears of the refusal, so its flow does not go on as if the page opened.
+    if (auto l = listener) l->OnFail(kBlank);
+}
+
+bool ViewModelBase::ShowView() {
+    if (IsUpLimit()) {
+        switch (sceneType) {
+            case SceneType::FloatBox:
+            case SceneType::BubbleBox:
+            case SceneType::OfflineBox:
+                RefuseAtCap();
+                return false;
+            case SceneType::PopupBox:
+                if (ShowsLimitTipsAtCap()) QzToastView::ShowLimitTips();
+                RefuseAtCap();
+                return false;
+            default:
+                break;  // the page itself refuses its action at the cap
+        }
+    }
+    ReportEvent_pageShow(sceneType);
+    auto& manager = SDKUIManager::Instance();
+    manager.ShowView(sceneType, listener);
+    return manager.IsShow(sceneType);
+}
+
+void ViewModelBase::OpenIfDue() {
+    if (IsTimeToShow() && ShowView())
+        ReqSuccessCallback();
+    else
+        ReqFailCallback();
+}
+
+void ViewModelBase::DestroyView() { SDKUIManager::Instance().DestroyView(sceneType); }
+
+bool ViewModelBase::ViewIsShow(SceneType /*scene*/) const { return SDKUIManager::Instance().IsShow(sceneType); }
+
+void ViewModelBase::SetReqCallBack(Callback success, Callback fail) {
+    reqSuccess = std::move(success);
+    reqFail = std::move(fail);
+}
+
+void ViewModelBase::ReqSuccessCallback() {
+    if (auto cb = reqSuccess) cb();
+}
+
+void ViewModelBase::ReqFailCallback() {
+    if (auto cb = reqFail) cb();
+}
+
+void ViewModelBase::ShowLoading() { SDKUIManager::Instance().ShowView(SceneType::Loading, nullptr); }
+
+void ViewModelBase::HideLoading() { SDKUIManager::Instance().HideView(SceneType::Loading); }
+
+int ViewModelBase::GetSpinStatus() const {
+    if (IsUpLimit()) return 3;
+    return IsAdPlay() ? 2 : 1;
+}
+
+void ViewModelBase::ReportEvent_pageShow(SceneType scene) {
+    QzView::ReportScene(kPageShowEvent, QzView::ReportNameOf(scene));
+}
+
+void ViewModelBase::ReportEvent_spinClick() {
+    TrackModel::Values values{{QzView::kSceneKey, QzView::ReportNameOf(sceneType)},
+                              {kStatusKey, std::to_string(GetSpinStatus())},
+                              {kSignKey, GetSignCheckDay().value_or(kBlank)}};
+    TrackModel::ReportEvent(kSpinClickEvent, values, [values] {
+        engine::Log::Info("{}{} {}{}", QzView::kReportLogPrefix, kSpinClickEvent, nlohmann::json(values).dump(),
+                          QzView::kReportLogSuffix);
+    });
+}
+
+std::string ViewModelBase::GetReqParam() const {
+    auto code = FrameConst::GameCodeOf(sceneType);
+    return std::string(kReqParamPrefix) + std::string(code ? GameCodeName(*code) : "") + kReqParamSuffix;
+}
+
+}  // namespace Zorvik::Marlo::QzSDK

@@ -1,0 +1,16 @@
+#include "sdk/rewards/ads/AdsFeature.h"
+
+namespace Zorvik::Marlo::QzSDK {
+
+Feature AdsFeature::Describe() {
+    Feature feature;
+    feature.name = "adverts";
+    feature.Operation<Play>(kPlay, [](const std::string& placement, AdType type, BannerType banner,
+                                      AdModel::Actions actions) {
+        AdModel::Play(placement, type, banner, std::move(actions));
+    });
+    feature.Operation<Rebate>(kRebate, [](AdRebateModel::Finish finish) { AdRebateModel::ReqFinished(std::move(finish)); });
+    return feature;
+}
+
+}  // namespace Zorvik::Marlo::QzSDK
