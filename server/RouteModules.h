@@ -4,7 +4,8 @@ namespace reward_server {
 
 class RouteTable;
 
-// One registration function per feature family, each in its own source file.
+// One registration function per feature family, each in its own source file (a reward
+// feature's routes live in its folder: sdk/rewards/<feature>/server/).
 void RegisterLoginRoutes(RouteTable& routes);
 void RegisterConfigRoutes(RouteTable& routes);
 void RegisterRatingRoutes(RouteTable& routes);
