@@ -3,11 +3,13 @@
 #include <memory>
 
 #include "engine/core/Statics.h"
+#include "host/AppIdentity.h"
 #include "host/AppShell.h"
 #include "host/AppStartup.h"
 #include "host/GameScene.h"
 
 int main(int argc, char** argv) {
+    host::UseAppIdentity();
     host::AppOptions options;
     std::string usage;
     if (!host::ParseOptions(argc, argv, options, usage)) {
