@@ -46,10 +46,11 @@ function(bp_library target folder)
   target_link_libraries(${target} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# bp_test(<target> <folder> [DEPS ...]) — a test executable from every .cpp in tests/<folder>.
+# bp_test(<target> <folder> [DEPS ...]) — a test executable from every .cpp in tests/<folder>
+# and below it (a feature's tests and fixtures sit in a folder of their own).
 function(bp_test target folder)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp)
   if(NOT sources)
     return()
   endif()

@@ -23,7 +23,7 @@
 #include "sdk/platform/NativeProtocol.h"
 #include "sdk/platform/PlatformUtil.h"
 #include "sdk/rewards/ads/AdModel.h"
-#include "tests/sdk/rewards/AdCaller.h"
+#include "tests/sdk/rewards/ads/AdCaller.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/RewardServerFixture.h"
 
