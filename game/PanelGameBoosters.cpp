@@ -181,9 +181,10 @@ void PanelGame::FireBomb() {
         return;
     }
     std::vector<Ball*> hits;
+    float reach = gm->BoardDistance(kBombRadius);
     for (Ball* ball : mLeftBalls) {
         engine::Vector2 d = ball->transform()->position().xy() - at.xy();
-        if (d.magnitude() < kBombRadius) hits.push_back(ball);
+        if (d.magnitude() < reach) hits.push_back(ball);
     }
     if (hits.empty()) {
         // Nothing in reach: the booster is spent, but the board must not stay locked.
