@@ -170,7 +170,7 @@ void BuildScreen(engine::GameObject& root) {
 void BuildScoreLabel(engine::GameObject& root) {
     auto label = UiNode(&root).Anchor({0.5f, 0.5f}).Size({360, 120});
     Label(label, "Shadow", "", 72, Color(0.15f, 0.05f, 0.3f, 0.6f), {4, -6}, {360, 120});
-    auto* text = Label(label, "Text", "", 72, Art::kAccent, {0, 0}, {360, 120});
+    auto* text = Label(label, PanelGame::kScoreLabelTextName, "", 72, Art::kAccent, {0, 0}, {360, 120});
     text->SetFontStyle(engine::ui::FontStyle::Bold);
 }
 
@@ -178,7 +178,7 @@ void BuildScoreLabel(engine::GameObject& root) {
 class ScoreLabelShadow : public engine::Component {
 protected:
     void LateUpdate() override {
-        auto* text = gameObject()->FindChild("Text");
+        auto* text = gameObject()->FindChild(PanelGame::kScoreLabelTextName);
         auto* shadow = gameObject()->FindChild("Shadow");
         if (!text || !shadow) return;
         auto* t = text->GetComponent<engine::ui::Text>();

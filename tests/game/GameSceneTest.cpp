@@ -102,3 +102,42 @@ TEST_F(GameScreenshotTest, LevelScreens) {
 }
 
 }  // namespace
+
+namespace {
+
+// The flying "+N" label: drawn with its value from the erased group towards the score, and
+// gone when the score counts up.
+TEST_F(GameScreenshotTest, TheScoreLabelFliesFromTheGroupToTheScore) {
+    UseBoards({Join({Row(3, BallType::BLUE, 0, -300), Scattered(3)})});
+    StartFromMain();
+    TapBallAt(0, -300);
+    ASSERT_EQ(game()->mLeftBalls.size(), 3u);
+    auto label = [this]() -> engine::GameObject* { return gm->canvas->FindChild("ScoreFly"); };
+    engine::Vector2 score = engine::test::ScreenCenterOf(game()->mNowAmount->gameObject());
+    float lastDistance = 1e9f;
+    for (double at : {0.3, 0.6, 0.9}) {
+        StepSeconds(0.3);
+        SCOPED_TRACE(at);
+        ASSERT_NE(label(), nullptr);
+        for (const char* part : {PanelGame::kScoreLabelTextName, "Shadow"})
+            EXPECT_EQ(label()->FindChild(part)->GetComponent<engine::ui::Text>()->text(), "+50") << part;
+        engine::Vector2 where = engine::test::ScreenCenterOf(label());
+        float distance = (where - score).magnitude();
+        EXPECT_LT(distance, lastDistance) << "it moves towards the score";
+        lastDistance = distance;
+        // Gold digits where it is.
+        int gold = 0;
+        for (int dx = -60; dx <= 60; dx += 3)
+            for (int dy = -20; dy <= 20; dy += 3) {
+                Color c = PixelAt(where + engine::Vector2{static_cast<float>(dx), static_cast<float>(dy)});
+                gold += Distance(c, Art::kAccent) < 0.35f;
+            }
+        EXPECT_GT(gold, 15) << "the label is drawn";
+        if (at == 0.6) Save("game-score-label.png");
+    }
+    StepSeconds(0.4);
+    EXPECT_EQ(label(), nullptr);
+    EXPECT_EQ(player().ScoreTemp(), 50);
+}
+
+}  // namespace
