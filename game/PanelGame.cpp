@@ -418,7 +418,10 @@ void PanelGame::ShowScoreFly(int32_t value, engine::Transform* from, int generat
     engine::GameObject* label = engine::Instantiate(kScoreLabelTemplate, parent);
     if (!label) return;
     if (from) label->transform()->SetPosition(from->position());
-    if (auto* text = label->GetComponentInChildren<engine::ui::Text>()) text->SetText(kScorePrefix + std::to_string(value));
+    // By name: the label's first text is its shadow, which copies the real one.
+    engine::GameObject* textObject = label->FindChild(kScoreLabelTextName);
+    if (auto* text = textObject ? textObject->GetComponent<engine::ui::Text>() : nullptr)
+        text->SetText(kScorePrefix + std::to_string(value));
     flyingLabels_.emplace_back(label);
 
     engine::Transform* target = ScoreTarget();

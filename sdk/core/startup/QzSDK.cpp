@@ -8,6 +8,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Statics.h"
 #include "foundation/ClockUtil.h"
+#include "foundation/EventCenter.h"
 #include "sdk/core/startup/ConfigManager.h"
 #include "sdk/core/startup/EnterSDKConfigManager.h"
 #include "sdk/core/startup/FrameConst.h"
@@ -142,6 +143,7 @@ void QzSDK::OnLoginReply(const std::string& payload, double seconds, const Login
     }
 
     RunStartup(isAutoInitScoreInfo);
+    EventCenter::Notify(kLoggedInEvent);
     if (success) success(*FrameConst::loginInfo);
 }
 
