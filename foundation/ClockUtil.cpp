@@ -19,6 +19,7 @@ constexpr int64_t kDayZero = 18'692;  // 2021-03-06 in UTC+8
 static engine::StaticReset resetClock([] { ClockUtil::SetServerTime(0); });
 
 void ClockUtil::SetServerTime(int64_t serverTimeMS) {
+    if (serverTimeMS != 0 && !IsPlausibleTime(serverTimeMS)) return;
     serverSeconds_ = static_cast<double>(serverTimeMS / 1000);
     syncRealtime_ = engine::Time::realtimeSinceStartup();
     if (serverTimeMS == 0) {

@@ -19,6 +19,7 @@
 #include "engine/interop/ObjectHandle.h"
 #include "engine/interop/Registry.h"
 #include "engine/net/WebRequest.h"
+#include "foundation/JsonFields.h"
 #include "foundation/ReplyEnvelope.h"
 #include "foundation/SdkUtil.h"
 #include "host/DesktopAdOverlay.h"
@@ -337,8 +338,8 @@ void DesktopHost::Login(const std::string& id, const std::string& loginConfigJso
     std::string region = RegionOf(engine::Application::currentCultureName());
     if (!region.empty()) body["countryCode"] = region;
     if (!loginConfigJson.empty()) {
-        auto config = Json::parse(loginConfigJson, nullptr, false);
-        if (config.is_object()) body["loginConfig"] = std::move(config);
+        auto config = JsonFields::ParseObject(loginConfigJson);
+        if (config) body["loginConfig"] = std::move(*config);
     }
     std::weak_ptr<DesktopHost> weak = weak_from_this();
     ServerCall(id, kLoginPath, body, false,
@@ -480,8 +481,8 @@ void DesktopHost::ShowAdvert(const std::string& id, const std::string& placement
 }
 
 void DesktopHost::Report(const char* kind, const std::string& eventName, const std::string& valuesJson) {
-    Json values = Json::parse(valuesJson, nullptr, false);
-    if (values.is_discarded()) values = valuesJson;
+    auto parsed = JsonFields::Parse(valuesJson);
+    Json values = parsed ? std::move(*parsed) : Json(valuesJson);
     Json line = {{"time", UtcNow()}, {"kind", kind}, {"values", std::move(values)}};
     if (!eventName.empty()) line["event"] = eventName;
     namespace fs = std::filesystem;

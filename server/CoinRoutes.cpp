@@ -1,10 +1,10 @@
 // The coin server: coin systems, coin accounts and the add/subtract ledger operations.
 #include <fmt/format.h>
 
-#include <charconv>
-#include <cmath>
+#include <optional>
 
 #include "server/DefaultConfigs.h"
+#include "server/MoneyUnits.h"
 #include "server/Protocol.h"
 #include "server/RequestContext.h"
 #include "server/RouteModules.h"
@@ -22,12 +22,14 @@ nlohmann::json ConfigJson(const CoinSystem& s) {
             {"convertCoin", s.convertCoin}};
 }
 
+constexpr int kCoinDecimals = MoneyUnits::kCoinDecimals;
+
 nlohmann::json CoinJson(const CoinSystem& s, const CoinAccount& a) {
-    return {{"coin", a.coin},
+    return {{"coin", MoneyUnits::ToJson(a.coin, kCoinDecimals)},
             {"sysCode", s.sysCode},
-            {"totalAdd", a.totalAdd},
-            {"convertCoin", a.coin * s.convertCoin},
-            {"balance", fmt::format("{:.2f}", a.coin)}};
+            {"totalAdd", MoneyUnits::ToJson(a.totalAdd, kCoinDecimals)},
+            {"convertCoin", static_cast<double>(a.coin) * s.convertCoin},
+            {"balance", MoneyUnits::ToText(a.coin, kCoinDecimals, 2)}};
 }
 
 // The body's coin system; null with the failure reply set when it is missing or unknown.
@@ -46,20 +48,11 @@ const CoinSystem* SystemOf(RequestContext& ctx, Reply& failure) {
     return system;
 }
 
-// A coin amount: a JSON number or a decimal text, finite and above 0.
-bool ReadAmount(const nlohmann::json& body, double& out) {
+// A coin amount: a JSON number or a decimal text, a whole number of coins from 1 to the limit.
+std::optional<int64_t> ReadAmount(const nlohmann::json& body) {
     auto it = body.find("coinCount");
-    if (it == body.end()) return false;
-    if (it->is_number()) {
-        out = it->get<double>();
-    } else if (it->is_string()) {
-        const std::string& text = it->get_ref<const std::string&>();
-        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-        if (ec != std::errc() || end != text.data() + text.size()) return false;
-    } else {
-        return false;
-    }
-    return std::isfinite(out) && out > 0 && out <= 1e15;
+    if (it == body.end()) return std::nullopt;
+    return MoneyUnits::Parse(*it, kCoinDecimals);
 }
 
 Reply ConfigList(RequestContext&) {
@@ -106,25 +99,28 @@ Reply MoveScore(RequestContext& ctx, bool add) {
     std::string coinCode, backup;
     if (!ctx.BodyText("coinCode", coinCode)) return Reply::Fail(protocol::kBadRequest, "coinCode missing");
     if (!ctx.BodyText("backup", backup)) return Reply::Fail(protocol::kBadRequest, "backup missing");
-    double amount = 0;
-    if (!ReadAmount(*ctx.Body(), amount)) return Reply::Fail(protocol::kBadRequest, "bad coinCount");
+    if (!ctx.Body()->contains("coinCount")) return Reply::Fail(protocol::kBadRequest, "coinCount missing");
+    std::optional<int64_t> amount = ReadAmount(*ctx.Body());
+    if (!amount) return Reply::Fail(protocol::kBadAmount, "coinCount is not a whole number of coins in range");
     LedgerOp op;
-    switch (ctx.store().Move(ctx.account()->userId, system->sysCode, coinCode, backup, add ? amount : -amount, op)) {
+    switch (ctx.store().Move(ctx.account()->userId, system->sysCode, coinCode, backup, add ? *amount : -*amount, op)) {
         case MoveResult::Ok:
             break;
         case MoveResult::Insufficient:
             return Reply::Fail(protocol::kInsufficientCoins, "insufficient coins");
+        case MoveResult::Overflow:
+            return Reply::Fail(protocol::kBalanceLimit, "the balance would pass its limit");
         case MoveResult::Failed:
             return Reply::Fail(protocol::kServerError, "database error", 500);
     }
-    return Reply::Ok({{"optCoin", op.amount},
+    return Reply::Ok({{"optCoin", MoneyUnits::ToJson(op.amount, kCoinDecimals)},
                       {"userCoin", ConfigJson(*system)},
                       {"userCoinDetail",
                        {{"backup", op.backup},
                         {"requestNo", fmt::format("CL{:010d}", op.opId)},
-                        {"beforeCoin", op.before},
-                        {"actualCoin", op.after},
-                        {"operateCoin", op.amount}}}});
+                        {"beforeCoin", MoneyUnits::ToJson(op.before, kCoinDecimals)},
+                        {"actualCoin", MoneyUnits::ToJson(op.after, kCoinDecimals)},
+                        {"operateCoin", MoneyUnits::ToJson(op.amount, kCoinDecimals)}}}});
 }
 
 }  // namespace

@@ -129,9 +129,14 @@ void QzSDK::OnLoginReply(const std::string& payload, double seconds, const Login
                       seconds, account.userId, account.countryCode, account.newUser,
                       FrameConst::AdHeader() ? FrameConst::AdHeader()->size() : 0);
 
-    // Both clocks follow the server from now on (the game's was set from the device at start).
-    TimeMgr::Instance().SyncTime(account.currentTimeStamp / 1000);
-    ClockUtil::SetServerTime(account.currentTimeStamp);
+    // Both clocks follow the server from now on (the game's was set from the device at start),
+    // unless the server's time cannot be a real one.
+    if (ClockUtil::IsPlausibleTime(account.currentTimeStamp)) {
+        TimeMgr::Instance().SyncTime(account.currentTimeStamp / 1000);
+        ClockUtil::SetServerTime(account.currentTimeStamp);
+    } else {
+        engine::Log::Warning("[QzSDK] server time {} ignored; the device clock stays", account.currentTimeStamp);
+    }
     ResetSceneCurrentLevel();
 
     auto& stored = FrameConst::loginInfo->accountDto;
