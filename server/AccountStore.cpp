@@ -270,4 +270,9 @@ std::optional<bool> AccountStore::RecordClaim(const std::string& key, int64_t ex
     return db_->Changes() == 1;
 }
 
+void AccountStore::ForgetClaim(const std::string& key) {
+    std::lock_guard lock(mutex_);
+    db_->Query("DELETE FROM claims WHERE claim = ?", key).Run();
+}
+
 }  // namespace reward_server

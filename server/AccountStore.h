@@ -77,6 +77,8 @@ public:
     // recorded before and has not expired, nullopt on a database error. Expired claims are
     // dropped on the way.
     std::optional<bool> RecordClaim(const std::string& key, int64_t expiresSeconds, int64_t nowSeconds);
+    // Drops a recorded claim (its request was refused, so the signature may be sent again).
+    void ForgetClaim(const std::string& key);
 
     std::string lastError();
 

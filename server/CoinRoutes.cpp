@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include <optional>
+#include <string_view>
 
 #include "server/DefaultConfigs.h"
 #include "server/MoneyUnits.h"
@@ -48,11 +49,20 @@ const CoinSystem* SystemOf(RequestContext& ctx, Reply& failure) {
     return system;
 }
 
-// A coin amount: a JSON number or a decimal text, a whole number of coins from 1 to the limit.
-std::optional<int64_t> ReadAmount(const nlohmann::json& body) {
-    auto it = body.find("coinCount");
-    if (it == body.end()) return std::nullopt;
-    return MoneyUnits::Parse(*it, kCoinDecimals);
+// Whether a coinCount is an amount at all: a JSON number, or a text of digits with at most one
+// '.' and an optional leading '-'. Whether it is a good amount is MoneyUnits' call.
+bool IsAmountShaped(const nlohmann::json& value) {
+    if (value.is_number()) return true;
+    if (!value.is_string()) return false;
+    std::string_view text = value.get_ref<const std::string&>();
+    if (!text.empty() && text.front() == '-') text.remove_prefix(1);
+    if (text.empty() || text.front() == '.' || text.back() == '.') return false;
+    int points = 0;
+    for (char c : text) {
+        if (c == '.') ++points;
+        else if (c < '0' || c > '9') return false;
+    }
+    return points <= 1;
 }
 
 Reply ConfigList(RequestContext&) {
@@ -99,8 +109,10 @@ Reply MoveScore(RequestContext& ctx, bool add) {
     std::string coinCode, backup;
     if (!ctx.BodyText("coinCode", coinCode)) return Reply::Fail(protocol::kBadRequest, "coinCode missing");
     if (!ctx.BodyText("backup", backup)) return Reply::Fail(protocol::kBadRequest, "backup missing");
-    if (!ctx.Body()->contains("coinCount")) return Reply::Fail(protocol::kBadRequest, "coinCount missing");
-    std::optional<int64_t> amount = ReadAmount(*ctx.Body());
+    auto count = ctx.Body()->find("coinCount");
+    if (count == ctx.Body()->end() || !IsAmountShaped(*count)) return Reply::Fail(protocol::kBadRequest, "bad coinCount");
+    // Whole coins from 1 to the limit: anything else would be rounded away or lost.
+    std::optional<int64_t> amount = MoneyUnits::Parse(*count, kCoinDecimals);
     if (!amount) return Reply::Fail(protocol::kBadAmount, "coinCount is not a whole number of coins in range");
     LedgerOp op;
     switch (ctx.store().Move(ctx.account()->userId, system->sysCode, coinCode, backup, add ? *amount : -*amount, op)) {

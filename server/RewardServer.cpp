@@ -174,6 +174,7 @@ Reply RewardServer::Dispatch(RequestContext& ctx) {
         !SameText(req.get_header_value(protocol::kClientHeaderName), options_.clientHeaderValue))
         return Unauthorized();
 
+    std::string claim;  // the signed claim recorded for this request
     if (route->auth == RouteAuth::AdHeader) {
         if (!req.has_header(protocol::kAdHeaderName)) return Unauthorized();
         const std::string headerText = req.get_header_value(protocol::kAdHeaderName);
@@ -205,8 +206,8 @@ Reply RewardServer::Dispatch(RequestContext& ctx) {
             int64_t ts = 0;
             std::string tsText = TextMember(header, protocol::kHeaderTime);
             std::from_chars(tsText.data(), tsText.data() + tsText.size(), ts);
-            auto fresh = store_->RecordClaim(route->path + "|" + TextMember(header, protocol::kHeaderSign),
-                                             ts + protocol::kSignWindowSeconds, now);
+            claim = route->path + "|" + TextMember(header, protocol::kHeaderSign);
+            auto fresh = store_->RecordClaim(claim, ts + protocol::kSignWindowSeconds, now);
             if (!fresh) return Reply::Fail(protocol::kServerError, "database error", 500);
             if (!*fresh) return Reply::Fail(protocol::kReplayedSignature, "signature already used");
         }
@@ -215,7 +216,10 @@ Reply RewardServer::Dispatch(RequestContext& ctx) {
         if (!account) return Unauthorized();
         ctx.SetAccount(std::move(*account));
     }
-    return route->handler(ctx);
+    Reply reply = route->handler(ctx);
+    // Only a claim that was answered with success uses its signature up.
+    if (!claim.empty() && reply.code != protocol::kOk) store_->ForgetClaim(claim);
+    return reply;
 }
 
 std::optional<int64_t> RewardServer::SetAdminSetting(int64_t userId, const nlohmann::json& setting,

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/JsonFields.h"
+#include "protocol/JsonDepth.h"
 #include "foundation/JsonReader.h"
 #include "foundation/ReplyEnvelope.h"
 
@@ -112,10 +113,18 @@ TEST(JsonReaderTest, DecodesStringsKeysAndNumbers) {
     EXPECT_TRUE(r.AtEnd());
 }
 
-TEST(JsonReaderTest, DeepNestingIsSkippedWithoutRecursion) {
-    std::string deep = std::string(200000, '[') + std::string(200000, ']');
-    EXPECT_TRUE(ReaderAccepts(deep));
-    EXPECT_FALSE(ReaderAccepts(deep.substr(0, deep.size() - 1)));
+TEST(JsonReaderTest, NestingIsReadUpToTheDepthLimitAndRefusedPastIt) {
+    auto nested = [](size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    EXPECT_TRUE(ReaderAccepts(nested(protocol::kMaxJsonDepth)));
+    EXPECT_FALSE(ReaderAccepts(nested(protocol::kMaxJsonDepth).substr(1)));
+    EXPECT_FALSE(ReaderAccepts(nested(protocol::kMaxJsonDepth + 1)));
+    EXPECT_FALSE(ReaderAccepts(nested(200000)));
+    // Objects count alike, and brackets inside strings do not count.
+    std::string objects;
+    for (size_t i = 0; i < protocol::kMaxJsonDepth; ++i) objects += R"({"a[":)";
+    objects += "0" + std::string(protocol::kMaxJsonDepth, '}');
+    EXPECT_TRUE(ReaderAccepts(objects));
+    EXPECT_FALSE(ReaderAccepts("[" + objects + "]"));
 }
 
 // Typed fields read from text follow the same rules as fields read from a document.

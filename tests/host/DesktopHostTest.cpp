@@ -213,9 +213,9 @@ TEST_F(DesktopHostTest, CoinLedgerGoesThroughTheServer) {
 
     EXPECT_EQ(AwaitOne([&](auto cb) { bridge().SubUserScore("gold", "c1", "too much", "80", cb); }), "fail");
     auto sub = NativeReply::ReadRecord(
-        AwaitOne([&](auto cb) { bridge().SubUserScore("gold", "c1", "booster", "12.5", cb); }), 1);
+        AwaitOne([&](auto cb) { bridge().SubUserScore("gold", "c1", "booster", "12", cb); }), 1);
     ASSERT_TRUE(sub.succeeded());
-    EXPECT_EQ((*sub.record)["userCoinDetail"]["actualCoin"], 37.5);
+    EXPECT_EQ((*sub.record)["userCoinDetail"]["actualCoin"], 38);
 
     auto code = NativeReply::ReadRecord(
         AwaitOne([&](auto cb) { bridge().GetUserCoinInfoSysCode("gold", "c7", cb); }), 1);
