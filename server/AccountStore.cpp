@@ -3,6 +3,7 @@
 #include <openssl/rand.h>
 
 #include <chrono>
+#include <limits>
 
 #include "server/AdminSetting.h"
 #include "server/MoneyUnits.h"
@@ -238,8 +239,9 @@ MoveResult AccountStore::Move(int64_t userId, const std::string& sysCode, const 
     int64_t amount = delta < 0 ? -delta : delta;
     if (delta == 0 || amount > MoneyUnits::kMax) return fail(MoveResult::Failed);
     if (delta < 0 && before < amount) return fail(MoveResult::Insufficient);
-    // Both stay at most kMax (far inside 64 bits), so the sums below cannot overflow.
-    if (delta > 0 && (before > MoneyUnits::kMax - amount || current->totalAdd > MoneyUnits::kMax - amount))
+    // The balance stays at most kMax; the running total of credits may pass it, not 64 bits.
+    if (delta > 0 && (before > MoneyUnits::kMax - amount ||
+                      current->totalAdd > std::numeric_limits<int64_t>::max() - amount))
         return fail(MoveResult::Overflow);
     int64_t after = before + delta;
     int64_t totalAdd = current->totalAdd + (delta > 0 ? delta : 0);

@@ -40,7 +40,7 @@ struct LedgerOp {
     CoinAccount account;
 };
 
-// Overflow: the balance (or its running total) would pass MoneyUnits::kMax.
+// Overflow: the balance would pass MoneyUnits::kMax (or its running total 64 bits).
 enum class MoveResult { Ok, Insufficient, Overflow, Failed };
 
 // Accounts, their coin accounts (the ledger) and their admin settings in SQLite. Every call
