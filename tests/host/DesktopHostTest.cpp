@@ -17,6 +17,7 @@
 #include "sdk/platform/PlatformUtil.h"
 #include "sdk/platform/PlatformUtilAndroid.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/LoopbackServer.h"
 #include "tests/support/RewardServerFixture.h"
 
 namespace {
@@ -75,6 +76,29 @@ protected:
     std::vector<std::string> opened;
     std::vector<double> times;
 };
+
+// A server answering nested 100000 deep (200 KB): the host refuses the reply instead of writing it
+// out again recursively.
+TEST_F(DesktopHostTest, RepliesNestedTooDeepFailTheCall) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    engine::test::LoopbackServer fake;
+    fake.server.Post("/host/login", [&](const httplib::Request&, httplib::Response& res) {
+        res.set_content(R"({"code":0,"message":"","data":{"adHeader":"{}","loginInfo":{"accountDto":{"userId":5},"x":)" +
+                            deep + "}}}",
+                        "application/json");
+    });
+    fake.server.Post(R"(/coin/.*)", [&](const httplib::Request&, httplib::Response& res) {
+        res.set_content(R"({"code":0,"message":"","data":)" + deep + "}", "application/json");
+    });
+    fake.Start();
+    host.reset();
+    DesktopHost::Config config = Config();
+    config.serverUrl = fake.Url("");
+    host = DesktopHost::Install(config);
+    EXPECT_EQ(LogIn(), "fail");
+    EXPECT_EQ(AwaitOne([&](auto cb) { bridge().GetUserCoinInfoSysCode("gold", "c", cb); }), "fail");
+    host.reset();  // before the fake server stops
+}
 
 TEST_F(DesktopHostTest, TheNativeBridgeRunsOverTheDesktopHost) {
     EXPECT_NE(dynamic_cast<PlatformUtilAndroid*>(&bridge()), nullptr);
