@@ -11,6 +11,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/interop/FunctionClass.h"
@@ -165,11 +166,20 @@ const std::string& DesktopHost::deviceId() {
     fs::path file = fs::path(DataDir()) / kDeviceIdFileName;
     std::string stored;
     if (std::ifstream in(file); in) std::getline(in, stored);
+    std::string copy = engine::Prefs::GetString(kDeviceIdPrefsKey);
     if (ValidDeviceId(stored)) {
         deviceId_ = stored;
+        if (copy != stored) engine::Prefs::SetString(kDeviceIdPrefsKey, stored);
         return deviceId_;
     }
-    deviceId_ = NewDeviceId();
+    if (ValidDeviceId(copy)) {
+        deviceId_ = copy;
+        engine::Log::Warning("desktop host: the device id file {} is missing or damaged; restored from the preferences",
+                             file.string());
+    } else {
+        deviceId_ = NewDeviceId();
+        engine::Prefs::SetString(kDeviceIdPrefsKey, deviceId_);
+    }
     std::error_code ec;
     fs::create_directories(file.parent_path(), ec);
     std::ofstream out(file, std::ios::trunc);

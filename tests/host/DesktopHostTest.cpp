@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/core/Prefs.h"
 #include "engine/core/Time.h"
 #include "sdk/core/LoginInfo.h"
 #include "sdk/platform/NativeCallbacks.h"
@@ -118,6 +119,33 @@ TEST_F(DesktopHostTest, LoginAnswersTheRecordAndTheAdvertHeader) {
     EXPECT_EQ(reply.Data(1), direct.adHeader);
     EXPECT_EQ(direct.userId, info->accountDto.userId);
     EXPECT_EQ(NativeCallbacks::Instance().PendingCount(), 0u);
+}
+
+// The id names the player's reward account: a damaged file takes it from the second copy.
+TEST_F(DesktopHostTest, ADamagedDeviceIdFileKeepsTheAccount) {
+    const std::string id = host->deviceId();
+    const std::string file = data.path() + "/" + DesktopHost::kDeviceIdFileName;
+    std::string randomBytes;
+    for (int i = 0; i < 64; ++i) randomBytes += static_cast<char>((i * 151 + 7) & 0xff);
+    for (const std::string& damage : {randomBytes, std::string(), std::string("a|b|c")}) {
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << damage;
+        host = DesktopHost::Install(Config());
+        EXPECT_EQ(host->deviceId(), id);
+        std::string line;
+        std::getline(std::ifstream(file) >> std::ws, line);
+        EXPECT_EQ(line, id);  // the file is whole again
+    }
+    // The preferences' copy alone damaged: the file is the primary and mends it.
+    engine::Prefs::SetString(DesktopHost::kDeviceIdPrefsKey, "x|y");
+    host = DesktopHost::Install(Config());
+    EXPECT_EQ(host->deviceId(), id);
+    EXPECT_EQ(engine::Prefs::GetString(DesktopHost::kDeviceIdPrefsKey), id);
+    // Both gone: only then a new id.
+    engine::Prefs::DeleteKey(DesktopHost::kDeviceIdPrefsKey);
+    std::ofstream(file, std::ios::trunc) << "";
+    host = DesktopHost::Install(Config());
+    EXPECT_NE(host->deviceId(), id);
+    EXPECT_EQ(engine::Prefs::GetString(DesktopHost::kDeviceIdPrefsKey), host->deviceId());
 }
 
 TEST_F(DesktopHostTest, LoginAgainAnswersTheRecordAlone) {
