@@ -46,6 +46,6 @@ public:
 private:
     static double serverSeconds_;
     static double syncRealtime_;
-    static int lastDay_;
+    static int lastDay_;  // the local date of the last day edge, as DateTime::DayNumber
     static int lastMinute_;
 };

@@ -75,10 +75,7 @@ const std::map<std::string, std::pair<std::string, std::string>>& QzSDK::Currenc
 void QzSDK::SetStartupHooks(StartupHooks hooks) { State().hooks = std::move(hooks); }
 const StartupHooks& QzSDK::startupHooks() { return State().hooks; }
 
-int64_t QzSDK::DayNumber(const DateTime& date) {
-    int64_t ms = date.Date().wallMs;
-    return ms >= 0 ? ms / 86'400'000 : -((-ms + 86'399'999) / 86'400'000);
-}
+int64_t QzSDK::DayNumber(const DateTime& date) { return date.DayNumber(); }
 
 std::optional<int64_t> QzSDK::InstallDay() {
     if (!engine::Prefs::HasKey(kInstallDayKey)) return std::nullopt;
