@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Statics.h"
 #include "engine/core/Time.h"
@@ -362,6 +363,8 @@ void PanelGame::FinishLevel() {
 }
 
 void PanelGame::LevelResult() {
+    // A level end is a consistent moment for the preferences' last good copy.
+    engine::Prefs::Backup();
     auto& rewards = GameManager::Rewards();
     Call(rewards.RemoveBubbleBox);
     Call(rewards.RemoveFloatBox);
