@@ -89,7 +89,7 @@ void BuildScreen(engine::GameObject& root) {
     pause.go()->AddComponent<ButtonEventScale>();
     auto top = screen.Child("Top").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Size({0, 220});
     // Between the pause button and the cash pill, for the longest "Level 10" of the languages.
-    auto* level = Label(top, "LevelText", "", 58, Color::white(), {0, 0}, {380, 110});
+    auto* level = Label(top, "LevelText", "", 52, Color::white(), {0, 0}, {380, 110});
     level->SetFontStyle(engine::ui::FontStyle::Bold);
     auto cash = screen.Child("Cash").Anchor({1, 1}).Pos({-200, -110}).Size({300, 104})
                     .Sliced(Art::Panel(52), Color(0, 0, 0, 0.3f)).Clickable();

@@ -68,6 +68,8 @@ void PanelSet::BuildTemplate(engine::GameObject& root) {
     auto* dropdown = pick.go()->AddComponent<engine::ui::Dropdown>();
     dropdown->captionText = engine::Ref<engine::ui::Text>(captionText.Get<engine::ui::Text>());
     dropdown->itemHeight = 90;
+    // The list stays on the card and scrolls: all languages at once would run past its bottom.
+    dropdown->maxListHeight = 4.5f * dropdown->itemHeight;
     dropdown->itemTextColor = PanelStyle::kInk;
     pick.go()->AddComponent<langSelect>();
 
