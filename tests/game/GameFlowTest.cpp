@@ -350,12 +350,23 @@ TEST_F(LevelEndTest, AShortScoreOffersTheRevival) {
     StartFromMain();
     RunToEnd();
     EXPECT_EQ(game()->levelBonus, 160);
-    StepSeconds(1.7 + 0.6 + 0.5);
-    EXPECT_TRUE(PanelRevival::IsShown());
+    // The result 2.3 s after the check, the offer 0.5 s later once the score has counted up.
+    EXPECT_GE(StepUntil([] { return PanelRevival::IsShown(); }, 3.2), 2.8 - 0.05);
     EXPECT_FALSE(PanelEnd::IsShown());
     EXPECT_EQ(player().CurrLevel(), 0);
     EXPECT_EQ(player().Score(), 0);
     EXPECT_EQ(player().ScoreTemp(), 160);
+}
+
+// Few balls left: the bonus is still counting up when the result is decided; the revival
+// card waits until the score shows its final value.
+TEST_F(LevelEndTest, TheRevivalWaitsForTheScoreToFinishCounting) {
+    UseBoards({Scattered(2)}, {100000});
+    StartFromMain();
+    RunToEnd();
+    ASSERT_GE(StepUntil([] { return PanelRevival::IsShown(); }, 5), 0);
+    EXPECT_EQ(player().ScoreTemp(), game()->levelBonus);
+    EXPECT_EQ(game()->mNowAmount->text(), std::to_string(player().ScoreTemp())) << "shown before the count ended";
 }
 
 TEST_F(LevelEndTest, ABoardWithAGroupLeftPlaysOn) {
