@@ -129,7 +129,9 @@ void BuildScreen(engine::GameObject& root) {
     Entrance(row, PanelGame::kNewcomerEntranceName, 140, SpriteFactory::Icon::Coin, Art::kAccent, Extends::NewcomerWelfare);
     Entrance(row, PanelGame::kBonusEntranceName, 280, SpriteFactory::Icon::Lightning, Art::kAccent, Extends::BonusPool);
     if (auto* bonus = row.go()->FindChild(PanelGame::kBonusEntranceName)) {
-        auto amount = UiNode(bonus).Child("Amount").Anchor({0.5f, 0}).Pos({0, -24}).Size({200, 44}).Label("", 30, Color::white());
+        // Inside the icon's lower rim: below it the amount sat on the board panel's top edge.
+        auto amount = UiNode(bonus).Child("Amount").Anchor({0.5f, 0}).Pivot({0.5f, 0}).Pos({0, 4}).Size({108, 34})
+                          .Label("", 26, Color::white());
         bonus->GetComponent<PanelGameEntrance>()->amountText = amount.Get<engine::ui::Text>();
     }
     auto bonusIcon = row.Child(PanelGame::kBonusIconName).Anchor({0.5f, 0.5f}).Pos({420, 0}).Size({112, 112})

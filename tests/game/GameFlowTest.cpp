@@ -506,3 +506,40 @@ TEST_F(PauseTest, MainGoesBackToTheMainScreen) {
 }
 
 }  // namespace
+
+#include "foundation/ToastChannel.h"
+#include "foundation/ToastManager.h"
+#include "game/PanelSet.h"
+
+namespace {
+
+// The settings' links: one that opens says nothing; one that cannot open (no opener on the
+// desktop) is told as a toast.
+TEST_F(PlayTest, ALinkThatCannotOpenIsToldAsAToast) {
+    bool opens = true;
+    std::vector<std::string> asked;
+    engine::Application::SetUrlOpener([&](const std::string& url) {
+        asked.push_back(url);
+        return opens;
+    });
+    auto toasts = [] {
+        auto* channel = ToastManager::defaultChannel();
+        return channel ? channel->shown().size() : 0u;
+    };
+    GameUtil::Instance->HideGuideMask();  // the first run's spotlight on the start button
+    engine::test::Tap(PanelMain::I()->BtnSet->gameObject());
+    StepSeconds(0.6);
+    ASSERT_TRUE(PanelSet::IsShown());
+    for (bool works : {true, false}) {
+        SCOPED_TRACE(works ? "the link opens" : "the link cannot open");
+        opens = works;
+        size_t before = toasts();
+        engine::test::Tap(PanelSet::I()->btnPrivacy->gameObject());
+        ASSERT_FALSE(asked.empty());
+        EXPECT_EQ(asked.back(), PanelSet::kPolicyUrl);
+        EXPECT_EQ(toasts() > before, !works);
+        StepSeconds(2);
+    }
+}
+
+}  // namespace
