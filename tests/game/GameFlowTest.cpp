@@ -40,6 +40,13 @@ TEST_F(LoadingTest, TheBarRunsFiftyOneFramesWhenTheLoginAnswersAtOnce) {
     while (!PanelMain::IsShown() && frames < 200) {
         Step(kFrame);
         ++frames;
+        // The rounded bar itself is as long as the share loaded (its ends stay round).
+        if (frames == 20) {
+            auto* bar = PanelLoading::I()->resSlider.get();
+            float track = bar->gameObject()->parent()->rectTransform()->rect().width;
+            EXPECT_NEAR(bar->rectTransform()->rect().width, track * bar->fillAmount(), 1.0f);
+            EXPECT_GT(bar->fillAmount(), 0.3f);
+        }
     }
     EXPECT_GE(frames, 51);
     EXPECT_LE(frames, 53);
