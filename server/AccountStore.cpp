@@ -255,4 +255,14 @@ MoveResult AccountStore::Move(int64_t userId, const std::string& sysCode, const 
     return MoveResult::Ok;
 }
 
+bool AccountStore::Transaction(const std::function<bool(SqliteDb&)>& work) {
+    std::lock_guard lock(mutex_);
+    if (!db_->Exec("BEGIN IMMEDIATE")) return false;
+    if (!work(*db_) || !db_->Exec("COMMIT")) {
+        db_->Exec("ROLLBACK");
+        return false;
+    }
+    return true;
+}
+
 }  // namespace reward_server
