@@ -1,7 +1,7 @@
 #pragma once
-#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "sdk/rewards/withdraw/QzInvitationAdWithdrawRecord_beanList.h"
@@ -15,9 +15,9 @@ struct QzInvitationAdWithdrawRecord {
     std::string currency;
     std::string symbol;
 
-    // Total: nullopt when the data is not an object or a member has the wrong type; absent
-    // members keep their defaults.
-    static std::optional<QzInvitationAdWithdrawRecord> FromJson(const nlohmann::json& data);
+    // Read straight from the reply's data text (a thousand payouts are common). Total: nullopt
+    // when it is not an object or a member has the wrong type; absent members keep their defaults.
+    static std::optional<QzInvitationAdWithdrawRecord> Parse(std::string_view dataText);
 };
 
 }  // namespace Zorvik::Marlo::QzSDKExtends

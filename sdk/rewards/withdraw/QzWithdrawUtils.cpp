@@ -213,9 +213,9 @@ void QzWithdrawUtils::GetWithdrawRecords(const std::vector<QzWithdrawType>& sysC
     };
     auto onReply = [finish, fail](const std::string& text) {
         QzSDKCommon::HideLoading();
-        ReplyEnvelope envelope = ReplyEnvelope::Read(text);
+        ReplyEnvelope envelope = ReplyEnvelope::ReadHead(text);
         std::optional<Record> record;
-        if (envelope.ok()) record = Record::FromJson(envelope.data);
+        if (envelope.ok()) record = Record::Parse(envelope.dataText);
         if (!record) {
             engine::Log::Info("{}records refused: code {} {}", kLog, envelope.code, envelope.message);
             if (fail) fail();

@@ -290,6 +290,44 @@ TEST_F(WithdrawServiceTest, AReplayedWithdrawalDebitsOnceAndTheEnvelopeIsTheServ
     EXPECT_EQ(records["amountTotal"], "1.50");
 }
 
+TEST_F(WithdrawServiceTest, RecordReadersAreTotal) {
+    using QzSDKExtends::QzInvitationAdWithdrawRecord;
+    struct Case {
+        const char* text;
+        bool reads;
+        size_t rows;
+    };
+    const Case cases[] = {
+        {R"({"amountTotal":"1.00","beanList":[{"amount":"1.00","transferStatus":3}],"currency":"THB"})", true, 1},
+        {R"({"amountTotal":"0.00"})", true, 0},
+        {R"({"beanList":null})", true, 0},
+        {R"({"beanList":{}})", false, 0},
+        {R"({"beanList":[{"transferStatus":"2"}]})", false, 0},
+        {R"({"beanList":[1]})", false, 0},
+        {R"([])", false, 0},
+        {R"({"beanList":[{"amount":"1.00"})", false, 0},
+        {"", false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto record = QzInvitationAdWithdrawRecord::Parse(c.text);
+        ASSERT_EQ(record.has_value(), c.reads);
+        if (record) {
+            EXPECT_EQ(record->beanList.size(), c.rows);
+        }
+    }
+    auto failed = QzInvitationAdWithdrawRecord::Parse(cases[0].text);
+    ASSERT_TRUE(failed);
+    EXPECT_TRUE(failed->beanList[0].failed());
+    // Lists and accounts: a wrongly typed member refuses the whole reply.
+    EXPECT_FALSE(QzSDKExtends::VyData_WithdrawInfo::ListFromJson(Json::parse(R"([{"amounts":[{"id":"1"}]}])")));
+    EXPECT_FALSE(QzSDKExtends::VyData_WithdrawInfo::ListFromJson(Json::parse(R"({"amounts":[]})")));
+    EXPECT_FALSE(QzAccountInfo::ListFromJson(Json::parse(R"([{"exts":"0812"}])")));
+    auto accounts = QzAccountInfo::ListFromJson(Json::parse(R"([{"withdrawType":"ngn_bank"}])"));
+    ASSERT_TRUE(accounts);
+    EXPECT_EQ((*accounts)[0].exts.payeeAccount, "");
+}
+
 TEST_F(WithdrawServiceTest, PayeeDataNeverReachesALogTheConsoleOrAReportInTheClear) {
     const std::string number = "0898765432";
     const std::string name = "Siti Rahayu";
