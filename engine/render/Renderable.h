@@ -25,6 +25,11 @@ public:
     virtual int sortingOrder() const { return 0; }
     // A renderable drawn as part of another (a nested canvas without its own sorting) opts out.
     virtual bool drawsItself() const { return true; }
+
+protected:
+    // Sorting setters call this when a value changes: the render system keeps its draw order
+    // until the world's structure changes.
+    static void NoteOrderChanged();
 };
 
 // The ordered list of named sorting layers ("Default" first).

@@ -97,6 +97,8 @@ private:
     const Scaled* ScaledImage(const Cached& texture, RectInt src, int width, int height);
     void EvictUnused();
     void EvictScaled();
+    // Untextured triangles drawn straight into the direct target (guide overlays, spotlights).
+    void FillTriangles(const std::vector<Vertex>& vertices, const int* indices, int count);
     void DrawTriangles(SDL_Texture* texture, const std::vector<Vertex>& vertices, const int* indices, int count);
     void DrawRect(const Cached* texture, const std::vector<Vertex>& vertices, const RectGeometry::AxisRect& rect,
                   const int* indices);

@@ -26,8 +26,18 @@ public:
         : sprite(std::move(s)), color(c) {}
 
     const std::string& sortingLayerName() const { return sortingLayerName_; }
-    void SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
-    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    void SetSortingLayerName(std::string name) {
+        if (name != sortingLayerName_) {
+            sortingLayerName_ = std::move(name);
+            NoteOrderChanged();
+        }
+    }
+    void SetSortingOrder(int order) {
+        if (order != sortingOrder_) {
+            sortingOrder_ = order;
+            NoteOrderChanged();
+        }
+    }
     int sortingLayerIndex() const override;
     int sortingOrder() const override { return sortingOrder_; }
 
