@@ -293,6 +293,10 @@ const SdlRenderer::Scaled* SdlRenderer::ScaledImage(const Cached& texture, RectI
     }
     const size_t bytes = static_cast<size_t>(width) * height * 4;
     if (scaledBytes_ + bytes > kScaledBudgetBytes) return nullptr;
+    if (std::find(missedBefore_.begin(), missedBefore_.end(), key) == missedBefore_.end()) {
+        missedNow_.push_back(key);
+        return nullptr;  // drawn resampled on the fly
+    }
     Scaled& s = scaled_[key];
     SoftwareBlit::Scale({texture.texels.data(), texture.width, texture.height}, src, width, height, s.texels);
     s.lastUsedFrame = frame_;
@@ -329,6 +333,8 @@ void SdlRenderer::EndFrame() {
     if (keepFrames_) lastFrame_ = ReadTarget();
     SDL_RenderPresent(renderer_);
     if (!scaled_.empty()) EvictScaled();
+    missedBefore_.swap(missedNow_);
+    missedNow_.clear();
     if (frame_ % kEvictEvery == 0) EvictUnused();
 }
 
