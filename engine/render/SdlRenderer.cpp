@@ -293,8 +293,11 @@ const SdlRenderer::Scaled* SdlRenderer::ScaledImage(const Cached& texture, RectI
     }
     const size_t bytes = static_cast<size_t>(width) * height * 4;
     if (scaledBytes_ + bytes > kScaledBudgetBytes) return nullptr;
-    if (std::find(missedBefore_.begin(), missedBefore_.end(), key) == missedBefore_.end()) {
-        missedNow_.push_back(key);
+    auto missed = std::find_if(missedBefore_.begin(), missedBefore_.end(), [&](const Missed& m) { return m.key == key; });
+    int frames = missed == missedBefore_.end() ? 1 : missed->frames + 1;
+    if (frames < kKeepScaledAfter) {
+        if (std::none_of(missedNow_.begin(), missedNow_.end(), [&](const Missed& m) { return m.key == key; }))
+            missedNow_.push_back({key, frames});
         return nullptr;  // drawn resampled on the fly
     }
     Scaled& s = scaled_[key];
