@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 
 #include "engine/core/Component.h"
 
@@ -30,6 +31,13 @@ protected:
     // Sorting setters call this when a value changes: the render system keeps its draw order
     // until the world's structure changes.
     static void NoteOrderChanged();
+    // Sets a field the draw order depends on, noting the change when the value differs.
+    template <typename T>
+    static void SetOrderField(T& field, T value) {
+        if (field == value) return;
+        field = std::move(value);
+        NoteOrderChanged();
+    }
 };
 
 // The ordered list of named sorting layers ("Default" first).

@@ -55,27 +55,12 @@ public:
     void SetPlaneDistance(float d) { planeDistance_ = d; }
 
     const std::string& sortingLayerName() const { return sortingLayerName_; }
-    void SetSortingLayerName(std::string name) {
-        if (name != sortingLayerName_) {
-            sortingLayerName_ = std::move(name);
-            NoteOrderChanged();
-        }
-    }
+    void SetSortingLayerName(std::string name) { SetOrderField(sortingLayerName_, std::move(name)); }
     // The order as set on this canvas (sortingOrder() answers the effective one).
     int ownSortingOrder() const { return sortingOrder_; }
-    void SetSortingOrder(int order) {
-        if (order != sortingOrder_) {
-            sortingOrder_ = order;
-            NoteOrderChanged();
-        }
-    }
+    void SetSortingOrder(int order) { SetOrderField(sortingOrder_, order); }
     bool overrideSorting() const { return overrideSorting_; }
-    void SetOverrideSorting(bool on) {
-        if (on != overrideSorting_) {
-            overrideSorting_ = on;
-            NoteOrderChanged();
-        }
-    }
+    void SetOverrideSorting(bool on) { SetOrderField(overrideSorting_, on); }
 
     // Effective sorting: a root canvas or an overriding nested canvas uses its own values; any
     // other nested canvas answers those of the canvas it is drawn in.
