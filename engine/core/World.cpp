@@ -138,24 +138,26 @@ void World::RunFrameBody() {
 
 int World::AddFrameHook(Phase phase, std::function<void()> hook) {
     int id = nextHookId_++;
-    hooks_.push_back({id, phase, std::move(hook)});
+    hooks_.push_back({id, phase, std::move(hook), false});
     return id;
 }
 
 void World::RemoveFrameHook(int id) {
-    // Cleared in place so a hook may remove itself or another while hooks run.
+    // Only marked: a hook may remove itself or another while hooks run, and the function must
+    // outlive its own call. Removed hooks are dropped after a pass that may drop them.
     for (auto& h : hooks_)
-        if (h.id == id) h.fn = nullptr;
+        if (h.id == id) h.removed = true;
 }
 
 void World::RunHooks(Phase phase) {
+    // Called in place, not copied: a copy of each hook's function would allocate every frame.
     for (size_t i = 0; i < hooks_.size(); ++i) {
-        if (hooks_[i].phase != phase || !hooks_[i].fn) continue;
-        auto fn = hooks_[i].fn;
-        fn();
+        Hook& hook = hooks_[i];
+        if (hook.phase != phase || hook.removed || !hook.fn) continue;
+        hook.fn();
     }
     if (!inFrame_ || phase == Phase::Render)
-        std::erase_if(hooks_, [](const Hook& h) { return !h.fn; });
+        std::erase_if(hooks_, [](const Hook& h) { return h.removed; });
 }
 
 std::vector<GameObject*> World::roots() const {

@@ -1,6 +1,7 @@
 #pragma once
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -47,6 +48,9 @@ public:
     // hierarchy or (de)activated, components added, removed, enabled, disabled or started.
     // The update pass walks the hierarchy again only after such a change.
     static void NoteStructureChange() { ++structureVersion_; }
+    // Lists derived from the structure (draw order, canvases, raycast targets) are kept until
+    // this changes.
+    static uint64_t structureVersion() { return structureVersion_; }
 
     enum class Phase { HostMessages, Network, Input, Tweens, EndOfFrame, Render };
 
@@ -129,6 +133,7 @@ private:
         int id;
         Phase phase;
         std::function<void()> fn;
+        bool removed = false;
     };
     struct PendingDestroy {
         Ref<Object> object;
@@ -146,7 +151,8 @@ private:
     static inline uint64_t structureVersion_ = 1;
     std::vector<Component*> updateList_;
     uint64_t updateListVersion_ = 0;
-    std::vector<Hook> hooks_;
+    // A deque: a hook may add hooks while it runs without moving the one running.
+    std::deque<Hook> hooks_;
     int nextHookId_ = 1;
     std::map<std::type_index, std::shared_ptr<void>> services_;
     std::vector<std::shared_ptr<void>> serviceOrder_;
