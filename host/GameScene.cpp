@@ -1,16 +1,11 @@
 #include "host/GameScene.h"
 
-#include <cstdint>
-
 #include "game/GameManager.h"
-#include "game/PanelGame.h"
 #include "host/AppStartup.h"
 
 namespace host {
 
 std::unique_ptr<AppStartup> BuildGameScene(const AppOptions& options) {
-    if (options.seed >= 0) PanelGame::SetRandomSeed(static_cast<uint32_t>(options.seed));
-
     RewardStartupOptions startupOptions;
     startupOptions.serverUrl = options.server;
     startupOptions.dataDir = options.dataDir;
