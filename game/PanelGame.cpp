@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Statics.h"
@@ -364,6 +365,8 @@ void PanelGame::FinishLevel() {
 }
 
 void PanelGame::LevelResult() {
+    // A level end is a consistent moment for the preferences' last good copy.
+    engine::Prefs::Backup();
     auto& rewards = GameManager::Rewards();
     Call(rewards.RemoveBubbleBox);
     Call(rewards.RemoveFloatBox);
@@ -420,7 +423,10 @@ void PanelGame::ShowScoreFly(int32_t value, engine::Transform* from, int generat
     engine::GameObject* label = engine::Instantiate(kScoreLabelTemplate, parent);
     if (!label) return;
     if (from) label->transform()->SetPosition(from->position());
-    if (auto* text = label->GetComponentInChildren<engine::ui::Text>()) text->SetText(kScorePrefix + std::to_string(value));
+    // By name: the label's first text is its shadow, which copies the real one.
+    engine::GameObject* textObject = label->FindChild(kScoreLabelTextName);
+    if (auto* text = textObject ? textObject->GetComponent<engine::ui::Text>() : nullptr)
+        text->SetText(kScorePrefix + std::to_string(value));
     flyingLabels_.emplace_back(label);
 
     engine::Transform* target = ScoreTarget();

@@ -71,8 +71,8 @@ void PanelSet::BuildTemplate(engine::GameObject& root) {
     dropdown->itemTextColor = PanelStyle::kInk;
     pick.go()->AddComponent<langSelect>();
 
-    auto* privacy = PanelStyle::Button(card, "Privacy", "settings_privacy", PanelStyle::kGrey, {-190, -260}, {320, 110});
-    auto* terms = PanelStyle::Button(card, "Terms", "settings_terms", PanelStyle::kGrey, {190, -260}, {320, 110});
+    auto* privacy = PanelStyle::Button(card, "Privacy", "settings_privacy", PanelStyle::kGrey, {-185, -260}, {350, 110});
+    auto* terms = PanelStyle::Button(card, "Terms", "settings_terms", PanelStyle::kGrey, {185, -260}, {350, 110});
     std::string version = "v";
     version += engine::Application::version();
     PanelStyle::Label(card, "Version", "", 30, PanelStyle::kSoftInk, {0, -440}, {700, 50})->SetText(version);

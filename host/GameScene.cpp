@@ -1,11 +1,15 @@
 #include "host/GameScene.h"
 
+#include "engine/core/Random.h"
 #include "game/GameManager.h"
 #include "host/AppStartup.h"
 
 namespace host {
 
 std::unique_ptr<AppStartup> BuildGameScene(const AppOptions& options) {
+    // The app has seeded already (RunApp); a caller that builds the scene alone seeds here.
+    if (options.seed) engine::Random::SetSeed(*options.seed);
+
     RewardStartupOptions startupOptions;
     startupOptions.serverUrl = options.server;
     startupOptions.dataDir = options.dataDir;

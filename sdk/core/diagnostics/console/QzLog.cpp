@@ -169,13 +169,18 @@ void QzLog::Awake() {
     if (copyBtn) copyBtn->onClick().AddListener([this] { CopyLog(); });
     if (closeBtn) closeBtn->onClick().AddListener([this] { Close(); });
     InitConfig();
-    // The diagnostics show from the start, not only after the first switch tap.
+    // The diagnostics show from the start, not only after the first switch tap, and follow
+    // the account once a login lands.
     ResetConfigInfo();
+    engine::Ref<QzLog> self(this);
+    loginHandle_ = EventCenter::Register<>(
+        QzSDK::kLoggedInEvent, [self] { if (self) self->ResetConfigInfo(); }, this);
 }
 
 void QzLog::OnDestroy() {
     engine::Log::Unsubscribe(logSubscription_);
     logSubscription_ = 0;
+    if (loginHandle_) EventCenter::Unregister(QzSDK::kLoggedInEvent, loginHandle_);
     if (State().instance.get() == this) State().instance.reset();
     QzView::OnDestroy();
 }
