@@ -103,7 +103,7 @@ void GroupSearch(benchmark::State& state, int balls) {
         state.SkipWithError("the board did not load");
         return;
     }
-    Ball* start = left.front();
+    Ball* start = left.front().get();
     std::vector<Ball*> group;
     group.reserve(static_cast<size_t>(balls));
     for (auto _ : state) {
@@ -138,7 +138,7 @@ void BM_EndCheck_NoGroupLeft72(benchmark::State& state) {
     size_t biggest = 0;
     for (auto _ : state) {
         biggest = 0;
-        for (Ball* ball : left) {
+        for (Ball* ball : engine::Live(left)) {
             group.clear();
             ball->CollectGroup(ball->transform(), group);
             biggest = std::max(biggest, group.size());
@@ -165,7 +165,7 @@ void BM_LevelFrame(benchmark::State& state) {
         if (++frame % 6 == 0) {
             // The first ball that has a partner, as a player would pick.
             std::vector<Ball*> group;
-            for (Ball* ball : game->mLeftBalls) {
+            for (Ball* ball : engine::Live(game->mLeftBalls)) {
                 group.clear();
                 ball->CollectGroup(ball->transform(), group);
                 if (group.size() >= 2) {

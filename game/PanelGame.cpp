@@ -272,10 +272,11 @@ void PanelGame::LoadLevel() {
 
 void PanelGame::SetupBalls() {
     mLeftBalls.clear();
-    if (levelInstance) mLeftBalls = levelInstance->gameObject()->GetComponentsInChildren<Ball>();
-    for (Ball* ball : mLeftBalls) ball->generation = levelGeneration;
+    if (levelInstance)
+        for (Ball* ball : levelInstance->gameObject()->GetComponentsInChildren<Ball>()) mLeftBalls.emplace_back(ball);
+    for (Ball* ball : engine::Live(mLeftBalls)) ball->generation = levelGeneration;
     if (curLvData->random_ball == 1) {
-        std::vector<Ball*> copy = mLeftBalls;
+        std::vector<Ball*> copy = engine::Live(mLeftBalls).ToVector();
         auto rng = engine::Random::generator();
         for (int t = 0; t < kBallTypeCount; ++t) {
             int count = curLvData->Rate(t) * GameManager::BallsCount / 100;
@@ -288,9 +289,9 @@ void PanelGame::SetupBalls() {
         }
         for (Ball* ball : copy) ball->Init(BallType::RED);
     } else {
-        for (Ball* ball : mLeftBalls) ball->Init(ball->ballType);
+        for (Ball* ball : engine::Live(mLeftBalls)) ball->Init(ball->ballType);
     }
-    for (Ball* ball : mLeftBalls)
+    for (Ball* ball : engine::Live(mLeftBalls))
         if (ball->image) ball->image->SetMaterial(nullptr);
     PanelNewLevel::Show(curLvData->level, curLvData->target_score);
 }
@@ -327,7 +328,7 @@ void PanelGame::EndCheck() {
     if (!gm || Time::time() <= nextCheckTime || levelEnded || chainRunning || !gm->canPlay) return;
     nextCheckTime = static_cast<float>(Time::time()) + kCheckInterval;
     std::vector<Ball*> group;
-    for (Ball* ball : mLeftBalls) {
+    for (Ball* ball : engine::Live(mLeftBalls)) {
         group.clear();
         ball->CollectGroup(ball->transform(), group);
         if (group.size() >= 2) return;
@@ -341,6 +342,7 @@ int PanelGame::BonusFor(int ballsLeft) {
 }
 
 void PanelGame::FinishLevel() {
+    PruneLeftBalls();
     leftCount = static_cast<int32_t>(mLeftBalls.size());
     levelBonus = BonusFor(leftCount);
     engine::Transform* from = nullptr;
@@ -351,7 +353,7 @@ void PanelGame::FinishLevel() {
     auto effect = std::make_shared<BallsEffect>();
     effect->eraseSound = kEraseSound;
     float delay = 0.1f;
-    for (Ball* ball : mLeftBalls) {
+    for (Ball* ball : engine::Live(mLeftBalls)) {
         ball->effect = effect;
         engine::Destroy(ball->gameObject(), delay);
         delay += 0.05f;
@@ -383,11 +385,17 @@ void PanelGame::LevelResult() {
             Call(GameManager::Rewards().AddNewcomer);
         });
     } else {
-        AfterInThisAttempt(0.5f, [] {
-            PanelPause::Hide();
-            PanelRevival::Show();
-        });
+        StartCoroutine(OfferRevival(levelGeneration));
     }
+}
+
+engine::Task PanelGame::OfferRevival(int generation) {
+    co_await engine::Seconds(0.5);
+    // The offer covers the score: the player sees it counted to the end first.
+    co_await engine::Until([this] { return !scoreTween_.IsPlaying(); });
+    if (levelGeneration != generation) co_return;
+    PanelPause::Hide();
+    PanelRevival::Show();
 }
 
 void PanelGame::AfterInThisAttempt(float seconds, std::function<void()> step) {
@@ -402,6 +410,10 @@ void PanelGame::AfterInThisAttempt(float seconds, std::function<void()> step) {
 void PanelGame::DelayEndCheck(float seconds) { nextCheckTime = static_cast<float>(Time::time()) + seconds; }
 
 void PanelGame::RemoveLeftBall(const Ball* ball) { std::erase(mLeftBalls, ball); }
+
+void PanelGame::PruneLeftBalls() {
+    std::erase_if(mLeftBalls, [](const engine::Ref<Ball>& ball) { return !ball; });
+}
 
 bool PanelGame::IsOnBoard(const Ball* ball) const {
     return ball && std::find(mLeftBalls.begin(), mLeftBalls.end(), ball) != mLeftBalls.end();

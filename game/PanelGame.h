@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/LiveRefs.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "foundation/EventCenter.h"
@@ -89,7 +90,9 @@ public:
     engine::Ref<engine::GameObject> mBonusIcon, mNewcomer;
     engine::Ref<engine::GameObject> mLevelRoot;
     std::string mDefaultLevel = "Levels/Default";
-    std::vector<Ball*> mLeftBalls;  // balls still on the board, in board order (removed before they go)
+    // Balls still on the board, in board order (removed before they go). Handles: a ball
+    // destroyed by other means reads as gone; loops go through engine::Live.
+    std::vector<engine::Ref<Ball>> mLeftBalls;
     engine::Ref<engine::Transform> levelInstance;
     float nextCheckTime = 0;
     std::shared_ptr<LevelsData> curLvData;
@@ -133,6 +136,8 @@ public:
     // What each booster does once its advert has been watched.
     void GrantBooster(Booster booster);
 
+    // Drops the handles of balls that are gone.
+    void PruneLeftBalls();
     // Removes a ball from mLeftBalls (nothing when it is not there).
     void RemoveLeftBall(const Ball* ball);
     bool IsOnBoard(const Ball* ball) const;
@@ -154,6 +159,7 @@ private:
     void EndCheck();
     void FinishLevel();
     void LevelResult();
+    engine::Task OfferRevival(int generation);
     void UpdateCash();
     void UpdateProgress();
     void FirstActivation();

@@ -228,7 +228,7 @@ protected:
     PlayerData& player() { return PlayerData::I(); }
 
     Ball* BallAt(float x, float y) {
-        for (Ball* b : game()->mLeftBalls) {
+        for (Ball* b : engine::Live(game()->mLeftBalls)) {
             auto* rt = b->gameObject()->rectTransform();
             if (std::abs(rt->anchoredPosition().x - x) < 1 && std::abs(rt->anchoredPosition().y - y) < 1) return b;
         }
