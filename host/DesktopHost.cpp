@@ -297,8 +297,11 @@ const DesktopHost::OperationTable& DesktopHost::Operations() {
         Answer(c.id, P::FailureWord);  // no native withdraw page on the desktop
         return CallResult{};
     };
-    static const Operation isInstalled = [](DesktopHost&, const Call& c) {
-        return Texts(c.args, 1, 1) ? CallResult(false) : BadArguments(c.method);
+    static const Operation isInstalled = [](DesktopHost& host, const Call& c) {
+        auto t = Texts(c.args, 1, 1);
+        if (!t) return BadArguments(c.method);
+        const auto& installed = host.config_.installedPackages;
+        return CallResult(std::find(installed.begin(), installed.end(), (*t)[0]) != installed.end());
     };
     static const Operation isOkSpinReady = [](DesktopHost&, const Call& c) {
         return Texts(c.args, 0, 1) ? CallResult(false) : BadArguments(c.method);

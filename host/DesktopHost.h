@@ -41,6 +41,9 @@ public:
         bool advertSkipCountdown = false;
         int versionCode = 1;
         double requestTimeoutSeconds = 20.0;
+        // App packages the desktop answers as installed (the payment services' apps); none by
+        // default.
+        std::vector<std::string> installedPackages;
     };
 
     // Protocol texts of the local reward server (server/PROTOCOL.md).

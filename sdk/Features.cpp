@@ -3,6 +3,7 @@
 #include "sdk/core/features/FeatureRegistry.h"
 #include "sdk/rewards/ads/AdsFeature.h"
 #include "sdk/rewards/rating/RatingFeature.h"
+#include "sdk/rewards/withdraw/WithdrawFeature.h"
 
 namespace Zorvik::Marlo::QzSDK {
 
@@ -10,6 +11,7 @@ namespace Zorvik::Marlo::QzSDK {
 void RegisterFeatures() {
     FeatureRegistry::Register(AdsFeature::Describe());
     FeatureRegistry::Register(RatingFeature::Describe());
+    FeatureRegistry::Register(WithdrawFeature::Describe());
 }
 
 }  // namespace Zorvik::Marlo::QzSDK

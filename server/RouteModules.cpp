@@ -10,6 +10,7 @@ void RegisterAllRoutes(RouteTable& routes) {
     RegisterHeaderRoutes(routes);
     RegisterAdminRoutes(routes);
     RegisterAdRebateRoutes(routes);
+    RegisterWithdrawRoutes(routes);
 }
 
 }  // namespace reward_server

@@ -309,6 +309,17 @@ TEST_F(DesktopHostTest, DesktopServicesForClipboardLinksAndChecks) {
     EXPECT_EQ(AwaitOne([&](auto cb) { bridge().OpenWithdraw("gold", cb); }), "fail");
 }
 
+// None by default (above); the setting names the ones there.
+TEST_F(DesktopHostTest, InstalledAppsComeFromTheHostSetting) {
+    host.reset();
+    DesktopHost::Config c = Config();
+    c.installedPackages = {"br.example.pixpay"};
+    host = DesktopHost::Install(c);
+    EXPECT_TRUE(bridge().IsInstalled("br.example.pixpay"));
+    EXPECT_FALSE(bridge().IsInstalled("br.example"));
+    EXPECT_FALSE(bridge().IsInstalled(""));
+}
+
 // Called with a number where texts belong, each operation refuses with its own name; the ones
 // that take nothing answer anyway; a name the host does not know is an unknown method.
 TEST_F(DesktopHostTest, EveryOperationChecksItsArgumentsByName) {
