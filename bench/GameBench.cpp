@@ -52,7 +52,7 @@ struct GameScene {
         Application::SetReachabilityProvider([] { return NetworkReachability::ReachableViaLocalArea; });
         world->Service<render::RenderSystem>().SetRenderer(std::make_unique<render::NullRenderer>(1080, 1920));
         GameManager::Rewards().InitSDK = [](std::function<void()> ok, std::function<void()>) { ok(); };
-        PanelGame::SetRandomSeed(7);
+        Random::SetSeed(7);
         PlayerData::I().SetGuide(6);
         PlayerData::I().SetNovice(1);
         gm = GameManager::BuildScene();

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Statics.h"
 #include "engine/core/Time.h"
@@ -276,11 +277,12 @@ void PanelGame::SetupBalls() {
     for (Ball* ball : engine::Live(mLeftBalls)) ball->generation = levelGeneration;
     if (curLvData->random_ball == 1) {
         std::vector<Ball*> copy = engine::Live(mLeftBalls).ToVector();
+        auto rng = engine::Random::generator();
         for (int t = 0; t < kBallTypeCount; ++t) {
             int count = curLvData->Rate(t) * GameManager::BallsCount / 100;
             for (int k = 0; k < count && !copy.empty(); ++k) {
                 std::uniform_int_distribution<size_t> pick(0, copy.size() - 1);
-                size_t index = pick(RandomEngine());
+                size_t index = pick(rng);
                 copy[index]->Init(static_cast<BallType>(t));
                 copy.erase(copy.begin() + static_cast<std::ptrdiff_t>(index));
             }
@@ -507,9 +509,3 @@ void PanelGame::GuideBonus() {
     if (mBonus) ShowGuide(mBonus.get(), kBonusGuide);
 }
 
-std::mt19937& PanelGame::RandomEngine() {
-    static std::mt19937 rng{std::random_device{}()};
-    return rng;
-}
-
-void PanelGame::SetRandomSeed(uint32_t seed) { RandomEngine().seed(seed); }

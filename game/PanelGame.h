@@ -2,7 +2,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -145,9 +144,6 @@ public:
 
     // The end-of-level bonus for `ballsLeft` balls: 1150 − 35m − 5m², m = min(left, 11).
     static int BonusFor(int ballsLeft);
-    // Seeds the colouring and the refresh booster's shuffle (the app's --seed, tests).
-    static void SetRandomSeed(uint32_t seed);
-    static std::mt19937& RandomEngine();
     static void RegisterTemplate();
 
 protected:

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -337,10 +338,11 @@ void PanelGame::Recolour() {
     int counts[kBallTypeCount] = {};
     for (Ball* ball : engine::Live(mLeftBalls)) ++counts[static_cast<int>(ball->ballType)];
     std::vector<Ball*> copy = engine::Live(mLeftBalls).ToVector();
+    auto rng = engine::Random::generator();
     for (int t = 0; t < kBallTypeCount; ++t)
         for (int k = 0; k < counts[t] && !copy.empty(); ++k) {
             std::uniform_int_distribution<size_t> pick(0, copy.size() - 1);
-            size_t index = pick(RandomEngine());
+            size_t index = pick(rng);
             copy[index]->Init(static_cast<BallType>(t));
             copy.erase(copy.begin() + static_cast<std::ptrdiff_t>(index));
         }

@@ -10,6 +10,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Task.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 
@@ -28,10 +29,13 @@ struct CoroutineRecord {
 
 struct InvokeRecord {
     Ref<Component> owner;
+    bool owned = true;  // false: the world's own call, which no component ends
+    uint64_t id = 0;
     std::string name;
     std::function<void()> fn;
     double due = 0;
     double repeat = -1;  // < 0: once
+    TimeClock clock = TimeClock::Scaled;
     bool cancelled = false;
 };
 }  // namespace detail
@@ -73,6 +77,15 @@ public:
     // Engine modules plug their per-frame work into the loop here.
     int AddFrameHook(Phase phase, std::function<void()> hook);
     void RemoveFrameHook(int id);
+
+    // A delayed call that belongs to the world, not to a component (hosts and services use it):
+    // it runs once, in the invoke step of the first frame `delaySeconds` after now on `clock`,
+    // unless cancelled, and ends unrun with the world. Calls due on the same frame run in the
+    // order of their due times (components' Invoke included), equal ones in the order made.
+    // Answers its id for CancelInvoke.
+    uint64_t Invoke(std::function<void()> fn, double delaySeconds, TimeClock clock = TimeClock::Scaled);
+    void CancelInvoke(uint64_t id);
+    bool IsInvoking(uint64_t id) const;
 
     // A per-world service, created on first use and destroyed with the world.
     template <typename T>
@@ -145,6 +158,8 @@ private:
     std::vector<PendingDestroy> destroyQueue_;
     std::vector<std::shared_ptr<detail::CoroutineRecord>> coroutines_;
     std::vector<std::shared_ptr<detail::InvokeRecord>> invokes_;
+    std::vector<std::shared_ptr<detail::InvokeRecord>> dueInvokes_;  // reused by every invoke step
+    uint64_t nextInvokeId_ = 1;
     std::vector<std::unique_ptr<GameObject>> graveyardObjects_;
     std::vector<std::unique_ptr<Component>> graveyardComponents_;
     // The components that update, in hierarchy order, as collected at `updateListVersion_`.
