@@ -1,7 +1,9 @@
 #include "sdk/Features.h"
 
 #include "sdk/core/features/FeatureRegistry.h"
+#include "sdk/extends/tasks/NoviceTaskFeature.h"
 #include "sdk/rewards/ads/AdsFeature.h"
+#include "sdk/rewards/claims/ClaimsFeature.h"
 #include "sdk/rewards/rating/RatingFeature.h"
 
 namespace Zorvik::Marlo::QzSDK {
@@ -10,6 +12,8 @@ namespace Zorvik::Marlo::QzSDK {
 void RegisterFeatures() {
     FeatureRegistry::Register(AdsFeature::Describe());
     FeatureRegistry::Register(RatingFeature::Describe());
+    FeatureRegistry::Register(ClaimsFeature::Describe());
+    FeatureRegistry::Register(QzSDKExtends::NoviceTaskFeature::Describe());
 }
 
 }  // namespace Zorvik::Marlo::QzSDK
