@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "foundation/JsonFields.h"
+
 namespace {
 
 using Json = nlohmann::json;
@@ -40,10 +42,10 @@ void Mask(Json& node, int depth) {
         // A configuration record travels as JSON inside a text member.
         const auto& text = node.get_ref<const std::string&>();
         if (text.size() < 2 || (text.front() != '{' && text.front() != '[')) return;
-        auto inner = Json::parse(text, nullptr, false);
-        if (inner.is_discarded() || !inner.is_structured()) return;
-        Mask(inner, depth + 1);
-        node = inner.dump();
+        auto inner = JsonFields::Parse(text);
+        if (!inner || !inner->is_structured()) return;
+        Mask(*inner, depth + 1);
+        node = inner->dump();
     }
 }
 
@@ -69,8 +71,8 @@ bool BodyRedactor::IsPersonalKey(std::string_view key) {
 std::string BodyRedactor::ForLog(std::string_view body) {
     if (body.empty()) return {};
     if (body.size() > kMaxParsedBytes) return fmt::format("({} bytes)", body.size());
-    auto doc = Json::parse(body.begin(), body.end(), nullptr, false);
-    if (doc.is_discarded() || !doc.is_structured()) return Cut(std::string(body));
-    Mask(doc, 0);
-    return Cut(doc.dump(-1, ' ', false, Json::error_handler_t::replace));
+    auto doc = JsonFields::Parse(body);
+    if (!doc || !doc->is_structured()) return Cut(std::string(body));
+    Mask(*doc, 0);
+    return Cut(doc->dump(-1, ' ', false, Json::error_handler_t::replace));
 }

@@ -19,6 +19,7 @@ constexpr int64_t kDayZero = 18'692;  // 2021-03-06 in UTC+8
 static engine::StaticReset resetClock([] { ClockUtil::SetServerTime(0); });
 
 void ClockUtil::SetServerTime(int64_t serverTimeMS) {
+    if (serverTimeMS != 0 && !IsPlausibleTime(serverTimeMS)) return;
     serverSeconds_ = static_cast<double>(serverTimeMS / 1000);
     syncRealtime_ = engine::Time::realtimeSinceStartup();
     if (serverTimeMS == 0) {
@@ -26,7 +27,7 @@ void ClockUtil::SetServerTime(int64_t serverTimeMS) {
         return;
     }
     DateTime now = GetRealDateTime();
-    lastDay_ = now.day();
+    lastDay_ = static_cast<int>(now.DayNumber());
     lastMinute_ = now.minute();
 }
 
@@ -51,7 +52,7 @@ int64_t ClockUtil::GetTimeStampOffset(int64_t tm1, int64_t tm2) { return DayNumb
 
 bool ClockUtil::IsNextDay() {
     if (serverSeconds_ == 0) return false;
-    int day = GetRealDateTime().day();
+    int day = static_cast<int>(GetRealDateTime().DayNumber());
     if (day == lastDay_) return false;
     lastDay_ = day;
     return true;

@@ -9,7 +9,13 @@
 // day numbers in the UTC+8 calendar, new-day/new-minute edge detectors and calendar helpers.
 class ClockUtil {
 public:
+    // 0 forgets the synchronisation; a time outside IsPlausibleTime is ignored (the clock stays).
     static void SetServerTime(int64_t serverTimeMS);
+    // Whether a server time (ms since the epoch) lies in 2000-2200: anything else is a broken or
+    // hostile reply, and would overflow the millisecond arithmetic of the clocks.
+    static bool IsPlausibleTime(int64_t ms) { return ms >= kEarliestMs && ms < kLatestMs; }
+    static constexpr int64_t kEarliestMs = 946'684'800'000;   // 2000-01-01 UTC
+    static constexpr int64_t kLatestMs = 7'258'118'400'000;   // 2200-01-01 UTC
 
     static double GetRealtimeSinceStartup();  // seconds since the last synchronisation
     static int64_t GetRealDateTimeStamp();    // whole seconds
@@ -40,6 +46,6 @@ public:
 private:
     static double serverSeconds_;
     static double syncRealtime_;
-    static int lastDay_;
+    static int lastDay_;  // the local date of the last day edge, as DateTime::DayNumber
     static int lastMinute_;
 };

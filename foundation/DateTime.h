@@ -31,6 +31,12 @@ struct DateTime {
     int dayOfWeek() const;  // Sunday 0 ... Saturday 6
     int dayOfYear() const;  // 1..366
     DateTime Date() const;  // the same day at 00:00
+    // The whole date as one number: days since 1970-01-01 on this kind's clock. Two dates are the
+    // same day exactly when their numbers are equal (a day of the month or of the year repeats).
+    int64_t DayNumber() const {
+        int64_t ms = Date().wallMs;
+        return ms >= 0 ? ms / 86'400'000 : -((-ms + 86'399'999) / 86'400'000);
+    }
     DateTime AddDays(int64_t days) const { return {wallMs + days * 86'400'000, kind}; }
     DateTime AddSeconds(double s) const { return {wallMs + static_cast<int64_t>(s * 1000), kind}; }
     DateTime AddMonths(int months) const;

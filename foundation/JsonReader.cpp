@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstring>
 
+#include "protocol/JsonDepth.h"
+
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -114,12 +116,14 @@ JsonReader::Type JsonReader::Peek() {
 
 bool JsonReader::BeginObject() {
     if (!Expect('{')) return false;
+    if (++depth_ > protocol::kMaxJsonDepth) return Fail();
     afterOpen_ = true;
     return true;
 }
 
 bool JsonReader::BeginArray() {
     if (!Expect('[')) return false;
+    if (++depth_ > protocol::kMaxJsonDepth) return Fail();
     afterOpen_ = true;
     return true;
 }
@@ -135,6 +139,7 @@ bool JsonReader::EndOfContainer(char close, bool& more) {
     char c = text_[pos_];
     if (c == close) {
         ++pos_;
+        --depth_;
         return true;
     }
     if (!first) {
@@ -403,6 +408,23 @@ bool JsonReader::Skip() {
         }
         if (open.empty()) return true;
     }
+}
+
+std::string JsonReader::UnescapeSolidus(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c != '\\' || i + 1 >= text.size()) {
+            out += c;
+            continue;
+        }
+        // An escape is two characters: its second is never the start of another escape.
+        char next = text[++i];
+        if (next != '/') out += c;
+        out += next;
+    }
+    return out;
 }
 
 bool JsonReader::AtEnd() {

@@ -5,7 +5,8 @@
 #include <string_view>
 
 // A forward-only reader over JSON text (RFC 8259, as strict as the JSON library: UTF-8 checked,
-// no comments, no trailing commas, a leading byte-order mark skipped). Large replies are mapped
+// no comments, no trailing commas, a leading byte-order mark skipped, containers nested at most
+// protocol::kMaxJsonDepth deep). Large replies are mapped
 // through it straight into typed records, without building a document first.
 //
 // The caller walks the text value by value and must read exactly one value per member and per
@@ -56,6 +57,11 @@ public:
     // Reads one value of any kind, checking it, and keeps nothing.
     bool Skip();
 
+    // The same JSON text with every "\/" escape written as a plain '/' (one JSON value either way),
+    // for callers that compare links in a reply as text. Escapes are read as escapes: an escaped
+    // backslash before a '/' stays as it is.
+    static std::string UnescapeSolidus(std::string_view text);
+
     // True when only whitespace is left after the values read.
     bool AtEnd();
     // Offset of the next unread character (after whitespace skipped so far).
@@ -75,6 +81,7 @@ private:
     std::string_view text_;
     size_t pos_ = 0;
     bool failed_ = false;
-    bool afterOpen_ = false;  // the last step opened a container: no separator before its first item
+    bool afterOpen_ = false;
+    size_t depth_ = 0;        // containers open at the cursor  // the last step opened a container: no separator before its first item
     std::string keyBuffer_;   // an escaped key, decoded
 };

@@ -19,6 +19,7 @@
 #include "engine/net/NetFrame.h"
 #include "engine/net/WebRequest.h"
 #include "engine/render/Texture.h"
+#include "foundation/JsonFields.h"
 #include "foundation/PathUtil.h"
 
 namespace fs = std::filesystem;
@@ -234,7 +235,7 @@ bool RemoteLoader::IsCacheableText(const std::string& cacheName, const std::stri
     std::string type = Lower(contentType);
     // An error page served with status 200 is HTML whatever the URL asked for.
     if (type.rfind("text/html", 0) == 0 && suffix != "html" && suffix != "htm") return false;
-    if (suffix == kJsonSuffix) return !nlohmann::json::parse(bytes, nullptr, false).is_discarded();
+    if (suffix == kJsonSuffix) return JsonFields::Parse(bytes).has_value();
     return true;
 }
 

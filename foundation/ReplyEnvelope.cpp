@@ -50,8 +50,9 @@ ReplyEnvelope ReplyEnvelope::ReadHead(std::string_view text) {
 ReplyEnvelope ReplyEnvelope::Read(std::string_view text) {
     ReplyEnvelope env = ReadHead(text);
     if (!env.dataText.empty()) {
-        env.data = nlohmann::json::parse(env.dataText, nullptr, false);
-        if (env.data.is_discarded()) return Malformed();
+        auto data = JsonFields::Parse(env.dataText);
+        if (!data) return Malformed();
+        env.data = std::move(*data);
     }
     return env;
 }

@@ -65,21 +65,6 @@ void SetCommonHeaders(WebRequest& request, const std::string& adHeader) {
     request.SetRequestHeader(SdkUtil::kClientHeaderName, SdkUtil::kClientHeaderValue);
 }
 
-std::string ReplaceAll(const std::string& text, std::string_view search, std::string_view replacement) {
-    size_t p = search.empty() ? std::string::npos : text.find(search);
-    if (p == std::string::npos) return text;
-    std::string out;
-    out.reserve(text.size());
-    size_t from = 0;
-    for (; p != std::string::npos; p = text.find(search, from)) {
-        out.append(text, from, p - from);
-        out.append(replacement);
-        from = p + search.size();
-    }
-    out.append(text, from, std::string::npos);
-    return out;
-}
-
 void AppendEscaped(std::string& out, std::string_view text) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     for (unsigned char c : text) {
@@ -133,7 +118,7 @@ engine::Task GetTask(std::string finalUrl, std::optional<std::string> adHeader, 
     co_await request;
 
     if (request->succeeded()) {
-        std::string reply = ReplaceAll(request->text(), SdkUtil::kReplySearch, SdkUtil::kReplyReplacement);
+        std::string reply = JsonReader::UnescapeSolidus(request->text());
         engine::Log::Info("[SdkUtil] GET {} -> {} (status {})", finalUrl, BodyRedactor::ForLog(reply),
                           request->responseCode());
         if (success) success(reply);
@@ -151,8 +136,7 @@ engine::Task PingTask(std::string fullUrl) {
     AbortUnfinished guard{request};
     co_await request;
     std::string reply = request->error().empty()
-                            ? BodyRedactor::ForLog(ReplaceAll(request->text(), SdkUtil::kReplySearch,
-                                                              SdkUtil::kReplyReplacement))
+                            ? BodyRedactor::ForLog(JsonReader::UnescapeSolidus(request->text()))
                             : request->error();
     engine::Log::Info("[SdkUtil] ping {} -> {} (status {})", fullUrl, reply, request->responseCode());
 }

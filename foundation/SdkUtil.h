@@ -36,9 +36,6 @@ public:
     static constexpr const char* kPostNotLoggedIn = "post refused: not logged in";
     static constexpr const char* kGetNotLoggedIn = "get refused: not logged in";
     static constexpr const char* kNoHost = "no reward host to run the request";
-    // GET replies may escape '/' as "\/"; callers compare links as plain text.
-    static constexpr const char* kReplySearch = "\\/";
-    static constexpr const char* kReplyReplacement = "/";
     // The client configuration: path on the main server, request body, member of the reply data.
     static constexpr const char* kConfigPath = "/config/client";
     static constexpr const char* kConfigBody = "{}";

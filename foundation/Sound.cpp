@@ -55,13 +55,13 @@ void Sound::PlayOrPause(bool play, bool pauseOthers) {
     }
     pausedBy_ = nullptr;
     if (!source) return;
-    if (!play) {
+    // Play is a toggle: asking a playing sound to play pauses it.
+    if (!play || source->isPlaying()) {
         source->Pause();
         pausedByUser_ = true;
         return;
     }
     pausedByUser_ = false;
-    if (source->isPlaying()) return;  // asked to play while playing: keep playing
     if (started_ && source->time() > 0) {
         source->UnPause();
         if (source->isPlaying()) return;

@@ -39,7 +39,7 @@ public:
     // A non-looping sound whose play reached the clip's end.
     bool finished() const;
 
-    // Plays (resuming a paused play, leaving a playing one alone) or pauses; with pauseOthers,
+    // Plays (resuming a paused play) or pauses; a playing sound asked to play pauses. With pauseOthers,
     // starting pauses every other playing sound and stopping resumes the ones it paused.
     void PlayOrPause(bool play, bool pauseOthers);
     // Ends the sound: resumes what it paused, calls back, and lets its source go.

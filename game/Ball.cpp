@@ -94,7 +94,7 @@ void Ball::CollectGroup(engine::Transform* from, std::vector<Ball*>& group) {
     int stamp = NextSearchStamp();
     for (Ball* member : group)
         if (member) member->searchStamp_ = stamp;
-    float radius = GameManager::Instance ? GameManager::Instance->mHitDistance : 0.35f;
+    float radius = GameManager::Instance ? GameManager::Instance->BoardDistance(GameManager::Instance->mHitDistance) : 0.35f;
     Search(from->position().xy(), group, 0, SearchContext{physics, radius, stamp});
     physics.autoSyncTransforms = autoSync;
 }

@@ -58,8 +58,11 @@ void BallEraseEffect::RegisterTemplates() {
         engine::ui::UiNode(&root).Size({10, 10});
         root.AddComponent<BallEraseEffect>();
         Burst(root, Color(1, 1, 0.9f, 1), 10, 520, 26);
+        // Only a picture: the ring lies over the neighbours of the erased ball for a second,
+        // and a tap on them must still reach them.
         engine::ui::UiNode(root.AddChild("Ring")).Anchor({0.5f, 0.5f}).Size({150, 150})
-            .Image(Art::Glow(96), Color(1, 1, 1, 0));
+            .Image(Art::Glow(96), Color(1, 1, 1, 0))
+            .Get<engine::ui::Image>()->SetRaycastTarget(false);
     });
     for (int t = 0; t < kBallTypeCount; ++t) {
         Color colour = Art::BallColor(static_cast<BallType>(t));

@@ -111,6 +111,13 @@ std::shared_ptr<LevelsData> GameManager::GetLevel(int32_t level) {
     return row;
 }
 
+float GameManager::BoardDistance(float designWorldUnits) const {
+    auto* c = canvas ? canvas->GetComponent<engine::ui::Canvas>() : nullptr;
+    float scale = c ? c->CanvasToWorldScale() : 0;
+    if (!(scale > 0)) return designWorldUnits;
+    return designWorldUnits * scale / engine::ui::Canvas::kReferenceWorldScale;
+}
+
 void GameManager::Login(std::function<void()> success, std::function<void()> fail) {
     auto answered = std::make_shared<bool>(false);
     auto ok = [answered, success] {
@@ -186,7 +193,10 @@ GameManager* GameManager::BuildScene() {
     auto* canvas = canvasObject->AddComponent<engine::ui::Canvas>();
     canvas->SetRenderMode(engine::ui::RenderMode::ScreenSpaceCamera);
     canvas->SetWorldCamera(camera);
-    canvasObject->AddComponent<engine::ui::CanvasScaler>();
+    // The whole design stays on screen for any window shape: the canvas grows along the
+    // longer side instead of squeezing the layout.
+    canvasObject->AddComponent<engine::ui::CanvasScaler>()->SetScreenMatchMode(
+        engine::ui::CanvasScaler::ScreenMatchMode::Expand);
     canvasObject->AddComponent<engine::ui::GraphicRaycaster>();
     canvas->UpdatePlacement(engine::Application::screenWidth(), engine::Application::screenHeight());
     auto* uiRoot = canvasObject->AddChild(kUiRootName);

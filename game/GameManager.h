@@ -99,6 +99,12 @@ public:
     // answers a plain random board.
     std::shared_ptr<LevelsData> GetLevel(int32_t level);
 
+    // The board's distances (the hit distance, the bomb's reach) are world units of the
+    // design's screen, where one canvas unit is 1/192 world unit. This answers them in world
+    // units of the window as it is now, so groups and reaches keep their layout whatever the
+    // window's size or shape.
+    float BoardDistance(float designWorldUnits) const;
+
     // The login through the gateway with a time-out: exactly one of the two runs, once.
     void Login(std::function<void()> success, std::function<void()> fail);
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Statics.h"
 #include "engine/core/Time.h"
@@ -362,6 +363,8 @@ void PanelGame::FinishLevel() {
 }
 
 void PanelGame::LevelResult() {
+    // A level end is a consistent moment for the preferences' last good copy.
+    engine::Prefs::Backup();
     auto& rewards = GameManager::Rewards();
     Call(rewards.RemoveBubbleBox);
     Call(rewards.RemoveFloatBox);
@@ -378,11 +381,17 @@ void PanelGame::LevelResult() {
             Call(GameManager::Rewards().AddNewcomer);
         });
     } else {
-        AfterInThisAttempt(0.5f, [] {
-            PanelPause::Hide();
-            PanelRevival::Show();
-        });
+        StartCoroutine(OfferRevival(levelGeneration));
     }
+}
+
+engine::Task PanelGame::OfferRevival(int generation) {
+    co_await engine::Seconds(0.5);
+    // The offer covers the score: the player sees it counted to the end first.
+    co_await engine::Until([this] { return !scoreTween_.IsPlaying(); });
+    if (levelGeneration != generation) co_return;
+    PanelPause::Hide();
+    PanelRevival::Show();
 }
 
 void PanelGame::AfterInThisAttempt(float seconds, std::function<void()> step) {
@@ -418,7 +427,10 @@ void PanelGame::ShowScoreFly(int32_t value, engine::Transform* from, int generat
     engine::GameObject* label = engine::Instantiate(kScoreLabelTemplate, parent);
     if (!label) return;
     if (from) label->transform()->SetPosition(from->position());
-    if (auto* text = label->GetComponentInChildren<engine::ui::Text>()) text->SetText(kScorePrefix + std::to_string(value));
+    // By name: the label's first text is its shadow, which copies the real one.
+    engine::GameObject* textObject = label->FindChild(kScoreLabelTextName);
+    if (auto* text = textObject ? textObject->GetComponent<engine::ui::Text>() : nullptr)
+        text->SetText(kScorePrefix + std::to_string(value));
     flyingLabels_.emplace_back(label);
 
     engine::Transform* target = ScoreTarget();

@@ -41,6 +41,7 @@ public:
     static constexpr const char* kScreenName = "PanelGame";
     static constexpr const char* kLevelTemplatePath = "Levels/";
     static constexpr const char* kScoreLabelTemplate = "UI/ScoreFly";
+    static constexpr const char* kScoreLabelTextName = "Text";  // the label's text child (a shadow lies under it)
     static constexpr const char* kLinkTemplate = "UI/Link";
     static constexpr const char* kRefreshEffectTemplate = "Effects/Refresh";
     static constexpr const char* kClearEffectTemplate = "Effects/LevelClear";
@@ -157,6 +158,7 @@ private:
     void EndCheck();
     void FinishLevel();
     void LevelResult();
+    engine::Task OfferRevival(int generation);
     void UpdateCash();
     void UpdateProgress();
     void FirstActivation();

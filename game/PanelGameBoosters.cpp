@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Material.h"
@@ -42,10 +43,23 @@ const char* PlacementOf(PanelGame::Booster booster) {
     return "";
 }
 
-// The primary pointer went down this frame (the mouse's left button or the first finger).
-bool PrimaryPressed() {
-    for (const auto& e : engine::ui::Input::pointerEvents())
-        if (e.kind == engine::ui::Input::PointerEvent::Kind::Down && (e.pointerId == -1 || e.pointerId == 0)) return true;
+bool IsPrimary(int pointerId) { return pointerId == -1 || pointerId == 0; }
+
+// The primary pointer (the mouse's left button or the first finger) went down on the board
+// this frame. A press that landed on something drawn above it (an advert, a dialog, a reward
+// page) is not the player aiming, also when that thing has gone since.
+bool PressedOnBoard(const engine::GameObject* board) {
+    auto* events = engine::ui::EventSystem::current();
+    if (!events) {
+        for (const auto& e : engine::ui::Input::pointerEvents())
+            if (e.kind == engine::ui::Input::PointerEvent::Kind::Down && IsPrimary(e.pointerId)) return true;
+        return false;
+    }
+    for (const auto& press : events->pressesThisFrame()) {
+        if (!IsPrimary(press.pointerId)) continue;
+        if (!press.hitSomething) return true;
+        if (press.hit && press.hit->IsChildOf(board)) return true;
+    }
     return false;
 }
 
@@ -159,7 +173,7 @@ void PanelGame::UpdatePointer() {
         engine::ui::RectTransformUtility::ScreenPointToLocalPointInRectangle(gm->canvasRect.get(), PointerPosition(),
                                                                              camera, local))
         propPointer->SetAnchoredPosition(local);
-    if (!PrimaryPressed()) return;
+    if (!PressedOnBoard(gameObject())) return;
     if (propMode == 1) {
         FireBomb();
     } else if (propMode == 3) {
@@ -181,9 +195,10 @@ void PanelGame::FireBomb() {
         return;
     }
     std::vector<Ball*> hits;
+    float reach = gm->BoardDistance(kBombRadius);
     for (Ball* ball : mLeftBalls) {
         engine::Vector2 d = ball->transform()->position().xy() - at.xy();
-        if (d.magnitude() < kBombRadius) hits.push_back(ball);
+        if (d.magnitude() < reach) hits.push_back(ball);
     }
     if (hits.empty()) {
         // Nothing in reach: the booster is spent, but the board must not stay locked.

@@ -27,7 +27,7 @@ void PanelRevival::BuildTemplate(engine::GameObject& root) {
     auto screen = PanelStyle::Backdrop(root);
     auto card = PanelStyle::Card(screen, {880, 1080});
     PanelStyle::Ribbon(card, "revival_title", PanelStyle::kRibbon);
-    PanelStyle::Label(card, "Message", "revival_message", 46, PanelStyle::kInk, {0, 300}, {760, 150});
+    PanelStyle::Label(card, "Message", "revival_message", 42, PanelStyle::kInk, {0, 300}, {760, 180});
 
     // The countdown: a ring that empties around the seconds left.
     auto dial = card.Child("Dial").Pos({0, 40}).Size({300, 300});
@@ -45,7 +45,7 @@ void PanelRevival::BuildTemplate(engine::GameObject& root) {
     auto play = engine::ui::UiNode(ads->gameObject()).Child("PlayIcon").Anchor({0, 0.5f}).Pos({70, 2}).Size({64, 64});
     play.Image(SpriteFactory::MakeIcon(SpriteFactory::Icon::Play, 64), Color::white());
     play.Get<engine::ui::Image>()->SetRaycastTarget(false);
-    auto* skip = PanelStyle::Button(card, "Skip", "revival_skip", PanelStyle::kGrey, {0, -410}, {400, 110});
+    auto* skip = PanelStyle::Button(card, "Skip", "revival_skip", PanelStyle::kGrey, {0, -410}, {460, 110});
 
     auto* panel = root.AddComponent<PanelRevival>();
     panel->cdImage = engine::Ref<engine::ui::Image>(fillImage);

@@ -52,7 +52,8 @@ UiNode PanelStyle::Ribbon(UiNode card, const std::string& textKey, Color color) 
     auto shine = ribbon.Child("Shine").Anchors({0, 0.5f}, {1, 1}).Pivot({0.5f, 1}).Size({-40, -12}).Pos({0, -6});
     shine.Sliced(Rounded(40), Color(1, 1, 1, 0.18f));
     shine.Get<engine::ui::Image>()->SetRaycastTarget(false);
-    Label(ribbon, "Title", textKey, 60, Color::white(), {0, 0}, {600, 120}, true);
+    // Sized for the longest title of the shipped languages, on one line.
+    Label(ribbon, "Title", textKey, 54, Color::white(), {0, 0}, {600, 120}, true);
     return ribbon;
 }
 
@@ -84,7 +85,9 @@ engine::ui::Button* PanelStyle::Button(UiNode parent, const std::string& name, c
     b.Get<engine::ui::Image>()->SetColor(Color(1, 1, 1, 0.001f));
     b.Clickable();
     b.go()->AddComponent<ButtonEventScale>();
-    Label(b, "Label", textKey, static_cast<int>(size.y * 0.4f), Color::white(), {0, 2}, {size.x - 40, size.y}, true);
+    // One line with room to spare in every shipped language: a pressed button shrinks, and a
+    // label filling its box edge to edge would then wrap its last letters away.
+    Label(b, "Label", textKey, static_cast<int>(size.y * 0.34f), Color::white(), {0, 2}, {size.x - 32, size.y}, true);
     return b.Get<engine::ui::Button>();
 }
 

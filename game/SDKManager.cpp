@@ -1,3 +1,13 @@
+// Index of this file:
+//   helpers           the coin system of a currency-table index, the switch currency, feature calls
+//   start-up, login and switches
+//   balances          coin accounts, cash and bonus, and the bonus guide they may start
+//   adverts           rewarded and interstitial plays, the advert rebate
+//   reports and level passes
+//   coin ledger       the ledger wrappers and the withdraw entry
+//   reward features   operations answered by the registered features
+//   listeners         the life listeners of the pages the gateway opens
+
 #include "game/SDKManager.h"
 
 #include <algorithm>
@@ -32,6 +42,8 @@
 namespace QzSDK = Zorvik::Marlo::QzSDK;
 
 bool SDKManager::sdkReady = false;
+
+// ---- helpers ----
 
 namespace {
 

@@ -31,6 +31,7 @@ engine::StaticReset resetOverlay([] { CurrentRef().reset(); });
 
 // The advert event names of a real kit (adCallbackType names).
 constexpr const char* kClick = "click";
+constexpr const char* kBackdropName = "Backdrop";
 
 constexpr Color kBackdrop = Color::FromRGB(0x0B1026, 0.97f);
 constexpr Color kCard = Color::FromRGB(0x1C2750);
@@ -80,7 +81,7 @@ void DesktopAdOverlay::Build() {
     UiNode root(gameObject());
 
     // Full screen and hit-testable: nothing under the advert takes a tap while it shows.
-    root.Child("Backdrop").Stretch().Image(SpriteFactory::White(), kBackdrop);
+    root.Child(kBackdropName).Stretch().Image(SpriteFactory::White(), kBackdrop);
 
     auto card = root.Child("Card").Size({900, 1240}).Sliced(SpriteFactory::RoundedRect(128, 128, 48), kCard);
     card.Child("Badge")
@@ -162,8 +163,11 @@ void DesktopAdOverlay::Build() {
 }
 
 void DesktopAdOverlay::Update() {
-    if (closed_) return;
     double now = engine::Time::realtimeSinceStartup();
+    if (closed_) {
+        if (now - closedAt_ >= kTapGuardSeconds) engine::Destroy(gameObject());
+        return;
+    }
     if (!played_) {
         if (countdown_) countdown_->SetText(std::to_string(secondsLeft()));
         if (ring_) {
@@ -185,7 +189,13 @@ void DesktopAdOverlay::Update() {
 void DesktopAdOverlay::Close() {
     if (closed_) return;
     Finish();
-    engine::Destroy(gameObject());
+    closedAt_ = engine::Time::realtimeSinceStartup();
+    // Nothing shows any more; the see-through backdrop still takes every tap until it goes.
+    for (int i = 0; i < gameObject()->childCount(); ++i) {
+        engine::GameObject* child = gameObject()->GetChild(i);
+        if (child->name != kBackdropName) child->SetActive(false);
+        else if (auto* image = child->GetComponent<engine::ui::Image>()) image->SetAlpha(0);
+    }
 }
 
 void DesktopAdOverlay::Finish() {

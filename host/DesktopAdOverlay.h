@@ -17,6 +17,10 @@ class Image;
 // close button is tapped, or by itself a while after the reward; an overlay destroyed any
 // other way still reports its close, so a caller waiting for it is never stuck.
 //
+// Once closed it is no longer Current() and shows nothing, but it stays a moment longer
+// catching taps (kTapGuardSeconds): the tap that closed it, and a quick second tap of the same
+// gesture, never reach the page under it.
+//
 // Its clock is real time, so a paused game (time scale 0) does not stop the advert.
 class DesktopAdOverlay : public engine::Component {
 public:
@@ -39,6 +43,8 @@ public:
     static constexpr const char* kStatusName = "Status";
     // Above every page band of the reward layer.
     static constexpr int kSortingOrder = 30000;
+    // How long a closed overlay keeps catching taps: a double tap's second tap comes within it.
+    static constexpr double kTapGuardSeconds = 0.35;
 
     // Builds the overlay on a persistent object and sends the shown event.
     static DesktopAdOverlay* Show(Options options, EventSink sink);
@@ -68,6 +74,7 @@ private:
     EventSink sink_;
     double shownAt_ = 0;
     double playedAt_ = 0;
+    double closedAt_ = 0;
     bool played_ = false;
     bool closed_ = false;
     engine::Ref<engine::ui::Text> countdown_;

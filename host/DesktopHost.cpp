@@ -11,6 +11,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/interop/FunctionClass.h"
@@ -19,6 +20,7 @@
 #include "engine/interop/ObjectHandle.h"
 #include "engine/interop/Registry.h"
 #include "engine/net/WebRequest.h"
+#include "foundation/JsonFields.h"
 #include "foundation/ReplyEnvelope.h"
 #include "foundation/SdkUtil.h"
 #include "host/DesktopAdOverlay.h"
@@ -164,11 +166,20 @@ const std::string& DesktopHost::deviceId() {
     fs::path file = fs::path(DataDir()) / kDeviceIdFileName;
     std::string stored;
     if (std::ifstream in(file); in) std::getline(in, stored);
+    std::string copy = engine::Prefs::GetString(kDeviceIdPrefsKey);
     if (ValidDeviceId(stored)) {
         deviceId_ = stored;
+        if (copy != stored) engine::Prefs::SetString(kDeviceIdPrefsKey, stored);
         return deviceId_;
     }
-    deviceId_ = NewDeviceId();
+    if (ValidDeviceId(copy)) {
+        deviceId_ = copy;
+        engine::Log::Warning("desktop host: the device id file {} is missing or damaged; restored from the preferences",
+                             file.string());
+    } else {
+        deviceId_ = NewDeviceId();
+        engine::Prefs::SetString(kDeviceIdPrefsKey, deviceId_);
+    }
     std::error_code ec;
     fs::create_directories(file.parent_path(), ec);
     std::ofstream out(file, std::ios::trunc);
@@ -342,8 +353,8 @@ void DesktopHost::Login(const std::string& id, const std::string& loginConfigJso
     std::string region = RegionOf(engine::Application::currentCultureName());
     if (!region.empty()) body["countryCode"] = region;
     if (!loginConfigJson.empty()) {
-        auto config = Json::parse(loginConfigJson, nullptr, false);
-        if (config.is_object()) body["loginConfig"] = std::move(config);
+        auto config = JsonFields::ParseObject(loginConfigJson);
+        if (config) body["loginConfig"] = std::move(*config);
     }
     std::weak_ptr<DesktopHost> weak = weak_from_this();
     ServerCall(id, kLoginPath, body, false,
@@ -485,8 +496,8 @@ void DesktopHost::ShowAdvert(const std::string& id, const std::string& placement
 }
 
 void DesktopHost::Report(const char* kind, const std::string& eventName, const std::string& valuesJson) {
-    Json values = Json::parse(valuesJson, nullptr, false);
-    if (values.is_discarded()) values = valuesJson;
+    auto parsed = JsonFields::Parse(valuesJson);
+    Json values = parsed ? std::move(*parsed) : Json(valuesJson);
     Json line = {{"time", UtcNow()}, {"kind", kind}, {"values", std::move(values)}};
     if (!eventName.empty()) line["event"] = eventName;
     namespace fs = std::filesystem;

@@ -59,6 +59,9 @@ public:
     // Files in the data folder.
     static constexpr const char* kReportFileName = "reports.jsonl";
     static constexpr const char* kDeviceIdFileName = "desktop-device-id";
+    // The second copy of the device id, in the preferences: the id names the player's reward
+    // account, so a damaged file must not make a new one.
+    static constexpr const char* kDeviceIdPrefsKey = "desktop_device_id";
     // The activity handle the activity class holds.
     static constexpr const char* kActivityId = "desktop-activity";
     // The mail composer is reached through a mailto link; the desktop refuses to open it.

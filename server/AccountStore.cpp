@@ -3,8 +3,10 @@
 #include <openssl/rand.h>
 
 #include <chrono>
+#include <limits>
 
 #include "server/AdminSetting.h"
+#include "server/MoneyUnits.h"
 
 namespace reward_server {
 
@@ -59,8 +61,8 @@ CREATE TABLE IF NOT EXISTS accounts(
 CREATE TABLE IF NOT EXISTS coins(
   user_id INTEGER NOT NULL,
   sys_code TEXT NOT NULL,
-  coin REAL NOT NULL DEFAULT 0,
-  total_add REAL NOT NULL DEFAULT 0,
+  coin INTEGER NOT NULL DEFAULT 0,
+  total_add INTEGER NOT NULL DEFAULT 0,
   PRIMARY KEY(user_id, sys_code));
 CREATE TABLE IF NOT EXISTS ledger(
   op_id INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -68,10 +70,13 @@ CREATE TABLE IF NOT EXISTS ledger(
   sys_code TEXT NOT NULL,
   coin_code TEXT NOT NULL,
   backup TEXT NOT NULL,
-  before_coin REAL NOT NULL,
-  actual_coin REAL NOT NULL,
-  operate_coin REAL NOT NULL,
+  before_coin INTEGER NOT NULL,
+  actual_coin INTEGER NOT NULL,
+  operate_coin INTEGER NOT NULL,
   created_ms INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS claims(
+  claim TEXT PRIMARY KEY,
+  expires_s INTEGER NOT NULL);
 INSERT INTO sqlite_sequence(name, seq)
   SELECT 'accounts', 100000 WHERE NOT EXISTS (SELECT 1 FROM sqlite_sequence WHERE name = 'accounts');
 COMMIT;
@@ -212,7 +217,7 @@ std::optional<CoinAccount> AccountStore::CoinLocked(int64_t userId, const std::s
     if (!open.Run()) return std::nullopt;
     auto st = db_->Query("SELECT coin, total_add FROM coins WHERE user_id = ? AND sys_code = ?", userId, sysCode);
     if (!st.Step()) return std::nullopt;
-    return CoinAccount{sysCode, st.Real(0), st.Real(1)};
+    return CoinAccount{sysCode, st.Int(0), st.Int(1)};
 }
 
 std::optional<CoinAccount> AccountStore::Coin(int64_t userId, const std::string& sysCode) {
@@ -221,7 +226,7 @@ std::optional<CoinAccount> AccountStore::Coin(int64_t userId, const std::string&
 }
 
 MoveResult AccountStore::Move(int64_t userId, const std::string& sysCode, const std::string& coinCode,
-                              const std::string& backup, double delta, LedgerOp& out) {
+                              const std::string& backup, int64_t delta, LedgerOp& out) {
     std::lock_guard lock(mutex_);
     if (!db_->Exec("BEGIN IMMEDIATE")) return MoveResult::Failed;
     auto fail = [&](MoveResult r) {
@@ -230,19 +235,23 @@ MoveResult AccountStore::Move(int64_t userId, const std::string& sysCode, const 
     };
     auto current = CoinLocked(userId, sysCode);
     if (!current) return fail(MoveResult::Failed);
-    double before = current->coin;
-    // A tolerance keeps "spend exactly what you have" from failing on rounding.
-    if (delta < 0 && before + delta < -1e-9) return fail(MoveResult::Insufficient);
-    double after = before + delta;
-    if (after < 0) after = 0;
-    double totalAdd = current->totalAdd + (delta > 0 ? delta : 0);
+    int64_t before = current->coin;
+    int64_t amount = delta < 0 ? -delta : delta;
+    if (delta == 0 || amount > MoneyUnits::kMax) return fail(MoveResult::Failed);
+    if (delta < 0 && before < amount) return fail(MoveResult::Insufficient);
+    // The balance stays at most kMax; the running total of credits may pass it, not 64 bits.
+    if (delta > 0 && (before > MoneyUnits::kMax - amount ||
+                      current->totalAdd > std::numeric_limits<int64_t>::max() - amount))
+        return fail(MoveResult::Overflow);
+    int64_t after = before + delta;
+    int64_t totalAdd = current->totalAdd + (delta > 0 ? delta : 0);
     auto update = db_->Query("UPDATE coins SET coin = ?, total_add = ? WHERE user_id = ? AND sys_code = ?", after,
                              totalAdd, userId, sysCode);
     if (!update.Run()) return fail(MoveResult::Failed);
     auto insert = db_->Query(
         "INSERT INTO ledger(user_id, sys_code, coin_code, backup, before_coin, actual_coin, operate_coin, created_ms) "
         "VALUES(?, ?, ?, ?, ?, ?, ?, ?)",
-        userId, sysCode, coinCode, backup, before, after, delta < 0 ? -delta : delta, NowMs());
+        userId, sysCode, coinCode, backup, before, after, amount, NowMs());
     if (!insert.Run()) return fail(MoveResult::Failed);
     out.opId = db_->LastInsertId();
     if (!db_->Exec("COMMIT")) return fail(MoveResult::Failed);
@@ -250,9 +259,22 @@ MoveResult AccountStore::Move(int64_t userId, const std::string& sysCode, const 
     out.backup = backup;
     out.before = before;
     out.after = after;
-    out.amount = delta < 0 ? -delta : delta;
+    out.amount = amount;
     out.account = CoinAccount{sysCode, after, totalAdd};
     return MoveResult::Ok;
+}
+
+std::optional<bool> AccountStore::RecordClaim(const std::string& key, int64_t expiresSeconds, int64_t nowSeconds) {
+    std::lock_guard lock(mutex_);
+    if (!db_->Query("DELETE FROM claims WHERE expires_s < ?", nowSeconds).Run()) return std::nullopt;
+    auto insert = db_->Query("INSERT OR IGNORE INTO claims(claim, expires_s) VALUES(?, ?)", key, expiresSeconds);
+    if (!insert.Run()) return std::nullopt;
+    return db_->Changes() == 1;
+}
+
+void AccountStore::ForgetClaim(const std::string& key) {
+    std::lock_guard lock(mutex_);
+    db_->Query("DELETE FROM claims WHERE claim = ?", key).Run();
 }
 
 }  // namespace reward_server

@@ -22,10 +22,11 @@ struct Account {
     nlohmann::json admin = nlohmann::json::object();
 };
 
+// Balances are whole counts of their system's smallest unit (see MoneyUnits).
 struct CoinAccount {
     std::string sysCode;
-    double coin = 0.0;
-    double totalAdd = 0.0;
+    int64_t coin = 0;
+    int64_t totalAdd = 0;
 };
 
 // One ledger operation, as the add and subtract routes answer it.
@@ -33,13 +34,14 @@ struct LedgerOp {
     int64_t opId = 0;
     std::string coinCode;
     std::string backup;
-    double before = 0.0;
-    double after = 0.0;
-    double amount = 0.0;
+    int64_t before = 0;
+    int64_t after = 0;
+    int64_t amount = 0;
     CoinAccount account;
 };
 
-enum class MoveResult { Ok, Insufficient, Failed };
+// Overflow: the balance would pass MoneyUnits::kMax (or its running total 64 bits).
+enum class MoveResult { Ok, Insufficient, Overflow, Failed };
 
 // Accounts, their coin accounts (the ledger) and their admin settings in SQLite. Every call
 // is serialised by one lock; every statement binds its values.
@@ -66,9 +68,17 @@ public:
 
     // The coin account of a system, opened at 0 on first use.
     std::optional<CoinAccount> Coin(int64_t userId, const std::string& sysCode);
-    // Adds delta (negative: subtracts) in one transaction; a subtraction below zero is refused.
+    // Adds delta units (negative: subtracts) in one transaction; a subtraction below zero and a
+    // balance past the limit are refused and change nothing.
     MoveResult Move(int64_t userId, const std::string& sysCode, const std::string& coinCode,
-                    const std::string& backup, double delta, LedgerOp& out);
+                    const std::string& backup, int64_t delta, LedgerOp& out);
+
+    // Records a signed claim (its key, kept until expiresSeconds); false when the same claim was
+    // recorded before and has not expired, nullopt on a database error. Expired claims are
+    // dropped on the way.
+    std::optional<bool> RecordClaim(const std::string& key, int64_t expiresSeconds, int64_t nowSeconds);
+    // Drops a recorded claim (its request was refused, so the signature may be sent again).
+    void ForgetClaim(const std::string& key);
 
     std::string lastError();
 

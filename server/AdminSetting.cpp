@@ -7,11 +7,14 @@
 #include "server/AccountStore.h"
 #include "server/CountryTable.h"
 #include "server/DefaultConfigs.h"
+#include "server/MoneyUnits.h"
 #include "server/Protocol.h"
 
 namespace reward_server {
 
 namespace {
+
+constexpr int64_t kMaxRebate = 1'000'000'000;
 
 bool IsInt(const nlohmann::json& v) { return v.is_number_integer(); }
 
@@ -21,7 +24,8 @@ bool InRange(const nlohmann::json& v, long long lo, long long hi) {
     return n >= lo && n <= hi;
 }
 
-// The advert rebate's amounts: numbers from 0 to 10^9, and whether they travel as texts.
+// The advert rebate's amounts: whole coins and whole cents from 0 to 10^9, and whether they travel
+// as texts.
 bool ValidateAdRebate(const nlohmann::json& value, std::string& error) {
     if (!value.is_object()) {
         error = "adRebate is not an object";
@@ -29,8 +33,14 @@ bool ValidateAdRebate(const nlohmann::json& value, std::string& error) {
     }
     for (const auto& [name, member] : value.items()) {
         bool good = false;
-        if (name == "addCoin" || name == "addBonus")
-            good = member.is_number() && member.get<double>() >= 0 && member.get<double>() <= 1e9;
+        if (name == "addCoin" || name == "addBonus") {
+            // 10^9 coins, or 10^9 in cash counted in cents.
+            bool coin = name == "addCoin";
+            good = member.is_number() &&
+                   MoneyUnits::Parse(member, coin ? MoneyUnits::kCoinDecimals : MoneyUnits::kCashDecimals, true,
+                                     coin ? kMaxRebate : kMaxRebate * 100)
+                       .has_value();
+        }
         else if (name == "asText")
             good = member.is_boolean();
         else {

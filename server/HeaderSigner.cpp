@@ -73,7 +73,11 @@ SignCheck HeaderSigner::Check(const nlohmann::json& header, int64_t nowSeconds) 
     int64_t seconds = 0;
     if (tsText.empty() || tsText.size() > 18) return SignCheck::Bad;
     auto [end, ec] = std::from_chars(tsText.data(), tsText.data() + tsText.size(), seconds);
-    if (ec != std::errc() || end != tsText.data() + tsText.size() || tsText[0] == '-') return SignCheck::Bad;
+    // Decimal digits only, without a sign or a leading zero: one time has one text, so one claim
+    // has one signature.
+    if (ec != std::errc() || end != tsText.data() + tsText.size() || tsText[0] == '-' ||
+        (tsText[0] == '0' && tsText.size() > 1))
+        return SignCheck::Bad;
     std::string expected =
         Sign(TextMember(header, protocol::kHeaderUserId), TextMember(header, protocol::kHeaderDeviceId), tsText);
     if (expected.empty() || !SameText(expected, sign->get_ref<const std::string&>())) return SignCheck::Bad;

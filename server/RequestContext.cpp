@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "server/AdminSetting.h"
+#include "protocol/JsonDepth.h"
 #include "server/Protocol.h"
 
 namespace reward_server {
@@ -10,10 +11,10 @@ namespace reward_server {
 const nlohmann::json* RequestContext::Body() {
     if (!bodyRead_) {
         bodyRead_ = true;
-        if (request_.body.empty()) {
+        if (bodyText_.empty()) {
             body_ = nlohmann::json::object();
-        } else {
-            auto parsed = nlohmann::json::parse(request_.body, nullptr, false);
+        } else if (::protocol::JsonTextAdmissible(bodyText_)) {
+            auto parsed = nlohmann::json::parse(bodyText_, nullptr, false);
             if (parsed.is_object()) body_ = std::move(parsed);
         }
     }

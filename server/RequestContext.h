@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "server/AccountStore.h"
 #include "server/HeaderSigner.h"
@@ -18,10 +19,12 @@ namespace reward_server {
 // that the advert header named.
 class RequestContext {
 public:
-    // wait(ms) holds the request back; false when the server is stopping.
-    RequestContext(const httplib::Request& request, AccountStore& store, const ServerOptions& options,
-                   const HeaderSigner& signer, std::function<bool(int)> wait)
-        : request_(request), store_(store), options_(options), signer_(signer), wait_(std::move(wait)) {}
+    // body: the request's body as read within the size limit. wait(ms) holds the request back;
+    // false when the server is stopping.
+    RequestContext(const httplib::Request& request, std::string_view body, AccountStore& store,
+                   const ServerOptions& options, const HeaderSigner& signer, std::function<bool(int)> wait)
+        : request_(request), bodyText_(body), store_(store), options_(options), signer_(signer),
+          wait_(std::move(wait)) {}
 
     const httplib::Request& request() const { return request_; }
     const std::string& path() const { return request_.path; }
@@ -36,7 +39,8 @@ public:
     int64_t userId() const { return userId_; }
     void SetUserId(int64_t id) { userId_ = id; }
 
-    // The body as a JSON object: an empty body reads as {}; null when it is not an object.
+    // The body as a JSON object: an empty body reads as {}; null when it is not an object (or
+    // nests too deep for the JSON library).
     const nlohmann::json* Body();
     // A text member of the body; false when absent, not text or longer than maxSize bytes.
     bool BodyText(const char* key, std::string& out, size_t maxSize = 256);
@@ -48,6 +52,7 @@ public:
 
 private:
     const httplib::Request& request_;
+    std::string_view bodyText_;
     AccountStore& store_;
     const ServerOptions& options_;
     const HeaderSigner& signer_;

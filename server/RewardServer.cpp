@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <openssl/crypto.h>
 
+#include "protocol/JsonDepth.h"
 #include "server/AccountStore.h"
 #include "server/AdminSetting.h"
 #include "server/Protocol.h"
@@ -27,6 +28,25 @@ std::string TextMember(const nlohmann::json& obj, const char* key) {
 }
 
 Reply Unauthorized() { return Reply::Fail(protocol::kUnauthorized, "unauthorized", 401); }
+
+void Send(httplib::Response& res, const Reply& reply) {
+    res.status = reply.status;
+    // These statuses carry no body; writing one would corrupt the next reply on the connection.
+    if (reply.status != 204 && reply.status != 304) res.set_content(reply.body, "application/json; charset=utf-8");
+}
+
+// The envelope of an answer that the HTTP library gave on its own (malformed request, request line
+// or header too long, body too large).
+Reply LibraryReply(int status) {
+    switch (status) {
+        case 400: return Reply::Fail(protocol::kBadRequest, "bad request", 400);
+        case 404: return Reply::Fail(protocol::kNotFound, "no such route", 404);
+        case 405: return Reply::Fail(protocol::kMethodNotAllowed, "method not allowed", 405);
+        case 413: return Reply::Fail(protocol::kPayloadTooLarge, "body too large", 413);
+        case 414: return Reply::Fail(protocol::kUriTooLong, "request line too long", 414);
+        default: return Reply::Fail(status, "request refused", status);
+    }
+}
 
 }  // namespace
 
@@ -54,18 +74,41 @@ int RewardServer::Start(int port) {
     // Without it every keep-alive request waits on Nagle's delay.
     http_->set_tcp_nodelay(true);
     http_->set_keep_alive_max_count(options_.keepAlive ? 1000 : 1);
-    http_->set_payload_max_length(1 << 20);
-    auto handler = [this](const httplib::Request& req, httplib::Response& res) { Handle(req, res); };
+    // A body with a length above the limit is refused unread; a chunked one is read here, and
+    // only up to the limit.
+    http_->set_payload_max_length(protocol::kMaxBodyBytes);
+    auto handler = [this](const httplib::Request& req, httplib::Response& res) { Handle(req, {}, res); };
+    auto withBody = [this](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& reader) {
+        if (req.is_multipart_form_data()) return Send(res, Reply::Fail(protocol::kBadRequest, "body is not JSON"));
+        std::string body;
+        bool tooLarge = false;
+        bool read = reader([&](const char* data, size_t size) {
+            tooLarge = size > protocol::kMaxBodyBytes - body.size();
+            if (!tooLarge) body.append(data, size);
+            return !tooLarge;
+        });
+        if (tooLarge || res.status == 413) {
+            // The rest of the body is never read: the connection cannot carry another request.
+            res.set_header("Connection", "close");
+            return Send(res, LibraryReply(413));
+        }
+        if (!read) return Send(res, LibraryReply(400));
+        Handle(req, body, res);
+    };
     for (const char* pattern : {R"(/.*)"}) {
         http_->Get(pattern, handler);
-        http_->Post(pattern, handler);
-        http_->Put(pattern, handler);
-        http_->Delete(pattern, handler);
+        http_->Options(pattern, handler);
+        http_->Post(pattern, withBody);
+        http_->Put(pattern, withBody);
+        http_->Patch(pattern, withBody);
+        http_->Delete(pattern, withBody);
     }
     http_->set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
-        Reply r = Reply::Fail(protocol::kServerError, "server error", 500);
-        res.status = r.status;
-        res.set_content(r.body, "application/json; charset=utf-8");
+        Send(res, Reply::Fail(protocol::kServerError, "server error", 500));
+    });
+    // Every reply carries the envelope, the library's own refusals too.
+    http_->set_error_handler([](const httplib::Request&, httplib::Response& res) {
+        if (res.body.empty()) Send(res, LibraryReply(res.status));
     });
     if (port == 0) {
         port_ = http_->bind_to_any_port("127.0.0.1");
@@ -103,18 +146,16 @@ bool RewardServer::Wait(int ms) {
     return !stopCv_.wait_for(lock, std::chrono::milliseconds(ms), [this] { return stopping_; });
 }
 
-void RewardServer::Handle(const httplib::Request& req, httplib::Response& res) {
+void RewardServer::Handle(const httplib::Request& req, std::string_view body, httplib::Response& res) {
     auto started = std::chrono::steady_clock::now();
-    RequestContext ctx(req, *store_, options_, signer_, [this](int ms) { return Wait(ms); });
+    RequestContext ctx(req, body, *store_, options_, signer_, [this](int ms) { return Wait(ms); });
     Reply reply;
     try {
         reply = Dispatch(ctx);
     } catch (const std::exception&) {
         reply = Reply::Fail(protocol::kServerError, "server error", 500);
     }
-    res.status = reply.status;
-    // These statuses carry no body; writing one would corrupt the next reply on the connection.
-    if (reply.status != 204 && reply.status != 304) res.set_content(reply.body, "application/json; charset=utf-8");
+    Send(res, reply);
     if (options_.log) {
         auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
         options_.log(fmt::format("{} {} -> {} code {} user {} ({} ms)", req.method, req.path, reply.status, reply.code,
@@ -133,9 +174,12 @@ Reply RewardServer::Dispatch(RequestContext& ctx) {
         !SameText(req.get_header_value(protocol::kClientHeaderName), options_.clientHeaderValue))
         return Unauthorized();
 
+    std::string claim;  // the signed claim recorded for this request
     if (route->auth == RouteAuth::AdHeader) {
         if (!req.has_header(protocol::kAdHeaderName)) return Unauthorized();
-        auto header = nlohmann::json::parse(req.get_header_value(protocol::kAdHeaderName), nullptr, false);
+        const std::string headerText = req.get_header_value(protocol::kAdHeaderName);
+        if (!::protocol::JsonTextAdmissible(headerText)) return Unauthorized();
+        auto header = nlohmann::json::parse(headerText, nullptr, false);
         if (!header.is_object()) return Unauthorized();
         std::string idText = TextMember(header, protocol::kHeaderUserId);
         int64_t userId = 0;
@@ -157,13 +201,25 @@ Reply RewardServer::Dispatch(RequestContext& ctx) {
                 case SignCheck::Stale:
                     return Reply::Fail(protocol::kStaleSignature, "signature expired");
             }
+            // A signature is one claim on its route (both methods of a path alike) for as long as
+            // it is fresh; the record survives a restart.
+            int64_t ts = 0;
+            std::string tsText = TextMember(header, protocol::kHeaderTime);
+            std::from_chars(tsText.data(), tsText.data() + tsText.size(), ts);
+            claim = route->path + "|" + TextMember(header, protocol::kHeaderSign);
+            auto fresh = store_->RecordClaim(claim, ts + protocol::kSignWindowSeconds, now);
+            if (!fresh) return Reply::Fail(protocol::kServerError, "database error", 500);
+            if (!*fresh) return Reply::Fail(protocol::kReplayedSignature, "signature already used");
         }
         // Re-read: a fault with a count has just changed the setting.
         account = store_->FindById(userId);
         if (!account) return Unauthorized();
         ctx.SetAccount(std::move(*account));
     }
-    return route->handler(ctx);
+    Reply reply = route->handler(ctx);
+    // Only a claim that was answered with success uses its signature up.
+    if (!claim.empty() && reply.code != protocol::kOk) store_->ForgetClaim(claim);
+    return reply;
 }
 
 std::optional<int64_t> RewardServer::SetAdminSetting(int64_t userId, const nlohmann::json& setting,

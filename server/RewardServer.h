@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "server/HeaderSigner.h"
@@ -62,7 +63,7 @@ public:
     const HeaderSigner& signer() const { return signer_; }
 
 private:
-    void Handle(const httplib::Request& req, httplib::Response& res);
+    void Handle(const httplib::Request& req, std::string_view body, httplib::Response& res);
     Reply Dispatch(RequestContext& ctx);
     bool Wait(int ms);
 

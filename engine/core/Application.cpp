@@ -71,11 +71,16 @@ char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' +
 bool IsAlpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+std::string& AppName() {
+    static std::string name = "app";
+    return name;
+}
+
 std::string DefaultDataPath() {
     namespace fs = std::filesystem;
     // The XDG rules say a relative XDG_DATA_HOME is invalid and must be ignored.
     const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && xdg[0] == '/') return (fs::path(xdg) / "ballpop").string();
+    if (xdg && xdg[0] == '/') return (fs::path(xdg) / AppName()).string();
     const char* home = std::getenv("HOME");
     std::string homeDir = (home && home[0]) ? home : "";
     if (homeDir.empty()) {
@@ -85,8 +90,8 @@ std::string DefaultDataPath() {
         if (getpwuid_r(getuid(), &pw, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir)
             homeDir = found->pw_dir;
     }
-    if (homeDir.empty()) return "ballpop-data";
-    return (fs::path(homeDir) / ".local" / "share" / "ballpop").string();
+    if (homeDir.empty()) return AppName() + "-data";
+    return (fs::path(homeDir) / ".local" / "share" / AppName()).string();
 }
 
 void ReapChildren() {
@@ -225,6 +230,12 @@ std::string CurrentLocale() {
 }
 
 }  // namespace
+
+void Application::SetAppName(std::string name) {
+    if (!name.empty()) AppName() = std::move(name);
+}
+
+const std::string& Application::appName() { return AppName(); }
 
 std::string Application::persistentDataPath() {
     auto& state = State();

@@ -17,8 +17,12 @@ public:
     inline static int targetFrameRate = -1;
 
     // Folder for data that outlives the run (prefs, caches). Set by the host from --data-dir;
-    // default $XDG_DATA_HOME/ballpop, else $HOME/.local/share/ballpop. Created on first use.
+    // default $XDG_DATA_HOME/<appName>, else $HOME/.local/share/<appName>. Created on first use.
     static std::string persistentDataPath();
+    // The application's name: the folder under the data home (persistentDataPath). The app
+    // hands it over at start-up; kept for the whole process. Default "app".
+    static void SetAppName(std::string name);
+    static const std::string& appName();
     // An empty path returns to the default.
     static void SetPersistentDataPath(std::string path);
 

@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <iterator>
 #include <limits>
 #include <mutex>
@@ -197,14 +198,50 @@ public:
         return db_ != nullptr;
     }
 
+    bool Backup() {
+        EnsureOpen();
+        if (!db_) return false;
+        const std::string copy = path_ + Prefs::kBackupSuffix;
+        const std::string temp = copy + ".tmp";
+        std::remove(temp.c_str());
+        sqlite3* out = nullptr;
+        bool ok = sqlite3_open_v2(temp.c_str(), &out, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                                  nullptr) == SQLITE_OK;
+        if (ok) {
+            sqlite3_backup* backup = sqlite3_backup_init(out, "main", db_, "main");
+            ok = backup && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+            ok = sqlite3_backup_finish(backup) == SQLITE_OK && ok;
+        }
+        std::string error = out ? sqlite3_errmsg(out) : "cannot create the copy";
+        // The copy keeps the source's WAL mode; closing it folds its own log in.
+        ok = sqlite3_close(out) == SQLITE_OK && ok;
+        ok = ok && std::rename(temp.c_str(), copy.c_str()) == 0;
+        if (!ok) {
+            std::remove(temp.c_str());
+            std::remove((temp + "-wal").c_str());
+            std::remove((temp + "-shm").c_str());
+            Log::Warning("Prefs: cannot write the last good copy {} ({})", copy, error);
+        }
+        return ok;
+    }
+
 private:
     void Open(const std::string& path) {
         std::string error;
         OpenResult r = TryOpen(path, error);
         if (r == OpenResult::Corrupt) {
-            Log::Warning("Prefs: {} is damaged ({}); moved aside, starting empty", path, error);
             MoveAside(path);
-            r = TryOpen(path, error);
+            std::string copy = path + Prefs::kBackupSuffix;
+            std::string copyError;
+            if (RestoreCopy(copy, path) && (r = TryOpen(path, copyError)) == OpenResult::Ok) {
+                Log::Warning("Prefs: {} is damaged ({}); moved aside, restored {} entries from the last good copy {}",
+                             path, error, values_.size(), copy);
+            } else {
+                if (r == OpenResult::Corrupt) DropFile(path);  // the copy was no better
+                Log::Warning("Prefs: {} is damaged ({}); moved aside, no sound last good copy, starting empty", path,
+                             error);
+                r = TryOpen(path, error);
+            }
         }
         if (r != OpenResult::Ok) {
             Log::Warning("Prefs: cannot open {} ({}); preferences are kept in memory for this run", path, error);
@@ -220,7 +257,11 @@ private:
             sqlite3_finalize(*s);
             *s = nullptr;
         }
-        if (db_) sqlite3_close(db_);
+        if (db_) {
+            // The last connection folds the log into the file and removes it together with -shm.
+            sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+            if (sqlite3_close(db_) != SQLITE_OK) Log::Warning("Prefs: closing {} failed ({})", path_, sqlite3_errmsg(db_));
+        }
         db_ = nullptr;
     }
 
@@ -362,6 +403,19 @@ private:
         return OpenResult::Ok;
     }
 
+    // Puts the last good copy in place of the live file; false when there is none.
+    static bool RestoreCopy(const std::string& copy, const std::string& path) {
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(copy, ec)) return false;
+        std::filesystem::copy_file(copy, path, std::filesystem::copy_options::overwrite_existing, ec);
+        if (ec) DropFile(path);
+        return !ec;
+    }
+
+    static void DropFile(const std::string& path) {
+        for (const char* suffix : {"", "-wal", "-shm"}) std::remove((path + suffix).c_str());
+    }
+
     void MoveAside(const std::string& path) {
         std::string aside = path + ".corrupt";
         if (std::rename(path.c_str(), aside.c_str()) != 0) std::remove(path.c_str());
@@ -464,6 +518,8 @@ bool Prefs::HasKey(const std::string& key) { return TheStore().Find(key) != null
 void Prefs::DeleteKey(const std::string& key) { TheStore().Delete(key); }
 void Prefs::DeleteAll() { TheStore().DeleteAll(); }
 void Prefs::Save() { TheStore().Save(); }
+bool Prefs::Backup() { return TheStore().Backup(); }
+void Prefs::Close() { TheStore().Close(); }
 
 void Prefs::Reopen() {
     TheStore().Reset();

@@ -16,8 +16,9 @@ namespace engine {
 // saved by one version and read as a float by the next is the usual way a setting changes
 // type; a float is never truncated to an int.
 //
-// A file that is not a database (or not ours) is moved aside to prefs.sqlite.corrupt and a
-// fresh one is started. A store that cannot be opened at all (unwritable folder) works in
+// A file that is not a database (or not ours) is moved aside to prefs.sqlite.corrupt; the store
+// starts from the last good copy (prefs.sqlite.bak, written by Backup()) when there is a sound
+// one, else empty, and the log says which. A store that cannot be opened at all (unwritable folder) works in
 // memory for the run; both cases log a warning. Main thread only.
 class Prefs {
 public:
@@ -32,6 +33,14 @@ public:
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
     static void Save();
+    // Writes the last good copy of the store (SQLite's backup API, into prefs.sqlite.bak by way of
+    // a temporary file, so a copy is always whole). False when the store is not on disk or the
+    // copy failed (logged). Callers pick moments when the values are consistent: a level end, a
+    // clean exit.
+    static bool Backup();
+    // Closes the database, folding its log into the file so no -wal or -shm file is left; the
+    // next use opens it again. For a clean exit.
+    static void Close();
 
     // Closes the store and forgets what was read, then opens it again from disk, as a restart
     // of the app would. ResetStatics() does the first half; the next use opens.
@@ -40,6 +49,7 @@ public:
     static bool IsPersistent();
 
     static constexpr const char* kFileName = "prefs.sqlite";
+    static constexpr const char* kBackupSuffix = ".bak";
 };
 
 }  // namespace engine

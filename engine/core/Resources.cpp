@@ -10,10 +10,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 
-#ifndef BALLPOP_ASSET_DIR
-#define BALLPOP_ASSET_DIR "assets"
-#endif
-
 namespace engine {
 
 GameObject* AttachInstance(std::unique_ptr<GameObject> go, Transform* parent, bool worldPositionStays);
@@ -43,10 +39,8 @@ AssetState& Assets() {
 
 StaticReset resetAssets([] { Assets().cache.clear(); });
 
-std::string DefaultRoot() {
-    if (const char* env = std::getenv("BALLPOP_ASSETS"); env && *env) return env;
-    return BALLPOP_ASSET_DIR;
-}
+// Until the app hands its asset folder over: ./assets.
+std::string DefaultRoot() { return "assets"; }
 
 std::string LastSegment(const std::string& path) {
     auto slash = path.find_last_of('/');

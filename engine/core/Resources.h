@@ -22,7 +22,7 @@ public:
     static void RegisterTemplate(const std::string& path, TemplateBuilder builder, bool ui = true);
     static bool HasTemplate(const std::string& path);
 
-    // Asset folder (default: the source tree's assets/, or $BALLPOP_ASSETS).
+    // Asset folder; the app hands it over at start-up (default: ./assets).
     static void SetAssetRoot(std::string root);
     static const std::string& assetRoot();
     // The file for a relative asset path, or "" when absent or outside the asset folder.

@@ -143,6 +143,7 @@ EventSystem::Pointer& EventSystem::PointerFor(int pointerId, bool touch) {
 void EventSystem::Process() {
     // Copied: handlers may inject input, which goes to the next frame.
     std::vector<Input::PointerEvent> events = Input::pointerEvents();
+    presses_.clear();
     bool mouseMoved = false;
     for (size_t i = 0; i < events.size(); ++i) {
         using Kind = Input::PointerEvent::Kind;
@@ -236,6 +237,7 @@ void EventSystem::HandlePress(Pointer& p) {
     d.pressPosition = d.position;
     d.pointerPressRaycast = d.pointerCurrentRaycast;
     GameObject* hit = d.pointerCurrentRaycast.gameObject.get();
+    presses_.push_back({d.pointerId, d.position, hit != nullptr, hit});
 
     // Pressing anything but the selection drops it.
     if (selected_ && ExecuteEvents::GetEventHandler<ISelectHandler>(hit) != selected_.get())
@@ -342,6 +344,7 @@ void EventSystem::ReleaseAll() {
         UpdateHover(d, nullptr);
     }
     pointers_.clear();
+    presses_.clear();
     mouseSeen_ = false;
 }
 

@@ -42,6 +42,19 @@ public:
     // The state kept for a pointer (null when it has not been seen).
     const PointerEventData* pointerData(int pointerId) const;
 
+    // A press of this frame as it was dispatched: which pointer, where, and what its ray cast
+    // hit. `hitSomething` tells a press on empty screen from one whose object has gone since.
+    struct Press {
+        int pointerId = -1;
+        Vector2 position;
+        bool hitSomething = false;
+        Ref<GameObject> hit;
+    };
+    // This frame's presses in order (kept from one Input phase to the next), so code that
+    // reacts to "the pointer went down" can tell whether the press landed on it or on
+    // something drawn above it.
+    const std::vector<Press>& pressesThisFrame() const { return presses_; }
+
     // One frame of input (the Input phase calls this on the current EventSystem).
     void Process();
 
@@ -69,6 +82,7 @@ private:
     int dragThreshold_ = 10;
     int hookId_ = 0;
     std::map<int, Pointer> pointers_;
+    std::vector<Press> presses_;
     bool mouseSeen_ = false;
     Ref<GameObject> selected_;
 };

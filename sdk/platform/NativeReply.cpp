@@ -1,5 +1,6 @@
 #include "sdk/platform/NativeReply.h"
 
+#include "foundation/JsonFields.h"
 #include "sdk/platform/NativeProtocol.h"
 
 namespace Zorvik::Marlo::Platform {
@@ -38,12 +39,12 @@ NativeReply NativeReply::ReadRecord(std::string_view payload, size_t maxData) {
     NativeReply reply = Read(payload, maxData);
     if (!reply.succeeded()) return reply;
     const std::string& text = reply.Data(0);
-    auto json = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
-    if (json.is_discarded() || !(json.is_object() || json.is_array())) {
+    auto json = JsonFields::Parse(text);
+    if (!json || !(json->is_object() || json->is_array())) {
         reply.kind = Kind::Failure;
         return reply;
     }
-    reply.record = std::move(json);
+    reply.record = std::move(*json);
     return reply;
 }
 

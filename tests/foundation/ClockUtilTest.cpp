@@ -69,6 +69,20 @@ TEST_F(ClockUtilTest, IsOtherDayComparesTheRememberedDayWithStorage) {
     EXPECT_FALSE(ClockUtil::IsOtherDay());
 }
 
+// Whole local dates: the same day of the month a month (or a year) later is another day.
+TEST_F(ClockUtilTest, IsOtherDayComparesWholeLocalDates) {
+    ClockUtil::SetServerTime(Ms(2024, 5, 2, 3, 0, 0));
+    EXPECT_TRUE(ClockUtil::IsOtherDay());
+    for (int64_t ms : {Ms(2024, 6, 2, 3, 0, 0), Ms(2025, 6, 2, 3, 0, 0), Ms(2025, 6, 3, 3, 0, 0)}) {
+        ClockUtil::SetServerTime(ms);
+        EXPECT_TRUE(ClockUtil::IsOtherDay()) << ms;
+        EXPECT_FALSE(ClockUtil::IsOtherDay()) << ms;
+    }
+    // Later on the same local date (Jakarta is UTC+7) is the same day.
+    ClockUtil::SetServerTime(Ms(2025, 6, 3, 16, 0, 0));
+    EXPECT_FALSE(ClockUtil::IsOtherDay());
+}
+
 TEST_F(ClockUtilTest, TimeStampOfLocalTimesIsRightAcrossDaylightSaving) {
     DateTime::SetLocalZone("Europe/Berlin");
     // 2024-03-31 01:30 and 03:30 local are one real hour apart (the clocks jumped forward).

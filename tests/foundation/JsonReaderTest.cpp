@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/JsonFields.h"
+#include "protocol/JsonDepth.h"
 #include "foundation/JsonReader.h"
 #include "foundation/ReplyEnvelope.h"
 
@@ -112,10 +113,18 @@ TEST(JsonReaderTest, DecodesStringsKeysAndNumbers) {
     EXPECT_TRUE(r.AtEnd());
 }
 
-TEST(JsonReaderTest, DeepNestingIsSkippedWithoutRecursion) {
-    std::string deep = std::string(200000, '[') + std::string(200000, ']');
-    EXPECT_TRUE(ReaderAccepts(deep));
-    EXPECT_FALSE(ReaderAccepts(deep.substr(0, deep.size() - 1)));
+TEST(JsonReaderTest, NestingIsReadUpToTheDepthLimitAndRefusedPastIt) {
+    auto nested = [](size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    EXPECT_TRUE(ReaderAccepts(nested(protocol::kMaxJsonDepth)));
+    EXPECT_FALSE(ReaderAccepts(nested(protocol::kMaxJsonDepth).substr(1)));
+    EXPECT_FALSE(ReaderAccepts(nested(protocol::kMaxJsonDepth + 1)));
+    EXPECT_FALSE(ReaderAccepts(nested(200000)));
+    // Objects count alike, and brackets inside strings do not count.
+    std::string objects;
+    for (size_t i = 0; i < protocol::kMaxJsonDepth; ++i) objects += R"({"a[":)";
+    objects += "0" + std::string(protocol::kMaxJsonDepth, '}');
+    EXPECT_TRUE(ReaderAccepts(objects));
+    EXPECT_FALSE(ReaderAccepts("[" + objects + "]"));
 }
 
 // Typed fields read from text follow the same rules as fields read from a document.
@@ -166,3 +175,52 @@ TEST(JsonReaderTest, EnvelopeHeadLocatesTheDataWithoutParsingIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// Texts that the JSON library reads as far as a NUL byte and then calls whole, and texts nested
+// deep enough to exhaust the stack of its recursive writer.
+std::vector<std::string> NotAdmissible() {
+    using namespace std::string_literals;
+    return {"123\0"s,  // the conformance case n_multidigit_number_then_00
+            "123\0x"s, "{}\0garbage"s, "\"a\"\0"s, std::string(100000, '[') + std::string(100000, ']'),
+            std::string(protocol::kMaxJsonDepth + 1, '[') + std::string(protocol::kMaxJsonDepth + 1, ']')};
+}
+
+}  // namespace
+
+TEST(JsonFieldsTest, EveryReaderRefusesTextAfterANulByteOrPastTheDepthLimit) {
+    for (const auto& text : NotAdmissible()) {
+        SCOPED_TRACE(text.size());
+        EXPECT_FALSE(JsonFields::Parse(text));
+        EXPECT_FALSE(ReaderAccepts(text));
+        std::string reply = R"({"code":0,"message":"","data":)" + text + "}";
+        EXPECT_FALSE(ReplyEnvelope::Read(reply).wellFormed);
+        EXPECT_FALSE(ReplyEnvelope::ReadHead(reply).wellFormed);
+    }
+    // Brackets and NUL escapes inside strings are text, not nesting.
+    EXPECT_TRUE(JsonFields::Parse(R"(["\u0000", "[[[[{{{{"])"));
+    std::string deepest = std::string(protocol::kMaxJsonDepth, '[') + std::string(protocol::kMaxJsonDepth, ']');
+    EXPECT_TRUE(JsonFields::Parse(deepest));
+    EXPECT_TRUE(ReplyEnvelope::Read(R"({"code":0,"data":)" + deepest.substr(1, deepest.size() - 2) + "}").ok());
+}
+
+TEST(JsonReaderTest, UnescapingSolidusReadsEscapesAsEscapes) {
+    struct Case {
+        std::string in, out;
+    };
+    const Case cases[] = {
+        {R"({"u":"http:\/\/a\/b"})", R"({"u":"http://a/b"})"},
+        {R"({"u":"a\\/b"})", R"({"u":"a\\/b"})"},        // an escaped backslash, then a plain '/'
+        {R"({"u":"a\\\/b"})", R"({"u":"a\\/b"})"},       // an escaped backslash, then an escaped '/'
+        {R"({"u":"\"\/\n"})", R"({"u":"\"/\n"})"},
+        {R"(\)", R"(\)"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(JsonReader::UnescapeSolidus(c.in), c.out) << c.in;
+        // One JSON value either way.
+        if (LibraryAccepts(c.in)) {
+            EXPECT_EQ(Json::parse(c.in), Json::parse(c.out)) << c.in;
+        }
+    }
+}

@@ -4,7 +4,9 @@
 #include <filesystem>
 
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SoftwareRenderer.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "game/Art.h"
 #include "game/PanelEnd.h"
 #include "tests/game/GameFixture.h"
@@ -99,6 +101,175 @@ TEST_F(GameScreenshotTest, LevelScreens) {
     StepSeconds(0.3);
     Save("game-level-intro.png");
     EXPECT_TRUE(PanelNewLevel::IsBlocking());
+}
+
+}  // namespace
+
+namespace {
+
+// The flying "+N" label: drawn with its value from the erased group towards the score, and
+// gone when the score counts up.
+TEST_F(GameScreenshotTest, TheScoreLabelFliesFromTheGroupToTheScore) {
+    UseBoards({Join({Row(3, BallType::BLUE, 0, -300), Scattered(3)})});
+    StartFromMain();
+    TapBallAt(0, -300);
+    ASSERT_EQ(game()->mLeftBalls.size(), 3u);
+    auto label = [this]() -> engine::GameObject* { return gm->canvas->FindChild("ScoreFly"); };
+    engine::Vector2 score = engine::test::ScreenCenterOf(game()->mNowAmount->gameObject());
+    float lastDistance = 1e9f;
+    for (double at : {0.3, 0.6, 0.9}) {
+        StepSeconds(0.3);
+        SCOPED_TRACE(at);
+        ASSERT_NE(label(), nullptr);
+        for (const char* part : {PanelGame::kScoreLabelTextName, "Shadow"})
+            EXPECT_EQ(label()->FindChild(part)->GetComponent<engine::ui::Text>()->text(), "+50") << part;
+        engine::Vector2 where = engine::test::ScreenCenterOf(label());
+        float distance = (where - score).magnitude();
+        EXPECT_LT(distance, lastDistance) << "it moves towards the score";
+        lastDistance = distance;
+        // Gold digits where it is.
+        int gold = 0;
+        for (int dx = -60; dx <= 60; dx += 3)
+            for (int dy = -20; dy <= 20; dy += 3) {
+                Color c = PixelAt(where + engine::Vector2{static_cast<float>(dx), static_cast<float>(dy)});
+                gold += Distance(c, Art::kAccent) < 0.35f;
+            }
+        EXPECT_GT(gold, 15) << "the label is drawn";
+        if (at == 0.6) Save("game-score-label.png");
+    }
+    StepSeconds(0.4);
+    EXPECT_EQ(label(), nullptr);
+    EXPECT_EQ(player().ScoreTemp(), 50);
+}
+
+}  // namespace
+
+namespace {
+
+// The board at windows of other shapes, as a player resizes it: the header, the score panel,
+// the entrances, the board and the boosters keep apart, and every ball stays in the board's
+// frame.
+class WindowShapeTest : public GameTest {
+protected:
+    void Resize(int w, int h) {
+        engine::Application::SetScreenSize(w, h);
+        world->Service<engine::render::RenderSystem>().SetRenderer(std::make_unique<engine::render::SoftwareRenderer>(w, h));
+    }
+    static engine::Rect ScreenRectOf(engine::GameObject* go) {
+        return engine::ui::RectTransformUtility::ScreenRect(go->rectTransform(), engine::render::Camera::main());
+    }
+    static bool Apart(const engine::Rect& a, const engine::Rect& b) {
+        return a.x + a.width <= b.x + 0.5f || b.x + b.width <= a.x + 0.5f || a.y + a.height <= b.y + 0.5f ||
+               b.y + b.height <= a.y + 0.5f;
+    }
+    static bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
+        return inner.x >= outer.x - 0.5f && inner.y >= outer.y - 0.5f &&
+               inner.x + inner.width <= outer.x + outer.width + 0.5f && inner.y + inner.height <= outer.y + outer.height + 0.5f;
+    }
+};
+
+TEST_F(WindowShapeTest, TheBoardKeepsItsLayoutAtEveryWindowShape) {
+    ReachMainAsReturningPlayer();
+    StartFromMain();
+    engine::GameObject* screen = game()->gameObject();
+    for (auto [w, h] : {std::pair{600, 760}, std::pair{360, 640}, std::pair{600, 700}, std::pair{600, 800},
+                        std::pair{400, 900}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        Resize(w, h);
+        StepFrames(3);
+        struct Part {
+            const char* name;
+            engine::Rect rect;
+        };
+        std::vector<Part> parts = {
+            {"level", ScreenRectOf(game()->mLevelText->gameObject())},
+            {"cash", ScreenRectOf(game()->mDiamond->gameObject()->parent())},
+            {"pause", ScreenRectOf(game()->mBtnPause->gameObject())},
+            {"score panel", ScreenRectOf(screen->FindChild("ScorePanel"))},
+            {"entrances", ScreenRectOf(screen->FindChild("Entrances"))},
+            {"board", ScreenRectOf(screen->FindChild("BoardPanel"))},
+            {"boosters", ScreenRectOf(screen->FindChild("Boosters"))},
+        };
+        for (size_t i = 0; i < parts.size(); ++i) {
+            EXPECT_TRUE(Inside(parts[i].rect, {0, 0, float(w), float(h)})) << parts[i].name << " is on screen";
+            for (size_t j = i + 1; j < parts.size(); ++j)
+                EXPECT_TRUE(Apart(parts[i].rect, parts[j].rect)) << parts[i].name << " and " << parts[j].name;
+        }
+        engine::Rect board = parts[5].rect;
+        for (Ball* ball : game()->mLeftBalls) EXPECT_TRUE(Inside(ScreenRectOf(ball->gameObject()), board));
+        auto* r = world->Service<engine::render::RenderSystem>().renderer();
+        ASSERT_TRUE(r->SavePNG(engine::test::ScreenshotPath("game-board-" + std::to_string(w) + "x" + std::to_string(h) + ".png")));
+    }
+}
+
+}  // namespace
+
+#include "engine/ui/Text.h"
+#include "foundation/Localization.h"
+#include "game/PanelAgain.h"
+#include "game/PanelRevival.h"
+#include "game/PanelSet.h"
+
+namespace {
+
+// Every text of the header, the settings and the end screens fits its box in every shipped
+// language: a one-line label on one line with a little room (a pressed button shrinks its
+// label), a wrapping text within its height.
+TEST_F(GameScreenshotTest, LongTextsFitTheirBoxesInEveryLanguage) {
+    player().SetCurrLevel(9);  // "Level 10" and the like
+    StartFromMain();
+    PanelSet::Show();
+    PanelEnd::Show();
+    PanelRevival::Show();
+    PanelAgain::Show();
+    StepFrames(2);
+    std::vector<engine::GameObject*> screens = {game()->gameObject(), PanelSet::I()->gameObject(),
+                                                PanelEnd::I()->gameObject(), PanelRevival::I()->gameObject(),
+                                                PanelAgain::I()->gameObject()};
+    for (const std::string& code : Localization::LanguageCodes()) {
+        SCOPED_TRACE(code);
+        Localization::setLanguage(code);
+        game()->StartGame();
+        StepFrames(2);
+        for (engine::GameObject* screen : screens)
+            for (auto* text : screen->GetComponentsInChildren<engine::ui::Text>()) {
+                if (text->text().empty() || !text->isActiveAndEnabled()) continue;
+                engine::Rect box = text->rectTransform()->rect();
+                std::string where = screen->name + "/" + text->gameObject()->name + " '" + text->text() + "'";
+                if (text->verticalOverflow() == engine::ui::VerticalWrapMode::Overflow)
+                    EXPECT_LE(text->preferredWidth(), box.width * 0.95f) << where;
+                else
+                    EXPECT_LE(text->preferredHeight(), box.height + 1) << where;
+            }
+    }
+}
+
+}  // namespace
+
+#include "engine/ui/Dropdown.h"
+
+namespace {
+
+// Looked at in Russian: the board's header, and the settings with the language list open,
+// which stays on the card.
+TEST_F(GameScreenshotTest, RussianHeaderAndTheOpenLanguageList) {
+    Localization::setLanguage("russian");
+    player().SetCurrLevel(9);
+    StartFromMain();
+    StepFrames(10);
+    Save("game-header-russian.png");
+    PanelSet::Show();
+    StepSeconds(0.6);
+    engine::test::Tap(PanelSet::I()->language->gameObject());
+    StepFrames(3);
+    Save("game-settings-languages.png");
+    engine::GameObject* list = PanelSet::I()->language->gameObject()->FindChild("Dropdown List");
+    ASSERT_NE(list, nullptr);
+    auto* camera = engine::render::Camera::main();
+    engine::Rect shown = engine::ui::RectTransformUtility::ScreenRect(list->rectTransform(), camera);
+    engine::Rect card = engine::ui::RectTransformUtility::ScreenRect(
+        PanelSet::I()->gameObject()->FindChild("Card")->rectTransform(), camera);
+    EXPECT_GE(shown.y, card.y) << "the list ends above the card's bottom";
 }
 
 }  // namespace

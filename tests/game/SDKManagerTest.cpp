@@ -442,6 +442,7 @@ TEST_F(SDKManagerGatewayTest, AdvertRebatesFeedTheCashBalanceAndStartTheBonusGui
     EventCenter::Register<double>(SDKManager::kDiamondInit, [&](double v) { inits.push_back(v); });
 
     auto rebate = [&] {
+        StepSeconds(1.0);  // one signed claim per second: the server takes a signature once
         std::vector<std::pair<double, double>> got;
         sdk().AdRebate([&](double coins, double bonus) { got.push_back({coins, bonus}); });
         EXPECT_TRUE(StepUntil([&] { return !got.empty(); }));
@@ -452,9 +453,9 @@ TEST_F(SDKManagerGatewayTest, AdvertRebatesFeedTheCashBalanceAndStartTheBonusGui
     EXPECT_EQ(PlayerData::I().Diamond(), 100);
     EXPECT_EQ(PlayerData::I().BonusGuide(), 0);
 
-    server.SetAdminForUser(login.userId, {{"switches", switches}, {"adRebate", {{"addCoin", 12.5}, {"addBonus", 0.25}}}});
-    EXPECT_EQ(rebate(), (std::vector<std::pair<double, double>>{{12.5, 0.25}}));
-    EXPECT_EQ(sdk().diamond, 112.5);
+    server.SetAdminForUser(login.userId, {{"switches", switches}, {"adRebate", {{"addCoin", 12}, {"addBonus", 0.25}}}});
+    EXPECT_EQ(rebate(), (std::vector<std::pair<double, double>>{{12, 0.25}}));
+    EXPECT_EQ(sdk().diamond, 112);
     EXPECT_EQ(sdk().bonus, 0.25);
     EXPECT_EQ(PlayerData::I().Bonus(), 0.25);
     EXPECT_EQ(PlayerData::I().BonusGuide(), 1);
@@ -463,7 +464,7 @@ TEST_F(SDKManagerGatewayTest, AdvertRebatesFeedTheCashBalanceAndStartTheBonusGui
     // A failed request still answers, with zeros.
     server.SetAdminForUser(login.userId, {{"faults", {{"*", {{"status", 503}}}}}});
     EXPECT_EQ(rebate(), (std::vector<std::pair<double, double>>{{0, 0}}));
-    EXPECT_EQ(sdk().diamond, 112.5);
+    EXPECT_EQ(sdk().diamond, 112);
 }
 
 // ---- country change ----

@@ -170,6 +170,24 @@ TEST_F(DesktopAdFlowTest, TheAdvertCoversThePageAndEachActionRunsOnceWhenItsEven
     EXPECT_EQ(pageTaps, 1);
 }
 
+// A double tap on the close button: the first tap closes the advert, the second finds the
+// closed advert still catching taps, so neither reaches the page; a tap after that does.
+TEST_F(DesktopAdFlowTest, AQuickSecondTapOnTheCloseButtonDoesNotReachThePageBelow) {
+    ASSERT_NO_FATAL_FAILURE(Install(0.2, -1));
+    AdModel::Play("Slot", AdType::reward, BannerType::size_smart, Table());
+    ASSERT_TRUE(StepUntil([&] { return earned; }));
+    engine::Vector2 cross = engine::test::ScreenCenterOf(CloseButton());
+    engine::test::TapAt(cross);
+    ASSERT_TRUE(StepUntil([&] { return Find("close") != nullptr; }));
+    engine::test::TapAt(cross);
+    EXPECT_EQ(pageTaps, 0) << "the second tap of the gesture landed on the page";
+    EXPECT_EQ(granted, 1);
+    StepSeconds(DesktopAdOverlay::kTapGuardSeconds);
+    EXPECT_EQ(engine::GameObject::Find(DesktopAdOverlay::kObjectName), nullptr);
+    engine::test::TapAt(cross);
+    EXPECT_EQ(pageTaps, 1);
+}
+
 TEST_F(DesktopAdFlowTest, EveryWayAnAdvertEndsRunsTheRightActionsOnce) {
     struct Case {
         const char* name;

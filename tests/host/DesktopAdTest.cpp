@@ -23,7 +23,7 @@
 #include "sdk/platform/NativeProtocol.h"
 #include "sdk/platform/PlatformUtil.h"
 #include "sdk/rewards/ads/AdModel.h"
-#include "tests/sdk/rewards/AdCaller.h"
+#include "tests/sdk/rewards/ads/AdCaller.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/RewardServerFixture.h"
 
@@ -84,8 +84,10 @@ TEST_F(DesktopAdTest, ARewardedAdvertCountsDownThenTheCloseButtonGrantsTheReward
     EXPECT_EQ(caller.ran, (std::vector<std::string>{"loadShow", "rewardFinish", "close"}));
     EXPECT_EQ(caller.granted, 1);
     EXPECT_EQ(DesktopAdOverlay::Current(), nullptr);
-    EXPECT_EQ(engine::GameObject::Find(DesktopAdOverlay::kObjectName), nullptr);
     EXPECT_EQ(NativeCallbacks::Instance().PendingCount(), 0u);
+    // Closed, it lingers a moment to catch the rest of the gesture, then goes.
+    ASSERT_TRUE(StepUntil([] { return engine::GameObject::Find(DesktopAdOverlay::kObjectName) == nullptr; },
+                          std::chrono::milliseconds(2000)));
 }
 
 TEST_F(DesktopAdTest, WithoutFillTheAdvertFailsToLoadAndNoOverlayShows) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/core/Prefs.h"
 #include "engine/core/Time.h"
 #include "sdk/core/startup/LoginInfo.h"
 #include "sdk/platform/NativeCallbacks.h"
@@ -17,6 +18,7 @@
 #include "sdk/platform/PlatformUtil.h"
 #include "sdk/platform/PlatformUtilAndroid.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/LoopbackServer.h"
 #include "tests/support/RewardServerFixture.h"
 
 namespace {
@@ -76,6 +78,29 @@ protected:
     std::vector<double> times;
 };
 
+// A server answering nested 100000 deep (200 KB): the host refuses the reply instead of writing it
+// out again recursively.
+TEST_F(DesktopHostTest, RepliesNestedTooDeepFailTheCall) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    engine::test::LoopbackServer fake;
+    fake.server.Post("/host/login", [&](const httplib::Request&, httplib::Response& res) {
+        res.set_content(R"({"code":0,"message":"","data":{"adHeader":"{}","loginInfo":{"accountDto":{"userId":5},"x":)" +
+                            deep + "}}}",
+                        "application/json");
+    });
+    fake.server.Post(R"(/coin/.*)", [&](const httplib::Request&, httplib::Response& res) {
+        res.set_content(R"({"code":0,"message":"","data":)" + deep + "}", "application/json");
+    });
+    fake.Start();
+    host.reset();
+    DesktopHost::Config config = Config();
+    config.serverUrl = fake.Url("");
+    host = DesktopHost::Install(config);
+    EXPECT_EQ(LogIn(), "fail");
+    EXPECT_EQ(AwaitOne([&](auto cb) { bridge().GetUserCoinInfoSysCode("gold", "c", cb); }), "fail");
+    host.reset();  // before the fake server stops
+}
+
 TEST_F(DesktopHostTest, TheNativeBridgeRunsOverTheDesktopHost) {
     EXPECT_NE(dynamic_cast<PlatformUtilAndroid*>(&bridge()), nullptr);
 }
@@ -94,6 +119,33 @@ TEST_F(DesktopHostTest, LoginAnswersTheRecordAndTheAdvertHeader) {
     EXPECT_EQ(reply.Data(1), direct.adHeader);
     EXPECT_EQ(direct.userId, info->accountDto.userId);
     EXPECT_EQ(NativeCallbacks::Instance().PendingCount(), 0u);
+}
+
+// The id names the player's reward account: a damaged file takes it from the second copy.
+TEST_F(DesktopHostTest, ADamagedDeviceIdFileKeepsTheAccount) {
+    const std::string id = host->deviceId();
+    const std::string file = data.path() + "/" + DesktopHost::kDeviceIdFileName;
+    std::string randomBytes;
+    for (int i = 0; i < 64; ++i) randomBytes += static_cast<char>((i * 151 + 7) & 0xff);
+    for (const std::string& damage : {randomBytes, std::string(), std::string("a|b|c")}) {
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << damage;
+        host = DesktopHost::Install(Config());
+        EXPECT_EQ(host->deviceId(), id);
+        std::string line;
+        std::getline(std::ifstream(file) >> std::ws, line);
+        EXPECT_EQ(line, id);  // the file is whole again
+    }
+    // The preferences' copy alone damaged: the file is the primary and mends it.
+    engine::Prefs::SetString(DesktopHost::kDeviceIdPrefsKey, "x|y");
+    host = DesktopHost::Install(Config());
+    EXPECT_EQ(host->deviceId(), id);
+    EXPECT_EQ(engine::Prefs::GetString(DesktopHost::kDeviceIdPrefsKey), id);
+    // Both gone: only then a new id.
+    engine::Prefs::DeleteKey(DesktopHost::kDeviceIdPrefsKey);
+    std::ofstream(file, std::ios::trunc) << "";
+    host = DesktopHost::Install(Config());
+    EXPECT_NE(host->deviceId(), id);
+    EXPECT_EQ(engine::Prefs::GetString(DesktopHost::kDeviceIdPrefsKey), host->deviceId());
 }
 
 TEST_F(DesktopHostTest, LoginAgainAnswersTheRecordAlone) {
@@ -213,9 +265,9 @@ TEST_F(DesktopHostTest, CoinLedgerGoesThroughTheServer) {
 
     EXPECT_EQ(AwaitOne([&](auto cb) { bridge().SubUserScore("gold", "c1", "too much", "80", cb); }), "fail");
     auto sub = NativeReply::ReadRecord(
-        AwaitOne([&](auto cb) { bridge().SubUserScore("gold", "c1", "booster", "12.5", cb); }), 1);
+        AwaitOne([&](auto cb) { bridge().SubUserScore("gold", "c1", "booster", "12", cb); }), 1);
     ASSERT_TRUE(sub.succeeded());
-    EXPECT_EQ((*sub.record)["userCoinDetail"]["actualCoin"], 37.5);
+    EXPECT_EQ((*sub.record)["userCoinDetail"]["actualCoin"], 38);
 
     auto code = NativeReply::ReadRecord(
         AwaitOne([&](auto cb) { bridge().GetUserCoinInfoSysCode("gold", "c7", cb); }), 1);

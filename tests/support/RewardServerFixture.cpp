@@ -3,7 +3,13 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <filesystem>
+#include <thread>
 
 #include "server/Protocol.h"
 
@@ -66,6 +72,78 @@ RewardServerFixture::HttpReply RewardServerFixture::Post(const std::string& path
     out.body = res->body;
     out.json = nlohmann::json::parse(out.body, nullptr, false);
     if (out.json.is_discarded()) out.json = nullptr;
+    return out;
+}
+
+namespace {
+void ReadJson(RewardServerFixture::HttpReply& out) {
+    out.json = nlohmann::json::parse(out.body, nullptr, false);
+    if (out.json.is_discarded()) out.json = nullptr;
+}
+}  // namespace
+
+RewardServerFixture::HttpReply RewardServerFixture::Get(const std::string& path, const std::string& adHeader) {
+    httplib::Headers headers = {{reward_server::protocol::kClientHeaderName, options_.clientHeaderValue}};
+    if (!adHeader.empty()) headers.emplace(reward_server::protocol::kAdHeaderName, adHeader);
+    HttpReply out;
+    auto res = client_->Get(path, headers);
+    if (!res) return out;
+    out.status = res->status;
+    out.body = res->body;
+    ReadJson(out);
+    return out;
+}
+
+RewardServerFixture::HttpReply RewardServerFixture::Raw(const std::string& request, std::function<std::string()> more) {
+    HttpReply out;
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0) return out;
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(static_cast<uint16_t>(port()));
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    timeval timeout{10, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+        ::close(fd);
+        return out;
+    }
+    auto sendAll = [fd](const std::string& bytes) {
+        for (size_t sent = 0; sent < bytes.size();) {
+            ssize_t n = ::send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+            if (n <= 0) return false;
+            sent += static_cast<size_t>(n);
+        }
+        return true;
+    };
+    std::atomic<bool> stop{false};
+    // The sender runs apart from the reader: a server that stops reading a body must still be
+    // heard.
+    std::thread sender([&] {
+        if (!sendAll(request)) return;
+        while (more && !stop) {
+            std::string next = more();
+            if (next.empty() || !sendAll(next)) return;
+        }
+    });
+    std::string answer;
+    char buffer[4096];
+    while (true) {
+        ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+        if (n <= 0) break;
+        answer.append(buffer, static_cast<size_t>(n));
+    }
+    stop = true;
+    ::shutdown(fd, SHUT_RDWR);
+    sender.join();
+    ::close(fd);
+    // "HTTP/1.1 413 Payload Too Large\r\n...\r\n\r\nbody"
+    if (answer.rfind("HTTP/1.", 0) != 0 || answer.size() < 12) return out;
+    out.status = std::atoi(answer.c_str() + 9);
+    size_t head = answer.find("\r\n\r\n");
+    if (head != std::string::npos) out.body = answer.substr(head + 4);
+    ReadJson(out);
     return out;
 }
 

@@ -2,6 +2,7 @@
 #include <httplib.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -64,6 +65,12 @@ public:
     };
     // A POST with the fixed second header and, when not empty, the advert header.
     HttpReply Post(const std::string& path, const std::string& body, const std::string& adHeader = "");
+    // The same as a GET without a body.
+    HttpReply Get(const std::string& path, const std::string& adHeader = "");
+    // Bytes sent as they stand on a fresh connection (malformed requests); after them, when given,
+    // `more` is called for further bytes (an empty text ends) while the answer is read until the
+    // server closes. status 0: no answer.
+    HttpReply Raw(const std::string& request, std::function<std::string()> more = {});
 
     struct Login {
         bool ok = false;

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "foundation/ClockUtil.h"
+#include "protocol/JsonDepth.h"
 #include "sdk/core/startup/FrameConst.h"
 
 namespace Zorvik::Marlo::QzSDK {
@@ -72,7 +73,8 @@ void HeaderUtils::ChangeHeader() {
     if (!header) return;
     // The header keeps its members in their order: the time and sign are set in place, or
     // appended when new.
-    auto json = nlohmann::ordered_json::parse(*header, nullptr, false);
+    nlohmann::ordered_json json;
+    if (protocol::JsonTextAdmissible(*header)) json = nlohmann::ordered_json::parse(*header, nullptr, false);
     if (json.is_discarded() || !json.is_object()) {
         engine::Log::Warning("advert header is not a JSON object; left unsigned");
         return;

@@ -8,6 +8,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Statics.h"
 #include "foundation/ClockUtil.h"
+#include "foundation/EventCenter.h"
 #include "sdk/core/startup/ConfigManager.h"
 #include "sdk/core/startup/EnterSDKConfigManager.h"
 #include "sdk/core/startup/FrameConst.h"
@@ -75,10 +76,7 @@ const std::map<std::string, std::pair<std::string, std::string>>& QzSDK::Currenc
 void QzSDK::SetStartupHooks(StartupHooks hooks) { State().hooks = std::move(hooks); }
 const StartupHooks& QzSDK::startupHooks() { return State().hooks; }
 
-int64_t QzSDK::DayNumber(const DateTime& date) {
-    int64_t ms = date.Date().wallMs;
-    return ms >= 0 ? ms / 86'400'000 : -((-ms + 86'399'999) / 86'400'000);
-}
+int64_t QzSDK::DayNumber(const DateTime& date) { return date.DayNumber(); }
 
 std::optional<int64_t> QzSDK::InstallDay() {
     if (!engine::Prefs::HasKey(kInstallDayKey)) return std::nullopt;
@@ -129,9 +127,14 @@ void QzSDK::OnLoginReply(const std::string& payload, double seconds, const Login
                       seconds, account.userId, account.countryCode, account.newUser,
                       FrameConst::AdHeader() ? FrameConst::AdHeader()->size() : 0);
 
-    // Both clocks follow the server from now on (the game's was set from the device at start).
-    TimeMgr::Instance().SyncTime(account.currentTimeStamp / 1000);
-    ClockUtil::SetServerTime(account.currentTimeStamp);
+    // Both clocks follow the server from now on (the game's was set from the device at start),
+    // unless the server's time cannot be a real one.
+    if (ClockUtil::IsPlausibleTime(account.currentTimeStamp)) {
+        TimeMgr::Instance().SyncTime(account.currentTimeStamp / 1000);
+        ClockUtil::SetServerTime(account.currentTimeStamp);
+    } else {
+        engine::Log::Warning("[QzSDK] server time {} ignored; the device clock stays", account.currentTimeStamp);
+    }
     ResetSceneCurrentLevel();
 
     auto& stored = FrameConst::loginInfo->accountDto;
@@ -142,6 +145,7 @@ void QzSDK::OnLoginReply(const std::string& payload, double seconds, const Login
     }
 
     RunStartup(isAutoInitScoreInfo);
+    EventCenter::Notify(kLoggedInEvent);
     if (success) success(*FrameConst::loginInfo);
 }
 

@@ -25,6 +25,9 @@ public:
     static constexpr const char* kLastResetDayKey = "qz_last_reset_day";
     // The page name of the new lucky wheel, whose daily count login also resets.
     static constexpr const char* kNewLuckyWheel = "NewLuckyWheel";
+    // Announced on the event bus (no argument) once a login record has been stored, for
+    // whatever shows it (the log console's diagnostics).
+    static constexpr const char* kLoggedInEvent = "sdk_logged_in";
 
     // Upper-case country code → (currency code, currency symbol).
     static const std::map<std::string, std::pair<std::string, std::string>>& Currencys();

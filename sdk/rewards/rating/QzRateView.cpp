@@ -106,7 +106,8 @@ void QzRateView::OnConfigReply(const std::string& reply) {
         return;
     }
 
-    int today = DateTime::Now().dayOfYear();
+    // The whole local date: the same day of the year a year later is another day.
+    int today = static_cast<int>(DateTime::Now().DayNumber());
     if (engine::Prefs::GetInt(kResetDayKey, -1) != today) {
         engine::Prefs::SetInt(kResetDayKey, today);
         engine::Prefs::SetInt(kDayCountKey, 0);

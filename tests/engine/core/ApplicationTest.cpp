@@ -253,6 +253,16 @@ TEST_F(ApplicationDataPathTest, AnExplicitFolderWinsAndIsCreatedWithItsParents) 
     EXPECT_EQ(Application::persistentDataPath(), (root_ / "xdg" / "ballpop").string());
 }
 
+TEST_F(ApplicationDataPathTest, TheFolderIsNamedAfterTheAppThatHandedItsNameOver) {
+    env_.Set("XDG_DATA_HOME", (root_ / "xdg").string());
+    const std::string before = Application::appName();
+    Application::SetAppName("other-game");
+    EXPECT_EQ(Application::persistentDataPath(), (root_ / "xdg" / "other-game").string());
+    Application::SetAppName("");  // no name keeps the one there is
+    EXPECT_EQ(Application::appName(), "other-game");
+    Application::SetAppName(before);
+}
+
 TEST_F(ApplicationTest, ReachabilityComesFromTheProvider) {
     auto answer = NetworkReachability::ReachableViaCarrier;
     int calls = 0;

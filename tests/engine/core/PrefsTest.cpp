@@ -358,3 +358,57 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+
+// A damaged live file starts from the last good copy, and says so.
+TEST_F(PrefsTest, ADamagedFileStartsFromTheLastGoodCopy) {
+    struct Case {
+        const char* name;
+        bool backup;                                 // a copy was written before the damage
+        std::function<void(const fs::path&)> spoil;  // what happens to the copy afterwards
+        bool restored;
+    };
+    const std::vector<Case> cases = {
+        {"sound copy", true, nullptr, true},
+        {"no copy", false, nullptr, false},
+        {"damaged copy", true, [](const fs::path& f) { WriteFile(f, std::string(4096, 'x')); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        Prefs::DeleteAll();
+        fs::remove(file().string() + Prefs::kBackupSuffix);
+        Prefs::SetInt("level", 12);
+        Prefs::SetString("coins", "1500");
+        if (c.backup) {
+            ASSERT_TRUE(Prefs::Backup());
+        }
+        Prefs::SetInt("level", 13);  // after the copy: lost with the live file
+        Prefs::Close();
+        if (c.spoil) c.spoil(file().string() + Prefs::kBackupSuffix);
+        WriteFile(file(), std::string(8192, '\x7f'));
+        warnings_.clear();
+        Restart();
+        EXPECT_EQ(Prefs::GetInt("level"), c.restored ? 12 : 0);
+        EXPECT_EQ(Prefs::GetString("coins"), c.restored ? "1500" : "");
+        ASSERT_FALSE(warnings_.empty());
+        EXPECT_NE(warnings_.front().find(c.restored ? "restored 2 entries" : "starting empty"), std::string::npos)
+            << warnings_.front();
+        // The store works on, from the restored file.
+        Prefs::SetInt("after", 1);
+        Restart();
+        EXPECT_EQ(Prefs::GetInt("after"), 1);
+        EXPECT_EQ(Prefs::GetInt("level"), c.restored ? 12 : 0);
+    }
+}
+
+TEST_F(PrefsTest, CloseFoldsTheLogIntoTheFileAndLeavesNoSideFiles) {
+    for (int i = 0; i < 50; ++i) Prefs::SetInt("k" + std::to_string(i), i);
+    Prefs::Save();  // starts the checkpointer's own connection too
+    EXPECT_TRUE(fs::exists(file().string() + "-wal"));
+    Prefs::Close();
+    EXPECT_FALSE(fs::exists(file().string() + "-wal"));
+    EXPECT_FALSE(fs::exists(file().string() + "-shm"));
+    EXPECT_EQ(RowsOnDisk(), 50);
+    EXPECT_EQ(Prefs::GetInt("k49"), 49);  // the next use opens it again
+}

@@ -71,6 +71,41 @@ TEST_F(CoreEventTest, PressDeliversDownUpClickToTheNearestHandlerAbove) {
     EXPECT_EQ(Take(), (Lines{"panel.exit"}));
 }
 
+// Each press of the frame is kept with what it landed on, until the next frame's input:
+// a press on a button whose click destroys it still reads as a press on something.
+TEST_F(CoreEventTest, ThePressesOfAFrameNameWhatTheyLandedOn) {
+    auto* button = MakeButton("Closer", {-200, 0}, nullptr);  // screen x 240..440
+    engine::Ref<GameObject> closer(button->gameObject());
+    button->onClick().AddListener([closer] {
+        if (closer) DestroyImmediate(closer.get());
+    });
+    EventSystem* events = EventSystem::current();
+    ASSERT_NE(events, nullptr);
+
+    // Down and up within one frame on the button, which goes with the click.
+    Input::InjectMouseDown({300, 960});
+    Input::InjectMouseUp({300, 960});
+    Step();
+    ASSERT_EQ(events->pressesThisFrame().size(), 1u);
+    const auto& press = events->pressesThisFrame().front();
+    EXPECT_EQ(press.pointerId, -1);
+    EXPECT_EQ(press.position, (Vector2{300, 960}));
+    EXPECT_TRUE(press.hitSomething);
+    EXPECT_FALSE(press.hit) << "its object is gone, yet the press was not on empty screen";
+
+    Step();
+    EXPECT_TRUE(events->pressesThisFrame().empty()) << "a frame without presses has none";
+
+    // On empty screen.
+    test::PointerDown({900, 200});
+    Step();
+    ASSERT_EQ(events->pressesThisFrame().size(), 1u);
+    EXPECT_FALSE(events->pressesThisFrame().front().hitSomething);
+    test::PointerUp({900, 200});
+    Step();
+    EXPECT_TRUE(events->pressesThisFrame().empty()) << "a release is no press";
+}
+
 TEST_F(CoreEventTest, ClickCountGrowsForQuickRepeatedTaps) {
     auto* box = Box("box", nullptr, {0, 0}, {100, 100});
     auto* probe = box->gameObject()->AddComponent<test::ClickProbe>(&journal);

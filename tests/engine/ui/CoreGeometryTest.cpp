@@ -324,6 +324,36 @@ INSTANTIATE_TEST_SUITE_P(Screens, CoreScalerTest,
                                            ScaleCase{1080, 1080, 1, 0.5625f}, ScaleCase{1080, 1080, 0.5f, 0.75f},
                                            ScaleCase{2160, 1920, 0.5f, 1.41421f}));
 
+// Expand keeps the whole reference area on screen for any window shape, Shrink fills the
+// screen with it; the canvas then spans at least (Expand) or at most (Shrink) the reference.
+TEST(CoreScalerMatchModeTest, ExpandShowsTheWholeReferenceAndShrinkFillsTheScreen) {
+    struct Case {
+        int width, height;
+        CanvasScaler::ScreenMatchMode mode;
+        float factor;
+    };
+    using Mode = CanvasScaler::ScreenMatchMode;
+    const Case cases[] = {
+        {1080, 1920, Mode::Expand, 1},        {540, 960, Mode::Expand, 0.5f},
+        {600, 760, Mode::Expand, 760.0f / 1920}, {360, 900, Mode::Expand, 360.0f / 1080},
+        {600, 760, Mode::Shrink, 600.0f / 1080}, {360, 900, Mode::Shrink, 900.0f / 1920},
+        {0, 760, Mode::Expand, 1},
+    };
+    for (const Case& c : cases) {
+        float f = CanvasScaler::ScaleWithScreenSize({float(c.width), float(c.height)}, {1080, 1920}, c.mode, 0);
+        EXPECT_NEAR(f, c.factor, 1e-5) << c.width << "x" << c.height;
+        if (c.width <= 0) continue;
+        float w = c.width / f, h = c.height / f;
+        if (c.mode == Mode::Expand) {
+            EXPECT_GE(w, 1080 - 0.01f);
+            EXPECT_GE(h, 1920 - 0.01f);
+        } else {
+            EXPECT_LE(w, 1080 + 0.01f);
+            EXPECT_LE(h, 1920 + 0.01f);
+        }
+    }
+}
+
 class CoreCanvasPlacementTest : public test::CoreUiTest {};
 
 TEST_F(CoreCanvasPlacementTest, RootCanvasCoversTheScreenInCanvasUnits) {
@@ -364,6 +394,25 @@ TEST_F(CoreCanvasPlacementTest, CameraCanvasMapsCanvasUnitsToWorldAtOne192nd) {
     Step();
     EXPECT_NEAR(go->transform()->position().x, 2, 1e-5);
     EXPECT_NEAR(go->transform()->position().y, 4, 1e-5);
+}
+
+TEST_F(CoreCanvasPlacementTest, AnExpandingCameraCanvasKeepsItsLayoutAndWorldScaleThroughAWideResize) {
+    auto* camera = GameObject::Create("Main Camera")->AddComponent<render::Camera>();
+    canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
+    canvas->SetWorldCamera(camera);
+    canvas->GetComponent<CanvasScaler>()->SetScreenMatchMode(CanvasScaler::ScreenMatchMode::Expand);
+    auto* go = GameObject::CreateUI("marker", canvas->transform());
+    go->rectTransform()->SetAnchoredPosition({0, 192});
+    Application::SetScreenSize(1080, 1920);
+    Step();
+    Vector3 before = go->transform()->position();
+    // Wider than the reference: the height is kept, the canvas grows sideways.
+    Application::SetScreenSize(600, 760);
+    Step();
+    EXPECT_NEAR(canvas->rectTransform()->rect().height, 1920, 1e-2);
+    EXPECT_GT(canvas->rectTransform()->rect().width, 1080);
+    EXPECT_NEAR(canvas->CanvasToWorldScale(), Canvas::kReferenceWorldScale, 1e-7);
+    EXPECT_NEAR(go->transform()->position().y, before.y, 1e-5);
 }
 
 }  // namespace

@@ -307,6 +307,9 @@ TEST_F(ConsoleTest, DiagnosticsShowTheKeysAndTheAccountWithoutSecrets) {
     bool loggedIn = false;
     QzSDK::QzSDK::SDKInit([&](const LoginInfo&) { loggedIn = true; }, [] {}, false);
     ASSERT_TRUE(StepUntil([&] { return loggedIn; }));
+    // The panel follows the login by itself.
+    EXPECT_EQ(console->configText->text().find(QzLog::kNotLoggedIn), std::string::npos);
+    EXPECT_NE(console->configText->text().find("userId: 42\n"), std::string::npos);
     QzLog::SetShareLinkIdSource([] { return std::string("link-7"); });
 
     console->ResetConfigInfo();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Prefs.h"
@@ -78,6 +80,9 @@ TEST_F(QzSDKLoginTest, FailedAndBrokenAnswersFailTheLogin) {
         {"record without an account", {"success|{}|h"}, true},
         {"record of the wrong types", {R"(success|{"accountDto":{"userId":"42"}}|h)"}, true},
         {"a bar inside a field", {R"(success|{"accountDto":{"inviteCode":"A|B"}}|h)"}, true},
+        {"text after a NUL byte", {"success|" + record + std::string(1, '\0') + "garbage|h"}, true},
+        {"a record nested 100000 deep",
+         {"success|{\"loginInfo\":" + std::string(100000, '[') + std::string(100000, ']') + "}|h"}, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -157,6 +162,21 @@ TEST_F(QzSDKLoginTest, LoginSetsBothClocksFromTheServerTime) {
     EXPECT_EQ(ClockUtil::GetRealDateTimeStamp(), 1'700'000'000);
     StepSeconds(2.0);
     EXPECT_NEAR(static_cast<double>(TimeMgr::Instance().NowTime().ToUnixMs()), 1'700'000'002'000.0, 50.0);
+}
+
+TEST_F(QzSDKLoginTest, AServerTimeThatCannotBeRealLeavesBothClocksAlone) {
+    for (int64_t ms : {INT64_MAX, INT64_MIN, int64_t{-1}, int64_t{1}, ClockUtil::kLatestMs}) {
+        SCOPED_TRACE(ms);
+        ClockUtil::SetServerTime(0);
+        TimeMgr::Instance().SyncTime(1'700'000'000);
+        LoginWith({LoginJson(ms).dump(), kHeader});
+        ASSERT_FALSE(successes.empty());  // the login itself stands
+        EXPECT_FALSE(ClockUtil::synchronised());
+        EXPECT_NEAR(static_cast<double>(TimeMgr::Instance().NowTime().ToUnixMs()), 1'700'000'000'000.0, 100.0);
+    }
+    // A real one still synchronises.
+    LoginWith({LoginJson(ClockUtil::kEarliestMs).dump(), kHeader});
+    EXPECT_EQ(ClockUtil::GetRealDateTimeStamp(), ClockUtil::kEarliestMs / 1000);
 }
 
 TEST_F(QzSDKLoginTest, DailyCountersResetOncePerServerDate) {

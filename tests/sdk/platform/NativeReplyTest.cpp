@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "sdk/platform/NativeProtocol.h"
 
 namespace Zorvik::Marlo::Platform {
@@ -53,6 +55,24 @@ TEST(NativeReplyRecord, SuccessNeedsARecordThatParses) {
     EXPECT_TRUE(NativeReply::ReadRecord("success|{\"n\":\"a|b\"}", 2).failed());
     EXPECT_TRUE(NativeReply::ReadRecord("fail", 2).failed());
     EXPECT_TRUE(NativeReply::ReadRecord("close", 2).ignored());
+}
+
+// Records the JSON library would take but that are not whole JSON texts, or that nest deep enough
+// to exhaust the stack of anything recursive that reads or writes them.
+TEST(NativeReplyRecord, RecordsPastANulByteOrTheDepthLimitFail) {
+    using namespace std::string_literals;
+    auto nested = [](size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    const std::string refused[] = {
+        "success|{\"a\":1}\0garbage"s,
+        "success|[123\0]"s,
+        "success|[1]\0"s,
+        "success|{\"loginInfo\":" + nested(100000) + "}",
+        "success|" + nested(513),
+    };
+    for (const auto& payload : refused) EXPECT_TRUE(NativeReply::ReadRecord(payload, 2).failed()) << payload.size();
+    auto deepest = NativeReply::ReadRecord("success|" + nested(512), 1);
+    ASSERT_TRUE(deepest.succeeded());
+    EXPECT_FALSE(NativeReply::JsonField(*deepest.record).empty());
 }
 
 TEST(NativeReplyBuild, JsonFieldKeepsBarsInsideTheRecord) {

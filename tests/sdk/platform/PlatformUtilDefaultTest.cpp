@@ -168,6 +168,35 @@ TEST_F(PlatformUtilDefaultTest, CoinBodiesAreWrittenAsJson) {
     EXPECT_EQ(nlohmann::json::parse(bodies[2]), (nlohmann::json{{"sysCode", sysCode}}));
 }
 
+TEST_F(PlatformUtilDefaultTest, CoinRepliesNestedTooDeepOrWithTextAfterANulFail) {
+    using namespace std::string_literals;
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');  // 200 KB
+    const std::string replies[] = {
+        R"({"code":0,"message":"","data":{"userCoin":)" + deep + "}}",
+        R"({"code":0,"message":"","data":)" + deep + "}",
+        R"({"code":0,"message":"","data":{"userCoin":{"coin":1}}})"s + '\0' + "garbage",
+    };
+    auto& coin = loopback.emplace();
+    std::mutex mutex;
+    std::string reply;
+    coin.server.Post(R"(/coin/.*)", [&](const httplib::Request&, httplib::Response& res) {
+        std::lock_guard lock(mutex);
+        res.set_content(reply, "application/json");
+    });
+    coin.Start();
+    UseHost(coin.Url(""));
+    FrameConst::loginInfo.emplace();
+    FrameConst::SetAdHeader("{}");
+    for (const auto& text : replies) {
+        {
+            std::lock_guard lock(mutex);
+            reply = text;
+        }
+        EXPECT_EQ(AwaitOne([&](auto cb) { bridge.GetUserCoinInfo("gold", cb); }), "fail") << text.size();
+        EXPECT_EQ(AwaitOne([&](auto cb) { bridge.GetCoinConfigList(cb); }), "fail") << text.size();
+    }
+}
+
 // ---- simulated adverts ----
 
 TEST_F(PlatformUtilDefaultTest, SpacedAdvertsKeepEighteenSecondsApart) {

@@ -11,6 +11,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
+#include "foundation/EventCenter.h"
 #include "sdk/core/diagnostics/reports/LogVO.h"
 #include "sdk/core/pages/QzView.h"
 
@@ -135,6 +136,7 @@ private:
     void DrainPending();
 
     int logSubscription_ = 0;
+    EventCenter::Handle loginHandle_;
     std::thread::id mainThread_;
     std::mutex pendingMutex_;
     std::vector<Pending> pending_;

@@ -1,7 +1,7 @@
 // The advert rebate: what a finished rewarded advert earns. Both forms are signed claims.
-#include <fmt/format.h>
 
 #include "server/AdminSetting.h"
+#include "server/MoneyUnits.h"
 #include "server/Protocol.h"
 #include "server/RequestContext.h"
 #include "server/RouteModules.h"
@@ -23,33 +23,48 @@ constexpr size_t kMaxGameCode = 64;
 constexpr const char* kRebateCoinSystem = "ad_rebate";
 constexpr const char* kRebateBonusSystem = "ad_rebate_bonus";
 constexpr const char* kLedgerNote = "advert rebate";
+constexpr int kCoinDecimals = MoneyUnits::kCoinDecimals;
+constexpr int kBonusDecimals = MoneyUnits::kCashDecimals;
 
 struct RebateSetting {
-    double addCoin = 100;
-    double addBonus = 0;
+    int64_t addCoin = 100;  // whole coins
+    int64_t addBonus = 0;   // cents
     bool asText = false;
 };
 
+// The setting was checked on the way in; a value that does not read keeps its default.
 RebateSetting SettingOf(const Account& account) {
     RebateSetting s;
     auto it = account.admin.find("adRebate");
     if (it == account.admin.end() || !it->is_object()) return s;
-    s.addCoin = it->value(kAddCoinKey, s.addCoin);
-    s.addBonus = it->value(kAddBonusKey, s.addBonus);
+    if (auto coin = it->find(kAddCoinKey); coin != it->end())
+        s.addCoin = MoneyUnits::Parse(*coin, kCoinDecimals, true).value_or(s.addCoin);
+    if (auto bonus = it->find(kAddBonusKey); bonus != it->end())
+        s.addBonus = MoneyUnits::Parse(*bonus, kBonusDecimals, true).value_or(s.addBonus);
     s.asText = it->value("asText", s.asText);
     return s;
 }
 
-// The balance of a rebate account after adding `amount` (nothing added when it is 0).
-std::optional<double> Credit(RequestContext& ctx, const char* system, const std::string& gameCode, double amount) {
+// The balance of a rebate account after adding `amount` units (nothing added when it is 0);
+// nullopt with the failure set.
+std::optional<int64_t> Credit(RequestContext& ctx, const char* system, const std::string& gameCode, int64_t amount,
+                              Reply& failure) {
     if (amount <= 0) {
         auto coin = ctx.store().Coin(ctx.account()->userId, system);
-        return coin ? std::optional<double>(coin->coin) : std::nullopt;
+        if (!coin) failure = Reply::Fail(protocol::kServerError, "database error", 500);
+        return coin ? std::optional<int64_t>(coin->coin) : std::nullopt;
     }
     LedgerOp op;
-    if (ctx.store().Move(ctx.account()->userId, system, gameCode, kLedgerNote, amount, op) != MoveResult::Ok)
-        return std::nullopt;
-    return op.after;
+    switch (ctx.store().Move(ctx.account()->userId, system, gameCode, kLedgerNote, amount, op)) {
+        case MoveResult::Ok:
+            return op.after;
+        case MoveResult::Overflow:
+            failure = Reply::Fail(protocol::kBalanceLimit, "the balance would pass its limit");
+            return std::nullopt;
+        default:
+            failure = Reply::Fail(protocol::kServerError, "database error", 500);
+            return std::nullopt;
+    }
 }
 
 Reply Rebate(RequestContext& ctx, bool post) {
@@ -66,18 +81,20 @@ Reply Rebate(RequestContext& ctx, bool post) {
         gameCode = code->get<std::string>();
     }
     RebateSetting setting = SettingOf(*ctx.account());
-    auto coins = Credit(ctx, kRebateCoinSystem, gameCode, setting.addCoin);
-    if (!coins) return Reply::Fail(protocol::kServerError, "database error", 500);
-    auto value = [&](double v) -> nlohmann::json {
-        if (setting.asText) return fmt::format("{}", v);
-        return v;
+    Reply failure;
+    auto coins = Credit(ctx, kRebateCoinSystem, gameCode, setting.addCoin, failure);
+    if (!coins) return failure;
+    auto value = [&](int64_t units, int decimals) -> nlohmann::json {
+        if (setting.asText) return MoneyUnits::ToText(units, decimals);
+        return MoneyUnits::ToJson(units, decimals);
     };
-    nlohmann::json data = {{kAddCoinKey, value(setting.addCoin)}, {kCoinsKey, value(*coins)}};
+    nlohmann::json data = {{kAddCoinKey, value(setting.addCoin, kCoinDecimals)},
+                           {kCoinsKey, value(*coins, kCoinDecimals)}};
     if (setting.addBonus > 0) {
-        auto bonus = Credit(ctx, kRebateBonusSystem, gameCode, setting.addBonus);
-        if (!bonus) return Reply::Fail(protocol::kServerError, "database error", 500);
-        data[kAddBonusKey] = value(setting.addBonus);
-        data[kBonusKey] = value(*bonus);
+        auto bonus = Credit(ctx, kRebateBonusSystem, gameCode, setting.addBonus, failure);
+        if (!bonus) return failure;
+        data[kAddBonusKey] = value(setting.addBonus, kBonusDecimals);
+        data[kBonusKey] = value(*bonus, kBonusDecimals);
     }
     return Reply::Ok(data);
 }

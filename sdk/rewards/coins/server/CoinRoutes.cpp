@@ -1,10 +1,11 @@
 // The coin server: coin systems, coin accounts and the add/subtract ledger operations.
 #include <fmt/format.h>
 
-#include <charconv>
-#include <cmath>
+#include <optional>
+#include <string_view>
 
 #include "server/DefaultConfigs.h"
+#include "server/MoneyUnits.h"
 #include "server/Protocol.h"
 #include "server/RequestContext.h"
 #include "server/RouteModules.h"
@@ -22,12 +23,14 @@ nlohmann::json ConfigJson(const CoinSystem& s) {
             {"convertCoin", s.convertCoin}};
 }
 
+constexpr int kCoinDecimals = MoneyUnits::kCoinDecimals;
+
 nlohmann::json CoinJson(const CoinSystem& s, const CoinAccount& a) {
-    return {{"coin", a.coin},
+    return {{"coin", MoneyUnits::ToJson(a.coin, kCoinDecimals)},
             {"sysCode", s.sysCode},
-            {"totalAdd", a.totalAdd},
-            {"convertCoin", a.coin * s.convertCoin},
-            {"balance", fmt::format("{:.2f}", a.coin)}};
+            {"totalAdd", MoneyUnits::ToJson(a.totalAdd, kCoinDecimals)},
+            {"convertCoin", static_cast<double>(a.coin) * s.convertCoin},
+            {"balance", MoneyUnits::ToText(a.coin, kCoinDecimals, 2)}};
 }
 
 // The body's coin system; null with the failure reply set when it is missing or unknown.
@@ -46,20 +49,20 @@ const CoinSystem* SystemOf(RequestContext& ctx, Reply& failure) {
     return system;
 }
 
-// A coin amount: a JSON number or a decimal text, finite and above 0.
-bool ReadAmount(const nlohmann::json& body, double& out) {
-    auto it = body.find("coinCount");
-    if (it == body.end()) return false;
-    if (it->is_number()) {
-        out = it->get<double>();
-    } else if (it->is_string()) {
-        const std::string& text = it->get_ref<const std::string&>();
-        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-        if (ec != std::errc() || end != text.data() + text.size()) return false;
-    } else {
-        return false;
+// Whether a coinCount is an amount at all: a JSON number, or a text of digits with at most one
+// '.' and an optional leading '-'. Whether it is a good amount is MoneyUnits' call.
+bool IsAmountShaped(const nlohmann::json& value) {
+    if (value.is_number()) return true;
+    if (!value.is_string()) return false;
+    std::string_view text = value.get_ref<const std::string&>();
+    if (!text.empty() && text.front() == '-') text.remove_prefix(1);
+    if (text.empty() || text.front() == '.' || text.back() == '.') return false;
+    int points = 0;
+    for (char c : text) {
+        if (c == '.') ++points;
+        else if (c < '0' || c > '9') return false;
     }
-    return std::isfinite(out) && out > 0 && out <= 1e15;
+    return points <= 1;
 }
 
 Reply ConfigList(RequestContext&) {
@@ -106,25 +109,30 @@ Reply MoveScore(RequestContext& ctx, bool add) {
     std::string coinCode, backup;
     if (!ctx.BodyText("coinCode", coinCode)) return Reply::Fail(protocol::kBadRequest, "coinCode missing");
     if (!ctx.BodyText("backup", backup)) return Reply::Fail(protocol::kBadRequest, "backup missing");
-    double amount = 0;
-    if (!ReadAmount(*ctx.Body(), amount)) return Reply::Fail(protocol::kBadRequest, "bad coinCount");
+    auto count = ctx.Body()->find("coinCount");
+    if (count == ctx.Body()->end() || !IsAmountShaped(*count)) return Reply::Fail(protocol::kBadRequest, "bad coinCount");
+    // Whole coins from 1 to the limit: anything else would be rounded away or lost.
+    std::optional<int64_t> amount = MoneyUnits::Parse(*count, kCoinDecimals);
+    if (!amount) return Reply::Fail(protocol::kBadAmount, "coinCount is not a whole number of coins in range");
     LedgerOp op;
-    switch (ctx.store().Move(ctx.account()->userId, system->sysCode, coinCode, backup, add ? amount : -amount, op)) {
+    switch (ctx.store().Move(ctx.account()->userId, system->sysCode, coinCode, backup, add ? *amount : -*amount, op)) {
         case MoveResult::Ok:
             break;
         case MoveResult::Insufficient:
             return Reply::Fail(protocol::kInsufficientCoins, "insufficient coins");
+        case MoveResult::Overflow:
+            return Reply::Fail(protocol::kBalanceLimit, "the balance would pass its limit");
         case MoveResult::Failed:
             return Reply::Fail(protocol::kServerError, "database error", 500);
     }
-    return Reply::Ok({{"optCoin", op.amount},
+    return Reply::Ok({{"optCoin", MoneyUnits::ToJson(op.amount, kCoinDecimals)},
                       {"userCoin", ConfigJson(*system)},
                       {"userCoinDetail",
                        {{"backup", op.backup},
                         {"requestNo", fmt::format("CL{:010d}", op.opId)},
-                        {"beforeCoin", op.before},
-                        {"actualCoin", op.after},
-                        {"operateCoin", op.amount}}}});
+                        {"beforeCoin", MoneyUnits::ToJson(op.before, kCoinDecimals)},
+                        {"actualCoin", MoneyUnits::ToJson(op.after, kCoinDecimals)},
+                        {"operateCoin", MoneyUnits::ToJson(op.amount, kCoinDecimals)}}}});
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "sdk/core/pages/SDKUIManager.h"
 #include "sdk/platform/NativeProtocol.h"
 #include "sdk/rewards/coins/ScoreHooks.h"
-#include "tests/sdk/rewards/AdCaller.h"
+#include "tests/sdk/rewards/ads/AdCaller.h"
 #include "tests/sdk/core/SdkCoreTest.h"
 
 namespace Zorvik::Marlo::QzSDK {

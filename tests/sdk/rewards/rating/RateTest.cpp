@@ -85,10 +85,9 @@ protected:
         return go && go->activeInHierarchy() ? go->GetComponent<QzRateView>() : nullptr;
     }
 
-    // The next day of the year, as the decision sees it.
-    void NextDay() {
-        int today = DateTime::Now().dayOfYear();
-        engine::Prefs::SetInt(QzRateView::kResetDayKey, today == 1 ? 2 : today - 1);
+    // A new day, as the decision sees it: the count was last reset on `lastReset`.
+    void NextDay(const DateTime& lastReset = DateTime::Now().AddDays(-1)) {
+        engine::Prefs::SetInt(QzRateView::kResetDayKey, static_cast<int>(lastReset.DayNumber()));
     }
 
     bool Rated() { return engine::Prefs::GetInt(QzRateView::kRatedKey, -1) == 1; }
@@ -198,6 +197,26 @@ TEST_F(RateTest, ClosingLeavesThePageToBeOfferedAgainWithinTheLimits) {
     NextDay();
     EXPECT_FALSE(Offer());  // three in all
     EXPECT_EQ(engine::Prefs::GetInt(QzRateView::kTotalCountKey), 3);
+}
+
+// The day count restarts on another date, also on the same day of the year (or of the month)
+// a year (a month) later.
+TEST_F(RateTest, TheDailyCountRestartsOnEveryOtherDate) {
+    RateConfig({{"totalLimit", -1}});
+    Login();
+    ASSERT_TRUE(Offer());
+    Page()->CloseView();
+    Step();
+    EXPECT_FALSE(Offer());
+    for (int months : {12, 1}) {
+        SCOPED_TRACE(months);
+        NextDay(DateTime::Now().AddMonths(-months));
+        ASSERT_TRUE(Offer());
+        EXPECT_EQ(QzRateView::dayCount, 1);
+        Page()->CloseView();
+        Step();
+        EXPECT_FALSE(Offer());
+    }
 }
 
 TEST_F(RateTest, TheVersionListDecidesWhichVersionsAreAsked) {
