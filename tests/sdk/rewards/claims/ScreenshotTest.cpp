@@ -9,7 +9,7 @@
 #include "sdk/rewards/claims/ClaimsLayout.h"
 #include "sdk/rewards/claims/QzRewardView.h"
 #include "sdk/rewards/claims/SettlementModel.h"
-#include "tests/sdk/rewards/ClaimsTest.h"
+#include "tests/sdk/rewards/claims/ClaimsTest.h"
 
 namespace Zorvik::Marlo::QzSDK::test {
 namespace {

@@ -15,7 +15,7 @@
 #include "sdk/rewards/claims/NoviceRewardHooks.h"
 #include "sdk/rewards/claims/QzNoviceTaskRewardView.h"
 #include "sdk/rewards/claims/QzRewardView.h"
-#include "tests/sdk/rewards/ClaimsTest.h"
+#include "tests/sdk/rewards/claims/ClaimsTest.h"
 
 namespace Zorvik::Marlo::QzSDK::test {
 namespace {
