@@ -10,10 +10,10 @@ namespace Zorvik::Marlo::QzSDK {
 
 // One line a feature.
 void RegisterFeatures() {
-    FeatureRegistry::Register(AdsFeature::Describe());
-    FeatureRegistry::Register(RatingFeature::Describe());
     FeatureRegistry::Register(ClaimsFeature::Describe());
     FeatureRegistry::Register(QzSDKExtends::NoviceTaskFeature::Describe());
+    FeatureRegistry::Register(AdsFeature::Describe());
+    FeatureRegistry::Register(RatingFeature::Describe());
 }
 
 }  // namespace Zorvik::Marlo::QzSDK
