@@ -138,9 +138,10 @@ TEST_F(NoviceRewardTest, ACoinRewardLeadsToThePointsMallAndItsAdvertPlaysOnce) {
     EXPECT_EQ(Adverts(), 1u);
     EXPECT_EQ(QzNoviceTaskRewardView::withdrawAmount->video, 0);
 
-    // The page again, with the same envelope: no second advert.
-    NoviceTaskModel::Instance().commonData = QzNoviceTaskRewardView::withdrawAmount;
-    QzNoviceTaskRewardView::Show(*QzNoviceTaskRewardView::withdrawAmount);
+    // The page again, with the novice task's envelope: no second advert.
+    ASSERT_TRUE(NoviceTaskModel::Instance().commonData);
+    EXPECT_EQ(NoviceTaskModel::Instance().commonData->video, 0);
+    QzNoviceTaskRewardView::Show(*NoviceTaskModel::Instance().commonData);
     Step();
     Tap(WithdrawButton());
     Step();
