@@ -32,8 +32,8 @@
 #include "sdk/core/config/SDKConfig.h"
 #include "sdk/core/diagnostics/reports/SDKReport.h"
 #include "sdk/core/diagnostics/reports/TrackModel.h"
-#include "sdk/platform/PlatformUtil.h"
 #include "sdk/rewards/ads/AdsFeature.h"
+#include "sdk/rewards/claims/RateGuideModel.h"
 #include "sdk/rewards/coins/ScoreHooks.h"
 #include "sdk/rewards/coins/ScoreInfoSys.h"
 #include "sdk/rewards/coins/ScoreSysModel.h"
@@ -472,7 +472,7 @@ void SDKManager::ShowDailyTaskGuide() {
 
 void SDKManager::AddChristmas() { CallFeature("AddChristmas", "the holiday event"); }
 
-void SDKManager::OpenRateGuide() { Zorvik::Marlo::Platform::PlatformUtil::GetInstance().OpenRateGuide(); }
+void SDKManager::OpenRateGuide() { QzSDK::RateGuideModel::OpenRateGuide(); }
 
 void SDKManager::GetAchieveData(std::function<void(int32_t)> result) {
     using Sig = void(std::function<void(int32_t)>);

@@ -1,7 +1,9 @@
 #include "sdk/Features.h"
 
 #include "sdk/core/features/FeatureRegistry.h"
+#include "sdk/extends/tasks/NoviceTaskFeature.h"
 #include "sdk/rewards/ads/AdsFeature.h"
+#include "sdk/rewards/claims/ClaimsFeature.h"
 #include "sdk/rewards/rating/RatingFeature.h"
 #include "sdk/rewards/withdraw/WithdrawFeature.h"
 
@@ -9,6 +11,8 @@ namespace Zorvik::Marlo::QzSDK {
 
 // One line a feature.
 void RegisterFeatures() {
+    FeatureRegistry::Register(ClaimsFeature::Describe());
+    FeatureRegistry::Register(QzSDKExtends::NoviceTaskFeature::Describe());
     FeatureRegistry::Register(AdsFeature::Describe());
     FeatureRegistry::Register(RatingFeature::Describe());
     FeatureRegistry::Register(WithdrawFeature::Describe());

@@ -148,7 +148,7 @@ bool AdminSetting::Validate(const nlohmann::json& setting, std::string& error) {
                 error = key + " is not a boolean";
                 return false;
             }
-        } else if (key == "clientConfig" || key == "sdkConfig" || key == "rateConfig") {
+        } else if (key == "clientConfig" || key == "sdkConfig" || key == "rateConfig" || key == "achievement") {
             if (!value.is_object()) {
                 error = key + " is not an object";
                 return false;
