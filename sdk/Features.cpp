@@ -3,6 +3,10 @@
 #include "sdk/core/features/FeatureRegistry.h"
 #include "sdk/rewards/ads/AdsFeature.h"
 #include "sdk/rewards/rating/RatingFeature.h"
+#include "sdk/rewards/scratch/ScratchFeature.h"
+#include "sdk/rewards/signin/SignInFeature.h"
+#include "sdk/rewards/slot/SlotFeature.h"
+#include "sdk/rewards/wheel/WheelFeature.h"
 
 namespace Zorvik::Marlo::QzSDK {
 
@@ -10,6 +14,10 @@ namespace Zorvik::Marlo::QzSDK {
 void RegisterFeatures() {
     FeatureRegistry::Register(AdsFeature::Describe());
     FeatureRegistry::Register(RatingFeature::Describe());
+    FeatureRegistry::Register(ScratchFeature::Describe());
+    FeatureRegistry::Register(SlotFeature::Describe());
+    FeatureRegistry::Register(WheelFeature::Describe());
+    FeatureRegistry::Register(SignInFeature::Describe());
 }
 
 }  // namespace Zorvik::Marlo::QzSDK
