@@ -381,11 +381,17 @@ void PanelGame::LevelResult() {
             Call(GameManager::Rewards().AddNewcomer);
         });
     } else {
-        AfterInThisAttempt(0.5f, [] {
-            PanelPause::Hide();
-            PanelRevival::Show();
-        });
+        StartCoroutine(OfferRevival(levelGeneration));
     }
+}
+
+engine::Task PanelGame::OfferRevival(int generation) {
+    co_await engine::Seconds(0.5);
+    // The offer covers the score: the player sees it counted to the end first.
+    co_await engine::Until([this] { return !scoreTween_.IsPlaying(); });
+    if (levelGeneration != generation) co_return;
+    PanelPause::Hide();
+    PanelRevival::Show();
 }
 
 void PanelGame::AfterInThisAttempt(float seconds, std::function<void()> step) {

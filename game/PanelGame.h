@@ -158,6 +158,7 @@ private:
     void EndCheck();
     void FinishLevel();
     void LevelResult();
+    engine::Task OfferRevival(int generation);
     void UpdateCash();
     void UpdateProgress();
     void FirstActivation();

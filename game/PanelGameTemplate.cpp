@@ -89,7 +89,7 @@ void BuildScreen(engine::GameObject& root) {
     pause.go()->AddComponent<ButtonEventScale>();
     auto top = screen.Child("Top").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Size({0, 220});
     // Between the pause button and the cash pill, for the longest "Level 10" of the languages.
-    auto* level = Label(top, "LevelText", "", 58, Color::white(), {0, 0}, {380, 110});
+    auto* level = Label(top, "LevelText", "", 52, Color::white(), {0, 0}, {380, 110});
     level->SetFontStyle(engine::ui::FontStyle::Bold);
     auto cash = screen.Child("Cash").Anchor({1, 1}).Pos({-200, -110}).Size({300, 104})
                     .Sliced(Art::Panel(52), Color(0, 0, 0, 0.3f)).Clickable();
@@ -129,7 +129,9 @@ void BuildScreen(engine::GameObject& root) {
     Entrance(row, PanelGame::kNewcomerEntranceName, 140, SpriteFactory::Icon::Coin, Art::kAccent, Extends::NewcomerWelfare);
     Entrance(row, PanelGame::kBonusEntranceName, 280, SpriteFactory::Icon::Lightning, Art::kAccent, Extends::BonusPool);
     if (auto* bonus = row.go()->FindChild(PanelGame::kBonusEntranceName)) {
-        auto amount = UiNode(bonus).Child("Amount").Anchor({0.5f, 0}).Pos({0, -24}).Size({200, 44}).Label("", 30, Color::white());
+        // Inside the icon's lower rim: below it the amount sat on the board panel's top edge.
+        auto amount = UiNode(bonus).Child("Amount").Anchor({0.5f, 0}).Pivot({0.5f, 0}).Pos({0, 4}).Size({108, 34})
+                          .Label("", 26, Color::white());
         bonus->GetComponent<PanelGameEntrance>()->amountText = amount.Get<engine::ui::Text>();
     }
     auto bonusIcon = row.Child(PanelGame::kBonusIconName).Anchor({0.5f, 0.5f}).Pos({420, 0}).Size({112, 112})

@@ -9,6 +9,7 @@
 #include "engine/core/Resources.h"
 #include "engine/render/SpriteFactory.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiNode.h"
 #include "foundation/Localization.h"
@@ -29,7 +30,13 @@ engine::Task PanelLoading::ResLoad() {
     // Whole steps, so float sums cannot cut the bar short: fills 0, 0.02, ..., 1 (51 frames).
     for (int step = 0; step <= 50; ++step) {
         float value = step * 0.02f;
-        if (resSlider) resSlider->SetFillAmount(value);
+        if (resSlider) {
+            resSlider->SetFillAmount(value);
+            // The bar is a rounded shape that grows to the value, so both its ends stay round
+            // (a cut-off fill would end square).
+            if (auto* rt = resSlider->rectTransform()) rt->SetAnchorMax({value, 1});
+            resSlider->SetEnabled(value > 0);
+        }
         if (progressText) progressText->SetText(std::to_string(static_cast<int>(std::lround(value * 100))) + "%");
         co_await engine::NextFrame();
     }
@@ -93,13 +100,16 @@ void PanelLoading::RegisterTemplate() {
             .Label("Tap groups, pop them all!", 50, Color(1, 1, 1, 0.8f));
         auto track = screen.Child("Track").Anchor({0.5f, 0}).Pos({0, 420}).Size({760, 56})
                          .Sliced(Art::Panel(28), Color(0, 0, 0, 0.35f));
-        auto fill = track.Child("Fill").Stretch(6, 6, 6, 6).Image(engine::render::SpriteFactory::RoundedRect(96, 44, 22),
-                                                                 Art::kGoodGreen);
+        // Inside a clip of the track's inner rect: at the first steps the rounded bar is
+        // narrower than its own ends and would poke out of the track.
+        auto inner = track.Child("Inner").Stretch(6, 6, 6, 6);
+        inner.go()->AddComponent<engine::ui::RectMask2D>();
+        auto fill = inner.Child("Fill").Stretch().Sliced(engine::render::SpriteFactory::RoundedRect(96, 44, 22),
+                                                           Art::kGoodGreen);
         auto* bar = fill.Get<engine::ui::Image>();
-        bar->SetType(engine::ui::Image::Type::Filled);
-        bar->SetFillMethod(engine::ui::Image::FillMethod::Horizontal);
-        bar->SetFillOrigin(engine::ui::Image::Left);
         bar->SetFillAmount(0);
+        fill.rect()->SetAnchorMax({0, 1});
+        bar->SetEnabled(false);
         screen.Child("Percent").Anchor({0.5f, 0}).Pos({0, 420}).Size({760, 56}).Label("0%", 36, Color::white());
         screen.Child("Loading").Anchor({0.5f, 0}).Pos({0, 330}).Size({760, 70})
             .Label(Localization::t(kLoadingKey), 44, Color(1, 1, 1, 0.75f));

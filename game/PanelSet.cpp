@@ -11,7 +11,9 @@
 #include "foundation/Sound.h"
 #include "foundation/VibrateTool.h"
 #include "foundation/langSelect.h"
+#include "foundation/Localization.h"
 #include "game/GameManager.h"
+#include "game/GameUtil.h"
 #include "game/PanelStyle.h"
 #include "game/PlayerData.h"
 
@@ -30,6 +32,12 @@ void PanelSet::ToggleMusic() {
         if (auto* manager = Halcyra::AudioManager::Main())
             gm->bgm = manager->PlayNewSound(GameManager::kMusicSound, true, false);
     }
+}
+
+void PanelSet::OpenLink(const std::string& url) {
+    if (engine::Application::OpenURL(url)) return;
+    // The desktop may have no browser opener: the player is told, not left guessing.
+    if (GameUtil::Instance) GameUtil::Instance->ShowToast(Localization::t(kLinkFailedKey));
 }
 
 void PanelSet::ToggleVibration() {
@@ -68,11 +76,14 @@ void PanelSet::BuildTemplate(engine::GameObject& root) {
     auto* dropdown = pick.go()->AddComponent<engine::ui::Dropdown>();
     dropdown->captionText = engine::Ref<engine::ui::Text>(captionText.Get<engine::ui::Text>());
     dropdown->itemHeight = 90;
+    // The list stays on the card and scrolls: all languages at once would run past its bottom.
+    dropdown->maxListHeight = 4.5f * dropdown->itemHeight;
     dropdown->itemTextColor = PanelStyle::kInk;
     pick.go()->AddComponent<langSelect>();
 
-    auto* privacy = PanelStyle::Button(card, "Privacy", "settings_privacy", PanelStyle::kGrey, {-185, -260}, {350, 110});
-    auto* terms = PanelStyle::Button(card, "Terms", "settings_terms", PanelStyle::kGrey, {185, -260}, {350, 110});
+    // Links, live like every other button of the card (grey reads as switched off).
+    auto* privacy = PanelStyle::Button(card, "Privacy", "settings_privacy", PanelStyle::kBlue, {-185, -260}, {350, 110});
+    auto* terms = PanelStyle::Button(card, "Terms", "settings_terms", PanelStyle::kBlue, {185, -260}, {350, 110});
     std::string version = "v";
     version += engine::Application::version();
     PanelStyle::Label(card, "Version", "", 30, PanelStyle::kSoftInk, {0, -440}, {700, 50})->SetText(version);
@@ -96,8 +107,8 @@ void PanelSet::Awake() {
         });
     };
     wire(btnClose, [] { PanelSet::Hide(); });
-    wire(btnPrivacy, [] { engine::Application::OpenURL(kPolicyUrl); });
-    wire(btnTerms, [] { engine::Application::OpenURL(kPolicyUrl); });
+    wire(btnPrivacy, [] { OpenLink(kPolicyUrl); });
+    wire(btnTerms, [] { OpenLink(kPolicyUrl); });
     wire(btnMusic, [self] {
         ToggleMusic();
         if (self) ShowToggles(self->btnMusic.get(), self->btnShake.get());

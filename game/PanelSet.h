@@ -13,6 +13,7 @@ class PanelSet : public Singleton<PanelSet> {
 public:
     // The policy page both links open.
     static constexpr const char* kPolicyUrl = "https://example.com/ballpop/privacy";
+    static constexpr const char* kLinkFailedKey = "settings_link_failed";
 
     engine::Ref<engine::ui::Button> btnClose, btnPrivacy, btnTerms, btnMusic, btnShake;
     engine::Ref<engine::ui::Dropdown> language;
@@ -20,6 +21,8 @@ public:
     // The toggles shared with the pause screen.
     static void ToggleMusic();
     static void ToggleVibration();
+    // Opens a link; a link that cannot open is told to the player as a toast.
+    static void OpenLink(const std::string& url);
     // Shows the on or off pictures of the two switches.
     static void ShowToggles(engine::ui::Button* music, engine::ui::Button* shake);
 

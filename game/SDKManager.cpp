@@ -1,3 +1,13 @@
+// Index of this file:
+//   helpers           the coin system of a currency-table index, the switch currency, feature calls
+//   start-up, login and switches
+//   balances          coin accounts, cash and bonus, and the bonus guide they may start
+//   adverts           rewarded and interstitial plays, the advert rebate
+//   reports and level passes
+//   coin ledger       the ledger wrappers and the withdraw entry
+//   reward features   operations answered by the registered features
+//   listeners         the life listeners of the pages the gateway opens
+
 #include "game/SDKManager.h"
 
 #include <algorithm>
@@ -22,8 +32,8 @@
 #include "sdk/core/config/SDKConfig.h"
 #include "sdk/core/diagnostics/reports/SDKReport.h"
 #include "sdk/core/diagnostics/reports/TrackModel.h"
-#include "sdk/platform/PlatformUtil.h"
 #include "sdk/rewards/ads/AdsFeature.h"
+#include "sdk/rewards/claims/RateGuideModel.h"
 #include "sdk/rewards/coins/ScoreHooks.h"
 #include "sdk/rewards/coins/ScoreInfoSys.h"
 #include "sdk/rewards/coins/ScoreSysModel.h"
@@ -32,6 +42,8 @@
 namespace QzSDK = Zorvik::Marlo::QzSDK;
 
 bool SDKManager::sdkReady = false;
+
+// ---- helpers ----
 
 namespace {
 
@@ -460,7 +472,7 @@ void SDKManager::ShowDailyTaskGuide() {
 
 void SDKManager::AddChristmas() { CallFeature("AddChristmas", "the holiday event"); }
 
-void SDKManager::OpenRateGuide() { Zorvik::Marlo::Platform::PlatformUtil::GetInstance().OpenRateGuide(); }
+void SDKManager::OpenRateGuide() { QzSDK::RateGuideModel::OpenRateGuide(); }
 
 void SDKManager::GetAchieveData(std::function<void(int32_t)> result) {
     using Sig = void(std::function<void(int32_t)>);

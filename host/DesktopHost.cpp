@@ -324,7 +324,12 @@ CallResult DesktopHost::CallStatic(const std::string& method, const Args& args) 
         Answer(id, NativeProtocol::FailureWord);  // no native withdraw page on the desktop
         return {};
     }
-    if (method == NativeProtocol::IsInstalled) return Texts(args, 1, 1) ? CallResult(false) : bad();
+    if (method == NativeProtocol::IsInstalled) {
+        auto t = Texts(args, 1, 1);
+        if (!t) return bad();
+        const auto& installed = config_.installedPackages;
+        return CallResult(std::find(installed.begin(), installed.end(), (*t)[0]) != installed.end());
+    }
     if (method == NativeProtocol::IsOKSpinReady) return Texts(args, 0, 1) ? CallResult(false) : bad();
     if (method == NativeProtocol::GetAdId) return std::string(NativeProtocol::AdIdPlaceholder);
     if (method == NativeProtocol::GetVersionCode) return config_.versionCode;

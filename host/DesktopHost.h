@@ -39,6 +39,8 @@ public:
         bool advertSkipCountdown = false;
         int versionCode = 1;
         double requestTimeoutSeconds = 20.0;
+        // The apps IsInstalled answers as installed, by package name (none by default).
+        std::vector<std::string> installedPackages;
     };
 
     // Protocol texts of the local reward server (server/PROTOCOL.md).

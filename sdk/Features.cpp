@@ -1,7 +1,9 @@
 #include "sdk/Features.h"
 
 #include "sdk/core/features/FeatureRegistry.h"
+#include "sdk/extends/tasks/NoviceTaskFeature.h"
 #include "sdk/rewards/ads/AdsFeature.h"
+#include "sdk/rewards/claims/ClaimsFeature.h"
 #include "sdk/rewards/rating/RatingFeature.h"
 #include "sdk/rewards/scratch/ScratchFeature.h"
 #include "sdk/rewards/signin/SignInFeature.h"
@@ -14,6 +16,8 @@ namespace Zorvik::Marlo::QzSDK {
 void RegisterFeatures() {
     FeatureRegistry::Register(AdsFeature::Describe());
     FeatureRegistry::Register(RatingFeature::Describe());
+    FeatureRegistry::Register(ClaimsFeature::Describe());
+    FeatureRegistry::Register(QzSDKExtends::NoviceTaskFeature::Describe());
     FeatureRegistry::Register(ScratchFeature::Describe());
     FeatureRegistry::Register(SlotFeature::Describe());
     FeatureRegistry::Register(WheelFeature::Describe());

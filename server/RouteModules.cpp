@@ -6,6 +6,7 @@ void RegisterAllRoutes(RouteTable& routes) {
     RegisterLoginRoutes(routes);
     RegisterConfigRoutes(routes);
     RegisterRatingRoutes(routes);
+    RegisterClaimRoutes(routes);
     RegisterCoinRoutes(routes);
     RegisterHeaderRoutes(routes);
     RegisterAdminRoutes(routes);

@@ -9,6 +9,7 @@ class RouteTable;
 void RegisterLoginRoutes(RouteTable& routes);
 void RegisterConfigRoutes(RouteTable& routes);
 void RegisterRatingRoutes(RouteTable& routes);
+void RegisterClaimRoutes(RouteTable& routes);
 void RegisterCoinRoutes(RouteTable& routes);
 void RegisterHeaderRoutes(RouteTable& routes);
 void RegisterAdminRoutes(RouteTable& routes);

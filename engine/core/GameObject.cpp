@@ -1,3 +1,10 @@
+// Index of this file:
+//   creation          constructors, Create/CreateUI/CreateDetached, children and components
+//   activation        SetActive and the enable/disable walk
+//   hierarchy         world, adopting and detaching, lookups, parent and sibling order
+//   messages          SendMessage and Find
+//   destruction       destroy callbacks, dead trees, component removal
+
 #include "engine/core/GameObject.h"
 
 #include <algorithm>
@@ -31,6 +38,8 @@ std::vector<Ref<GameObject>> ChildRefs(const std::vector<std::unique_ptr<GameObj
     return refs;
 }
 }  // namespace
+
+// ---- creation ----
 
 GameObject::GameObject(std::string n, bool ui) : name(std::move(n)) {
     std::unique_ptr<Transform> t;
@@ -108,6 +117,8 @@ void GameObject::ComponentAdded(Component* c) {
     if (alive && !c->started_ && world_) world_->QueueStart(c);
 }
 
+// ---- activation ----
+
 void GameObject::SetActive(bool active) {
     if (destroying_ || activeSelf_ == active) return;
     activeSelf_ = active;
@@ -169,6 +180,8 @@ void GameObject::Deactivate() {
     for (auto& k : kids)
         if (k && k->parent_ == this) k->RefreshActive();
 }
+
+// ---- hierarchy ----
 
 void GameObject::SetWorld(World* world) {
     world_ = world;
@@ -283,6 +296,8 @@ void GameObject::SetSiblingIndex(int index) {
     }
 }
 
+// ---- messages ----
+
 bool GameObject::SendMessage(std::string_view method, const std::string& argument) {
     if (destroying_) return false;
     Ref<GameObject> self(this);
@@ -318,6 +333,8 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
     for (auto* root : world->roots()) visit(visit, root, true);
     return found;
 }
+
+// ---- destruction ----
 
 void GameObject::RunDestroyCallbacks() {
     destroying_ = true;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/render/SdlContext.h"
 
 namespace engine::render {
@@ -75,10 +76,37 @@ bool Window::PollEvents(const std::function<void(const SDL_Event&)>& handler) {
         if (event.type == SDL_WINDOWEVENT && event.window.windowID == SDL_GetWindowID(window_)) {
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) HandleResize();
             if (event.window.event == SDL_WINDOWEVENT_CLOSE) quitRequested_ = true;
+            DeliverFocus(event.window.event);
         }
         if (handler) handler(event);
     }
     return !quitRequested_;
+}
+
+void Window::DeliverFocus(uint8_t windowEvent) {
+    // The window system repeats itself (a shown window may say it gained focus it already had):
+    // components hear changes only.
+    World* world = World::CurrentOrNull();
+    auto change = [](bool& state, bool now) {
+        if (state == now) return false;
+        state = now;
+        return true;
+    };
+    switch (windowEvent) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            if (change(focused_, true) && world) world->SetApplicationFocus(true);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            if (change(focused_, false) && world) world->SetApplicationFocus(false);
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            if (change(paused_, true) && world) world->SetApplicationPause(true);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+            if (change(paused_, false) && world) world->SetApplicationPause(false);
+            break;
+        default: break;
+    }
 }
 
 }  // namespace engine::render

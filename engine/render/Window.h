@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -31,7 +32,9 @@ public:
     std::unique_ptr<SdlRenderer> CreateRenderer();
 
     // Drains SDL's queue: handles quit and resize (renderer resize + Application screen size),
-    // then hands every event to `handler` (may be empty). Returns false once quit was asked.
+    // delivers focus loss and gain (OnApplicationFocus) and minimising and restoring
+    // (OnApplicationPause) to the current world's components, each only when it changes, then
+    // hands every event to `handler` (may be empty). Returns false once quit was asked.
     bool PollEvents(const std::function<void(const SDL_Event&)>& handler);
     bool quitRequested() const { return quitRequested_; }
 
@@ -44,9 +47,12 @@ public:
 private:
     explicit Window(SDL_Window* window) : window_(window) {}
     void HandleResize();
+    void DeliverFocus(uint8_t windowEvent);
 
     SDL_Window* window_ = nullptr;
     bool quitRequested_ = false;
+    bool focused_ = true;
+    bool paused_ = false;
 };
 
 }  // namespace engine::render

@@ -1,3 +1,8 @@
+// Index of this file:
+//   tweeners          the move, scale, rotate, punch and path tweeners behind the calls
+//   move, scale, rotate, punch and path of a Transform (DOMove ... DOLocalPath)
+//   anchored position and size of a RectTransform (DOAnchorPos, DOSizeDelta, DOPunchAnchorPos)
+
 #include "engine/tween/TransformTweens.h"
 
 #include <cmath>
@@ -11,6 +16,8 @@
 #include "engine/tween/Tweener.h"
 
 namespace engine::tween {
+
+// ---- tweeners ----
 
 namespace {
 
@@ -272,6 +279,8 @@ Tween Path(Transform* tr, std::vector<Vector3> waypoints, float d, PathType type
 
 }  // namespace
 
+// ---- move, scale, rotate, punch and path ----
+
 Tween DOMove(Transform* t, Vector3 to, float d, bool snapping) { return Move(t, to, d, snapping, false); }
 Tween DOMoveX(Transform* t, float to, float d, bool snapping) { return MoveAxis(t, 0, to, d, snapping, false); }
 Tween DOMoveY(Transform* t, float to, float d, bool snapping) { return MoveAxis(t, 1, to, d, snapping, false); }
@@ -332,6 +341,8 @@ Tween DOPath(Transform* t, std::vector<Vector3> waypoints, float d, PathType typ
 Tween DOLocalPath(Transform* t, std::vector<Vector3> waypoints, float d, PathType type, PathMode, int resolution) {
     return Path(t, std::move(waypoints), d, type, resolution, true);
 }
+
+// ---- anchored position and size ----
 
 namespace {
 

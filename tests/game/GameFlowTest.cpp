@@ -40,6 +40,13 @@ TEST_F(LoadingTest, TheBarRunsFiftyOneFramesWhenTheLoginAnswersAtOnce) {
     while (!PanelMain::IsShown() && frames < 200) {
         Step(kFrame);
         ++frames;
+        // The rounded bar itself is as long as the share loaded (its ends stay round).
+        if (frames == 20) {
+            auto* bar = PanelLoading::I()->resSlider.get();
+            float track = bar->gameObject()->parent()->rectTransform()->rect().width;
+            EXPECT_NEAR(bar->rectTransform()->rect().width, track * bar->fillAmount(), 1.0f);
+            EXPECT_GT(bar->fillAmount(), 0.3f);
+        }
     }
     EXPECT_GE(frames, 51);
     EXPECT_LE(frames, 53);
@@ -350,12 +357,23 @@ TEST_F(LevelEndTest, AShortScoreOffersTheRevival) {
     StartFromMain();
     RunToEnd();
     EXPECT_EQ(game()->levelBonus, 160);
-    StepSeconds(1.7 + 0.6 + 0.5);
-    EXPECT_TRUE(PanelRevival::IsShown());
+    // The result 2.3 s after the check, the offer 0.5 s later once the score has counted up.
+    EXPECT_GE(StepUntil([] { return PanelRevival::IsShown(); }, 3.2), 2.8 - 0.05);
     EXPECT_FALSE(PanelEnd::IsShown());
     EXPECT_EQ(player().CurrLevel(), 0);
     EXPECT_EQ(player().Score(), 0);
     EXPECT_EQ(player().ScoreTemp(), 160);
+}
+
+// Few balls left: the bonus is still counting up when the result is decided; the revival
+// card waits until the score shows its final value.
+TEST_F(LevelEndTest, TheRevivalWaitsForTheScoreToFinishCounting) {
+    UseBoards({Scattered(2)}, {100000});
+    StartFromMain();
+    RunToEnd();
+    ASSERT_GE(StepUntil([] { return PanelRevival::IsShown(); }, 5), 0);
+    EXPECT_EQ(player().ScoreTemp(), game()->levelBonus);
+    EXPECT_EQ(game()->mNowAmount->text(), std::to_string(player().ScoreTemp())) << "shown before the count ended";
 }
 
 TEST_F(LevelEndTest, ABoardWithAGroupLeftPlaysOn) {
@@ -492,6 +510,43 @@ TEST_F(PauseTest, MainGoesBackToTheMainScreen) {
     EXPECT_TRUE(PanelMain::IsShown());
     EXPECT_FALSE(PanelGame::IsShown());
     EXPECT_FALSE(PanelPause::IsShown());
+}
+
+}  // namespace
+
+#include "foundation/ToastChannel.h"
+#include "foundation/ToastManager.h"
+#include "game/PanelSet.h"
+
+namespace {
+
+// The settings' links: one that opens says nothing; one that cannot open (no opener on the
+// desktop) is told as a toast.
+TEST_F(PlayTest, ALinkThatCannotOpenIsToldAsAToast) {
+    bool opens = true;
+    std::vector<std::string> asked;
+    engine::Application::SetUrlOpener([&](const std::string& url) {
+        asked.push_back(url);
+        return opens;
+    });
+    auto toasts = [] {
+        auto* channel = ToastManager::defaultChannel();
+        return channel ? channel->shown().size() : 0u;
+    };
+    GameUtil::Instance->HideGuideMask();  // the first run's spotlight on the start button
+    engine::test::Tap(PanelMain::I()->BtnSet->gameObject());
+    StepSeconds(0.6);
+    ASSERT_TRUE(PanelSet::IsShown());
+    for (bool works : {true, false}) {
+        SCOPED_TRACE(works ? "the link opens" : "the link cannot open");
+        opens = works;
+        size_t before = toasts();
+        engine::test::Tap(PanelSet::I()->btnPrivacy->gameObject());
+        ASSERT_FALSE(asked.empty());
+        EXPECT_EQ(asked.back(), PanelSet::kPolicyUrl);
+        EXPECT_EQ(toasts() > before, !works);
+        StepSeconds(2);
+    }
 }
 
 }  // namespace

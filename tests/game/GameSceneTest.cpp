@@ -245,3 +245,31 @@ TEST_F(GameScreenshotTest, LongTextsFitTheirBoxesInEveryLanguage) {
 }
 
 }  // namespace
+
+#include "engine/ui/Dropdown.h"
+
+namespace {
+
+// Looked at in Russian: the board's header, and the settings with the language list open,
+// which stays on the card.
+TEST_F(GameScreenshotTest, RussianHeaderAndTheOpenLanguageList) {
+    Localization::setLanguage("russian");
+    player().SetCurrLevel(9);
+    StartFromMain();
+    StepFrames(10);
+    Save("game-header-russian.png");
+    PanelSet::Show();
+    StepSeconds(0.6);
+    engine::test::Tap(PanelSet::I()->language->gameObject());
+    StepFrames(3);
+    Save("game-settings-languages.png");
+    engine::GameObject* list = PanelSet::I()->language->gameObject()->FindChild("Dropdown List");
+    ASSERT_NE(list, nullptr);
+    auto* camera = engine::render::Camera::main();
+    engine::Rect shown = engine::ui::RectTransformUtility::ScreenRect(list->rectTransform(), camera);
+    engine::Rect card = engine::ui::RectTransformUtility::ScreenRect(
+        PanelSet::I()->gameObject()->FindChild("Card")->rectTransform(), camera);
+    EXPECT_GE(shown.y, card.y) << "the list ends above the card's bottom";
+}
+
+}  // namespace

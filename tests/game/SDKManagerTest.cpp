@@ -531,10 +531,12 @@ TEST_F(SDKManagerGatewayTest, FeatureCallsKeepTheirGates) {
     sdk().AddNewcomer();
     EXPECT_EQ(counted, (std::vector<std::pair<int, int>>{{0, 1}}));
 
-    // Achievements answer as a failed read: step 0, and the claim simply goes on.
+    // Achievements without a reward server answer as a failed read: step 0, and the claim
+    // simply goes on.
     int step = -1, claimed = 0;
     sdk().GetAchieveData([&](int32_t s) { step = s; });
     sdk().ShowAchieveReward([&] { ++claimed; });
+    EXPECT_TRUE(StepUntil([&] { return step >= 0 && claimed > 0; }));
     EXPECT_EQ(step, 0);
     EXPECT_EQ(claimed, 1);
 }

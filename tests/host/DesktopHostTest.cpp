@@ -299,13 +299,23 @@ TEST_F(DesktopHostTest, DesktopServicesForClipboardLinksAndChecks) {
     EXPECT_EQ(opened.size(), 1u);  // mailto is refused
     EXPECT_TRUE(log.Contains("no mail composer"));
 
-    EXPECT_FALSE(bridge().IsInstalled("com.other.app"));
+    EXPECT_FALSE(bridge().IsInstalled("com.other.app"));  // nothing is installed by default
     EXPECT_FALSE(bridge().IsOKSpinReady("home"));
     EXPECT_EQ(bridge().GetAdId(), "");  // the desktop has no advertising id
     EXPECT_EQ(bridge().GetVersionCode(), host->config().versionCode);
     EXPECT_EQ(bridge().GetFirstAdEcpm(), 0.0f);
     EXPECT_EQ(bridge().GetLazadaMacro("tok", "ev"), "&sub_token=tok&sub_event=ev");
     EXPECT_EQ(AwaitOne([&](auto cb) { bridge().OpenWithdraw("gold", cb); }), "fail");
+}
+
+TEST_F(DesktopHostTest, InstalledAppsComeFromTheHostSetting) {
+    host.reset();
+    DesktopHost::Config config = Config();
+    config.installedPackages = {"com.partner.game"};
+    host = DesktopHost::Install(config);
+    EXPECT_TRUE(bridge().IsInstalled("com.partner.game"));
+    EXPECT_FALSE(bridge().IsInstalled("com.partner"));  // the whole name, never a part of it
+    EXPECT_FALSE(bridge().IsInstalled(""));
 }
 
 }  // namespace

@@ -28,8 +28,9 @@
 #include "sdk/core/sound/AudioManager.h"
 #include "sdk/core/sound/SoundName.h"
 #include "sdk/core/startup/SDKGaming.h"
+#include "sdk/rewards/claims/QzRewardView.h"
+#include "sdk/rewards/claims/SettlementModel.h"
 #include "sdk/rewards/minigames/MiniGameArt.h"
-#include "sdk/rewards/minigames/MiniGameRewards.h"
 #include "sdk/rewards/minigames/MiniGameShow.h"
 #include "sdk/rewards/scratch/CardItem.h"
 #include "sdk/rewards/scratch/CardLayout.h"
@@ -80,11 +81,11 @@ void QzScratcherView::Start() {
 
 void QzScratcherView::OnEnable() {
     QzView::OnEnable();
-    settlementListener = MiniGameRewards::SettlementClosed().AddListener([this] { SettlementComplete(); });
+    settlementListener = SettlementModel::closeCallback().AddListener([this] { SettlementComplete(); });
 }
 
 void QzScratcherView::OnDisable() {
-    MiniGameRewards::SettlementClosed().RemoveListener(settlementListener);
+    SettlementModel::closeCallback().RemoveListener(settlementListener);
     settlementListener = 0;
     QzView::OnDisable();
 }
@@ -258,7 +259,7 @@ engine::Task QzScratcherView::GameEnd() {
         CloseView(false);
     // The page's destroy is deferred, so the reward page still opens from this step.
     const bool doubles = Model().SceneConfig && Model().SceneConfig->doubles == 1;
-    MiniGameRewards::ShowRewardView(kPlacement, false, doubles);
+    QzRewardView::ShowView(kPlacement, false, doubles);
 }
 
 // ---- card flip ----
@@ -373,7 +374,7 @@ ScratcherCard* BuildCard(GameObject* parent, const std::string& name, Vector2 po
         item->cardIcon = icon;
         auto* ani = back->gameObject()->AddComponent<engine::ui::Animation>();
         ani->playAutomatically = false;
-        ani->AddClip(AwardPulse());
+        ani->clip = AwardPulse();
         item->ani = ani;
         layout->items.push_back(engine::Ref<CardItem>(item));
     }
@@ -388,9 +389,11 @@ ScratcherCard* BuildCard(GameObject* parent, const std::string& name, Vector2 po
     GameObject* row = QzViewLayout::Node(go, "WinRow", {620, 90}, {0, -400});
     auto* group = row->AddComponent<engine::ui::HorizontalLayoutGroup>();
     group->childAlignment = engine::ui::TextAnchor::MiddleCenter;
+    group->childControlWidth = group->childControlHeight = false;
+    group->childForceExpandWidth = group->childForceExpandHeight = false;
     auto* coin = QzViewLayout::Node(row, "Coin", {80, 80})->AddComponent<engine::ui::Image>();
     coin->SetSprite(MiniGameArt::Picture(2, 80));
-    auto* win = QzViewLayout::Label(row, "WinText", "Match 3 to win", 48, Color::FromRGB(0x6B4A12), {440, 90});
+    auto* win = QzViewLayout::Label(row, "WinText", "Match 3 to win", 48, Color::FromRGB(0x6B4A12), {400, 90});
     card->coinIcon = coin;
     card->leftCount = win;
     card->winLayout = row->rectTransform();
@@ -407,7 +410,7 @@ void QzScratcherView::BuildTemplate(GameObject& root) {
     QzViewLayout::Label(&root, "Title", "Lucky Scratch", 80, QzViewLayout::kAccent, {900, 120}, {0, 780});
     QzViewLayout::Label(&root, "LeftLabel", "Cards left", 44, QzViewLayout::kTextSoft, {400, 70}, {-60, 660});
     page->cardsLeftText =
-        QzViewLayout::Label(&root, "CardsLeft", "", 56, QzViewLayout::kAccent, {140, 70}, {170, 660});
+        QzViewLayout::Label(&root, "CardsLeft", "", 56, QzViewLayout::kAccent, {160, 90}, {170, 660});
 
     std::vector<std::shared_ptr<engine::render::Texture>> covers;
     std::vector<std::shared_ptr<engine::render::Sprite>> pictures;

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "sdk/rewards/minigames/VyAward.h"
+#include "sdk/rewards/claims/VyAward.h"
 
 namespace Zorvik::Marlo::QzSDK {
 

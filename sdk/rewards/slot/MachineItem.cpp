@@ -1,5 +1,6 @@
 #include "sdk/rewards/slot/MachineItem.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 
 namespace Zorvik::Marlo::QzSDK {

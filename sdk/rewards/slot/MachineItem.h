@@ -3,7 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "sdk/rewards/minigames/VyAward.h"
+#include "sdk/rewards/claims/VyAward.h"
 
 namespace engine::render {
 struct Sprite;

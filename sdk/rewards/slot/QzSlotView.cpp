@@ -17,8 +17,8 @@
 #include "sdk/core/sound/AudioManager.h"
 #include "sdk/core/sound/SoundName.h"
 #include "sdk/core/startup/SDKGaming.h"
+#include "sdk/rewards/claims/QzRewardView.h"
 #include "sdk/rewards/minigames/MiniGameArt.h"
-#include "sdk/rewards/minigames/MiniGameRewards.h"
 #include "sdk/rewards/minigames/MiniGameShow.h"
 #include "sdk/rewards/slot/MachineItem.h"
 #include "sdk/rewards/slot/ScrollMachine.h"
@@ -139,7 +139,7 @@ engine::Task QzSlotView::PlayEnd() {
     isLockView = false;
     if (Model().IsAward()) {
         const bool doubles = Model().SceneConfig && Model().SceneConfig->doubles == 1;
-        MiniGameRewards::ShowRewardView(kPlacement, false, doubles);
+        QzRewardView::ShowView(kPlacement, false, doubles);
     }
     ++playTimes;
     // Closes the page when the round is used up; the destroy is deferred past this step.

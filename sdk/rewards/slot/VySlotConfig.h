@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "sdk/rewards/minigames/VyAward.h"
+#include "sdk/rewards/claims/VyAward.h"
 
 namespace Zorvik::Marlo::QzSDK {
 

@@ -2,7 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "sdk/rewards/minigames/VyAward.h"
+#include "sdk/rewards/claims/VyAward.h"
 
 namespace engine {
 class Transform;

@@ -28,6 +28,14 @@ protected:
     void LateUpdate() override { Log("LateUpdate"); }
     void OnDisable() override { Log("OnDisable"); }
     void OnDestroy() override { Log("OnDestroy"); }
+    void OnApplicationFocus(bool focus) override {
+        Log(focus ? "Focus" : "FocusLost");
+        if (onFocus) onFocus(*this);
+    }
+    void OnApplicationPause(bool paused) override { Log(paused ? "Pause" : "Resume"); }
+
+public:
+    std::function<void(Probe&)> onFocus;
 
 private:
     void Log(const char* what) { journal->Add(name() + "." + what); }
@@ -237,4 +245,33 @@ TEST_F(LifecycleTest, UpdatesFollowEveryHierarchyChangeBetweenFrames) {
         for (auto* go : FindObjectsOfType<Probe>(true)) DestroyImmediate(go->gameObject());
         Take();
     }
+}
+
+// Like Update, only components that have started hear of focus and pause.
+TEST_F(LifecycleTest, FocusAndPauseReachEveryActiveComponentKeptOrNot) {
+    Make("a");
+    auto* kept = Make("kept");
+    DontDestroyOnLoad(kept->gameObject());
+    auto* off = Make("off");
+    off->gameObject()->SetActive(false);
+    auto* child = Make("child", kept->transform());
+    child->SetEnabled(false);
+    Step();
+    Take();
+    World::Current().SetApplicationFocus(false);
+    World::Current().SetApplicationPause(true);
+    World::Current().SetApplicationPause(false);
+    World::Current().SetApplicationFocus(true);
+    EXPECT_EQ(Take(), (Lines{"a.FocusLost", "kept.FocusLost", "a.Pause", "kept.Pause", "a.Resume", "kept.Resume",
+                             "a.Focus", "kept.Focus"}));
+}
+
+TEST_F(LifecycleTest, AComponentDestroyedByAnEarlierFocusHandlerHearsNothing) {
+    auto* a = Make("a");
+    auto* b = Make("b");
+    a->onFocus = [b](Probe&) { DestroyImmediate(b->gameObject()); };
+    Step();
+    Take();
+    World::Current().SetApplicationFocus(false);
+    EXPECT_EQ(Take(), (Lines{"a.FocusLost", "b.OnDisable", "b.OnDestroy"}));
 }

@@ -12,6 +12,15 @@ using namespace engine::render;
 
 namespace {
 
+class FocusProbe : public Component {
+public:
+    std::vector<std::string> heard;
+
+protected:
+    void OnApplicationFocus(bool focus) override { heard.push_back(focus ? "focus" : "focus lost"); }
+    void OnApplicationPause(bool paused) override { heard.push_back(paused ? "paused" : "resumed"); }
+};
+
 // Runs on SDL's dummy video driver in CI; a machine where even that fails skips.
 class WindowTest : public engine::test::EngineTest {
 protected:
@@ -83,6 +92,28 @@ TEST_F(WindowTest, ARendererOutlivingItsWindowDrawsNothing) {
     renderer->DrawQuad(nullptr, {0, 0, 5, 5}, Color::white());
     renderer->EndFrame();
     EXPECT_TRUE(renderer->ReadPixels().empty());
+}
+
+TEST_F(WindowTest, FocusAndMinimisingReachTheComponentsOncePerChange) {
+    window->PollEvents(nullptr);  // whatever the driver said on opening
+    auto* probe = GameObject::Create("probe")->AddComponent<FocusProbe>();
+    Step();
+    auto send = [&](SDL_WindowEventID id) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.windowID = SDL_GetWindowID(window->sdlWindow());
+        e.window.event = static_cast<Uint8>(id);
+        SDL_PushEvent(&e);
+    };
+    send(SDL_WINDOWEVENT_FOCUS_LOST);
+    send(SDL_WINDOWEVENT_FOCUS_LOST);  // a repeat is no change
+    send(SDL_WINDOWEVENT_MINIMIZED);
+    window->PollEvents(nullptr);
+    send(SDL_WINDOWEVENT_RESTORED);
+    send(SDL_WINDOWEVENT_FOCUS_GAINED);
+    send(SDL_WINDOWEVENT_FOCUS_GAINED);
+    window->PollEvents(nullptr);
+    EXPECT_EQ(probe->heard, (std::vector<std::string>{"focus lost", "paused", "resumed", "focus"}));
 }
 
 }  // namespace

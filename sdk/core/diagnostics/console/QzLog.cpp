@@ -1,3 +1,11 @@
+// Index of this file:
+//   helpers           line colours, quick-tap rule, texts of the panel
+//   capture           taking engine log lines into the store and onto the page
+//   controls          the switch, clear, copy and close buttons
+//   diagnostics       the configuration and login panel
+//   start-up          showing the console, the start-up hook
+//   template          the page's layout
+
 #include "sdk/core/diagnostics/console/QzLog.h"
 
 #include <fmt/format.h>
@@ -31,6 +39,8 @@
 #include "sdk/platform/PlatformUtil.h"
 
 namespace Zorvik::Marlo::QzSDK {
+
+// ---- helpers ----
 
 namespace {
 
@@ -128,6 +138,8 @@ void BuildRow(GameObject& row) {
 }
 
 }  // namespace
+
+// ---- capture ----
 
 bool QzLog::IsQuickTap(double last, double now) {
     double elapsed = (now - last) * 1000.0;
@@ -268,6 +280,8 @@ void QzLog::LateUpdate() {
             scroll->SetVerticalNormalizedPosition(0);
 }
 
+// ---- controls ----
+
 void QzLog::SwitchClick() {
     double now = engine::Time::realtimeSinceStartup();
     if (IsQuickTap(lastClickTime, now)) {
@@ -301,6 +315,8 @@ void QzLog::CopyLog() {
     }
     Platform::PlatformUtil::GetInstance().CopyToClipBoard(text);
 }
+
+// ---- diagnostics ----
 
 void QzLog::CopyConfig() {
     std::string text = configText ? configText->text() : std::string();
@@ -373,6 +389,8 @@ void QzLog::Close() {
     if (!isLockView) Destroy();
 }
 
+// ---- start-up ----
+
 void QzLog::InitConfig() {
     if (configCopyBtn) configCopyBtn->onClick().AddListener([this] { CopyConfig(); });
     if (showAdDebugBtn) showAdDebugBtn->onClick().AddListener([this] { ShowAdDebug(); });
@@ -401,6 +419,8 @@ void QzLog::ConnectStartup() {
     hooks.showLogView = [] { QzLog::ShowLogView(); };
     QzSDK::SetStartupHooks(std::move(hooks));
 }
+
+// ---- template ----
 
 void QzLog::RegisterTemplate() {
     static bool registered = false;

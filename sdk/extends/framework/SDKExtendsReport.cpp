@@ -1,0 +1,14 @@
+#include "sdk/extends/framework/SDKExtendsReport.h"
+
+#include "sdk/core/diagnostics/reports/TrackModel.h"
+#include "sdk/extends/framework/ExtendsReportLine.h"
+
+namespace Zorvik::Marlo::QzSDKExtends {
+
+void SDKExtendsReport::Report(const std::string& eventName, const std::optional<Values>& values) {
+    Values sent = values.value_or(Values{});
+    ExtendsReportLine::Log(kLogPrefix, eventName, sent);
+    QzSDK::TrackModel::ReportEvent(eventName, sent);
+}
+
+}  // namespace Zorvik::Marlo::QzSDKExtends

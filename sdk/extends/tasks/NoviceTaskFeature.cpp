@@ -1,0 +1,27 @@
+#include "sdk/extends/tasks/NoviceTaskFeature.h"
+
+#include "sdk/extends/framework/SDKExtendsAFReport.h"
+#include "sdk/extends/framework/SDKExtendsReport.h"
+#include "sdk/extends/malls/QzPointsMallModel.h"
+#include "sdk/extends/tasks/NoviceTaskModel.h"
+#include "sdk/rewards/claims/NoviceRewardHooks.h"
+
+namespace Zorvik::Marlo::QzSDKExtends {
+
+QzSDK::Feature NoviceTaskFeature::Describe() {
+    QzSDK::Feature feature;
+    feature.name = "the novice task";
+    feature.connect = [] {
+        QzSDK::NoviceRewardHooks hooks = QzSDK::NoviceRewardHooks::Get();
+        hooks.commonData = [] { return NoviceTaskModel::Instance().commonData; };
+        hooks.showPointsMall = [] { QzPointsMallModel::Instance().Show(nullptr); };
+        hooks.clearNewUserAmount = [] { QzPointsMallModel::Instance().newUserAmount.reset(); };
+        hooks.report = [](const std::string& eventName) { SDKExtendsReport::Report(eventName); };
+        hooks.afReport = [](const std::string& eventName) { SDKExtendsAFReport::Report(eventName); };
+        // The bonus pool's coin rate comes with the bonus pool (UserScoreInfo).
+        QzSDK::NoviceRewardHooks::Set(std::move(hooks));
+    };
+    return feature;
+}
+
+}  // namespace Zorvik::Marlo::QzSDKExtends

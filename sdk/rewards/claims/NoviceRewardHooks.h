@@ -1,0 +1,32 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "sdk/rewards/claims/QzNewUserAmount.h"
+
+namespace Zorvik::Marlo::QzSDK {
+
+// What the novice-task reward page needs of the extensions, which live in the layer above this
+// one: that layer registers the hooks at start-up. An unset hook answers nothing or does
+// nothing. Reset with the statics.
+struct NoviceRewardHooks {
+    // NoviceTaskModel.Instance.commonData: the novice task's last reply.
+    std::function<std::optional<QzNewUserAmount>()> commonData;
+    // The coins per unit of cash of the bonus-pool coin record (UserScoreInfo), none until the
+    // bonus pool has been loaded.
+    std::function<std::optional<int32_t>()> coinRate;
+    // QzPointsMallModel.Instance.Show with no listener.
+    std::function<void()> showPointsMall;
+    // Clears QzPointsMallModel.Instance.newUserAmount once the envelope is paid.
+    std::function<void()> clearNewUserAmount;
+    // SDKExtendsReport.Report and SDKExtendsAFReport.Report of an event without entries.
+    std::function<void(const std::string& eventName)> report;
+    std::function<void(const std::string& eventName)> afReport;
+
+    static void Set(NoviceRewardHooks hooks);
+    static const NoviceRewardHooks& Get();
+};
+
+}  // namespace Zorvik::Marlo::QzSDK

@@ -1,0 +1,190 @@
+// The novice-task reward page: the cash path through the withdrawal entry, the non-cash path to
+// the points mall, the advert that may follow, the shown amount and its rate, and how it looks.
+#include <gtest/gtest.h>
+
+#include "engine/core/Application.h"
+#include "engine/core/Transform.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/ui/Text.h"
+#include "sdk/core/features/FeatureRegistry.h"
+#include "sdk/core/startup/DoubleExtensions.h"
+#include "sdk/extends/malls/QzPointsMallModel.h"
+#include "sdk/extends/tasks/NoviceTaskModel.h"
+#include "sdk/rewards/claims/ClaimsLayout.h"
+#include "sdk/rewards/claims/NoviceRewardHooks.h"
+#include "sdk/rewards/claims/QzNoviceTaskRewardView.h"
+#include "sdk/rewards/claims/QzRewardView.h"
+#include "tests/sdk/rewards/ClaimsTest.h"
+
+namespace Zorvik::Marlo::QzSDK::test {
+namespace {
+
+using QzSDKExtends::NoviceTaskModel;
+using QzSDKExtends::QzPointsMallModel;
+
+class NoviceRewardTest : public ClaimsTest {
+protected:
+    NoviceRewardTest() : ClaimsTest("novice-reward-device") {
+        Feature withdraw;
+        withdraw.name = "test withdrawal";
+        withdraw.Operation<QzRewardView::ShowWithdraw>(
+            QzRewardView::kShowWithdrawOperation, [this](QzWithdrawInfo info, std::function<void()> success) {
+                withdrawals.push_back(info);
+                paid = std::move(success);
+            });
+        FeatureRegistry::Register(std::move(withdraw));
+    }
+
+    void Rate(std::optional<int32_t> rate) {
+        NoviceRewardHooks hooks = NoviceRewardHooks::Get();
+        hooks.coinRate = [rate] { return rate; };
+        NoviceRewardHooks::Set(hooks);
+    }
+    // The envelope the novice task answered, and the page opened with it.
+    void Open(double cash, int rewardType, int video) {
+        QzNewUserAmount amount;
+        amount.cash = cash;
+        amount.rewardType = rewardType;
+        amount.video = video;
+        NoviceTaskModel::Instance().commonData = amount;
+        QzNoviceTaskRewardView::Show(amount);
+        Step();
+    }
+    QzNoviceTaskRewardView* Page() {
+        engine::GameObject* go = SDKUIManager::Instance().GetExtendsView(ExtendsSceneType::NoviceTaskReward);
+        return Shown(go) ? go->GetComponent<QzNoviceTaskRewardView>() : nullptr;
+    }
+    engine::ui::Button* WithdrawButton() {
+        return Page()->transform()->Find("Panel/WithdrawButton")->gameObject()->GetComponent<engine::ui::Button>();
+    }
+    size_t AfReports(const std::string& event) const {
+        size_t n = 0;
+        for (const auto& call : host.CallsTo(Platform::NativeProtocol::ReportAFEvent)) n += Text(call, 1) == event;
+        return n;
+    }
+    std::string Symbol() const { return FrameConst::loginInfo->accountDto.symbol; }
+
+    std::vector<QzWithdrawInfo> withdrawals;
+    std::function<void()> paid;
+};
+
+TEST_F(NoviceRewardTest, TheCashShownIsDividedOnlyByARateAboveZero) {
+    struct Case {
+        const char* name;
+        std::optional<int32_t> rate;
+        double shown;
+    };
+    const Case cases[] = {{"rate 1000", 1000, 3}, {"no bonus-pool record", std::nullopt, 3000}, {"rate 0", 0, 3000},
+                          {"negative rate", -5, 3000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rate(c.rate);
+        Open(3000, 1, 0);
+        EXPECT_EQ(Page()->amountText->text(), Symbol() + DoubleExtensions::ToCurrencyString(c.shown, true));
+        EXPECT_EQ(Page()->noThanksBtn->transform()->localScale().x, 1);
+        Page()->CloseView();
+        Step();
+    }
+    EXPECT_EQ(ReportCount(QzNoviceTaskRewardView::kShowEvent), 4u);
+}
+
+TEST_F(NoviceRewardTest, ACashRewardIsWithdrawnThenThePageClosesAndTheAdvertPlays) {
+    Rate(1000);
+    QzPointsMallModel::Instance().newUserAmount = QzNewUserAmount{};
+    Open(3000, 1, 1);
+    Tap(WithdrawButton());
+    Step();
+    ASSERT_EQ(withdrawals.size(), 1u);
+    EXPECT_EQ(withdrawals[0].amount, 3000);  // the server's amount, not the one shown
+    EXPECT_EQ(withdrawals[0].type, QzWithdrawType::new_user_envelope);
+    EXPECT_EQ(withdrawals[0].id, 1);
+    EXPECT_NE(Page(), nullptr);  // open while the withdrawal runs
+    EXPECT_EQ(Adverts(), 0u);
+
+    paid();
+    Step();
+    EXPECT_EQ(Page(), nullptr);
+    EXPECT_EQ(ReportCount(QzNoviceTaskRewardView::kNoviceWithdrawEvent), 1u);
+    EXPECT_EQ(AfReports(QzNoviceTaskRewardView::kNoviceWithdrawEvent), 1u);
+    EXPECT_FALSE(QzPointsMallModel::Instance().newUserAmount);
+    EXPECT_EQ(LastAdvert(), (std::pair<std::string, std::string>{"0", "NoviceTask"}));
+    Advert({"loadShow", "rewardFinish", "close"});  // its outcome changes nothing
+    EXPECT_EQ(QzNoviceTaskRewardView::withdrawAmount->video, 1);
+}
+
+TEST_F(NoviceRewardTest, AFailedWithdrawalLeavesThePageToTryAgainOrSayNoThanks) {
+    Open(3000, 1, 1);
+    Tap(WithdrawButton());
+    Step();
+    EXPECT_NE(Page(), nullptr);
+    EXPECT_EQ(ReportCount(QzNoviceTaskRewardView::kNoviceWithdrawEvent), 0u);
+    Tap(Page()->noThanksBtn.get());
+    Step();
+    EXPECT_EQ(Page(), nullptr);
+    EXPECT_EQ(ReportCount(QzNoviceTaskRewardView::kNoThanksEvent), 1u);
+    EXPECT_EQ(Adverts(), 0u);
+}
+
+TEST_F(NoviceRewardTest, ACoinRewardLeadsToThePointsMallAndItsAdvertPlaysOnce) {
+    Open(500, 2, 1);
+    EXPECT_EQ(Page()->amountText->text(), DoubleExtensions::ToCurrencyString(500, true));
+    EXPECT_EQ(Page()->noThanksBtn->transform()->localScale().x, 0);  // only the reward can be taken
+    engine::test::LogCapture log;
+    Tap(WithdrawButton());
+    Step();
+    EXPECT_TRUE(log.Contains("points mall"));
+    EXPECT_TRUE(withdrawals.empty());
+    EXPECT_EQ(Page(), nullptr);
+    EXPECT_EQ(Adverts(), 1u);
+    EXPECT_EQ(QzNoviceTaskRewardView::withdrawAmount->video, 0);
+
+    // The page again, with the same envelope: no second advert.
+    NoviceTaskModel::Instance().commonData = QzNoviceTaskRewardView::withdrawAmount;
+    QzNoviceTaskRewardView::Show(*QzNoviceTaskRewardView::withdrawAmount);
+    Step();
+    Tap(WithdrawButton());
+    Step();
+    EXPECT_EQ(Adverts(), 1u);
+}
+
+TEST_F(NoviceRewardTest, TheLightTurnsForAsLongAsThePageIsOpen) {
+    Open(3000, 1, 0);
+    engine::Transform* light = Page()->light.get();
+    float before = light->localRotationZ();
+    StepSeconds(0.5);
+    float quarter = light->localRotationZ();
+    EXPECT_NEAR(quarter - before, 45, 5);
+    StepSeconds(10);
+    float later = light->localRotationZ();
+    StepSeconds(0.5);
+    EXPECT_GT(std::abs(light->localRotationZ() - later), 1);
+}
+
+TEST_F(NoviceRewardTest, ScreenshotOfACashEnvelope) {
+    constexpr int kWidth = 540, kHeight = 960;
+    engine::Application::SetScreenSize(kWidth, kHeight);
+    auto r = std::make_unique<engine::render::SoftwareRenderer>(kWidth, kHeight);
+    auto* renderer = r.get();
+    world->Service<engine::render::RenderSystem>().SetRenderer(std::move(r));
+    Rate(1000);
+    Open(3000, 1, 0);
+    StepSeconds(0.3, 0.1f);
+    auto pixels = renderer->ReadPixels();
+    ASSERT_EQ(pixels.size(), size_t(kWidth) * kHeight * 4);
+    EXPECT_TRUE(renderer->SavePNG(engine::test::ScreenshotPath("claims_novice_cash.png")));
+    auto at = [&](int x, int y) {
+        size_t i = (size_t(y) * kWidth + x) * 4;
+        return engine::Color{pixels[i] / 255.0f, pixels[i + 1] / 255.0f, pixels[i + 2] / 255.0f};
+    };
+    // The withdraw button (canvas 0, 40 - 250) and bright amount text around canvas y 100.
+    engine::Color button = at(kWidth / 2 + 120, kHeight / 2 + 105);
+    EXPECT_NEAR(button.g, ClaimsLayout::kConfirm.g, 0.06f);
+    int bright = 0;
+    for (int y = kHeight / 2 - 95; y < kHeight / 2 - 5; ++y)
+        for (int x = 150; x < 390; ++x) bright += at(x, y).r > 0.9f && at(x, y).b > 0.9f;
+    EXPECT_GT(bright, 300) << "the amount";
+}
+
+}  // namespace
+}  // namespace Zorvik::Marlo::QzSDK::test
