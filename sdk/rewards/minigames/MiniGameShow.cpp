@@ -1,9 +1,12 @@
 #include "sdk/rewards/minigames/MiniGameShow.h"
 
 #include "engine/core/Log.h"
+#include "sdk/core/pages/QzToastView.h"
 #include "sdk/core/pages/QzView.h"
 #include "sdk/core/pages/ViewModelBase.h"
 #include "sdk/core/startup/EnterSDKConfigManager.h"
+#include "sdk/core/sound/AudioManager.h"
+#include "sdk/core/sound/SoundName.h"
 #include "sdk/core/startup/QzSDK.h"
 
 namespace Zorvik::Marlo::QzSDK {
@@ -47,6 +50,38 @@ void MiniGameShow::PlayRewarded(const std::string& placement, RewardedPlay play)
     actions[adCallbackType::rewardFinish] = [rewarded] { *rewarded = true; };
     actions[adCallbackType::close] = [play, run, rewarded] { run(*rewarded ? play.earned : play.released); };
     AdModel::Play(placement, AdType::reward, BannerType::size_smart, std::move(actions));
+}
+
+void MiniGameShow::PlaySound(SoundName name) {
+    if (auto* audio = AudioManager::Instance()) audio->SoundPlay(std::string(SoundNameText(name)), 1);
+}
+
+void MiniGameShow::SpinClick(QzView& page, ViewModelBase& model, const std::string& placement,
+                             std::function<void(QzView&)> start) {
+    PlaySound(SoundName::GameEnsure);
+    if (page.isLockView) return;
+    model.ReportEvent_spinClick();
+    if (model.IsUpLimit()) {
+        QzToastView::ShowLimitTips();
+        return;
+    }
+    page.isLockView = true;
+    if (!model.IsAdPlay()) {
+        start(page);
+        return;
+    }
+    engine::Ref<QzView> self(&page);
+    auto unlock = [self] {
+        if (auto* p = self.get()) p->isLockView = false;
+    };
+    RewardedPlay play;
+    play.loadFailed = unlock;
+    play.showFailed = unlock;
+    play.released = unlock;
+    play.earned = [self, start] {
+        if (auto* p = self.get()) start(*p);
+    };
+    PlayRewarded(placement, std::move(play));
 }
 
 void MiniGameShow::ClosePage(QzView& page, ViewModelBase& model, bool isClick, const std::string& placement) {

@@ -6,6 +6,7 @@
 #include "sdk/core/config/GameCode.h"
 #include "sdk/core/config/SceneType.h"
 #include "sdk/core/pages/SDKViewLifeListener.h"
+#include "sdk/core/sound/SoundName.h"
 #include "sdk/rewards/ads/AdModel.h"
 
 namespace Zorvik::Marlo::QzSDK {
@@ -38,6 +39,16 @@ public:
         Callback showFailed;
     };
     static void PlayRewarded(const std::string& placement, RewardedPlay play);
+
+    // An effect of the SDK sound player at full volume (nothing before the player exists).
+    static void PlaySound(SoundName name);
+
+    // A spin click (slot, wheel): the confirm sound (also while the page is locked), then,
+    // unless locked, the spin report, the limit toast at the daily cap, or the page locked and
+    // a rewarded video whose reward runs `start` (a video without reward unlocks the page).
+    // `start` runs at once when no video is due.
+    static void SpinClick(QzView& page, ViewModelBase& model, const std::string& placement,
+                          std::function<void(QzView&)> start);
 
     // Closes a page: destroys it, reports the quit, marks the model shown and, for a close by
     // the player when one is due, plays an interstitial advert.

@@ -10,9 +10,8 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "sdk/core/pages/SDKUIManager.h"
-#include "sdk/core/sound/AudioManager.h"
-#include "sdk/core/sound/SoundName.h"
 #include "sdk/core/startup/SDKGaming.h"
+#include "sdk/rewards/minigames/MiniGameShow.h"
 
 namespace Zorvik::Marlo::QzSDK {
 
@@ -44,7 +43,7 @@ void EraseMask::OnPointerUp(engine::ui::PointerEventData&) { PointerUpAt(); }
 
 void EraseMask::PointerDownAt(Vector2 screen) {
     if (isLock || isEndEraser) return;
-    if (auto* audio = AudioManager::Instance()) audio->SoundPlay(std::string(SoundNameText(SoundName::GameScratching)), 1);
+    MiniGameShow::PlaySound(SoundName::GameScratching);
     startDraw = true;
     // Every press starts a new stroke: the first drag after it only records its point, so no
     // curve joins the last stroke (or the last card) to this one.

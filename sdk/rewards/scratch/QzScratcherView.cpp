@@ -25,8 +25,6 @@
 #include "sdk/core/diagnostics/reports/TrackModel.h"
 #include "sdk/core/pages/QzViewLayout.h"
 #include "sdk/core/pages/SDKUIManager.h"
-#include "sdk/core/sound/AudioManager.h"
-#include "sdk/core/sound/SoundName.h"
 #include "sdk/core/startup/SDKGaming.h"
 #include "sdk/rewards/claims/QzRewardView.h"
 #include "sdk/rewards/claims/SettlementModel.h"
@@ -56,10 +54,6 @@ constexpr float kCellGap = 30;
 constexpr float kGridY = 60;
 const Vector2 kFrontPos{0, -20};
 const Vector2 kBackPos{0, 60};
-
-void PlaySound(SoundName name) {
-    if (auto* audio = AudioManager::Instance()) audio->SoundPlay(std::string(SoundNameText(name)), 1);
-}
 
 ScratchCardModel& Model() { return ScratchCardModel::Instance(); }
 
@@ -248,7 +242,7 @@ void QzScratcherView::EaserProgressUpdate(double) {}
 
 engine::Task QzScratcherView::GameEnd() {
     isLockView = true;
-    PlaySound(SoundName::GameScratchComplete);
+    MiniGameShow::PlaySound(SoundName::GameScratchComplete);
     if (auto* card = currentCard.get()) card->PlayCardAwardAni();
     co_await engine::Seconds(kEndSeconds);
     isLockView = false;

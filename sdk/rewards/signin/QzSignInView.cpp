@@ -12,9 +12,8 @@
 #include "foundation/SdkUtil.h"
 #include "sdk/core/pages/QzToastView.h"
 #include "sdk/core/pages/QzViewLayout.h"
-#include "sdk/core/sound/AudioManager.h"
-#include "sdk/core/sound/SoundName.h"
 #include "sdk/core/startup/DoubleExtensions.h"
+#include "sdk/rewards/minigames/MiniGameShow.h"
 #include "sdk/rewards/minigames/MiniGameArt.h"
 #include "sdk/rewards/signin/SignInModel.h"
 
@@ -126,7 +125,7 @@ void QzSignInView::UpdateView() {
 }
 
 void QzSignInView::GetReward() {
-    if (auto* audio = AudioManager::Instance()) audio->SoundPlay(std::string(SoundNameText(SoundName::GameEnsure)), 1);
+    MiniGameShow::PlaySound(SoundName::GameEnsure);
     if (isLockView) return;
     Model().ReportEvent_spinClick();
     if (Model().State().checkedToday == 1) {

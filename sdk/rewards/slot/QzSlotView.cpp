@@ -11,11 +11,8 @@
 #include "engine/ui/Text.h"
 #include "foundation/ButtonCustom.h"
 #include "foundation/LanguageManager.h"
-#include "sdk/core/pages/QzToastView.h"
 #include "sdk/core/pages/QzViewLayout.h"
 #include "sdk/core/pages/ViewModelBase.h"
-#include "sdk/core/sound/AudioManager.h"
-#include "sdk/core/sound/SoundName.h"
 #include "sdk/core/startup/SDKGaming.h"
 #include "sdk/rewards/claims/QzRewardView.h"
 #include "sdk/rewards/minigames/MiniGameArt.h"
@@ -33,10 +30,6 @@ using engine::Vector2;
 namespace {
 
 SlotModel& Model() { return SlotModel::Instance(); }
-
-void PlaySound(SoundName name) {
-    if (auto* audio = AudioManager::Instance()) audio->SoundPlay(std::string(SoundNameText(name)), 1);
-}
 
 }  // namespace
 
@@ -96,30 +89,7 @@ void QzSlotView::UpdateBtn() {
 }
 
 void QzSlotView::Play() {
-    PlaySound(SoundName::GameEnsure);
-    if (isLockView) return;
-    Model().ReportEvent_spinClick();
-    if (Model().IsUpLimit()) {
-        QzToastView::ShowLimitTips();
-        return;
-    }
-    isLockView = true;
-    if (!Model().IsAdPlay()) {
-        StartScroll();
-        return;
-    }
-    engine::Ref<QzSlotView> self(this);
-    auto unlock = [self] {
-        if (auto* page = self.get()) page->isLockView = false;
-    };
-    MiniGameShow::RewardedPlay play;
-    play.loadFailed = unlock;
-    play.showFailed = unlock;
-    play.released = unlock;
-    play.earned = [self] {
-        if (auto* page = self.get()) page->StartScroll();
-    };
-    MiniGameShow::PlayRewarded(kPlacement, std::move(play));
+    MiniGameShow::SpinClick(*this, Model(), kPlacement, [](QzView& page) { static_cast<QzSlotView&>(page).StartScroll(); });
 }
 
 void QzSlotView::StartScroll() {

@@ -8,8 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
-#include "sdk/core/sound/AudioManager.h"
-#include "sdk/core/sound/SoundName.h"
+#include "sdk/rewards/minigames/MiniGameShow.h"
 #include "sdk/rewards/slot/MachineItem.h"
 #include "sdk/rewards/slot/SlotModel.h"
 
@@ -98,7 +97,7 @@ engine::Task ScrollMachine::Scroll() {
         SetPosition(curTime / scrollTime);
         co_await engine::EndOfFrame();
     }
-    if (auto* audio = AudioManager::Instance()) audio->SoundPlay(std::string(SoundNameText(SoundName::GameSlotStop)), 1);
+    MiniGameShow::PlaySound(SoundName::GameSlotStop);
     if (auto done = finishCallback) done();
 }
 

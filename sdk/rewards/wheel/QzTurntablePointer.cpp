@@ -6,8 +6,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/ParticleSystem.h"
-#include "sdk/core/sound/AudioManager.h"
-#include "sdk/core/sound/SoundName.h"
+#include "sdk/rewards/minigames/MiniGameShow.h"
 
 namespace Zorvik::Marlo::QzSDK {
 
@@ -24,7 +23,7 @@ void QzTurntablePointer::Tick() {
             if (auto* pointer = self.get())
                 engine::tween::DOLocalRotate(pointer->transform(), {0, 0, 0}, kNodSeconds, engine::tween::RotateMode::Fast);
         });
-    if (auto* audio = AudioManager::Instance()) audio->SoundPlay(std::string(SoundNameText(SoundName::GameWheel)), 1);
+    MiniGameShow::PlaySound(SoundName::GameWheel);
 }
 
 }  // namespace Zorvik::Marlo::QzSDK

@@ -7,10 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/ButtonCustom.h"
-#include "sdk/core/pages/QzToastView.h"
 #include "sdk/core/pages/QzViewLayout.h"
-#include "sdk/core/sound/AudioManager.h"
-#include "sdk/core/sound/SoundName.h"
 #include "sdk/rewards/minigames/MiniGameArt.h"
 #include "sdk/rewards/minigames/MiniGameShow.h"
 #include "sdk/rewards/wheel/QzTurntableItem.h"
@@ -59,30 +56,8 @@ void QzTurntableView::Layout() {
 }
 
 void QzTurntableView::PlayClick() {
-    if (auto* audio = AudioManager::Instance()) audio->SoundPlay(std::string(SoundNameText(SoundName::GameEnsure)), 1);
-    if (isLockView) return;
-    Model().ReportEvent_spinClick();
-    if (Model().IsUpLimit()) {
-        QzToastView::ShowLimitTips();
-        return;
-    }
-    isLockView = true;
-    if (!Model().IsAdPlay()) {
-        GameStart();
-        return;
-    }
-    engine::Ref<QzTurntableView> self(this);
-    auto unlock = [self] {
-        if (auto* page = self.get()) page->isLockView = false;
-    };
-    MiniGameShow::RewardedPlay play;
-    play.loadFailed = unlock;
-    play.showFailed = unlock;
-    play.released = unlock;
-    play.earned = [self] {
-        if (auto* page = self.get()) page->GameStart();
-    };
-    MiniGameShow::PlayRewarded(kPlacement, std::move(play));
+    MiniGameShow::SpinClick(*this, Model(), kPlacement,
+                            [](QzView& page) { static_cast<QzTurntableView&>(page).GameStart(); });
 }
 
 void QzTurntableView::GameStart() {
