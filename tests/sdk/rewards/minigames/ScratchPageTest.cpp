@@ -14,11 +14,14 @@
 #include "sdk/rewards/scratch/QzScratcherView.h"
 #include "sdk/rewards/scratch/ScratchCardModel.h"
 #include "sdk/rewards/scratch/ScratcherCard.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Animation.h"
 #include "tests/sdk/rewards/minigames/MiniGameTest.h"
 
 namespace Zorvik::Marlo::QzSDK::test {
 namespace {
+
+using engine::Vector2;
 
 class ScratchPageTest : public MiniGameTest {
 protected:
@@ -219,6 +222,27 @@ TEST_F(ScratchPageTest, TheGatewayAndTheEntranceOpenThePageAndASwitchedOffSceneI
     StepFrames(3);
     EXPECT_FALSE(Page());
     EXPECT_EQ(listener->fails, std::vector<std::string>{""});
+}
+
+TEST_F(ScratchPageTest, UnderTheUiCameraAPressClearsThePixelsUnderTheFinger) {
+    // The desktop's set-up: pages are drawn by the UI camera, away from the world origin.
+    auto* cameraObject = engine::GameObject::Create("UICamera");
+    cameraObject->transform()->SetPosition({3, -2, -10});
+    auto* camera = cameraObject->AddComponent<engine::render::Camera>();
+    SDKUIManager::Instance().SetUICamera(camera);
+    Rows({{"LuckyScratch", Open()}});
+    ASSERT_TRUE(Show());
+    Unlock();
+    EraseMask* mask = FrontMask();
+    engine::GameObject* go = mask->gameObject();
+    Vector2 screen = engine::ui::RectTransformUtility::WorldToScreenPoint(camera, go->transform()->TransformPoint({100, -150, 0}));
+    engine::test::TapAt(screen);
+    auto alpha = [&](int x, int y) { return mask->MyTex->GetPixel(x, mask->mHeight - 1 - y).a; };
+    const int cx = mask->mWidth / 2 + 100, cy = mask->mHeight / 2 - 150;
+    EXPECT_EQ(alpha(cx, cy), 0) << "under the finger";
+    EXPECT_EQ(alpha(cx + 45, cy), 0) << "inside the brush";
+    EXPECT_GT(alpha(cx + 60, cy), 0) << "outside the brush";
+    EXPECT_GT(alpha(mask->mWidth / 2, mask->mHeight / 2), 0) << "the centre untouched";
 }
 
 }  // namespace
