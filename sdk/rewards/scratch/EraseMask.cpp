@@ -1,5 +1,6 @@
 #include "sdk/rewards/scratch/EraseMask.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -134,16 +135,26 @@ void EraseMask::StampLocal(float x, float y) {
         if (py < 0 || py >= mHeight) continue;
         const float dy = static_cast<float>(j) - y;
         const float dy2 = dy * dy;
-        uint8_t* row = pixels + static_cast<size_t>(mHeight - 1 - py) * static_cast<size_t>(mWidth) * 4;
-        for (int i = cx - brush; i < cx + brush; ++i) {
-            const int px = i + halfW;
-            if (px < 0 || px >= mWidth) continue;
+        // The row's pixels inside the disc form one run (the test grows with |i - x|): find its
+        // ends near the exact edge, then settle them with the same single-precision test.
+        const float rest = limit - dy2;
+        if (rest < 0) continue;
+        auto inside = [&](int i) {
             const float dx = static_cast<float>(i) - x;
-            if (dx * dx + dy2 > limit) continue;
-            uint8_t& alpha = row[static_cast<size_t>(px) * 4 + 3];
-            if (alpha != 0) {
+            return dx * dx + dy2 <= limit;
+        };
+        const float half = std::sqrt(rest);
+        int lo = std::max({cx - brush, static_cast<int>(std::floor(x - half)) - 1, -halfW});
+        int hi = std::min({cx + brush - 1, static_cast<int>(std::ceil(x + half)) + 1, mWidth - halfW - 1});
+        while (lo <= hi && !inside(lo)) ++lo;
+        while (hi >= lo && !inside(hi)) --hi;
+        if (lo > hi) continue;
+        uint8_t* alpha = pixels + (static_cast<size_t>(mHeight - 1 - py) * static_cast<size_t>(mWidth) +
+                                   static_cast<size_t>(lo + halfW)) * 4 + 3;
+        for (int i = lo; i <= hi; ++i, alpha += 4) {
+            if (*alpha != 0) {
                 colorA += 1;
-                alpha = 0;
+                *alpha = 0;
             }
         }
     }

@@ -77,6 +77,28 @@ TEST_F(EraseMaskTest, APressClearsOneDiscAndStartsTheCardOnce) {
     EXPECT_EQ(starts, 1);
 }
 
+TEST_F(EraseMaskTest, AStampClearsExactlyThePixelsOfTheSinglePrecisionDiscTest) {
+    mask->brushSize = 50;
+    for (Vector2 p : {Vector2{0.3f, -0.7f}, Vector2{-97.25f, 12.5f}, Vector2{33.9f, 49.99f}, Vector2{-0.5f, -49.5f}}) {
+        mask->EraseInit(Cover(200, 100));
+        mask->StampLocal(p.x, p.y);
+        // The stamp as written out: every pixel of the square, the disc test, the bounds.
+        const int cx = static_cast<int>(p.x), cy = static_cast<int>(p.y), b = mask->brushSize;
+        int expected = 0;
+        for (int j = cy - b; j < cy + b; ++j)
+            for (int i = cx - b; i < cx + b; ++i) {
+                const float dx = static_cast<float>(i) - p.x, dy = static_cast<float>(j) - p.y;
+                const bool disc = dx * dx + dy * dy <= static_cast<float>(b) * static_cast<float>(b);
+                const int px = i + 100, py = j + 50;
+                if (px < 0 || px >= 200 || py < 0 || py >= 100) continue;
+                EXPECT_EQ(AlphaAt(px, py), disc ? 0 : 1) << p.x << "," << p.y << " pixel " << px << "," << py;
+                expected += disc;
+            }
+        EXPECT_EQ(Cleared(), expected) << p.x << "," << p.y;
+        EXPECT_EQ(mask->colorA, static_cast<float>(expected));
+    }
+}
+
 TEST_F(EraseMaskTest, StampsAtTheEdgeStayInsideAndOutsideStampsChangeNothing) {
     const uint64_t version = mask->MyTex->version();
     mask->StampLocal(100, 0);   // on the right edge: outside (strict)
