@@ -3,6 +3,7 @@
 // page's frame while the player rubs it (software renderer at the window's size).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 
 #include "bench/BenchMemory.h"
@@ -135,8 +136,11 @@ void ScratchPageFrame(benchmark::State& state, bool render) {
     QzSDK::SDKUIManager::ConnectStartup();
     QzSDK::RegisterFeatures();
     engine::test::EnsureEventSystem();
+    // First launch: the template (eight covers and pictures made), its layout and first frame.
+    auto start = std::chrono::steady_clock::now();
     auto* go = engine::Instantiate(QzSDK::QzScratcherView::kTemplatePath);
     bench.Step();
+    const double firstMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     auto* page = go->GetComponent<QzSDK::QzScratcherView>();
     auto* mask = page->currentCard->scratchers.get();
     mask->isLock = false;
@@ -156,6 +160,7 @@ void ScratchPageFrame(benchmark::State& state, bool render) {
         bench.Step();
     }
     state.counters["rss_KiB"] = bench::ResidentKiB();
+    state.counters["first_open_ms"] = firstMs;
 }
 void BM_ScratchPageFrameRenderAside(benchmark::State& state) {
     ScratchPageFrame(state, false);
