@@ -112,7 +112,7 @@ void BuildSegment(GameObject& root) {
     auto* icon = QzViewLayout::Node(content, "Icon", {90, 90}, {0, 300})->AddComponent<engine::ui::Image>();
     icon->SetRaycastTarget(false);
     item->iconImage = icon;
-    item->awardText = QzViewLayout::Label(content, "Amount", "", 44, QzViewLayout::kText, {200, 60}, {0, 220});
+    item->awardText = QzViewLayout::Label(content, "Amount", "", 44, QzViewLayout::kText, {200, 90}, {0, 220});
     // The peg at the slice's edge that the pointer ticks on.
     auto* peg = QzViewLayout::Node(&root, QzTurntablePointer::kPegName, {12, 12}, {0, kWheelSize / 2 - 10});
     peg->AddComponent<engine::physics::CircleCollider2D>(kPegRadius);
