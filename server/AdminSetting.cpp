@@ -112,6 +112,36 @@ bool ValidateFault(const std::string& key, const nlohmann::json& entry, std::str
     return true;
 }
 
+// Per game code, integers laid over that code's row of the feature configuration.
+bool ValidateGameScenes(const nlohmann::json& value, std::string& error) {
+    static const char* const kFields[] = {"firstTimes",       "lockInterval",      "lockTimes",
+                                          "levelMaxPerRound", "levelMaxPerDay",    "firstInterstitial",
+                                          "screenInterstitial", "doubles"};
+    if (!value.is_object()) {
+        error = "gameScenes is not an object";
+        return false;
+    }
+    const auto& codes = DefaultConfigs::GameCodes();
+    for (const auto& [code, row] : value.items()) {
+        if (std::find(codes.begin(), codes.end(), code) == codes.end()) {
+            error = "unknown game code '" + code + "'";
+            return false;
+        }
+        if (!row.is_object()) {
+            error = "gameScenes." + code + " is not an object";
+            return false;
+        }
+        for (const auto& [field, number] : row.items()) {
+            bool known = std::any_of(std::begin(kFields), std::end(kFields), [&](const char* f) { return field == f; });
+            if (!known || !InRange(number, INT32_MIN, INT32_MAX)) {
+                error = "gameScenes." + code + "." + field + " is not a known integer field";
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 bool AdminSetting::Validate(const nlohmann::json& setting, std::string& error) {
@@ -157,6 +187,8 @@ bool AdminSetting::Validate(const nlohmann::json& setting, std::string& error) {
             if (!ValidateAdRebate(value, error)) return false;
         } else if (key == "withdraw") {
             if (!ValidateWithdraw(value, error)) return false;
+        } else if (key == "gameScenes") {
+            if (!ValidateGameScenes(value, error)) return false;
         } else if (key == "faults") {
             if (!value.is_object()) {
                 error = "faults is not an object";

@@ -26,6 +26,10 @@ Reply ClientConfig(RequestContext& ctx) {
 
 Reply SdkConfig(RequestContext& ctx) {
     nlohmann::json config = DefaultConfigs::SdkConfig();
+    // Rows of single game codes first (a mini-game's caps, say), then any whole-record patch.
+    if (const nlohmann::json* rows = Override(ctx, "gameScenes"))
+        for (auto& row : config["gameSceneConfigList"])
+            if (auto it = rows->find(row.value("gameCode", "")); it != rows->end()) row.merge_patch(*it);
     if (const nlohmann::json* patch = Override(ctx, "sdkConfig")) config.merge_patch(*patch);
     return Reply::Ok(config);
 }
