@@ -1,36 +1,30 @@
 #include "sdk/rewards/minigames/MiniGameRandom.h"
 
 #include <algorithm>
-#include <chrono>
-#include <random>
 
+#include "engine/core/Random.h"
 #include "engine/core/Statics.h"
 
 namespace Zorvik::Marlo::QzSDK {
 
 namespace {
 
-struct State {
-    std::mt19937 generator{static_cast<std::mt19937::result_type>(
-        std::chrono::high_resolution_clock::now().time_since_epoch().count())};
-    MiniGameRandom::Source source;
-};
-
-State& S() {
-    static State state;
-    static engine::StaticReset reset([] { state.source = nullptr; });
-    return state;
+MiniGameRandom::Source& Scripted() {
+    static MiniGameRandom::Source source;
+    static engine::StaticReset reset([] { source = nullptr; });
+    return source;
 }
 
 }  // namespace
 
 int MiniGameRandom::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
-    auto& s = S();
-    if (s.source) return std::clamp(s.source(minInclusive, maxExclusive), minInclusive, maxExclusive - 1);
-    return std::uniform_int_distribution<int>(minInclusive, maxExclusive - 1)(s.generator);
+    if (auto& source = Scripted())
+        return std::clamp(source(minInclusive, maxExclusive), minInclusive, maxExclusive - 1);
+    // The app's one seeded generator (--seed replays a run's draws).
+    return engine::Random::Range(minInclusive, maxExclusive);
 }
 
-void MiniGameRandom::SetSource(Source source) { S().source = std::move(source); }
+void MiniGameRandom::SetSource(Source source) { Scripted() = std::move(source); }
 
 }  // namespace Zorvik::Marlo::QzSDK

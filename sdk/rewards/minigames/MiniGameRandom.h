@@ -3,9 +3,9 @@
 
 namespace Zorvik::Marlo::QzSDK {
 
-// The draws of the mini-games (card pictures, the slot's award). One generator for the run,
-// seeded once, so draws made within one clock tick are not alike; a test scripts the draws
-// with SetSource.
+// The draws of the mini-games (card pictures, the slot's award), from the app's one seeded
+// generator (engine::Random), so draws made within one clock tick are not alike and --seed
+// replays them; a test scripts the draws by range with SetSource.
 class MiniGameRandom {
 public:
     // Answers an integer in [minInclusive, maxExclusive).
