@@ -17,6 +17,7 @@
 #include "engine/core/Resources.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "game/Ball.h"
 #include "game/GameManager.h"
 #include "game/LevelsBoards.h"
@@ -169,8 +170,19 @@ void BM_GroupSearch(benchmark::State& state) {
     if (grid.Fill() != balls) state.SkipWithError("the flood fill missed cells");
     double fill = NanosPerCall([&] { benchmark::DoNotOptimize(grid.Fill()); });
     double searched = NanosPerCall(search);
+    // The first search of a frame also builds the neighbour table: what a tap pays.
+    constexpr int kFrames = 20;
+    double firstOfFrame = 0;
+    for (int i = 0; i < kFrames; ++i) {
+        scene.world->Step(1.0f / 60.0f);
+        auto started = std::chrono::steady_clock::now();
+        search();
+        firstOfFrame += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - started).count();
+    }
     state.counters["balls"] = static_cast<double>(group.size());
+    state.counters["colliders"] = engine::physics::PhysicsWorld::Current().colliderCount();
     state.counters["vs_flood_fill"] = searched / fill;
+    state.counters["first_of_frame_vs_flood_fill"] = firstOfFrame / kFrames / fill;
 }
 BENCHMARK(BM_GroupSearch)->Arg(72)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
 

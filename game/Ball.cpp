@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "foundation/AudioManager.h"
 #include "foundation/VibrateTool.h"
+#include "game/BallNeighbours.h"
 #include "game/GameManager.h"
 #include "game/PanelGame.h"
 #include "game/PlayerData.h"
@@ -22,19 +23,15 @@ namespace {
 // The texts of the 5th, 10th and 20th erase reports.
 constexpr const char* kEraseMilestones[3] = {"erase_5", "erase_10", "erase_20"};
 
-// One scratch list per search depth, reused across searches: a search runs dozens of overlap
-// queries and must not allocate for each.
-std::vector<std::vector<engine::physics::CircleCollider2D*>>& Scratch() {
-    static std::vector<std::vector<engine::physics::CircleCollider2D*>> scratch;
+// One scratch list per search depth, reused across searches: a search from a point that is
+// not a ball's runs its own overlap queries and must not allocate for each.
+struct QueryScratch {
+    std::vector<engine::physics::CircleCollider2D*> colliders;
+    std::vector<Ball*> balls;
+};
+std::vector<QueryScratch>& Scratch() {
+    static std::vector<QueryScratch> scratch;
     return scratch;
-}
-
-// The ball of each ball collider, so a search does not look components up by type for every
-// collider a query returns.
-std::unordered_map<const engine::physics::CircleCollider2D*, Ball*>& BallOfCollider() {
-    static std::unordered_map<const engine::physics::CircleCollider2D*, Ball*> balls;
-    static engine::StaticReset reset([] { balls.clear(); });
-    return balls;
 }
 
 int NextSearchStamp() {
@@ -61,7 +58,7 @@ void Ball::OnEnable() {
     if (hitCollider) {
         hitCollider->SetRadius(colliderRadius.x);
         registeredCollider_ = hitCollider.get();
-        BallOfCollider()[registeredCollider_] = this;
+        BallNeighbours::Instance().Register(registeredCollider_, this);
     }
     float delay = GameManager::Instance ? GameManager::Instance->largeDelay : 0.4f;
     growStartTime = static_cast<float>(engine::Time::time()) + delay;
@@ -95,7 +92,16 @@ void Ball::CollectGroup(engine::Transform* from, std::vector<Ball*>& group) {
     for (Ball* member : group)
         if (member) member->searchStamp_ = stamp;
     float radius = GameManager::Instance ? GameManager::Instance->BoardDistance(GameManager::Instance->mHitDistance) : 0.35f;
-    Search(from->position().xy(), group, 0, SearchContext{physics, radius, stamp});
+    SearchContext search{physics, radius, stamp};
+    // The answers of the queries around the balls come from the neighbour table; only a
+    // search from elsewhere queries the physics for its first step.
+    BallNeighbours::Instance().Refresh(physics, radius);
+    engine::Vector2 at = from->position().xy();
+    std::span<Ball* const> found;
+    engine::Vector2 around;
+    if (from != transform() || !BallNeighbours::Instance().Find(*this, found, around) || around != at)
+        found = Query(at, 0, search);
+    Walk(found, group, 1, search);
     physics.autoSyncTransforms = autoSync;
 }
 
@@ -108,20 +114,27 @@ engine::Vector2 Ball::SearchPoint() {
     return point_;
 }
 
-void Ball::Search(engine::Vector2 at, std::vector<Ball*>& group, int depth, const SearchContext& search) {
+std::span<Ball* const> Ball::Query(engine::Vector2 at, int depth, const SearchContext& search) {
     auto& scratch = Scratch();
-    if (static_cast<int>(scratch.size()) <= depth) scratch.resize(depth + 1);
-    search.physics.OverlapCircle(at, search.radius, scratch[depth]);
-    // Index loop: deeper searches may grow the scratch list (moving the vectors in it).
-    const auto& balls = BallOfCollider();
-    for (size_t i = 0; i < Scratch()[depth].size(); ++i) {
-        engine::physics::CircleCollider2D* collider = Scratch()[depth][i];
-        auto found = balls.find(collider);
-        Ball* other = found != balls.end() ? found->second : collider->gameObject()->GetComponent<Ball>();
-        if (!other || other->ballType != ballType || other->searchStamp_ == search.stamp) continue;
+    if (static_cast<int>(scratch.size()) <= depth) scratch.resize(static_cast<size_t>(depth) + 1);
+    QueryScratch& mine = scratch[static_cast<size_t>(depth)];
+    search.physics.OverlapCircle(at, search.radius, mine.colliders);
+    mine.balls.clear();
+    for (auto* collider : mine.colliders)
+        if (Ball* ball = BallNeighbours::Instance().BallOf(collider)) mine.balls.push_back(ball);
+    return mine.balls;
+}
+
+void Ball::Walk(std::span<Ball* const> found, std::vector<Ball*>& group, int depth, const SearchContext& search) {
+    const BallNeighbours& table = BallNeighbours::Instance();
+    for (Ball* other : found) {
+        if (other->ballType != ballType || other->searchStamp_ == search.stamp) continue;
         other->searchStamp_ = search.stamp;
         group.push_back(other);
-        Search(other->SearchPoint(), group, depth + 1, search);
+        std::span<Ball* const> next;
+        engine::Vector2 around;
+        if (!table.Find(*other, next, around)) next = Query(other->SearchPoint(), depth, search);
+        Walk(next, group, depth + 1, search);
     }
 }
 
@@ -198,11 +211,7 @@ void Ball::OnPointerExit(engine::ui::PointerEventData&) {
 }
 
 void Ball::OnDestroy() {
-    if (registeredCollider_) {
-        auto& balls = BallOfCollider();
-        auto it = balls.find(registeredCollider_);
-        if (it != balls.end() && it->second == this) balls.erase(it);
-    }
+    if (registeredCollider_) BallNeighbours::Instance().Unregister(registeredCollider_, this);
     if (lookEffect.empty()) return;
     // The scene is ending, or the ball belongs to an attempt that was replaced: no score,
     // sound or effect may reach the current attempt.

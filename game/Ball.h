@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -60,13 +62,18 @@ protected:
     void OnDestroy() override;
 
 private:
+    friend class BallNeighbours;
     // One search's fixed inputs, looked up once per search rather than once per ball.
     struct SearchContext {
         engine::physics::PhysicsWorld& physics;
         float radius;
         int stamp;
     };
-    void Search(engine::Vector2 at, std::vector<Ball*>& group, int depth, const SearchContext& search);
+    // Takes the balls of this colour among `found` into the group, each followed by its own
+    // neighbours (depth first).
+    void Walk(std::span<Ball* const> found, std::vector<Ball*>& group, int depth, const SearchContext& search);
+    // The balls an overlap query around `at` finds (the scratch list of `depth`).
+    std::span<Ball* const> Query(engine::Vector2 at, int depth, const SearchContext& search);
     // The ball's world position, worked out once a frame (balls do not move while a search
     // runs, and one end check searches from every ball).
     engine::Vector2 SearchPoint();
@@ -76,6 +83,8 @@ private:
     // raw so the entry goes with the ball even when the collider is destroyed first.
     const engine::physics::CircleCollider2D* registeredCollider_ = nullptr;
     int searchStamp_ = 0;  // the search that last took this ball into its group
+    std::uint64_t tableBuild_ = 0;  // the neighbour table that holds this ball at tableSlot_
+    int tableSlot_ = -1;
     int pointFrame_ = -1;
     engine::Vector2 point_;
 };

@@ -6,6 +6,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/net/Net.h"
 #include "host/DesktopHost.h"
 #include "sdk/core/startup/ConfigManager.h"
 #include "sdk/Features.h"
@@ -103,7 +104,11 @@ std::unique_ptr<AppStartup> AppStartup::StartRewardLayer(RewardStartupOptions op
 AppStartup::~AppStartup() {
     *alive_ = false;
     if (host_) host_->Uninstall();
-    if (server_) server_->Stop();
+    if (server_) {
+        // Kept-alive connections hold the server's threads until they close.
+        engine::net::CloseConnections();
+        server_->Stop();
+    }
 }
 
 void AppStartup::OnLogin(bool ok) {

@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <fmt/format.h>
@@ -73,6 +74,9 @@ int RewardServer::Start(int port) {
     // Without it every keep-alive request waits on Nagle's delay.
     http_->set_tcp_nodelay(true);
     http_->set_keep_alive_max_count(options_.keepAlive ? 1000 : 1);
+    http_->set_keep_alive_timeout(std::max(1, options_.keepAliveSeconds));
+    size_t threads = static_cast<size_t>(std::max(1, options_.threads));
+    http_->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
     // A body with a length above the limit is refused unread; a chunked one is read here, and
     // only up to the limit.
     http_->set_payload_max_length(protocol::kMaxBodyBytes);

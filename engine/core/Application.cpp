@@ -237,17 +237,20 @@ void Application::SetAppName(std::string name) {
 
 const std::string& Application::appName() { return AppName(); }
 
-std::string Application::persistentDataPath() {
+const std::string& Application::persistentDataPath() {
     auto& state = State();
-    std::string path = state.dataPathOverride.empty() ? DefaultDataPath() : state.dataPathOverride;
-    if (path != state.ensuredPath) {
+    auto ensure = [&state](const std::string& path) {
+        if (path == state.ensuredPath) return;
         std::error_code ec;
         std::filesystem::create_directories(path, ec);
         if (ec && !std::filesystem::is_directory(path))
             Log::Warning("Application: cannot create data folder {}: {}", path, ec.message());
         state.ensuredPath = path;
-    }
-    return path;
+    };
+    // A set path is compared in place: the prefs ask on every read, which must not allocate.
+    if (!state.dataPathOverride.empty()) ensure(state.dataPathOverride);
+    else ensure(DefaultDataPath());
+    return state.ensuredPath;
 }
 
 void Application::SetPersistentDataPath(std::string path) { State().dataPathOverride = std::move(path); }

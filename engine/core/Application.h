@@ -18,7 +18,8 @@ public:
 
     // Folder for data that outlives the run (prefs, caches). Set by the host from --data-dir;
     // default $XDG_DATA_HOME/<appName>, else $HOME/.local/share/<appName>. Created on first use.
-    static std::string persistentDataPath();
+    // The reference holds until the next call.
+    static const std::string& persistentDataPath();
     // The application's name: the folder under the data home (persistentDataPath). The app
     // hands it over at start-up; kept for the whole process. Default "app".
     static void SetAppName(std::string name);

@@ -109,7 +109,7 @@ public:
 
     // Opens the store of the current data folder if it is not the one open.
     void EnsureOpen() {
-        std::string dir = Application::persistentDataPath();
+        const std::string& dir = Application::persistentDataPath();
         if (opened_ && dir == dir_) return;
         Close();
         values_.clear();

@@ -11,6 +11,8 @@ void Pump() {
 
 bool HasPending() { return NetManager::HasInstance() && NetManager::Instance().PendingCount() > 0; }
 
+void CloseConnections() { NetManager::CloseConnections(); }
+
 std::size_t PendingCount() { return NetManager::HasInstance() ? NetManager::Instance().PendingCount() : 0; }
 
 }  // namespace engine::net

@@ -12,4 +12,9 @@ void Pump();
 bool HasPending();
 std::size_t PendingCount();
 
+// Closes every connection kept open for later requests, so that a server stopping next does
+// not wait for them to time out. Requests still in flight are aborted first (no callback;
+// isDone, error "aborted").
+void CloseConnections();
+
 }  // namespace engine::net

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -26,9 +27,17 @@ public:
     // Takes a request off (Abort); no-op when it is not ours.
     void Remove(WebRequest& request);
     void Pump();
+    // Destroys the instance: requests in flight are aborted (no callback) and every kept-alive
+    // connection is closed. The next request makes a new one.
+    static void CloseConnections();
     std::size_t PendingCount() const { return inFlight_.size() + rejected_.size(); }
 
 private:
+    // One curl step; the requests it finished move to `finished`.
+    void Perform(std::vector<std::shared_ptr<WebRequest>>& finished);
+
+    const std::uint64_t generation_;  // tells a manager from a later one at the same address
+    std::uint64_t started_ = 0;       // requests put on the multi handle so far
     void* multi_ = nullptr;  // CURLM*
     std::unordered_map<WebRequest*, std::shared_ptr<WebRequest>> inFlight_;
     std::vector<std::shared_ptr<WebRequest>> rejected_;

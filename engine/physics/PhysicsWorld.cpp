@@ -92,6 +92,7 @@ void PhysicsWorld::Add(CircleCollider2D* c) {
     c->index_ = static_cast<int>(colliders_.size());
     c->dirty_ = false;
     colliders_.push_back(c);
+    ++revision_;
 }
 
 void PhysicsWorld::Remove(CircleCollider2D* c) {
@@ -104,6 +105,7 @@ void PhysicsWorld::Remove(CircleCollider2D* c) {
     std::erase_if(touching_, [c](const Pair& p) { return p.a == c || p.b == c; });
 
     world_.DestroyBody(c->body_);
+    ++revision_;
     int i = c->index_;
     colliders_[i] = colliders_.back();
     colliders_[i]->index_ = i;
@@ -145,6 +147,7 @@ void PhysicsWorld::SyncOne(CircleCollider2D* c) {
     c->body_->SetTransform(b2Vec2(center.x, center.y), 0.0f);
     c->syncedCenter_ = center;
     c->syncedRadius_ = radius;
+    ++revision_;
 }
 
 void PhysicsWorld::Sync(bool all) {
@@ -185,6 +188,76 @@ void PhysicsWorld::OverlapCircle(Vector2 point, float radius, std::vector<Circle
     }
     if (first) out.push_back(first);
     if (out.size() > 1) std::sort(out.begin(), out.end(), [](const CircleCollider2D* a, const CircleCollider2D* b) { return a->order_ < b->order_; });
+}
+
+std::uint64_t PhysicsWorld::QueryRevision() {
+    Sync(autoSyncTransforms);
+    return revision_;
+}
+
+void PhysicsWorld::OverlapCircles(const std::vector<Vector2>& points, float radius, std::vector<CircleCollider2D*>& hits,
+                                  std::vector<int>& offsets) {
+    hits.clear();
+    offsets.assign(points.size() + 1, 0);
+    if (colliders_.empty() || points.empty()) return;
+    Sync(autoSyncTransforms);
+    radius = std::max(0.0f, radius);
+
+    // Each collider goes into every cell that its reach (its radius plus the query's) covers,
+    // so a point needs only its own cell. The cell side is twice the mean reach, so a usual
+    // collider covers at most 2 x 2 cells; a large one covers more.
+    double low[2] = {1e300, 1e300}, high[2] = {-1e300, -1e300}, reachSum = 0;
+    // Padded against the float rounding of the exact test: a cell too many costs nothing.
+    auto reachOf = [radius](const CircleCollider2D* c) {
+        return (static_cast<double>(c->syncedRadius_) + radius + kTouchEpsilon) * (1 + 1e-5) + 1e-5;
+    };
+    for (const CircleCollider2D* c : colliders_) {
+        double reach = reachOf(c);
+        reachSum += reach;
+        low[0] = std::min(low[0], c->syncedCenter_.x - reach);
+        low[1] = std::min(low[1], c->syncedCenter_.y - reach);
+        high[0] = std::max(high[0], c->syncedCenter_.x + reach);
+        high[1] = std::max(high[1], c->syncedCenter_.y + reach);
+    }
+    double n = static_cast<double>(colliders_.size());
+    double side = std::max(2.0 * reachSum / n, 1e-6);
+    // No more cells than a few per collider, however spread out the colliders are.
+    double cellsWanted = ((high[0] - low[0]) / side + 1) * ((high[1] - low[1]) / side + 1);
+    double cap = 4 * n + 16;
+    if (cellsWanted > cap) side *= std::sqrt(cellsWanted / cap);
+    int columns = static_cast<int>(std::min((high[0] - low[0]) / side, cap)) + 1;
+    int rows = static_cast<int>(std::min((high[1] - low[1]) / side, cap)) + 1;
+    auto cellOf = [&](double v, int axis, int count) {
+        return static_cast<int>(std::clamp((v - low[axis]) / side, 0.0, static_cast<double>(count - 1)));
+    };
+    auto forCells = [&](const CircleCollider2D* c, auto&& fn) {
+        double reach = reachOf(c);
+        int x0 = cellOf(c->syncedCenter_.x - reach, 0, columns), x1 = cellOf(c->syncedCenter_.x + reach, 0, columns);
+        int y0 = cellOf(c->syncedCenter_.y - reach, 1, rows), y1 = cellOf(c->syncedCenter_.y + reach, 1, rows);
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) fn(y * columns + x);
+    };
+    cellStart_.assign(static_cast<size_t>(columns) * static_cast<size_t>(rows) + 1, 0);
+    for (const CircleCollider2D* c : colliders_) forCells(c, [&](int cell) { ++cellStart_[cell + 1]; });
+    for (size_t i = 1; i < cellStart_.size(); ++i) cellStart_[i] += cellStart_[i - 1];
+    cellItems_.resize(static_cast<size_t>(cellStart_.back()));
+    // Filled in registration order, so each cell's list is already in answer order.
+    cellFill_.assign(cellStart_.begin(), cellStart_.end() - 1);
+    byOrder_.assign(colliders_.begin(), colliders_.end());
+    std::sort(byOrder_.begin(), byOrder_.end(),
+              [](const CircleCollider2D* a, const CircleCollider2D* b) { return a->order_ < b->order_; });
+    for (CircleCollider2D* c : byOrder_) forCells(c, [&](int cell) { cellItems_[cellFill_[cell]++] = c; });
+
+    offsets.assign(points.size() + 1, 0);
+    for (size_t i = 0; i < points.size(); ++i) {
+        Vector2 p = points[i];
+        if (p.x >= low[0] && p.x <= high[0] && p.y >= low[1] && p.y <= high[1]) {
+            int cell = cellOf(p.y, 1, rows) * columns + cellOf(p.x, 0, columns);
+            for (int k = cellStart_[cell]; k < cellStart_[cell + 1]; ++k)
+                if (Overlaps(*cellItems_[k], p, radius)) hits.push_back(cellItems_[k]);
+        }
+        offsets[i + 1] = static_cast<int>(hits.size());
+    }
 }
 
 void PhysicsWorld::EndOfFrame() {

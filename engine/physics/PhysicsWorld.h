@@ -42,6 +42,18 @@ public:
     // stops at the earliest registered hit.
     void OverlapCircle(Vector2 point, float radius, std::vector<CircleCollider2D*>& out, bool firstOnly = false);
 
+    // OverlapCircle for every point of `points` with one radius, answered exactly as that many
+    // calls would (same colliders, registration order) through one uniform grid built for the
+    // batch: linear in points, colliders and hits, where each single query walks the tree.
+    // The hits of points[i] are hits[offsets[i]] .. hits[offsets[i + 1]] (exclusive).
+    void OverlapCircles(const std::vector<Vector2>& points, float radius, std::vector<CircleCollider2D*>& hits,
+                        std::vector<int>& offsets);
+
+    // Changes whenever what a query can answer changes: a collider joined or left, or the
+    // circle the queries see moved or resized. Pending changes are synced first, as a query
+    // would (all transforms with autoSyncTransforms on, the changed colliders otherwise).
+    std::uint64_t QueryRevision();
+
     // Pushes every collider's transform to its body now.
     void SyncTransforms();
     // On (default): queries see transform moves made since the last frame. Off: queries see
@@ -84,6 +96,11 @@ private:
     std::vector<CircleCollider2D*> dirty_;
     std::vector<Pair> touching_;  // trigger pairs whose enter was delivered, sorted
     std::vector<b2Fixture*> scratch_;
+    std::vector<int> cellStart_;                // the batch grid: colliders of cell c are
+    std::vector<CircleCollider2D*> cellItems_;  // cellItems_[cellStart_[c] .. cellStart_[c + 1])
+    std::vector<int> cellFill_;
+    std::vector<CircleCollider2D*> byOrder_;
+    std::uint64_t revision_ = 0;
     std::uint64_t nextOrder_ = 1;
     World* owner_ = nullptr;
     int hook_ = 0;

@@ -8,9 +8,12 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <thread>
 
+#include "engine/net/Net.h"
 #include "server/Protocol.h"
 
 namespace engine::test {
@@ -25,6 +28,8 @@ RewardServerFixture::RewardServerFixture(reward_server::ServerOptions options) :
 
 RewardServerFixture::~RewardServerFixture() {
     client_.reset();
+    // The engine's kept-alive connections would hold the server's threads until they time out.
+    engine::net::CloseConnections();
     server_.reset();
     if (!dir_.empty()) {
         std::error_code ec;
@@ -43,6 +48,7 @@ void RewardServerFixture::StartServer() {
 
 void RewardServerFixture::Restart() {
     client_.reset();
+    engine::net::CloseConnections();
     server_.reset();
     StartServer();
 }
@@ -129,7 +135,19 @@ RewardServerFixture::HttpReply RewardServerFixture::Raw(const std::string& reque
     });
     std::string answer;
     char buffer[4096];
-    while (true) {
+    // Until the server closes or the reply is whole: after a refusal the library may keep the
+    // connection open.
+    auto whole = [&answer] {
+        size_t head = answer.find("\r\n\r\n");
+        if (head == std::string::npos) return false;
+        std::string headers = answer.substr(0, head);
+        for (char& c : headers) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        size_t at = headers.find("\r\ncontent-length:");
+        if (at == std::string::npos) return false;
+        size_t length = std::strtoul(headers.c_str() + at + 17, nullptr, 10);
+        return answer.size() - head - 4 >= length;
+    };
+    while (!whole()) {
         ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
         if (n <= 0) break;
         answer.append(buffer, static_cast<size_t>(n));

@@ -51,7 +51,8 @@ public:
     std::string url(const std::string& path = "") const { return server_->url() + path; }
     const std::string& dbPath() const { return dbPath_; }
 
-    // A new server on the same database (the port may change).
+    // A new server on the same database (the port may change). The engine's connections are
+    // closed first (requests in flight are aborted), as they are when the fixture goes.
     void Restart();
 
     // The account's admin setting; the user id, or 0 with a test failure.
@@ -68,8 +69,8 @@ public:
     // The same as a GET without a body.
     HttpReply Get(const std::string& path, const std::string& adHeader = "");
     // Bytes sent as they stand on a fresh connection (malformed requests); after them, when given,
-    // `more` is called for further bytes (an empty text ends) while the answer is read until the
-    // server closes. status 0: no answer.
+    // `more` is called for further bytes (an empty text ends) while the answer is read until it is
+    // whole (its Content-Length) or the server closes. status 0: no answer.
     HttpReply Raw(const std::string& request, std::function<std::string()> more = {});
 
     struct Login {

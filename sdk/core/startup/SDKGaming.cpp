@@ -108,11 +108,13 @@ engine::Task SDKGaming::OnlineTimeLoop() {
 }
 
 void SDKGaming::TickOnlineTime() {
-    int seconds = engine::Prefs::GetInt(kOnlineSecondsKey, 0) + 1;
-    engine::Prefs::SetInt(kOnlineSecondsKey, seconds);
+    // Made once: the keys are longer than a string holds without the heap.
+    static const std::string secondsKey = kOnlineSecondsKey, minuteKey = kLastReportedMinuteKey;
+    int seconds = engine::Prefs::GetInt(secondsKey, 0) + 1;
+    engine::Prefs::SetInt(secondsKey, seconds);
     int minutes = seconds / 60;
-    if (engine::Prefs::GetInt(kLastReportedMinuteKey, 0) < minutes) {
-        engine::Prefs::SetInt(kLastReportedMinuteKey, minutes);
+    if (engine::Prefs::GetInt(minuteKey, 0) < minutes) {
+        engine::Prefs::SetInt(minuteKey, minutes);
         SDKReport::TrackOnlineTime(minutes);
     }
 }

@@ -12,6 +12,7 @@
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <mutex>
 #include <sstream>
 #include <thread>
@@ -489,6 +490,46 @@ TEST_F(WebRequestTest, CallbackMayStartAnotherRequestAndDropItsOwn) {
     EXPECT_EQ(secondText, "2");
     EXPECT_TRUE(first.expired());
     EXPECT_FALSE(HasPending());
+}
+
+// Frames far apart, as at 60 Hz with a quick server: a request started by a callback goes out
+// in the same Pump, so each link of a chain takes one frame, not two.
+TEST_F(WebRequestTest, EachLinkOfAChainOfRequestsTakesOneFrame) {
+    constexpr int kLinks = 5;
+    int done = 0;
+    std::function<void()> next = [&] {
+        WebRequest::Get(Url("/echo?i=" + std::to_string(done)))->Send([&](WebRequest& r) {
+            EXPECT_TRUE(r.succeeded()) << r.error();
+            if (++done < kLinks) next();
+        });
+    };
+    next();
+    int frames = 0;
+    while (done < kLinks && frames < 4 * kLinks) {
+        Pump();
+        ++frames;
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    }
+    EXPECT_EQ(done, kLinks);
+    // One frame per link, and spares for connecting (two frames a link is 2 * kLinks).
+    EXPECT_LE(frames, kLinks + 3);
+}
+
+TEST_F(WebRequestTest, ClosingTheConnectionsAbortsWhatIsInFlightAndLaterRequestsStillWork) {
+    auto slow = WebRequest::Get(Url("/slow"));
+    bool called = false;
+    slow->Send([&](WebRequest&) { called = true; });
+    for (int i = 0; i < 10; ++i) Pump();
+    CloseConnections();
+    EXPECT_TRUE(slow->isDone());
+    EXPECT_EQ(slow->error(), "aborted");
+    EXPECT_FALSE(HasPending());
+    Open(released_);
+
+    auto again = WebRequest::Get(Url("/hello"));
+    EXPECT_TRUE(Run(again));
+    EXPECT_EQ(again->text(), "hello world");
+    EXPECT_FALSE(called);
 }
 
 TEST_F(WebRequestTest, AbortEndsTheRequestWithoutItsCallback) {

@@ -222,3 +222,57 @@ TEST_F(OverlapTest, NegativeRadiusCountsAsZero) {
 }
 
 }  // namespace
+
+namespace {
+
+// The batch query against one query per point, over scattered circles of mixed sizes (one
+// that covers the whole field, touching pairs, removals in between) and points inside and
+// far outside the field.
+TEST_F(OverlapTest, ABatchOfQueriesAnswersAsManySingleQueries) {
+    std::vector<CircleCollider2D*> made;
+    unsigned seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<float>((seed >> 8) & 0xffff) / 65535.0f;
+    };
+    for (int i = 0; i < 400; ++i)
+        made.push_back(Ball("c" + std::to_string(i), {next() * 20 - 10, next() * 20 - 10}, next() * 0.6f));
+    made.push_back(Ball("huge", {3, 3}, 40));
+    made.push_back(Ball("touching", {1.0f, 0}, 0.5f));
+    made.push_back(Ball("touched", {0, 0}, 0.5f));
+    for (int i = 0; i < 400; i += 7) DestroyImmediate(made[static_cast<size_t>(i)]->gameObject());
+    std::vector<Vector2> points = {{0.5f, 0}, {1e6f, 1e6f}, {-60, 3}};
+    for (int i = 0; i < 300; ++i) points.push_back({next() * 24 - 12, next() * 24 - 12});
+
+    auto& physics = PhysicsWorld::Current();
+    for (float radius : {0.0f, 0.35f, 2.0f}) {
+        std::vector<CircleCollider2D*> hits, one;
+        std::vector<int> offsets;
+        physics.OverlapCircles(points, radius, hits, offsets);
+        ASSERT_EQ(offsets.size(), points.size() + 1);
+        for (size_t i = 0; i < points.size(); ++i) {
+            physics.OverlapCircle(points[i], radius, one);
+            std::vector<CircleCollider2D*> batch(hits.begin() + offsets[i], hits.begin() + offsets[i + 1]);
+            ASSERT_EQ(NamesOf(batch), NamesOf(one)) << "point " << i << ", radius " << radius;
+        }
+    }
+}
+
+TEST_F(OverlapTest, TheQueryRevisionMovesWithWhatQueriesCanAnswer) {
+    auto* c = Ball("a", {0, 0}, 0.5f);
+    Step();
+    auto& physics = PhysicsWorld::Current();
+    std::uint64_t before = physics.QueryRevision();
+    Step();
+    EXPECT_EQ(physics.QueryRevision(), before) << "nothing changed";
+    c->SetRadius(0.7f);
+    std::uint64_t resized = physics.QueryRevision();
+    EXPECT_NE(resized, before);
+    c->transform()->SetLocalPosition(Vector3{2, 0, 0});
+    EXPECT_NE(physics.QueryRevision(), resized) << "moved";
+    std::uint64_t moved = physics.QueryRevision();
+    Ball("b", {5, 5}, 0.5f);
+    EXPECT_NE(physics.QueryRevision(), moved) << "added";
+}
+
+}  // namespace

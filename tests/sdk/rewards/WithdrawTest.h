@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/net/Net.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -90,6 +91,8 @@ protected:
     // Waits until the server answered `n` requests of the path and the answer arrived.
     bool WaitFor(const std::string& path, size_t n = 1) {
         bool got = StepUntil([&] { return requests.Count(path) >= n; });
+        // The server logs a request before its reply is on the wire.
+        StepUntil([] { return !engine::net::HasPending(); }, std::chrono::seconds(1));
         StepFrames(3);
         return got;
     }
