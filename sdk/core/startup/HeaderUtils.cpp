@@ -39,7 +39,7 @@ void HeaderUtils::ChangeHeader() {
     // The header keeps its members in their order: the time and sign are set in place, or
     // appended when new.
     nlohmann::ordered_json json;
-    if (protocol::JsonTextAdmissible(*header)) json = nlohmann::ordered_json::parse(*header, nullptr, false);
+    if (wire::JsonTextAdmissible(*header)) json = nlohmann::ordered_json::parse(*header, nullptr, false);
     if (json.is_discarded() || !json.is_object()) {
         engine::Log::Warning("advert header is not a JSON object; left unsigned");
         return;
