@@ -55,12 +55,27 @@ inline constexpr const char* kHeaderVerifyRoute = "/header/verify";
 inline constexpr const char* kHeaderVerifyPath = kJoined<kMainPrefix, kHeaderVerifyRoute>;
 inline constexpr const char* kAdRebateRoute = "/ad/rebate";
 inline constexpr const char* kAdRebatePath = kJoined<kMainPrefix, kAdRebateRoute>;
+// Cash-out: the withdrawable list (GET) and the withdrawal.
+inline constexpr const char* kWithdrawListRoute = "/withdraw/list";
+inline constexpr const char* kWithdrawListPath = kJoined<kMainPrefix, kWithdrawListRoute>;
+inline constexpr const char* kWithdrawApplyRoute = "/withdraw/apply";
+inline constexpr const char* kWithdrawApplyPath = kJoined<kMainPrefix, kWithdrawApplyRoute>;
 // The currency mall's game coin; the local server has no such routes yet (it answers 404).
 inline constexpr const char* kGameCoinTotalRoute = "/game/coin/total";
 inline constexpr const char* kGameCoinAddRoute = "/game/coin/add";
 
 // Account server. The country change has no route on the local server yet (404).
 inline constexpr const char* kCountryChangeRoute = "/user/country";
+inline constexpr const char* kEmailBindRoute = "/email/bind";
+inline constexpr const char* kEmailBindPath = kJoined<kAccountPrefix, kEmailBindRoute>;
+
+// Pay server: payee accounts and payout records of the cash-out.
+inline constexpr const char* kPayAccountInfoRoute = "/account/info";
+inline constexpr const char* kPayAccountInfoPath = kJoined<kPayPrefix, kPayAccountInfoRoute>;
+inline constexpr const char* kPayAccountBindRoute = "/account/bind";
+inline constexpr const char* kPayAccountBindPath = kJoined<kPayPrefix, kPayAccountBindRoute>;
+inline constexpr const char* kWithdrawRecordsRoute = "/withdraw/records";
+inline constexpr const char* kWithdrawRecordsPath = kJoined<kPayPrefix, kWithdrawRecordsRoute>;
 
 // Common server.
 inline constexpr const char* kRateConfigRoute = "/rate/config";
