@@ -55,6 +55,13 @@ inline constexpr const char* kHeaderVerifyRoute = "/header/verify";
 inline constexpr const char* kHeaderVerifyPath = kJoined<kMainPrefix, kHeaderVerifyRoute>;
 inline constexpr const char* kAdRebateRoute = "/ad/rebate";
 inline constexpr const char* kAdRebatePath = kJoined<kMainPrefix, kAdRebateRoute>;
+// Reward claims: the achievements and their claim, and the doubling of an award.
+inline constexpr const char* kAchievementDataRoute = "/achievement/data";
+inline constexpr const char* kAchievementDataPath = kJoined<kMainPrefix, kAchievementDataRoute>;
+inline constexpr const char* kAchievementReachRoute = "/achievement/reach";
+inline constexpr const char* kAchievementReachPath = kJoined<kMainPrefix, kAchievementReachRoute>;
+inline constexpr const char* kRewardDoubleRoute = "/reward/double";
+inline constexpr const char* kRewardDoublePath = kJoined<kMainPrefix, kRewardDoubleRoute>;
 // Cash-out: the withdrawable list (GET) and the withdrawal.
 inline constexpr const char* kWithdrawListRoute = "/withdraw/list";
 inline constexpr const char* kWithdrawListPath = kJoined<kMainPrefix, kWithdrawListRoute>;
