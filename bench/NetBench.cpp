@@ -9,6 +9,7 @@
 #include "engine/core/Statics.h"
 #include "engine/net/Net.h"
 #include "engine/net/WebRequest.h"
+#include "protocol/Routes.h"
 #include "server/RewardServer.h"
 
 namespace {
@@ -57,7 +58,7 @@ void RequestsInFlight(benchmark::State& state, bool paced) {
         state.SkipWithError("the server did not start");
         return;
     }
-    std::string url = server.url() + "/common/rate/config";
+    std::string url = server.url() + wire::kRateConfigPath;
     long completed = 0, failures = 0;
     bool sending = true;
     std::function<void()> send = [&] {

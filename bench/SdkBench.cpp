@@ -17,6 +17,7 @@
 #include "foundation/ReplyEnvelope.h"
 #include "foundation/SdkUtil.h"
 #include "host/AppStartup.h"
+#include "protocol/Routes.h"
 #include "sdk/core/config/ConfigModel.h"
 #include "sdk/core/config/QzEnterSdkConfig.h"
 
@@ -120,13 +121,13 @@ void BM_SdkLoopbackRoundTrip(benchmark::State& state) {
                                {{{"gameCode", "Slot"}, {"firstTimes", 1}, {"lockInterval", 60}, {"levelMaxPerDay", 10}}}},
                               {"needCustomCoin", 0}}}}
                            .dump();
-    server.Post("/api/config/sdk", [&](const httplib::Request&, httplib::Response& res) {
+    server.Post(wire::kSdkConfigPath, [&](const httplib::Request&, httplib::Response& res) {
         res.set_content(body, "application/json");
     });
     int port = server.bind_to_any_port("127.0.0.1");
     std::thread thread([&] { server.listen_after_bind(); });
     while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    std::string url = "http://127.0.0.1:" + std::to_string(port) + "/api/config/sdk";
+    std::string url = "http://127.0.0.1:" + std::to_string(port) + wire::kSdkConfigPath;
 
     {
         engine::World world;

@@ -16,6 +16,8 @@
 #include "engine/ui/InputField.h"
 #include "foundation/ReplyEnvelope.h"
 #include "host/AppStartup.h"
+#include "protocol/Headers.h"
+#include "protocol/Routes.h"
 #include "sdk/core/pages/SDKUIManager.h"
 #include "sdk/core/startup/FrameConst.h"
 #include "sdk/rewards/withdraw/QzInvitationAdWithdrawRecord.h"
@@ -90,8 +92,9 @@ void BM_WithdrawCashOutRoad(benchmark::State& state) {
         // Room for a bind and a payout each iteration.
         httplib::Client admin(server.url());
         Json setting = {{"userId", login.accountDto.userId},
-                        {"setting", {{"withdraw", {{"bindLimit", 1000000}, {"balances", {{"daily_task", 1e8}}}}}}}};
-        admin.Post("/admin/setting", {{"X-Sdk-Client", "ballpop-rewards/1"}}, setting.dump(), "application/json");
+                        {wire::kAdminSettingKey, {{"withdraw", {{"bindLimit", 1000000}, {"balances", {{"daily_task", 1e8}}}}}}}};
+        admin.Post(wire::kAdminSettingPath, {{wire::kClientHeaderName, wire::kClientHeaderValue}}, setting.dump(),
+                   "application/json");
 
         auto step = [&] { world.Step(0.25f); };
         auto page = [] {

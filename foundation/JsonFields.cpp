@@ -8,7 +8,7 @@
 namespace JsonFields {
 
 std::optional<Json> Parse(std::string_view text) {
-    if (!protocol::JsonTextAdmissible(text)) return std::nullopt;
+    if (!wire::JsonTextAdmissible(text)) return std::nullopt;
     auto j = Json::parse(text.begin(), text.end(), nullptr, false);
     if (j.is_discarded()) return std::nullopt;
     return j;

@@ -15,7 +15,7 @@ namespace JsonFields {
 using Json = nlohmann::json;
 
 // Parses text as JSON; nullopt (never an exception) when it is not JSON, holds a NUL byte or
-// nests deeper than protocol::kMaxJsonDepth. Every reader of outside JSON parses through it.
+// nests deeper than wire::kMaxJsonDepth. Every reader of outside JSON parses through it.
 std::optional<Json> Parse(std::string_view text);
 // Parses text that must be a JSON object.
 std::optional<Json> ParseObject(std::string_view text);

@@ -116,14 +116,14 @@ JsonReader::Type JsonReader::Peek() {
 
 bool JsonReader::BeginObject() {
     if (!Expect('{')) return false;
-    if (++depth_ > protocol::kMaxJsonDepth) return Fail();
+    if (++depth_ > wire::kMaxJsonDepth) return Fail();
     afterOpen_ = true;
     return true;
 }
 
 bool JsonReader::BeginArray() {
     if (!Expect('[')) return false;
-    if (++depth_ > protocol::kMaxJsonDepth) return Fail();
+    if (++depth_ > wire::kMaxJsonDepth) return Fail();
     afterOpen_ = true;
     return true;
 }

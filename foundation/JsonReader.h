@@ -6,7 +6,7 @@
 
 // A forward-only reader over JSON text (RFC 8259, as strict as the JSON library: UTF-8 checked,
 // no comments, no trailing commas, a leading byte-order mark skipped, containers nested at most
-// protocol::kMaxJsonDepth deep). Large replies are mapped
+// wire::kMaxJsonDepth deep). Large replies are mapped
 // through it straight into typed records, without building a document first.
 //
 // The caller walks the text value by value and must read exactly one value per member and per

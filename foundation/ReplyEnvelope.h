@@ -3,13 +3,15 @@
 #include <string>
 #include <string_view>
 
+#include "protocol/Envelope.h"
+
 // The common reply of the reward servers: {"code": int, "message": text?, "data": any}. Reading
 // is total: a body that is not such an object reads as a failure with the malformed code, so
 // every caller's failure path handles it like any other refusal.
 struct ReplyEnvelope {
-    static constexpr const char* kCodeKey = "code";
-    static constexpr const char* kMessageKey = "message";
-    static constexpr const char* kDataKey = "data";
+    static constexpr const char* kCodeKey = wire::kCode;
+    static constexpr const char* kMessageKey = wire::kMessage;
+    static constexpr const char* kDataKey = wire::kData;
     // Codes of our own, never sent by a server: the body was not an envelope, or the request
     // got no reply at all.
     static constexpr int kMalformedCode = -3;
@@ -24,7 +26,7 @@ struct ReplyEnvelope {
     std::string_view dataText;
     bool wellFormed = false;
 
-    bool ok() const { return code == 0; }
+    bool ok() const { return code == wire::kOk; }
 
     static ReplyEnvelope Read(std::string_view text);
     // The same without building a document of the data (left null): for large replies that are

@@ -10,6 +10,8 @@
 #include "engine/core/Math.h"
 #include "engine/core/Task.h"
 #include "foundation/SdkRequestContext.h"
+#include "protocol/Headers.h"
+#include "protocol/Routes.h"
 
 namespace engine {
 class Transform;
@@ -23,23 +25,23 @@ class Image;
 // outlives the page that asked for it. A task calls at most one of its callbacks, once, and none
 // when its host is destroyed while it waits.
 //
-// Texts of the protocol (header names and value, paths) are those of server/PROTOCOL.md.
+// Texts of the protocol (header names and value, paths) come from protocol/.
 class SdkUtil {
 public:
     using TextCallback = std::function<void(const std::string&)>;
     // Query pairs, sent in this order; values are in their text form.
     using QueryData = std::vector<std::pair<std::string, std::string>>;
 
-    static constexpr const char* kAdHeaderName = "X-Ad-Header";
-    static constexpr const char* kClientHeaderName = "X-Sdk-Client";
-    static constexpr const char* kClientHeaderValue = "ballpop-rewards/1";
+    static constexpr const char* kAdHeaderName = wire::kAdHeaderName;
+    static constexpr const char* kClientHeaderName = wire::kClientHeaderName;
+    static constexpr const char* kClientHeaderValue = wire::kClientHeaderValue;
     static constexpr const char* kPostNotLoggedIn = "post refused: not logged in";
     static constexpr const char* kGetNotLoggedIn = "get refused: not logged in";
     static constexpr const char* kNoHost = "no reward host to run the request";
     // The client configuration: path on the main server, request body, member of the reply data.
-    static constexpr const char* kConfigPath = "/config/client";
+    static constexpr const char* kConfigPath = wire::kClientConfigRoute;
     static constexpr const char* kConfigBody = "{}";
-    static constexpr const char* kConfigKey = "config";
+    static constexpr const char* kConfigKey = wire::kClientConfigKey;
 
     // Time-outs in seconds; a setting so tests can shorten them.
     struct Timeouts {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/DateTime.h"
+#include "protocol/Routes.h"
 #include "sdk/core/pages/SDKViewLifeListener.h"
 #include "sdk/core/config/SceneType.h"
 #include "sdk/rewards/ads/AdType.h"
@@ -57,7 +58,7 @@ public:
     static constexpr const char* kSwitchCountry = "ID";
     static constexpr const char* kSwitchLanguage = "indonesian";
     // Country change on the account server: path and query.
-    static constexpr const char* kCountryChangePath = "/user/country";
+    static constexpr const char* kCountryChangePath = wire::kCountryChangeRoute;
     static constexpr const char* kCountryFromKey = "from";
     static constexpr const char* kCountryFromValue = "game";
     static constexpr const char* kUserIdKey = "userId";

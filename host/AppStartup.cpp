@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/net/Net.h"
 #include "host/DesktopHost.h"
+#include "protocol/Signing.h"
 #include "sdk/core/startup/ConfigManager.h"
 #include "sdk/Features.h"
 #include "sdk/core/CoreStartup.h"
@@ -55,7 +56,10 @@ std::unique_ptr<AppStartup> AppStartup::StartRewardLayer(RewardStartupOptions op
     self->serverUrl_ = self->options_.serverUrl;
     if (self->serverUrl_.empty()) {
         std::string db = (std::filesystem::path(dataDir) / kServerDbFileName).string();
-        self->server_ = std::make_unique<reward_server::RewardServer>(db);
+        // The server checks signed claims with the secret setting the client signs with.
+        reward_server::ServerOptions serverOptions;
+        serverOptions.signSecret = wire::SignSecret();
+        self->server_ = std::make_unique<reward_server::RewardServer>(db, std::move(serverOptions));
         if (self->server_->Start(0) > 0) {
             self->serverUrl_ = self->server_->url();
             engine::Log::Info("reward layer: embedded reward server on {}", self->serverUrl_);

@@ -22,8 +22,8 @@
 #include "engine/net/WebRequest.h"
 #include "foundation/JsonFields.h"
 #include "foundation/ReplyEnvelope.h"
-#include "foundation/SdkUtil.h"
 #include "host/DesktopAdOverlay.h"
+#include "protocol/Headers.h"
 #include "sdk/platform/NativeProtocol.h"
 #include "sdk/platform/NativeReply.h"
 
@@ -226,7 +226,7 @@ const DesktopHost::OperationTable& DesktopHost::Operations() {
     };
     static const Operation coinConfigList = [](DesktopHost& host, const Call& c) {
         if (!Texts(c.args, 0, 1)) return BadArguments(c.method);
-        host.CoinCall(c.id, kCoinConfigListPath, Json(), "coinConfigList", "GetCoinConfigList");
+        host.CoinCall(c.id, kCoinConfigListPath, Json(), wire::kCoinConfigListKey, "GetCoinConfigList");
         return CallResult{};
     };
     static const Operation coinBySysCode = [](DesktopHost& host, const Call& c) {
@@ -234,7 +234,7 @@ const DesktopHost::OperationTable& DesktopHost::Operations() {
         if (!t) return BadArguments(c.method);
         bool info = c.method == P::GetUserCoinInfo;
         host.CoinCall(c.id, info ? kUserCoinInfoPath : kGenerateCoinPath, Json{{"sysCode", (*t)[0]}},
-                      info ? "userCoin" : "coinConfig", info ? "GetUserCoinInfo" : "GenerateCoinSysCode");
+                      info ? wire::kUserCoinKey : wire::kCoinConfigKey, info ? "GetUserCoinInfo" : "GenerateCoinSysCode");
         return CallResult{};
     };
     static const Operation coinByCode = [](DesktopHost& host, const Call& c) {
@@ -370,8 +370,8 @@ void DesktopHost::Login(const std::string& id, const std::string& loginConfigJso
                [weak, withHeader](const Json& data) -> std::optional<std::string> {
                    auto self = weak.lock();
                    if (!self || !data.is_object()) return std::nullopt;
-                   auto info = data.find("loginInfo");
-                   auto header = data.find("adHeader");
+                   auto info = data.find(wire::kLoginInfoKey);
+                   auto header = data.find(wire::kAdHeaderKey);
                    if (info == data.end() || !info->is_object() || header == data.end() || !header->is_string())
                        return std::nullopt;
                    const std::string& adHeader = header->get_ref<const std::string&>();
@@ -408,8 +408,8 @@ void DesktopHost::ServerCall(const std::string& id, const char* path, const std:
     std::string url = config_.serverUrl + path;
     auto request = body ? engine::net::WebRequest::Post(url, Dump(*body))
                         : engine::net::WebRequest::Post(url, {}, {});
-    if (withAdHeader) request->SetRequestHeader(SdkUtil::kAdHeaderName, adHeader_);
-    request->SetRequestHeader(SdkUtil::kClientHeaderName, SdkUtil::kClientHeaderValue);
+    if (withAdHeader) request->SetRequestHeader(wire::kAdHeaderName, adHeader_);
+    request->SetRequestHeader(wire::kClientHeaderName, wire::kClientHeaderValue);
     request->timeout = config_.requestTimeoutSeconds;
     std::string op = operation;
     request->Send([id, op, answer = std::move(answer)](engine::net::WebRequest& r) {
@@ -465,7 +465,7 @@ void DesktopHost::PlayAdvert(const std::string& id, const std::string& placement
     // The fill is the account's admin setting on the reward server (a stand-in for an advert
     // network); without an answer the advert plays.
     auto request = engine::net::WebRequest::Post(config_.serverUrl + kAdminSettingGetPath, Dump(Json{{"userId", userId_}}));
-    request->SetRequestHeader(SdkUtil::kClientHeaderName, SdkUtil::kClientHeaderValue);
+    request->SetRequestHeader(wire::kClientHeaderName, wire::kClientHeaderValue);
     // Well inside the advert model's load time-out, so a slow server never shows an advert
     // that its caller has already given up on.
     request->timeout = std::min(config_.requestTimeoutSeconds, kFillCheckTimeoutSeconds);
@@ -474,7 +474,7 @@ void DesktopHost::PlayAdvert(const std::string& id, const std::string& placement
         if (r.succeeded()) {
             ReplyEnvelope envelope = ReplyEnvelope::Read(r.text());
             if (envelope.ok() && envelope.data.is_object()) {
-                const Json& setting = envelope.data.value("setting", Json::object());
+                const Json& setting = envelope.data.value(wire::kAdminSettingKey, Json::object());
                 if (setting.is_object()) {
                     auto f = setting.find(kAdFillSetting);
                     if (f != setting.end() && f->is_boolean()) fill = f->get<bool>();

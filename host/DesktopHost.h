@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/interop/NativeClass.h"
+#include "protocol/Routes.h"
 
 // The desktop stand-in for the phone's native layer. Registered behind engine::interop as the
 // host application's bridge class (and its activity class, with the activity field), so the
@@ -46,17 +47,17 @@ public:
         std::vector<std::string> installedPackages;
     };
 
-    // Protocol texts of the local reward server (server/PROTOCOL.md).
-    static constexpr const char* kLoginPath = "/host/login";
-    static constexpr const char* kCoinConfigListPath = "/coin/config/list";
-    static constexpr const char* kUserCoinInfoPath = "/coin/user/info";
-    static constexpr const char* kUserCoinInfoCodePath = "/coin/user/info/code";
-    static constexpr const char* kGenerateCoinPath = "/coin/config/generate";
-    static constexpr const char* kAddScorePath = "/coin/score/add";
-    static constexpr const char* kSubScorePath = "/coin/score/sub";
-    static constexpr const char* kAdminSettingGetPath = "/admin/setting/get";
+    // Paths on the local reward server.
+    static constexpr const char* kLoginPath = wire::kLoginPath;
+    static constexpr const char* kCoinConfigListPath = wire::kCoinConfigListPath;
+    static constexpr const char* kUserCoinInfoPath = wire::kUserCoinInfoPath;
+    static constexpr const char* kUserCoinInfoCodePath = wire::kUserCoinInfoCodePath;
+    static constexpr const char* kGenerateCoinPath = wire::kGenerateCoinPath;
+    static constexpr const char* kAddScorePath = wire::kAddScorePath;
+    static constexpr const char* kSubScorePath = wire::kSubScorePath;
+    static constexpr const char* kAdminSettingGetPath = wire::kAdminSettingGetPath;
     // Member of the account's admin setting: false means no advert fill.
-    static constexpr const char* kAdFillSetting = "adFill";
+    static constexpr const char* kAdFillSetting = wire::kAdFillSetting;
     static constexpr double kFillCheckTimeoutSeconds = 5.0;
 
     // Files in the data folder.

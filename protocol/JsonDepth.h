@@ -4,7 +4,7 @@
 
 // A check every reader of outside JSON runs before a JSON library touches the text: the usual
 // libraries build and write documents recursively, so nesting deep enough exhausts the stack.
-namespace protocol {
+namespace wire {
 
 // Far above any real reply or setting (ours nest fewer than 10 deep).
 inline constexpr size_t kMaxJsonDepth = 512;
@@ -38,4 +38,4 @@ inline bool JsonTextAdmissible(std::string_view text, size_t maxDepth = kMaxJson
     return true;
 }
 
-}  // namespace protocol
+}  // namespace wire

@@ -25,12 +25,12 @@ Reply SetSetting(RequestContext& ctx) {
     std::optional<int64_t> userId;
     std::string deviceId;
     if (!Target(ctx, userId, deviceId)) return Reply::Fail(protocol::kBadRequest, "userId or deviceId missing");
-    auto it = ctx.Body()->find("setting");
+    auto it = ctx.Body()->find(protocol::kAdminSettingKey);
     if (it == ctx.Body()->end()) return Reply::Fail(protocol::kBadRequest, "setting missing");
     auto result = AdminSetting::Store(ctx.store(), userId, deviceId, *it);
     if (result.code != 0) return Reply::Fail(result.code, result.error, result.code == protocol::kServerError ? 500 : 200);
     ctx.SetUserId(result.userId);
-    return Reply::Ok({{"userId", result.userId}, {"setting", *it}});
+    return Reply::Ok({{"userId", result.userId}, {protocol::kAdminSettingKey, *it}});
 }
 
 Reply GetSetting(RequestContext& ctx) {
@@ -40,7 +40,7 @@ Reply GetSetting(RequestContext& ctx) {
     auto account = userId ? ctx.store().FindById(*userId) : ctx.store().FindByDevice(deviceId);
     if (!account) return Reply::Fail(protocol::kNotFound, "unknown account");
     ctx.SetUserId(account->userId);
-    return Reply::Ok({{"userId", account->userId}, {"setting", account->admin}});
+    return Reply::Ok({{"userId", account->userId}, {protocol::kAdminSettingKey, account->admin}});
 }
 
 }  // namespace

@@ -173,7 +173,7 @@ bool AdminSetting::Validate(const nlohmann::json& setting, std::string& error) {
                 error = "country is not two letters";
                 return false;
             }
-        } else if (key == "mstatus" || key == "withdrawStatus" || key == "adFill") {
+        } else if (key == "mstatus" || key == "withdrawStatus" || key == protocol::kAdFillSetting) {
             if (!value.is_boolean()) {
                 error = key + " is not a boolean";
                 return false;

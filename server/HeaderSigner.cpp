@@ -1,9 +1,7 @@
 #include "server/HeaderSigner.h"
 
-#include <openssl/evp.h>
 #include <openssl/crypto.h>
 
-#include <cctype>
 #include <charconv>
 
 #include "server/Protocol.h"
@@ -23,45 +21,12 @@ bool SameText(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-std::string HeaderSigner::UrlEncode(std::string_view text) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(text.size() * 3);
-    for (unsigned char c : text) {
-        bool safe = (c < 128 && std::isalnum(c)) || c == '-' || c == '_' || c == '.' || c == '!' || c == '*' ||
-                    c == '(' || c == ')' || c == ' ';
-        if (safe) {
-            out.push_back(static_cast<char>(c));
-        } else {
-            out.push_back('%');
-            out.push_back(hex[c >> 4]);
-            out.push_back(hex[c & 15]);
-        }
-    }
-    return out;
-}
+std::string HeaderSigner::UrlEncode(std::string_view text) { return protocol::UrlEncode(text); }
 
-std::string HeaderSigner::Md5Hex(std::string_view bytes) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int size = 0;
-    EVP_MD_CTX* ctx = EVP_MD_CTX_new();
-    bool ok = ctx && EVP_DigestInit_ex(ctx, EVP_md5(), nullptr) == 1 &&
-              EVP_DigestUpdate(ctx, bytes.data(), bytes.size()) == 1 && EVP_DigestFinal_ex(ctx, digest, &size) == 1;
-    EVP_MD_CTX_free(ctx);
-    if (!ok) return {};
-    static const char* hex = "0123456789abcdef";
-    std::string out;
-    for (unsigned int i = 0; i < size; ++i) {
-        out.push_back(hex[digest[i] >> 4]);
-        out.push_back(hex[digest[i] & 15]);
-    }
-    return out;
-}
+std::string HeaderSigner::Md5Hex(std::string_view bytes) { return protocol::Md5Hex(bytes); }
 
 std::string HeaderSigner::Sign(const std::string& userId, const std::string& deviceId, const std::string& ts) const {
-    std::string plain = std::string(protocol::kSignLabelUserId) + userId + protocol::kSignLabelDeviceId + deviceId +
-                        protocol::kSignLabelTime + ts + protocol::kSignLabelSecret + secret_;
-    return Md5Hex(UrlEncode(plain));
+    return protocol::Sign(userId, deviceId, ts, secret_);
 }
 
 SignCheck HeaderSigner::Check(const nlohmann::json& header, int64_t nowSeconds) const {

@@ -8,15 +8,14 @@ namespace reward_server {
 
 enum class SignCheck { Good, Bad, Stale };
 
-// The signed advert header: a digest over the header's user id, device id, time and a secret.
+// The signed advert header: a digest over the header's user id, device id, time and a secret,
+// checked against the server's clock.
 class HeaderSigner {
 public:
     explicit HeaderSigner(std::string secret) : secret_(std::move(secret)) {}
 
-    // Form-URL escape: letters, digits and -_.!*() stay, a space stays a space, every other
-    // byte becomes %XX in upper case.
+    // The protocol's own functions (protocol/Signing.h), which the client signs with too.
     static std::string UrlEncode(std::string_view text);
-    // 32 lower-case hex digits of the MD5 of the bytes.
     static std::string Md5Hex(std::string_view bytes);
 
     // The sign member for a header's identity values and time text.

@@ -45,7 +45,7 @@ std::optional<Reply> RequestContext::ApplyFaults(int64_t userId) {
 }
 
 std::optional<nlohmann::json> RequestContext::ReadObject(std::string_view text) {
-    if (!::protocol::JsonTextAdmissible(text)) return std::nullopt;
+    if (!protocol::JsonTextAdmissible(text)) return std::nullopt;
     auto parsed = nlohmann::json::parse(text, nullptr, false);
     if (!parsed.is_object()) return std::nullopt;
     return parsed;

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "protocol/Routes.h"
 #include "sdk/platform/PlatformUtil.h"
 
 namespace Zorvik::Marlo::Platform {
@@ -23,13 +24,13 @@ public:
     static constexpr double AdSpacingSeconds = 18.0;
 
     // Request paths on the coin server, and the data members holding their answers.
-    static constexpr const char* CoinConfigListPath = "/config/list";
-    static constexpr const char* UserCoinInfoPath = "/user/info";
-    static constexpr const char* UserCoinInfoCodePath = "/user/info/code";
-    static constexpr const char* GenerateCoinConfigPath = "/config/generate";
-    static constexpr const char* CoinConfigListMember = "coinConfigList";
-    static constexpr const char* UserCoinMember = "userCoin";
-    static constexpr const char* CoinConfigMember = "coinConfig";
+    static constexpr const char* CoinConfigListPath = wire::kCoinConfigListRoute;
+    static constexpr const char* UserCoinInfoPath = wire::kUserCoinInfoRoute;
+    static constexpr const char* UserCoinInfoCodePath = wire::kUserCoinInfoCodeRoute;
+    static constexpr const char* GenerateCoinConfigPath = wire::kGenerateCoinRoute;
+    static constexpr const char* CoinConfigListMember = wire::kCoinConfigListKey;
+    static constexpr const char* UserCoinMember = wire::kUserCoinKey;
+    static constexpr const char* CoinConfigMember = wire::kCoinConfigKey;
 
     void OpenGame(const std::string& pkgName, const std::string& clsName, const std::string& oneLinkUrl,
                   Callback callback) override;

@@ -8,13 +8,16 @@
 #include <string>
 #include <string_view>
 
+#include "server/Protocol.h"
 #include "server/RewardServer.h"
 
 namespace {
 
 int Usage() {
-    std::fprintf(stderr, "usage: reward-server [--port P] [--db FILE]\n"
-                         "  the signing secret is read from REWARD_SIGN_SECRET when set\n");
+    std::fprintf(stderr,
+                 "usage: reward-server [--port P] [--db FILE]\n"
+                 "  the signing secret is read from %s when set\n",
+                 reward_server::protocol::kSignSecretSetting);
     return 2;
 }
 
@@ -54,7 +57,7 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     reward_server::ServerOptions options;
-    if (const char* secret = std::getenv("REWARD_SIGN_SECRET"); secret && *secret) options.signSecret = secret;
+    options.signSecret = reward_server::protocol::SignSecret();
     options.log = [](const std::string& line) {
         std::time_t now = std::time(nullptr);
         std::tm tm{};

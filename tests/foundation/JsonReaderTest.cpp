@@ -106,14 +106,14 @@ TEST(JsonReaderTest, DecodesStringsKeysAndNumbers) {
 
 TEST(JsonReaderTest, NestingIsReadUpToTheDepthLimitAndRefusedPastIt) {
     auto nested = [](size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
-    EXPECT_TRUE(ReaderAccepts(nested(protocol::kMaxJsonDepth)));
-    EXPECT_FALSE(ReaderAccepts(nested(protocol::kMaxJsonDepth).substr(1)));
-    EXPECT_FALSE(ReaderAccepts(nested(protocol::kMaxJsonDepth + 1)));
+    EXPECT_TRUE(ReaderAccepts(nested(wire::kMaxJsonDepth)));
+    EXPECT_FALSE(ReaderAccepts(nested(wire::kMaxJsonDepth).substr(1)));
+    EXPECT_FALSE(ReaderAccepts(nested(wire::kMaxJsonDepth + 1)));
     EXPECT_FALSE(ReaderAccepts(nested(200000)));
     // Objects count alike, and brackets inside strings do not count.
     std::string objects;
-    for (size_t i = 0; i < protocol::kMaxJsonDepth; ++i) objects += R"({"a[":)";
-    objects += "0" + std::string(protocol::kMaxJsonDepth, '}');
+    for (size_t i = 0; i < wire::kMaxJsonDepth; ++i) objects += R"({"a[":)";
+    objects += "0" + std::string(wire::kMaxJsonDepth, '}');
     EXPECT_TRUE(ReaderAccepts(objects));
     EXPECT_FALSE(ReaderAccepts("[" + objects + "]"));
 }
@@ -175,7 +175,7 @@ std::vector<std::string> NotAdmissible() {
     using namespace std::string_literals;
     return {"123\0"s,  // the conformance case n_multidigit_number_then_00
             "123\0x"s, "{}\0garbage"s, "\"a\"\0"s, std::string(100000, '[') + std::string(100000, ']'),
-            std::string(protocol::kMaxJsonDepth + 1, '[') + std::string(protocol::kMaxJsonDepth + 1, ']')};
+            std::string(wire::kMaxJsonDepth + 1, '[') + std::string(wire::kMaxJsonDepth + 1, ']')};
 }
 
 }  // namespace
@@ -191,7 +191,7 @@ TEST(JsonFieldsTest, EveryReaderRefusesTextAfterANulByteOrPastTheDepthLimit) {
     }
     // Brackets and NUL escapes inside strings are text, not nesting.
     EXPECT_TRUE(JsonFields::Parse(R"(["\u0000", "[[[[{{{{"])"));
-    std::string deepest = std::string(protocol::kMaxJsonDepth, '[') + std::string(protocol::kMaxJsonDepth, ']');
+    std::string deepest = std::string(wire::kMaxJsonDepth, '[') + std::string(wire::kMaxJsonDepth, ']');
     EXPECT_TRUE(JsonFields::Parse(deepest));
     EXPECT_TRUE(ReplyEnvelope::Read(R"({"code":0,"data":)" + deepest.substr(1, deepest.size() - 2) + "}").ok());
 }

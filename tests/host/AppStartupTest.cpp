@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include "engine/core/Application.h"
@@ -10,12 +11,14 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/TestInput.h"
+#include "protocol/Signing.h"
 #include "sdk/core/sound/AudioManager.h"
 #include "sdk/core/startup/EnterSDKConfigManager.h"
 #include "sdk/core/startup/FrameConst.h"
 #include "sdk/core/startup/SDKGaming.h"
 #include "sdk/core/pages/SDKUIManager.h"
 #include "sdk/platform/PlatformUtil.h"
+#include "sdk/rewards/ads/AdRebateModel.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LoopbackServer.h"
 
@@ -109,6 +112,25 @@ TEST_F(AppStartupTest, TheCorePagesAnswerTheHostsStartupSteps) {
         return page && page->activeInHierarchy();
     }));
     EXPECT_FALSE(log.Contains("no rating page to open"));
+}
+
+// The secret is a setting of the whole app: with it set, the embedded server checks signed
+// claims with the secret the client signs them with, so an advert still earns its rebate.
+TEST_F(AppStartupTest, TheEmbeddedServerChecksSignedClaimsWithTheSecretSetting) {
+    struct SecretSetting {
+        SecretSetting() { setenv(wire::kSignSecretSetting, "secret-of-this-install", 1); }
+        ~SecretSetting() { unsetenv(wire::kSignSecretSetting); }
+    } setting;
+    RewardStartupOptions options;
+    options.dataDir = dataDir.path();
+    startup = AppStartup::StartRewardLayer(options);
+    ASSERT_TRUE(StepUntilStarted());
+    ASSERT_EQ(startup->state(), AppStartup::State::LoggedIn);
+
+    std::optional<QzSDK::AdRebateInfo> rebate;
+    QzSDK::AdRebateModel::ReqFinished("Slot", [&](const QzSDK::AdRebateInfo& info) { rebate = info; });
+    ASSERT_TRUE(StepUntil([&] { return rebate.has_value(); }));
+    EXPECT_EQ(rebate->addCoin, 100);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "protocol/Routes.h"
 #include "sdk/core/config/QzEnterSdkConfig.h"
 
 namespace Zorvik::Marlo::QzSDK {
@@ -16,7 +17,7 @@ public:
     // nullptr when the fetch failed.
     using Finish = std::function<void(const QzEnterSdkConfig* config)>;
 
-    static constexpr const char* kPath = "/config/sdk";
+    static constexpr const char* kPath = wire::kSdkConfigRoute;
     static constexpr const char* kBody = "{}";
 
     static EnterSDKConfigManager& Instance();

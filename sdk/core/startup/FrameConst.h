@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "protocol/Routes.h"
 #include "sdk/core/config/GameCode.h"
 #include "sdk/core/diagnostics/reports/LogVO.h"
 #include "sdk/core/startup/LoginInfo.h"
@@ -29,16 +30,16 @@ public:
     static constexpr const char* SDK_GAME_PAUSE_TIME = "sdk_game_pause_time";
 
     // Environment hosts (no trailing '/'); a build points elsewhere through the login
-    // configuration's customHost. Server prefixes as in server/PROTOCOL.md.
+    // configuration's customHost. Server prefixes of the wire protocol.
     static constexpr const char* kDebugHost = "https://test-api.ballpop-rewards.example";
     static constexpr const char* kDefaultHost = "https://api.ballpop-rewards.example";
     static constexpr const char* kCenterHost = "https://center.ballpop-rewards.example";
-    static constexpr const char* kServerPath = "/api";
-    static constexpr const char* kAccountServerPath = "/account";
-    static constexpr const char* kCommonServerPath = "/common";
-    static constexpr const char* kPayServerPath = "/pay";
-    static constexpr const char* kCoinServerPath = "/coin";
-    static constexpr const char* kAttributionServerPath = "/attribution";
+    static constexpr const char* kServerPath = wire::kMainPrefix;
+    static constexpr const char* kAccountServerPath = wire::kAccountPrefix;
+    static constexpr const char* kCommonServerPath = wire::kCommonPrefix;
+    static constexpr const char* kPayServerPath = wire::kPayPrefix;
+    static constexpr const char* kCoinServerPath = wire::kCoinPrefix;
+    static constexpr const char* kAttributionServerPath = wire::kAttributionPrefix;
 
     // Worked out on every read from SDKConfig's login configuration; empty without it.
     static std::string Host();

@@ -2,18 +2,22 @@
 #include <cstdint>
 #include <string>
 
+#include "protocol/Headers.h"
+#include "protocol/Signing.h"
+
 namespace Zorvik::Marlo::QzSDK {
 
 // Signs the advert header for the claims the server must trust: a fresh time and an MD5 digest
-// over two identity values of the header, that time and a secret (the server recomputes it).
+// over two identity values of the header, that time and a secret (the server recomputes it
+// with the same protocol function).
 class HeaderUtils {
 public:
     // Header members read and written by the signing.
-    static constexpr const char* kFirstSignedMember = "userId";
-    static constexpr const char* kSecondSignedMember = "deviceId";
-    static constexpr const char* kTimeMember = "ts";
-    static constexpr const char* kSignMember = "sign";
-    static constexpr const char* kDefaultSecret = "qz-reward-sign-7Hk2pW9x";
+    static constexpr const char* kFirstSignedMember = wire::kHeaderUserId;
+    static constexpr const char* kSecondSignedMember = wire::kHeaderDeviceId;
+    static constexpr const char* kTimeMember = wire::kHeaderTime;
+    static constexpr const char* kSignMember = wire::kHeaderSign;
+    static constexpr const char* kDefaultSecret = wire::kDefaultSignSecret;
 
     // Rewrites FrameConst's advert header with fresh time and sign members; nothing when the
     // header is absent or not a JSON object (it is then left as it is).

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "protocol/Routes.h"
 #include "sdk/rewards/claims/VyData_Achievement.h"
 
 namespace Zorvik::Marlo::QzSDK {
@@ -17,8 +18,8 @@ class AchievementModel {
 public:
     // Protocol texts (server/PROTOCOL.md, "Reward claims"). Doubling shares the settlement
     // page's path, with a body of its own.
-    static constexpr const char* kDataPath = "/achievement/data";
-    static constexpr const char* kReachPath = "/achievement/reach";
+    static constexpr const char* kDataPath = wire::kAchievementDataRoute;
+    static constexpr const char* kReachPath = wire::kAchievementReachRoute;
     static constexpr const char* kDoubleBody = "{\"gameCode\":\"Achievement\",\"source\":\"achievement\"}";
 
     using Record = std::shared_ptr<VyData_Achievement>;

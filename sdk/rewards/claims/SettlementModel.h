@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/ui/Event.h"
+#include "protocol/Routes.h"
 #include "sdk/core/config/GameCode.h"
 #include "sdk/core/config/SceneType.h"
 #include "sdk/core/pages/SDKViewLifeListener.h"
@@ -21,7 +22,7 @@ public:
     // Protocol texts (server/PROTOCOL.md, "Reward claims"): the doubling path on the main
     // server, the body around the game code's name, and the reply message that says the award
     // cannot be doubled (any more): it withdraws the offer.
-    static constexpr const char* kDoublePath = "/reward/double";
+    static constexpr const char* kDoublePath = wire::kRewardDoubleRoute;
     static constexpr const char* kDoubleBodyPrefix = "{\"gameCode\":\"";
     static constexpr const char* kDoubleBodySuffix = "\"}";
     static constexpr const char* kDoubledErrorText = "award_not_doublable";

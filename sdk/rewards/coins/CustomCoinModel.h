@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/ui/Event.h"
+#include "protocol/Routes.h"
 
 namespace Zorvik::Marlo::QzSDK {
 
@@ -19,9 +20,9 @@ class CustomCoinModel {
 public:
     using Finish = std::function<void(double)>;
 
-    // Protocol texts (server/PROTOCOL.md, "Game coin"): paths on the main server, reply keys.
-    static constexpr const char* kTotalPath = "/game/coin/total";
-    static constexpr const char* kAddPath = "/game/coin/add";
+    // Protocol texts: paths on the main server, reply keys.
+    static constexpr const char* kTotalPath = wire::kGameCoinTotalRoute;
+    static constexpr const char* kAddPath = wire::kGameCoinAddRoute;
     // The same keys as the advert rebate's reply.
     static constexpr const char* kCoinsKey = "coins";
     static constexpr const char* kAddCoinKey = "addCoin";

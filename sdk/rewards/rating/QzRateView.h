@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "protocol/Routes.h"
 #include "engine/core/Object.h"
 #include "sdk/core/pages/QzCommonView.h"
 #include "sdk/rewards/rating/QzRateModel.h"
@@ -31,8 +32,8 @@ namespace Zorvik::Marlo::QzSDK {
 class QzRateView : public QzCommonView {
 public:
     static constexpr const char* kTemplatePath = "QzSDK/UI/RateView";
-    // Path on the common server (server/PROTOCOL.md).
-    static constexpr const char* kRatePath = "/rate/config";
+    // Path on the common server.
+    static constexpr const char* kRatePath = wire::kRateConfigRoute;
     // The store page of the app; the escaped store id follows.
     static constexpr const char* kStoreLinkPrefix = "https://apps.apple.com/app/id";
     // Storage keys: rated flag (1 = rated), day of year of the last count reset, counts.

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "protocol/Routes.h"
 #include "sdk/rewards/withdraw/QzAccountInfo.h"
 #include "sdk/rewards/withdraw/QzInvitationAdWithdrawRecord.h"
 #include "sdk/rewards/withdraw/QzWithdrawInfo.h"
@@ -31,11 +32,11 @@ public:
     using Values = std::map<std::string, std::string>;
 
     // Paths (server/PROTOCOL.md, "Cash-out").
-    static constexpr const char* kListPath = "/withdraw/list";
-    static constexpr const char* kWithdrawPath = "/withdraw/apply";
-    static constexpr const char* kAccountInfoPath = "/account/info";
-    static constexpr const char* kBindPath = "/account/bind";
-    static constexpr const char* kRecordsPath = "/withdraw/records";
+    static constexpr const char* kListPath = wire::kWithdrawListRoute;
+    static constexpr const char* kWithdrawPath = wire::kWithdrawApplyRoute;
+    static constexpr const char* kAccountInfoPath = wire::kPayAccountInfoRoute;
+    static constexpr const char* kBindPath = wire::kPayAccountBindRoute;
+    static constexpr const char* kRecordsPath = wire::kWithdrawRecordsRoute;
     // Body members.
     static constexpr const char* kPayeeInfoKey = "payeeInfo";
     static constexpr const char* kPayeeAccountKey = "payeeAccount";

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/core/Object.h"
+#include "protocol/Routes.h"
 #include "sdk/rewards/withdraw/QzWithdrawPage.h"
 
 namespace engine {
@@ -41,7 +42,7 @@ public:
     static constexpr const char* kCardWithdrawType = "virtual_card";
     static constexpr const char* kInvitationBusinessCode = "invitation";
     // The e-mail binding on the account server: path, body {"data": {"email": address}}.
-    static constexpr const char* kEmailBindPath = "/email/bind";
+    static constexpr const char* kEmailBindPath = wire::kEmailBindRoute;
     static constexpr const char* kEmailKey = "email";
     // Reports.
     static constexpr const char* kAccountInputEvent = "withdraw_account_input";

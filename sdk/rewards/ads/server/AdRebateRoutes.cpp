@@ -11,8 +11,7 @@ namespace reward_server {
 
 namespace {
 
-// Wire texts of this family (server/PROTOCOL.md, "Advert rebate").
-constexpr const char* kAdRebatePath = "/api/ad/rebate";
+// Members of this family (server/PROTOCOL.md, "Advert rebate"); its path is in protocol/.
 constexpr const char* kGameCodeKey = "gameCode";
 constexpr const char* kAddCoinKey = "addCoin";
 constexpr const char* kCoinsKey = "coins";
@@ -102,9 +101,9 @@ Reply Rebate(RequestContext& ctx, bool post) {
 }  // namespace
 
 void RegisterAdRebateRoutes(RouteTable& routes) {
-    routes.Add({.path = kAdRebatePath, .signedHeader = true,
+    routes.Add({.path = protocol::kAdRebatePath, .signedHeader = true,
                 .handler = [](RequestContext& ctx) { return Rebate(ctx, true); }});
-    routes.Add({.method = "GET", .path = kAdRebatePath, .signedHeader = true,
+    routes.Add({.method = "GET", .path = protocol::kAdRebatePath, .signedHeader = true,
                 .handler = [](RequestContext& ctx) { return Rebate(ctx, false); }});
 }
 

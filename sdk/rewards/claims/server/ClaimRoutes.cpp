@@ -17,10 +17,7 @@ namespace reward_server {
 
 namespace {
 
-// Wire texts of this family (server/PROTOCOL.md, "Reward claims").
-constexpr const char* kAchievementDataPath = "/api/achievement/data";
-constexpr const char* kAchievementReachPath = "/api/achievement/reach";
-constexpr const char* kRewardDoublePath = "/api/reward/double";
+// Members of this family (server/PROTOCOL.md, "Reward claims"); its paths are in protocol/.
 constexpr const char* kGameCodeKey = "gameCode";
 constexpr const char* kAchievementGameCode = "Achievement";
 constexpr size_t kMaxGameCode = 64;
@@ -177,9 +174,9 @@ Reply RewardDouble(RequestContext& ctx) {
 }  // namespace
 
 void RegisterClaimRoutes(RouteTable& routes) {
-    routes.Add({.path = kAchievementDataPath, .handler = AchievementData});
-    routes.Add({.path = kAchievementReachPath, .handler = AchievementReach});
-    routes.Add({.path = kRewardDoublePath, .handler = RewardDouble});
+    routes.Add({.path = protocol::kAchievementDataPath, .handler = AchievementData});
+    routes.Add({.path = protocol::kAchievementReachPath, .handler = AchievementReach});
+    routes.Add({.path = protocol::kRewardDoublePath, .handler = RewardDouble});
 }
 
 }  // namespace reward_server

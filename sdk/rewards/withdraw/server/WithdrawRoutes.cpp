@@ -22,13 +22,7 @@ namespace reward_server {
 
 namespace {
 
-// Wire texts of this family (server/PROTOCOL.md, "Cash-out").
-constexpr const char* kListPath = "/api/withdraw/list";
-constexpr const char* kWithdrawPath = "/api/withdraw/apply";
-constexpr const char* kAccountInfoPath = "/pay/account/info";
-constexpr const char* kBindPath = "/pay/account/bind";
-constexpr const char* kRecordsPath = "/pay/withdraw/records";
-constexpr const char* kEmailBindPath = "/account/email/bind";
+// Members of this family (server/PROTOCOL.md, "Cash-out"); its paths are in protocol/.
 constexpr const char* kPayeeInfoKey = "payeeInfo";
 constexpr const char* kPayeeAccountKey = "payeeAccount";
 constexpr const char* kPayeeNameKey = "payeeName";
@@ -385,12 +379,12 @@ Reply EmailBind(RequestContext& ctx) {
 }  // namespace
 
 void RegisterWithdrawRoutes(RouteTable& routes) {
-    routes.Add({.method = "GET", .path = kListPath, .handler = List});
-    routes.Add({.path = kWithdrawPath, .handler = Withdraw});
-    routes.Add({.path = kAccountInfoPath, .handler = AccountInfo});
-    routes.Add({.path = kBindPath, .handler = Bind});
-    routes.Add({.path = kRecordsPath, .handler = Records});
-    routes.Add({.path = kEmailBindPath, .handler = EmailBind});
+    routes.Add({.method = "GET", .path = protocol::kWithdrawListPath, .handler = List});
+    routes.Add({.path = protocol::kWithdrawApplyPath, .handler = Withdraw});
+    routes.Add({.path = protocol::kPayAccountInfoPath, .handler = AccountInfo});
+    routes.Add({.path = protocol::kPayAccountBindPath, .handler = Bind});
+    routes.Add({.path = protocol::kWithdrawRecordsPath, .handler = Records});
+    routes.Add({.path = protocol::kEmailBindPath, .handler = EmailBind});
 }
 
 }  // namespace reward_server
