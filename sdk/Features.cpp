@@ -5,6 +5,7 @@
 #include "sdk/rewards/ads/AdsFeature.h"
 #include "sdk/rewards/claims/ClaimsFeature.h"
 #include "sdk/rewards/rating/RatingFeature.h"
+#include "sdk/rewards/withdraw/WithdrawFeature.h"
 
 namespace Zorvik::Marlo::QzSDK {
 
@@ -14,6 +15,7 @@ void RegisterFeatures() {
     FeatureRegistry::Register(RatingFeature::Describe());
     FeatureRegistry::Register(ClaimsFeature::Describe());
     FeatureRegistry::Register(QzSDKExtends::NoviceTaskFeature::Describe());
+    FeatureRegistry::Register(WithdrawFeature::Describe());
 }
 
 }  // namespace Zorvik::Marlo::QzSDK

@@ -277,4 +277,14 @@ void AccountStore::ForgetClaim(const std::string& key) {
     db_->Query("DELETE FROM claims WHERE claim = ?", key).Run();
 }
 
+bool AccountStore::Transaction(const std::function<bool(SqliteDb&)>& work) {
+    std::lock_guard lock(mutex_);
+    if (!db_->Exec("BEGIN IMMEDIATE")) return false;
+    if (!work(*db_) || !db_->Exec("COMMIT")) {
+        db_->Exec("ROLLBACK");
+        return false;
+    }
+    return true;
+}
+
 }  // namespace reward_server

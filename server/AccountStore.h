@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -81,6 +82,11 @@ public:
     void ForgetClaim(const std::string& key);
 
     std::string lastError();
+
+    // Runs `work` on the database under the store's lock inside one transaction, committed when
+    // it answers true and rolled back otherwise; false when it was rolled back or failed. For
+    // feature modules that keep tables of their own (made with CREATE TABLE IF NOT EXISTS).
+    bool Transaction(const std::function<bool(SqliteDb&)>& work);
 
 private:
     explicit AccountStore(std::unique_ptr<SqliteDb> db) : db_(std::move(db)) {}

@@ -55,6 +55,38 @@ bool ValidateAdRebate(const nlohmann::json& value, std::string& error) {
     return true;
 }
 
+// The withdrawal family's member: opening cash balances by source, the withdrawable list, the
+// bind limit, the total payout limit, the payouts' transfer status and the new-user envelope.
+bool ValidateWithdraw(const nlohmann::json& value, std::string& error) {
+    if (!value.is_object()) {
+        error = "withdraw is not an object";
+        return false;
+    }
+    auto amount = [](const nlohmann::json& v) { return v.is_number() && v.get<double>() >= 0 && v.get<double>() <= 1e9; };
+    for (const auto& [name, member] : value.items()) {
+        bool good = false;
+        if (name == "balances") {
+            good = member.is_object();
+            if (good)
+                for (const auto& [source, cash] : member.items()) good = good && amount(cash);
+        } else if (name == "list") {
+            good = member.is_array();
+        } else if (name == "bindLimit" || name == "transferStatus") {
+            good = InRange(member, 0, 1000000);
+        } else if (name == "totalLimit" || name == "newUserAmount") {
+            good = amount(member);
+        } else {
+            error = "withdraw has unknown member '" + name + "'";
+            return false;
+        }
+        if (!good) {
+            error = "withdraw has a bad '" + name + "'";
+            return false;
+        }
+    }
+    return true;
+}
+
 bool ValidateFault(const std::string& key, const nlohmann::json& entry, std::string& error) {
     if (!entry.is_object()) {
         error = "fault '" + key + "' is not an object";
@@ -66,7 +98,7 @@ bool ValidateFault(const std::string& key, const nlohmann::json& entry, std::str
         else if (name == "status") good = InRange(value, 201, 599);
         else if (name == "malformed") good = value.is_boolean();
         else if (name == "code") good = InRange(value, INT32_MIN, INT32_MAX) && value.get<int>() != 0;
-        else if (name == "message") good = value.is_string();
+        else if (name == "message" || name == "body") good = value.is_string();
         else if (name == "times") good = InRange(value, 1, INT32_MAX);
         else {
             error = "fault '" + key + "' has unknown member '" + name + "'";
@@ -123,6 +155,8 @@ bool AdminSetting::Validate(const nlohmann::json& setting, std::string& error) {
             }
         } else if (key == "adRebate") {
             if (!ValidateAdRebate(value, error)) return false;
+        } else if (key == "withdraw") {
+            if (!ValidateWithdraw(value, error)) return false;
         } else if (key == "faults") {
             if (!value.is_object()) {
                 error = "faults is not an object";
@@ -194,6 +228,10 @@ Fault AdminSetting::ReadFault(const nlohmann::json& entry) {
     if (auto it = entry.find("message"); it != entry.end() && it->is_string()) {
         f.message = it->get<std::string>();
         f.hasMessage = true;
+    }
+    if (auto it = entry.find("body"); it != entry.end() && it->is_string()) {
+        f.body = it->get<std::string>();
+        f.hasBody = true;
     }
     return f;
 }

@@ -16,6 +16,9 @@ struct Fault {
     int code = 0;  // 0: no code fault
     std::string message;
     bool hasMessage = false;
+    // With `status`: this text is the whole body (an HTML error page of a proxy, say).
+    std::string body;
+    bool hasBody = false;
 };
 
 // The per-account admin setting: switches, country, record overrides and injected failures.

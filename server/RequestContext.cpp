@@ -36,6 +36,7 @@ std::optional<Reply> RequestContext::ApplyFaults(int64_t userId) {
     Fault fault = AdminSetting::ReadFault(*entry);
     if (fault.delayMs > 0 && !wait_(fault.delayMs))
         return Reply::Fail(protocol::kServerError, "server stopping", 503);
+    if (fault.status != 0 && fault.hasBody) return Reply::Raw(fault.status, fault.body);
     if (fault.status != 0)
         return Reply::Fail(fault.code != 0 ? fault.code : fault.status,
                            fault.hasMessage ? fault.message : "injected failure", fault.status);

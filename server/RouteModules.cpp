@@ -11,6 +11,7 @@ void RegisterAllRoutes(RouteTable& routes) {
     RegisterHeaderRoutes(routes);
     RegisterAdminRoutes(routes);
     RegisterAdRebateRoutes(routes);
+    RegisterWithdrawRoutes(routes);
 }
 
 }  // namespace reward_server

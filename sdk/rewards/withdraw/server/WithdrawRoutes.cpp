@@ -1,0 +1,396 @@
+// Cash-out: the withdrawable list and the withdrawal (main server), payee accounts and payout
+// records (pay server), the e-mail binding (account server). The server decides money: cash
+// balances live here in integer cents, and each debit is keyed on the account, the source and
+// the amount id, so a replayed request debits once.
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <ctime>
+#include <regex>
+
+#include "server/AdminSetting.h"
+#include "server/CountryTable.h"
+#include "server/Protocol.h"
+#include "server/RequestContext.h"
+#include "server/RouteModules.h"
+#include "server/RouteTable.h"
+#include "server/SqliteDb.h"
+
+namespace reward_server {
+
+namespace {
+
+// Wire texts of this family (server/PROTOCOL.md, "Cash-out").
+constexpr const char* kListPath = "/api/withdraw/list";
+constexpr const char* kWithdrawPath = "/api/withdraw/apply";
+constexpr const char* kAccountInfoPath = "/pay/account/info";
+constexpr const char* kBindPath = "/pay/account/bind";
+constexpr const char* kRecordsPath = "/pay/withdraw/records";
+constexpr const char* kEmailBindPath = "/account/email/bind";
+constexpr const char* kPayeeInfoKey = "payeeInfo";
+constexpr const char* kPayeeAccountKey = "payeeAccount";
+constexpr const char* kPayeeNameKey = "payeeName";
+constexpr const char* kWithdrawTypeKey = "withdrawType";
+constexpr const char* kAmountKey = "amount";
+constexpr const char* kTypeKey = "type";
+constexpr const char* kIdKey = "id";
+constexpr const char* kTypesKey = "types";
+constexpr const char* kEmailKey = "email";
+constexpr char kTypeSeparator = ',';
+constexpr const char* kInvitationCode = "invitation";
+constexpr const char* kNewUserSource = "new_user_envelope";
+
+// Result codes of the withdrawal and the binding.
+constexpr int kBindLimit = 101;
+constexpr int kWithdrawOff = 102;
+constexpr int kOverBalance = 103;
+constexpr int kTotalLimit = 104;
+constexpr int kNotWithdrawable = 105;
+constexpr int kEnvelopePaid = 106;
+
+constexpr std::array<const char*, 11> kSources = {
+    "invitation", "daily_task",   "new_user_envelope", "ad_rebate",   "bonus_pool",     "newcomer_task",
+    "daily_bonus", "old_invited", "new_lucky_wheel",   "coin_wall",   "custom_withdraw"};
+
+constexpr int64_t kDefaultBalanceCents = 1000;
+constexpr int64_t kDefaultEnvelopeCents = 30;
+constexpr int kDefaultBindLimit = 3;
+constexpr int kPaidOut = 2;
+constexpr size_t kMaxText = 128;
+
+const char* kSchema = R"sql(
+CREATE TABLE IF NOT EXISTS withdraw_payouts(
+  user_id INTEGER NOT NULL,
+  source TEXT NOT NULL,
+  amount_id INTEGER NOT NULL,
+  cents INTEGER NOT NULL,
+  withdraw_type TEXT NOT NULL,
+  ctime TEXT NOT NULL,
+  transfer_status INTEGER NOT NULL,
+  UNIQUE(user_id, source, amount_id));
+CREATE TABLE IF NOT EXISTS withdraw_accounts(
+  user_id INTEGER NOT NULL,
+  withdraw_type TEXT NOT NULL,
+  payee_account TEXT NOT NULL,
+  payee_name TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS account_emails(
+  user_id INTEGER PRIMARY KEY,
+  email TEXT NOT NULL);
+)sql";
+
+bool IsSource(const std::string& name) {
+    for (const char* s : kSources)
+        if (name == s) return true;
+    return false;
+}
+
+const nlohmann::json& SettingOf(const Account& account) {
+    static const nlohmann::json empty = nlohmann::json::object();
+    auto it = account.admin.find("withdraw");
+    return it != account.admin.end() && it->is_object() ? *it : empty;
+}
+
+// Whole cents of a JSON amount; nullopt unless it is a positive, finite amount of whole cents.
+std::optional<int64_t> Cents(const nlohmann::json& amount) {
+    if (!amount.is_number()) return std::nullopt;
+    double v = amount.get<double>();
+    if (!std::isfinite(v) || v <= 0 || v > 1e9) return std::nullopt;
+    double scaled = v * 100.0;
+    double whole = std::round(scaled);
+    if (std::fabs(scaled - whole) > 1e-6) return std::nullopt;
+    return static_cast<int64_t>(whole);
+}
+
+std::string CentsText(int64_t cents) { return fmt::format("{}.{:02}", cents / 100, cents % 100); }
+
+std::string NowText() {
+    std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    gmtime_r(&now, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &tm);
+    return buf;
+}
+
+int64_t OpeningCents(const nlohmann::json& setting, const std::string& source) {
+    auto balances = setting.find("balances");
+    if (balances != setting.end()) {
+        auto it = balances->find(source);
+        if (it != balances->end() && it->is_number()) return std::llround(it->get<double>() * 100.0);
+    }
+    return kDefaultBalanceCents;
+}
+
+nlohmann::json DefaultList() {
+    return nlohmann::json::array(
+        {{{"businessCode", kInvitationCode},
+          {"amounts", {{{"amount", 0.3}, {"id", 1}, {"status", 1}},
+                       {{"amount", 1}, {"id", 2}, {"status", 1}},
+                       {{"amount", 5}, {"id", 3}, {"status", 0}}}}},
+         {{"businessCode", "daily_task"}, {"amounts", {{{"amount", 1}, {"id", 1}, {"status", 1}}}}}});
+}
+
+bool PaidOut(SqliteDb& db, int64_t userId, const std::string& source, int64_t amountId) {
+    auto q = db.Query("SELECT 1 FROM withdraw_payouts WHERE user_id = ? AND source = ? AND amount_id = ?", userId,
+                      source, amountId);
+    return q.Step();
+}
+
+// The list of the account: the setting's groups (else the default), where an amount of the
+// invitation group already paid out reads status 2.
+nlohmann::json ListOf(SqliteDb& db, const Account& account) {
+    const nlohmann::json& setting = SettingOf(account);
+    auto it = setting.find("list");
+    nlohmann::json list = it != setting.end() ? *it : DefaultList();
+    for (auto& group : list) {
+        if (!group.is_object() || group.value("businessCode", "") != kInvitationCode) continue;
+        auto amounts = group.find("amounts");
+        if (amounts == group.end() || !amounts->is_array()) continue;
+        for (auto& amount : *amounts) {
+            auto id = amount.find("id");
+            if (id != amount.end() && id->is_number_integer() &&
+                PaidOut(db, account.userId, kInvitationCode, id->get<int64_t>()))
+                amount["status"] = kPaidOut;
+        }
+    }
+    return list;
+}
+
+Reply DatabaseError() { return Reply::Fail(protocol::kServerError, "database error", 500); }
+
+Reply List(RequestContext& ctx) {
+    nlohmann::json list;
+    if (!ctx.store().Transaction([&](SqliteDb& db) {
+            if (!db.Exec(kSchema)) return false;
+            list = ListOf(db, *ctx.account());
+            return true;
+        }))
+        return DatabaseError();
+    return Reply::Ok(list);
+}
+
+// The invitation amount of that id in the list, when it can be withdrawn now.
+std::optional<int64_t> ListedCents(const nlohmann::json& list, int64_t id) {
+    for (const auto& group : list) {
+        if (!group.is_object() || group.value("businessCode", "") != kInvitationCode) continue;
+        auto amounts = group.find("amounts");
+        if (amounts == group.end() || !amounts->is_array()) return std::nullopt;
+        for (const auto& amount : *amounts) {
+            if (!amount.is_object() || amount.value("id", -1) != id) continue;
+            if (amount.value("status", 0) != 1) return std::nullopt;
+            return amount.contains(kAmountKey) ? Cents(amount[kAmountKey]) : std::nullopt;
+        }
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+Reply Withdraw(RequestContext& ctx) {
+    const nlohmann::json* body = ctx.Body();
+    if (!body) return Reply::Fail(protocol::kBadRequest, "body is not a JSON object");
+    auto amount = body->find(kAmountKey);
+    std::optional<int64_t> cents = amount != body->end() ? Cents(*amount) : std::nullopt;
+    if (!cents) return Reply::Fail(protocol::kBadRequest, "amount is not a positive amount of whole cents");
+    std::string source, withdrawType;
+    if (!ctx.BodyText(kTypeKey, source, 64) || !IsSource(source)) return Reply::Fail(protocol::kBadRequest, "bad type");
+    auto id = body->find(kIdKey);
+    if (id == body->end() || !id->is_number_integer()) return Reply::Fail(protocol::kBadRequest, "bad id");
+    int64_t amountId = id->get<int64_t>();
+    if (!ctx.BodyText(kWithdrawTypeKey, withdrawType, 64)) return Reply::Fail(protocol::kBadRequest, "bad withdrawType");
+
+    const Account& account = *ctx.account();
+    if (!AdminSetting::Flag(account.admin, "withdrawStatus", true))
+        return Reply::Fail(kWithdrawOff, "withdrawals are off");
+    const nlohmann::json& setting = SettingOf(account);
+
+    Reply reply;
+    bool ok = ctx.store().Transaction([&](SqliteDb& db) {
+        if (!db.Exec(kSchema)) return false;
+        // A replay of a paid request answers as the first did and debits nothing.
+        if (PaidOut(db, account.userId, source, amountId)) {
+            reply = Reply::Ok({{kAmountKey, 0}, {"replayed", true}});
+            return true;
+        }
+        int64_t pay = *cents;
+        if (source == kNewUserSource) {
+            // The envelope is the server's own amount, paid once per account.
+            auto paid = db.Query("SELECT 1 FROM withdraw_payouts WHERE user_id = ? AND source = ?", account.userId,
+                                 source);
+            if (paid.Step()) {
+                reply = Reply::Fail(kEnvelopePaid, "new-user envelope paid already");
+                return true;
+            }
+            pay = setting.contains("newUserAmount") ? std::llround(setting["newUserAmount"].get<double>() * 100.0)
+                                                    : kDefaultEnvelopeCents;
+        } else if (source == kInvitationCode) {
+            auto listed = ListedCents(ListOf(db, account), amountId);
+            if (!listed || *listed != pay) {
+                reply = Reply::Fail(kNotWithdrawable, "amount not withdrawable");
+                return true;
+            }
+        }
+        auto spent = db.Query("SELECT COALESCE(SUM(cents), 0) FROM withdraw_payouts WHERE user_id = ? AND source = ?",
+                              account.userId, source);
+        if (!spent.Step()) return false;
+        int64_t balance = OpeningCents(setting, source) - spent.Int(0);
+        if (source != kNewUserSource && pay > balance) {
+            reply = Reply::Fail(kOverBalance, "over the balance");
+            return true;
+        }
+        if (auto limit = setting.find("totalLimit"); limit != setting.end()) {
+            auto total = db.Query("SELECT COALESCE(SUM(cents), 0) FROM withdraw_payouts WHERE user_id = ?",
+                                  account.userId);
+            if (!total.Step()) return false;
+            if (total.Int(0) + pay > std::llround(limit->get<double>() * 100.0)) {
+                reply = Reply::Fail(kTotalLimit, "total payout limit reached");
+                return true;
+            }
+        }
+        int status = setting.value("transferStatus", kPaidOut);
+        auto insert = db.Query(
+            "INSERT INTO withdraw_payouts(user_id, source, amount_id, cents, withdraw_type, ctime, transfer_status) "
+            "VALUES(?, ?, ?, ?, ?, ?, ?)",
+            account.userId, source, amountId, pay, withdrawType, NowText(), status);
+        if (!insert.Run()) return false;
+        reply = Reply::Ok({{kAmountKey, static_cast<double>(pay) / 100.0}, {"replayed", false}});
+        return true;
+    });
+    return ok ? reply : DatabaseError();
+}
+
+Reply AccountInfo(RequestContext& ctx) {
+    nlohmann::json list = nlohmann::json::array();
+    bool ok = ctx.store().Transaction([&](SqliteDb& db) {
+        if (!db.Exec(kSchema)) return false;
+        auto q = db.Query(
+            "SELECT withdraw_type, payee_account, payee_name FROM withdraw_accounts WHERE user_id = ? ORDER BY rowid",
+            ctx.account()->userId);
+        while (q.Step())
+            list.push_back({{kWithdrawTypeKey, q.Text(0)},
+                            {"exts", {{kPayeeNameKey, q.Text(2)}, {kPayeeAccountKey, q.Text(1)}}}});
+        return !q.failed();
+    });
+    return ok ? Reply::Ok(list) : DatabaseError();
+}
+
+bool Text(const nlohmann::json& object, const char* key, std::string& out, bool allowEmpty) {
+    auto it = object.find(key);
+    if (it == object.end() || !it->is_string()) return false;
+    const auto& text = it->get_ref<const std::string&>();
+    if (text.size() > kMaxText || (!allowEmpty && text.empty())) return false;
+    out = text;
+    return true;
+}
+
+Reply Bind(RequestContext& ctx) {
+    const nlohmann::json* body = ctx.Body();
+    if (!body) return Reply::Fail(protocol::kBadRequest, "body is not a JSON object");
+    auto info = body->find(kPayeeInfoKey);
+    std::string payeeAccount, payeeName, withdrawType;
+    if (info == body->end() || !info->is_object() || !Text(*info, kPayeeAccountKey, payeeAccount, false) ||
+        !Text(*info, kPayeeNameKey, payeeName, true))
+        return Reply::Fail(protocol::kBadRequest, "bad payee details");
+    if (!Text(*body, kWithdrawTypeKey, withdrawType, false)) return Reply::Fail(protocol::kBadRequest, "bad withdrawType");
+    int limit = SettingOf(*ctx.account()).value("bindLimit", kDefaultBindLimit);
+    Reply reply;
+    bool ok = ctx.store().Transaction([&](SqliteDb& db) {
+        if (!db.Exec(kSchema)) return false;
+        auto count = db.Query("SELECT COUNT(*) FROM withdraw_accounts WHERE user_id = ?", ctx.account()->userId);
+        if (!count.Step()) return false;
+        if (count.Int(0) >= limit) {
+            reply = Reply::Fail(kBindLimit, "bind limit reached");
+            return true;
+        }
+        auto insert = db.Query(
+            "INSERT INTO withdraw_accounts(user_id, withdraw_type, payee_account, payee_name) VALUES(?, ?, ?, ?)",
+            ctx.account()->userId, withdrawType, payeeAccount, payeeName);
+        if (!insert.Run()) return false;
+        reply = Reply::Ok({{kWithdrawTypeKey, withdrawType}});
+        return true;
+    });
+    return ok ? reply : DatabaseError();
+}
+
+Reply Records(RequestContext& ctx) {
+    const nlohmann::json* body = ctx.Body();
+    if (!body) return Reply::Fail(protocol::kBadRequest, "body is not a JSON object");
+    auto data = body->find(protocol::kData);
+    std::string types;
+    if (data == body->end() || !data->is_object() || !Text(*data, kTypesKey, types, true))
+        return Reply::Fail(protocol::kBadRequest, "bad types");
+    std::vector<std::string> sources;
+    for (size_t start = 0; !types.empty() && start <= types.size();) {
+        size_t end = types.find(kTypeSeparator, start);
+        if (end == std::string::npos) end = types.size();
+        std::string name = types.substr(start, end - start);
+        if (!IsSource(name)) return Reply::Fail(protocol::kBadRequest, "unknown type");
+        sources.push_back(std::move(name));
+        start = end + 1;
+    }
+    const Account& account = *ctx.account();
+    nlohmann::json beans = nlohmann::json::array();
+    int64_t total = 0;
+    bool ok = ctx.store().Transaction([&](SqliteDb& db) {
+        if (!db.Exec(kSchema)) return false;
+        auto q = db.Query(
+            "SELECT source, cents, withdraw_type, ctime, transfer_status FROM withdraw_payouts WHERE user_id = ? "
+            "ORDER BY rowid DESC",
+            account.userId);
+        while (q.Step()) {
+            std::string source = q.Text(0);
+            if (std::find(sources.begin(), sources.end(), source) == sources.end()) continue;
+            int64_t cents = q.Int(1);
+            total += cents;
+            beans.push_back({{kAmountKey, CentsText(cents)},
+                             {"autoCheckStatus", 1},
+                             {"ctime", q.Text(3)},
+                             {"manualCheckStatus", 1},
+                             {"remark", ""},
+                             {"rewardType", 0},
+                             {"transferRemark", ""},
+                             {"transferStatus", q.Int(4)},
+                             {"transferTime", q.Text(3)},
+                             {kWithdrawTypeKey, q.Text(2)}});
+        }
+        return !q.failed();
+    });
+    if (!ok) return DatabaseError();
+    CurrencyInfo money = CountryTable::CurrencyFor(account.country);
+    return Reply::Ok({{"amountTotal", CentsText(total)},
+                      {"beanList", beans},
+                      {"currency", money.currency},
+                      {"symbol", money.symbol}});
+}
+
+Reply EmailBind(RequestContext& ctx) {
+    static const std::regex pattern(R"([A-Za-z0-9._%+-]+@[A-Za-z0-9-]+(\.[A-Za-z0-9-]+)*\.[A-Za-z]{2,})");
+    const nlohmann::json* body = ctx.Body();
+    if (!body) return Reply::Fail(protocol::kBadRequest, "body is not a JSON object");
+    auto data = body->find(protocol::kData);
+    std::string email;
+    if (data == body->end() || !data->is_object() || !Text(*data, kEmailKey, email, false) ||
+        !std::regex_match(email, pattern))
+        return Reply::Fail(protocol::kBadRequest, "bad email");
+    bool ok = ctx.store().Transaction([&](SqliteDb& db) {
+        if (!db.Exec(kSchema)) return false;
+        return db.Query("INSERT OR REPLACE INTO account_emails(user_id, email) VALUES(?, ?)", ctx.account()->userId,
+                        email)
+            .Run();
+    });
+    return ok ? Reply::Ok(nlohmann::json::object()) : DatabaseError();
+}
+
+}  // namespace
+
+void RegisterWithdrawRoutes(RouteTable& routes) {
+    routes.Add({.method = "GET", .path = kListPath, .handler = List});
+    routes.Add({.path = kWithdrawPath, .handler = Withdraw});
+    routes.Add({.path = kAccountInfoPath, .handler = AccountInfo});
+    routes.Add({.path = kBindPath, .handler = Bind});
+    routes.Add({.path = kRecordsPath, .handler = Records});
+    routes.Add({.path = kEmailBindPath, .handler = EmailBind});
+}
+
+}  // namespace reward_server
