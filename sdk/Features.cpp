@@ -3,7 +3,10 @@
 #include "sdk/core/features/FeatureRegistry.h"
 #include "sdk/extends/tasks/NoviceTaskFeature.h"
 #include "sdk/rewards/ads/AdsFeature.h"
+#include "sdk/rewards/boxes/BoxesFeature.h"
+#include "sdk/rewards/card/CardFeature.h"
 #include "sdk/rewards/claims/ClaimsFeature.h"
+#include "sdk/rewards/guides/GuidesFeature.h"
 #include "sdk/rewards/rating/RatingFeature.h"
 #include "sdk/rewards/withdraw/WithdrawFeature.h"
 
@@ -16,6 +19,9 @@ void RegisterFeatures() {
     FeatureRegistry::Register(ClaimsFeature::Describe());
     FeatureRegistry::Register(QzSDKExtends::NoviceTaskFeature::Describe());
     FeatureRegistry::Register(WithdrawFeature::Describe());
+    FeatureRegistry::Register(GuidesFeature::Describe());
+    FeatureRegistry::Register(BoxesFeature::Describe());
+    FeatureRegistry::Register(CardFeature::Describe());
 }
 
 }  // namespace Zorvik::Marlo::QzSDK

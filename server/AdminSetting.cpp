@@ -75,6 +75,35 @@ bool ValidateWithdraw(const nlohmann::json& value, std::string& error) {
             good = InRange(member, 0, 1000000);
         } else if (name == "totalLimit" || name == "newUserAmount") {
             good = amount(member);
+        } else if (name == "records") {
+            // Seeded payout rows: {"type", "amount", "withdrawType", "ctime", "transferStatus"}.
+            good = member.is_array();
+            if (good)
+                for (const auto& row : member) {
+                    if (!row.is_object()) {
+                        good = false;
+                        break;
+                    }
+                    for (const auto& [field, v] : row.items()) {
+                        if (field == "type" || field == "withdrawType" || field == "ctime") good = good && v.is_string();
+                        else if (field == "amount") good = good && amount(v);
+                        else if (field == "transferStatus") good = good && InRange(v, 0, 100);
+                        else good = false;
+                    }
+                }
+        } else if (name == "envelope") {
+            // The new-user envelope's kind: {"rewardType": 1 cash, "video": 1 advert after}.
+            good = member.is_object();
+            if (good)
+                for (const auto& [field, v] : member.items())
+                    good = good && (field == "rewardType" || field == "video") && InRange(v, 0, 100);
+        } else if (name == "card") {
+            // The virtual card: {"code": n} refuses it, text members replace the issued card's.
+            good = member.is_object();
+            if (good)
+                for (const auto& [field, v] : member.items())
+                    good = good && (field == "code" ? InRange(v, INT32_MIN, INT32_MAX)
+                                                    : (v.is_string() && v.get_ref<const std::string&>().size() <= 64));
         } else {
             error = "withdraw has unknown member '" + name + "'";
             return false;
@@ -108,6 +137,31 @@ bool ValidateFault(const std::string& key, const nlohmann::json& entry, std::str
             error = "fault '" + key + "' has a bad '" + name + "'";
             return false;
         }
+    }
+    return true;
+}
+
+// Per game code, the integer members of its row.
+bool ValidateSceneConfig(const nlohmann::json& value, std::string& error) {
+    if (!value.is_object()) {
+        error = "sceneConfig is not an object";
+        return false;
+    }
+    const auto& codes = DefaultConfigs::GameCodes();
+    for (const auto& [code, row] : value.items()) {
+        if (std::find(codes.begin(), codes.end(), code) == codes.end()) {
+            error = "unknown game code '" + code + "'";
+            return false;
+        }
+        if (!row.is_object()) {
+            error = "sceneConfig '" + code + "' is not an object";
+            return false;
+        }
+        for (const auto& [name, v] : row.items())
+            if (name == "gameCode" || !InRange(v, INT32_MIN, INT32_MAX)) {
+                error = "sceneConfig '" + code + "." + name + "' is not an integer setting";
+                return false;
+            }
     }
     return true;
 }
@@ -153,6 +207,8 @@ bool AdminSetting::Validate(const nlohmann::json& setting, std::string& error) {
                 error = key + " is not an object";
                 return false;
             }
+        } else if (key == "sceneConfig") {
+            if (!ValidateSceneConfig(value, error)) return false;
         } else if (key == "adRebate") {
             if (!ValidateAdRebate(value, error)) return false;
         } else if (key == "withdraw") {

@@ -27,6 +27,13 @@ Reply ClientConfig(RequestContext& ctx) {
 Reply SdkConfig(RequestContext& ctx) {
     nlohmann::json config = DefaultConfigs::SdkConfig();
     if (const nlohmann::json* patch = Override(ctx, "sdkConfig")) config.merge_patch(*patch);
+    // Rows of single game codes (caps, intervals, doubles) patched by code, the others kept.
+    if (const nlohmann::json* rows = Override(ctx, "sceneConfig")) {
+        auto list = config.find("gameSceneConfigList");
+        if (list != config.end() && list->is_array())
+            for (auto& row : *list)
+                if (auto patch = rows->find(row.value("gameCode", "")); patch != rows->end()) row.merge_patch(*patch);
+    }
     return Reply::Ok(config);
 }
 
