@@ -39,7 +39,8 @@ public:
         bool advertSkipCountdown = false;
         int versionCode = 1;
         double requestTimeoutSeconds = 20.0;
-        // The apps IsInstalled answers as installed, by package name (none by default).
+        // App packages the desktop answers as installed (the payment services' apps); none by
+        // default.
         std::vector<std::string> installedPackages;
     };
 

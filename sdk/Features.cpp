@@ -14,10 +14,10 @@ namespace Zorvik::Marlo::QzSDK {
 
 // One line a feature.
 void RegisterFeatures() {
-    FeatureRegistry::Register(AdsFeature::Describe());
-    FeatureRegistry::Register(RatingFeature::Describe());
     FeatureRegistry::Register(ClaimsFeature::Describe());
     FeatureRegistry::Register(QzSDKExtends::NoviceTaskFeature::Describe());
+    FeatureRegistry::Register(AdsFeature::Describe());
+    FeatureRegistry::Register(RatingFeature::Describe());
     FeatureRegistry::Register(WithdrawFeature::Describe());
     FeatureRegistry::Register(GuidesFeature::Describe());
     FeatureRegistry::Register(BoxesFeature::Describe());

@@ -299,7 +299,7 @@ TEST_F(DesktopHostTest, DesktopServicesForClipboardLinksAndChecks) {
     EXPECT_EQ(opened.size(), 1u);  // mailto is refused
     EXPECT_TRUE(log.Contains("no mail composer"));
 
-    EXPECT_FALSE(bridge().IsInstalled("com.other.app"));  // nothing is installed by default
+    EXPECT_FALSE(bridge().IsInstalled("com.other.app"));
     EXPECT_FALSE(bridge().IsOKSpinReady("home"));
     EXPECT_EQ(bridge().GetAdId(), "");  // the desktop has no advertising id
     EXPECT_EQ(bridge().GetVersionCode(), host->config().versionCode);
@@ -308,13 +308,14 @@ TEST_F(DesktopHostTest, DesktopServicesForClipboardLinksAndChecks) {
     EXPECT_EQ(AwaitOne([&](auto cb) { bridge().OpenWithdraw("gold", cb); }), "fail");
 }
 
+// None by default (above); the setting names the ones there.
 TEST_F(DesktopHostTest, InstalledAppsComeFromTheHostSetting) {
     host.reset();
-    DesktopHost::Config config = Config();
-    config.installedPackages = {"com.partner.game"};
-    host = DesktopHost::Install(config);
-    EXPECT_TRUE(bridge().IsInstalled("com.partner.game"));
-    EXPECT_FALSE(bridge().IsInstalled("com.partner"));  // the whole name, never a part of it
+    DesktopHost::Config c = Config();
+    c.installedPackages = {"br.example.pixpay"};
+    host = DesktopHost::Install(c);
+    EXPECT_TRUE(bridge().IsInstalled("br.example.pixpay"));
+    EXPECT_FALSE(bridge().IsInstalled("br.example"));
     EXPECT_FALSE(bridge().IsInstalled(""));
 }
 

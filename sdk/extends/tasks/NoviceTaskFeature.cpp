@@ -14,7 +14,10 @@ QzSDK::Feature NoviceTaskFeature::Describe() {
     feature.name = "the novice task";
     feature.connect = [] {
         QzSDK::NoviceRewardHooks hooks = QzSDK::NoviceRewardHooks::Get();
-        hooks.commonData = [] { return NoviceTaskModel::Instance().commonData; };
+        hooks.commonData = []() -> QzSDK::QzNewUserAmount* {
+            auto& data = NoviceTaskModel::Instance().commonData;
+            return data ? &*data : nullptr;
+        };
         hooks.showPointsMall = [] { QzPointsMallModel::Instance().Show(nullptr); };
         hooks.clearNewUserAmount = [] { QzPointsMallModel::Instance().newUserAmount.reset(); };
         hooks.report = [](const std::string& eventName) { SDKExtendsReport::Report(eventName); };

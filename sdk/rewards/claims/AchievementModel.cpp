@@ -79,30 +79,22 @@ void AchievementModel::Send(const char* path, std::string body, bool showLoading
 }
 
 void AchievementModel::GetData(bool showLoading, Success success, Fail fail) {
-    auto record = std::make_shared<Record>();
-    Send(
-        kDataPath, "", showLoading,
-        [record](const nlohmann::json& data) -> std::optional<std::string> {
-            auto read = VyData_Achievement::FromJson(data);
-            if (!read) return kUnreadable;
-            *record = std::make_shared<VyData_Achievement>(std::move(*read));
-            return std::nullopt;
-        },
-        [record, success] {
-            if (success) success(*record);
-        },
-        std::move(fail));
+    SendForRecord(kDataPath, showLoading, false, std::move(success), std::move(fail));
 }
 
 void AchievementModel::ReachReward(bool showLoading, Success success, Fail fail) {
+    SendForRecord(kReachPath, showLoading, true, std::move(success), std::move(fail));
+}
+
+void AchievementModel::SendForRecord(const char* path, bool showLoading, bool publish, Success success, Fail fail) {
     auto record = std::make_shared<Record>();
     Send(
-        kReachPath, "", showLoading,
-        [record](const nlohmann::json& data) -> std::optional<std::string> {
+        path, "", showLoading,
+        [record, publish](const nlohmann::json& data) -> std::optional<std::string> {
             auto read = VyData_Achievement::FromJson(data);
             if (!read) return kUnreadable;
             *record = std::make_shared<VyData_Achievement>(std::move(*read));
-            Publish(**record);
+            if (publish) Publish(**record);
             return std::nullopt;
         },
         [record, success] {

@@ -50,6 +50,8 @@ private:
     using Act = std::function<std::optional<std::string>(const nlohmann::json& data)>;
     void Send(const char* path, std::string body, bool showLoading, Act act, std::function<void()> succeeded,
               Fail fail);
+    // A request answered by the achievement record; `publish` publishes its balance first.
+    void SendForRecord(const char* path, bool showLoading, bool publish, Success success, Fail fail);
 };
 
 }  // namespace Zorvik::Marlo::QzSDK

@@ -12,8 +12,9 @@ namespace Zorvik::Marlo::QzSDK {
 // one: that layer registers the hooks at start-up. An unset hook answers nothing or does
 // nothing. Reset with the statics.
 struct NoviceRewardHooks {
-    // NoviceTaskModel.Instance.commonData: the novice task's last reply.
-    std::function<std::optional<QzNewUserAmount>()> commonData;
+    // NoviceTaskModel.Instance.commonData: the novice task's last reply, held by the model
+    // (nullptr when there is none); the page marks its advert as played on it.
+    std::function<QzNewUserAmount*()> commonData;
     // The coins per unit of cash of the bonus-pool coin record (UserScoreInfo), none until the
     // bonus pool has been loaded.
     std::function<std::optional<int32_t>()> coinRate;

@@ -52,7 +52,7 @@ void QzNoviceTaskRewardView::Show(const QzNewUserAmount& amount) {
 void QzNoviceTaskRewardView::Awake() {
     const auto& hooks = NoviceRewardHooks::Get();
     if (hooks.commonData)
-        if (auto data = hooks.commonData()) withdrawAmount = *data;
+        if (const QzNewUserAmount* data = hooks.commonData()) withdrawAmount = *data;
     if (!withdrawAmount) {
         engine::Log::Warning("{}no envelope to show", kLogPrefix);
         withdrawAmount = QzNewUserAmount{};
@@ -86,7 +86,10 @@ void QzNoviceTaskRewardView::Withdraw() {
             FeatureRegistry::NotAvailable("the points mall");
         DestroyUnlessLocked();
         if (withdrawAmount->video == 1) {
+            // Once per envelope: the novice task's own record says so too, for a page opened again.
             withdrawAmount->video = 0;
+            if (const auto& common = NoviceRewardHooks::Get().commonData)
+                if (QzNewUserAmount* data = common()) data->video = 0;
             PlayAdvert();
         }
         return;

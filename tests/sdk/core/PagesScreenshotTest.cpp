@@ -1,46 +1,27 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "engine/render/RenderSystem.h"
-#include "engine/render/SoftwareRenderer.h"
 #include "sdk/core/pages/QzSDKCommon.h"
 #include "sdk/core/pages/QzToastView.h"
 #include "tests/sdk/core/PagesTest.h"
+#include "tests/support/ScreenFrame.h"
 
 namespace Zorvik::Marlo::QzSDK::test {
 namespace {
 
 class PagesScreenshotTest : public PagesTest {
 protected:
-    static constexpr int kWidth = 540, kHeight = 960;
-
-    PagesScreenshotTest() {
-        auto r = std::make_unique<engine::render::SoftwareRenderer>(kWidth, kHeight);
-        renderer = r.get();
-        world->Service<engine::render::RenderSystem>().SetRenderer(std::move(r));
-    }
+    static constexpr int kWidth = engine::test::ScreenFrame::kWidth, kHeight = engine::test::ScreenFrame::kHeight;
 
     void Shoot(const std::string& name) {
         Step();
-        pixels = renderer->ReadPixels();
-        ASSERT_EQ(pixels.size(), size_t(kWidth) * kHeight * 4);
-        EXPECT_TRUE(renderer->SavePNG(engine::test::ScreenshotPath(name)));
+        frame.Capture(name);
     }
-    engine::Color At(int x, int y) const {
-        size_t i = (size_t(y) * kWidth + x) * 4;
-        return {pixels[i] / 255.0f, pixels[i + 1] / 255.0f, pixels[i + 2] / 255.0f};
-    }
-    static float Luma(engine::Color c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; }
-    // Pixels in a band of rows brighter than `luma` (text on a dark panel).
-    int BrightIn(int y0, int y1, int x0, int x1, float luma) const {
-        int n = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) n += Luma(At(x, y)) > luma;
-        return n;
-    }
+    engine::Color At(int x, int y) const { return frame.At(x, y); }
+    static float Luma(engine::Color c) { return engine::test::ScreenFrame::Luma(c); }
+    int BrightIn(int y0, int y1, int x0, int x1, float luma) const { return frame.BrightIn(y0, y1, x0, x1, luma); }
 
-    engine::render::SoftwareRenderer* renderer = nullptr;
-    std::vector<uint8_t> pixels;
+    engine::test::ScreenFrame frame{*world};
 };
 
 TEST_F(PagesScreenshotTest, LoadingCoverWithAToast) {

@@ -5,8 +5,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cmath>
+#include <cstdint>
 
+#include "server/MoneyUnits.h"
 #include "server/Protocol.h"
 #include "server/RequestContext.h"
 #include "server/RouteModules.h"
@@ -63,22 +64,31 @@ AchievementSetting SettingOf(const Account& account) {
     return s;
 }
 
+// Awards are whole coins.
+nlohmann::json Coins(int64_t units) { return MoneyUnits::ToJson(units, MoneyUnits::kCoinDecimals); }
+
 nlohmann::json UserCoinJson(const Account& account, const CoinAccount& coin) {
     return {{"sysCode", coin.sysCode},
             {"prdId", kProductId},
             {"deviceId", account.deviceId},
-            {"coin", coin.coin},
-            {"totalAdd", coin.totalAdd}};
+            {"coin", Coins(coin.coin)},
+            {"totalAdd", Coins(coin.totalAdd)}};
 }
 
-nlohmann::json AwardJson(const std::string& id, const std::string& sysCode, double amount, int doubles) {
-    return {{"id", id},          {"sysCode", sysCode},    {"sysName", sysCode}, {"sysIcon", ""},
-            {"coinCode", "achievement"}, {"coinRuleName", "achievement"}, {"amount", amount}, {"doubles", doubles}};
+nlohmann::json AwardJson(const std::string& id, const std::string& sysCode, int64_t amount, int doubles) {
+    return {{"id", id},
+            {"sysCode", sysCode},
+            {"sysName", sysCode},
+            {"sysIcon", ""},
+            {"coinCode", "achievement"},
+            {"coinRuleName", "achievement"},
+            {"amount", Coins(amount)},
+            {"doubles", doubles}};
 }
 
 // The balance of a hidden account set to `amount` (the award open to doubling); false on a
 // database error.
-bool SetBalance(RequestContext& ctx, const std::string& system, double amount, const char* note) {
+bool SetBalance(RequestContext& ctx, const std::string& system, int64_t amount, const char* note) {
     int64_t user = ctx.account()->userId;
     auto now = ctx.store().Coin(user, system);
     if (!now) return false;
@@ -89,14 +99,20 @@ bool SetBalance(RequestContext& ctx, const std::string& system, double amount, c
 
 Reply DatabaseError() { return Reply::Fail(protocol::kServerError, "database error", 500); }
 
+// A crediting move that did not go through.
+Reply MoveFailure(MoveResult result) {
+    if (result == MoveResult::Overflow) return Reply::Fail(protocol::kBalanceLimit, "the balance would pass its limit");
+    return DatabaseError();
+}
+
 Reply AchievementData(RequestContext& ctx) {
     const Account& account = *ctx.account();
     AchievementSetting s = SettingOf(account);
     auto steps = ctx.store().Coin(account.userId, kStepsSystem);
     auto coin = ctx.store().Coin(account.userId, s.sysCode);
     if (!steps || !coin) return DatabaseError();
-    auto level = static_cast<int32_t>(std::llround(steps->coin));
-    double next = s.scores.empty() ? 0 : s.scores[static_cast<size_t>(level) % s.scores.size()];
+    auto level = static_cast<int32_t>(steps->coin);
+    int64_t next = s.scores.empty() ? 0 : s.scores[static_cast<size_t>(level) % s.scores.size()];
     return Reply::Ok({{"award", AwardJson(fmt::format("achievement-{}", level + 1), s.sysCode, next, s.doubles)},
                       {"userCoin", UserCoinJson(account, *coin)},
                       {"ads", {{"currentLevel", level}, {"interstitial", s.interstitial}}},
@@ -108,10 +124,10 @@ Reply AchievementReach(RequestContext& ctx) {
     AchievementSetting s = SettingOf(account);
     auto steps = ctx.store().Coin(account.userId, kStepsSystem);
     if (!steps) return DatabaseError();
-    auto level = static_cast<int32_t>(std::llround(steps->coin));
+    auto level = static_cast<int32_t>(steps->coin);
     if (s.scores.empty() || (s.reached >= 0 && level >= s.reached))
         return Reply::Fail(kNotReachedCode, kNotReachedMessage);
-    double amount = s.scores[static_cast<size_t>(level) % s.scores.size()];
+    int64_t amount = s.scores[static_cast<size_t>(level) % s.scores.size()];
     std::string id = fmt::format("achievement-{}", level + 1);
     // The step is counted first: a claim answered once is never paid twice.
     LedgerOp counted;
@@ -119,8 +135,8 @@ Reply AchievementReach(RequestContext& ctx) {
     std::optional<CoinAccount> coin;
     if (amount > 0) {
         LedgerOp paid;
-        if (ctx.store().Move(account.userId, s.sysCode, "achievement", id, amount, paid) != MoveResult::Ok)
-            return DatabaseError();
+        MoveResult result = ctx.store().Move(account.userId, s.sysCode, "achievement", id, amount, paid);
+        if (result != MoveResult::Ok) return MoveFailure(result);
         coin = paid.account;
     } else {
         coin = ctx.store().Coin(account.userId, s.sysCode);
@@ -144,7 +160,7 @@ Reply RewardDouble(RequestContext& ctx) {
     std::string pending = std::string(kPendingPrefix) + gameCode;
     auto open = ctx.store().Coin(account.userId, pending);
     if (!open) return DatabaseError();
-    double amount = open->coin;
+    int64_t amount = open->coin;
     if (amount <= 0) return Reply::Fail(kNotDoublableCode, kNotDoublableMessage);
     // Taking the open award first makes a second request (or a racing one) find nothing.
     LedgerOp taken;
@@ -152,8 +168,8 @@ Reply RewardDouble(RequestContext& ctx) {
     if (take == MoveResult::Insufficient) return Reply::Fail(kNotDoublableCode, kNotDoublableMessage);
     if (take != MoveResult::Ok) return DatabaseError();
     LedgerOp paid;
-    if (ctx.store().Move(account.userId, s.sysCode, "double", gameCode, amount, paid) != MoveResult::Ok)
-        return DatabaseError();
+    MoveResult result = ctx.store().Move(account.userId, s.sysCode, "double", gameCode, amount, paid);
+    if (result != MoveResult::Ok) return MoveFailure(result);
     return Reply::Ok({{"award", AwardJson(gameCode + "-double", s.sysCode, amount, 0)},
                       {"userCoin", UserCoinJson(account, paid.account)}});
 }

@@ -10,7 +10,7 @@
 #include "sdk/core/startup/EnterSDKConfigManager.h"
 #include "sdk/core/startup/SDKGaming.h"
 #include "sdk/rewards/claims/QzRewardView.h"
-#include "tests/sdk/rewards/ClaimsTest.h"
+#include "tests/sdk/rewards/claims/ClaimsTest.h"
 
 namespace Zorvik::Marlo::QzSDK::test {
 

@@ -4,8 +4,6 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Transform.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/SoftwareRenderer.h"
 #include "engine/ui/Text.h"
 #include "sdk/core/features/FeatureRegistry.h"
 #include "sdk/core/startup/DoubleExtensions.h"
@@ -15,7 +13,8 @@
 #include "sdk/rewards/claims/NoviceRewardHooks.h"
 #include "sdk/rewards/claims/QzNoviceTaskRewardView.h"
 #include "sdk/rewards/claims/QzRewardView.h"
-#include "tests/sdk/rewards/ClaimsTest.h"
+#include "tests/sdk/rewards/claims/ClaimsTest.h"
+#include "tests/support/ScreenFrame.h"
 
 namespace Zorvik::Marlo::QzSDK::test {
 namespace {
@@ -139,9 +138,10 @@ TEST_F(NoviceRewardTest, ACoinRewardLeadsToThePointsMallAndItsAdvertPlaysOnce) {
     EXPECT_EQ(Adverts(), 1u);
     EXPECT_EQ(QzNoviceTaskRewardView::withdrawAmount->video, 0);
 
-    // The page again, with the same envelope: no second advert.
-    NoviceTaskModel::Instance().commonData = QzNoviceTaskRewardView::withdrawAmount;
-    QzNoviceTaskRewardView::Show(*QzNoviceTaskRewardView::withdrawAmount);
+    // The page again, with the novice task's envelope: no second advert.
+    ASSERT_TRUE(NoviceTaskModel::Instance().commonData);
+    EXPECT_EQ(NoviceTaskModel::Instance().commonData->video, 0);
+    QzNoviceTaskRewardView::Show(*NoviceTaskModel::Instance().commonData);
     Step();
     Tap(WithdrawButton());
     Step();
@@ -162,28 +162,16 @@ TEST_F(NoviceRewardTest, TheLightTurnsForAsLongAsThePageIsOpen) {
 }
 
 TEST_F(NoviceRewardTest, ScreenshotOfACashEnvelope) {
-    constexpr int kWidth = 540, kHeight = 960;
-    engine::Application::SetScreenSize(kWidth, kHeight);
-    auto r = std::make_unique<engine::render::SoftwareRenderer>(kWidth, kHeight);
-    auto* renderer = r.get();
-    world->Service<engine::render::RenderSystem>().SetRenderer(std::move(r));
+    using Frame = engine::test::ScreenFrame;
+    engine::Application::SetScreenSize(Frame::kWidth, Frame::kHeight);
+    Frame frame(*world);
     Rate(1000);
     Open(3000, 1, 0);
     StepSeconds(0.3, 0.1f);
-    auto pixels = renderer->ReadPixels();
-    ASSERT_EQ(pixels.size(), size_t(kWidth) * kHeight * 4);
-    EXPECT_TRUE(renderer->SavePNG(engine::test::ScreenshotPath("claims_novice_cash.png")));
-    auto at = [&](int x, int y) {
-        size_t i = (size_t(y) * kWidth + x) * 4;
-        return engine::Color{pixels[i] / 255.0f, pixels[i + 1] / 255.0f, pixels[i + 2] / 255.0f};
-    };
-    // The withdraw button (canvas 0, 40 - 250) and bright amount text around canvas y 100.
-    engine::Color button = at(kWidth / 2 + 120, kHeight / 2 + 105);
-    EXPECT_NEAR(button.g, ClaimsLayout::kConfirm.g, 0.06f);
-    int bright = 0;
-    for (int y = kHeight / 2 - 95; y < kHeight / 2 - 5; ++y)
-        for (int x = 150; x < 390; ++x) bright += at(x, y).r > 0.9f && at(x, y).b > 0.9f;
-    EXPECT_GT(bright, 300) << "the amount";
+    frame.Capture("claims_novice_cash.png");
+    // The withdraw button (canvas 0, 40 - 250) and the bright amount around canvas y 100.
+    EXPECT_NEAR(frame.At(Frame::kWidth / 2 + 120, Frame::kHeight / 2 + 105).g, ClaimsLayout::kConfirm.g, 0.06f);
+    EXPECT_GT(frame.BrightIn(Frame::kHeight / 2 - 95, Frame::kHeight / 2 - 5, 150, 390, 0.9f), 300) << "the amount";
 }
 
 }  // namespace

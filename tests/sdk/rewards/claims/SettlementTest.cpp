@@ -12,7 +12,7 @@
 #include "sdk/rewards/claims/ClaimsFeature.h"
 #include "sdk/rewards/claims/QzSettlementView.h"
 #include "sdk/rewards/claims/SettlementModel.h"
-#include "tests/sdk/rewards/ClaimsTest.h"
+#include "tests/sdk/rewards/claims/ClaimsTest.h"
 
 namespace Zorvik::Marlo::QzSDK::test {
 namespace {

@@ -6,7 +6,7 @@
 #include "sdk/rewards/claims/AchievementModel.h"
 #include "sdk/rewards/claims/ClaimsFeature.h"
 #include "sdk/rewards/claims/RateGuideModel.h"
-#include "tests/sdk/rewards/ClaimsTest.h"
+#include "tests/sdk/rewards/claims/ClaimsTest.h"
 #include "tests/support/LoopbackServer.h"
 
 namespace Zorvik::Marlo::QzSDK::test {

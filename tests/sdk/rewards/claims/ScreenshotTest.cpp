@@ -3,45 +3,30 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Application.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/SoftwareRenderer.h"
 #include "sdk/core/pages/QzViewLayout.h"
 #include "sdk/rewards/claims/ClaimsLayout.h"
 #include "sdk/rewards/claims/QzRewardView.h"
 #include "sdk/rewards/claims/SettlementModel.h"
-#include "tests/sdk/rewards/ClaimsTest.h"
+#include "tests/sdk/rewards/claims/ClaimsTest.h"
+#include "tests/support/ScreenFrame.h"
 
 namespace Zorvik::Marlo::QzSDK::test {
 namespace {
 
 class ClaimsScreenshotTest : public ClaimsTest {
 protected:
-    static constexpr int kWidth = 540, kHeight = 960;
+    static constexpr int kWidth = engine::test::ScreenFrame::kWidth, kHeight = engine::test::ScreenFrame::kHeight;
 
     ClaimsScreenshotTest() : ClaimsTest("claims-screenshot-device") {
         engine::Application::SetScreenSize(kWidth, kHeight);
-        auto r = std::make_unique<engine::render::SoftwareRenderer>(kWidth, kHeight);
-        renderer = r.get();
-        world->Service<engine::render::RenderSystem>().SetRenderer(std::move(r));
     }
 
     void Shoot(const std::string& name) {
         StepSeconds(0.2, 0.1f);
-        pixels = renderer->ReadPixels();
-        ASSERT_EQ(pixels.size(), size_t(kWidth) * kHeight * 4);
-        EXPECT_TRUE(renderer->SavePNG(engine::test::ScreenshotPath(name)));
+        frame.Capture(name);
     }
-    engine::Color At(int x, int y) const {
-        size_t i = (size_t(y) * kWidth + x) * 4;
-        return {pixels[i] / 255.0f, pixels[i + 1] / 255.0f, pixels[i + 2] / 255.0f};
-    }
-    static float Luma(engine::Color c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; }
-    int BrightIn(int y0, int y1, int x0, int x1, float luma) const {
-        int n = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) n += Luma(At(x, y)) > luma;
-        return n;
-    }
+    engine::Color At(int x, int y) const { return frame.At(x, y); }
+    int BrightIn(int y0, int y1, int x0, int x1, float luma) const { return frame.BrightIn(y0, y1, x0, x1, luma); }
     static bool Near(engine::Color a, engine::Color b) {
         return std::abs(a.r - b.r) < 0.06f && std::abs(a.g - b.g) < 0.06f && std::abs(a.b - b.b) < 0.06f;
     }
@@ -49,8 +34,7 @@ protected:
     static int X(float canvas) { return static_cast<int>(kWidth / 2 + canvas / 2); }
     static int Y(float canvas) { return static_cast<int>(kHeight / 2 - canvas / 2); }
 
-    engine::render::SoftwareRenderer* renderer = nullptr;
-    std::vector<uint8_t> pixels;
+    engine::test::ScreenFrame frame{*world};
 };
 
 TEST_F(ClaimsScreenshotTest, RewardPageWithCoinsBonusAndTheDoublingOffer) {

@@ -46,6 +46,10 @@ protected:
         ScoreHooks::Set(hooks);
     }
 
+    // The server takes a rebate's signature once, and the signature changes with the server
+    // clock's second: one rebate claim a second.
+    void NextSignature() { StepSeconds(1.0); }
+
     // Answers the latest advert with these events and lets them arrive.
     void Advert(const std::vector<std::string>& events) {
         for (const auto& e : events) ASSERT_TRUE(host.ReplyTo(Platform::NativeProtocol::PlayAd, e));

@@ -15,7 +15,7 @@
 #include "sdk/core/startup/SDKGaming.h"
 #include "sdk/rewards/claims/QzNoThanksFade.h"
 #include "sdk/rewards/claims/QzRewardView.h"
-#include "tests/sdk/rewards/ClaimsTest.h"
+#include "tests/sdk/rewards/claims/ClaimsTest.h"
 
 namespace Zorvik::Marlo::QzSDK::test {
 namespace {
@@ -79,14 +79,15 @@ TEST_F(RewardViewTest, TheRebateEntryOpensOnlyWhenCoinsWereEarned) {
         std::string shows;
     };
     const Case cases[] = {
-        {"no advert, coins", false, {}, 2.5, Money(2.5) + "|-|-|XD"},
+        {"no advert, coins", false, {}, 25, Money(25) + "|-|-|XD"},
         {"no advert, nothing earned", false, {}, 0, "closed"},
-        {"advert watched", true, {"loadShow", "playFinish", "close"}, 2.5, Money(2.5) + "|-|-|XD"},
-        {"advert closed early", true, {"loadShow", "close"}, 2.5, "closed"},
-        {"advert without fill", true, {"loadFail"}, 2.5, "closed"},
+        {"advert watched", true, {"loadShow", "playFinish", "close"}, 25, Money(25) + "|-|-|XD"},
+        {"advert closed early", true, {"loadShow", "close"}, 25, "closed"},
+        {"advert without fill", true, {"loadFail"}, 25, "closed"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        NextSignature();
         Rebate(c.addCoin);
         size_t before = Adverts();
         QzRewardView::ShowView("FloatBox", c.advertFirst, true);
@@ -119,20 +120,20 @@ TEST_F(RewardViewTest, AmountsGivenOpenThePageAsTheyAre) {
 }
 
 TEST_F(RewardViewTest, DoublingAddsASecondRebateOnceAndOnlyRefreshesTheBox) {
-    Rebate(2.5, 0.5);
+    Rebate(25, 0.5);
     QzRewardView::ShowView("FloatBox", true, true);
     EarnedAdvert();
     AwaitLoading();
-    ASSERT_EQ(Shows(), Money(2.5) + "|" + Money(0.5) + "|-|XD");
+    ASSERT_EQ(Shows(), Money(25) + "|" + Money(0.5) + "|-|XD");
     int uses = FakeBoxModel::Instance().currentLevel();
     auto shownAt = FakeBoxModel::Instance().lastShowTime;
-    StepSeconds(1);
+    NextSignature();
 
     Tap(Page()->doubleBtn.get());
     EXPECT_EQ(LastAdvert(), (std::pair<std::string, std::string>{"0", "FloatBox"}));
     EarnedAdvert();
     AwaitLoading();
-    EXPECT_EQ(Shows(), Money(5) + "|" + Money(1) + "|-|C");
+    EXPECT_EQ(Shows(), Money(50) + "|" + Money(1) + "|-|C");
     EXPECT_EQ(ReportCount(QzRewardView::kRewardDoubleEvent), 1u);
     EXPECT_EQ(LastReport(QzRewardView::kRewardDoubleEvent).value(QzRewardView::kPlacementKey, ""), "FloatBox");
     EXPECT_EQ(FakeBoxModel::Instance().currentLevel(), uses);
@@ -159,6 +160,7 @@ TEST_F(RewardViewTest, TheDoublingLocksThePageUntilItsFlowEnds) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        NextSignature();
         QzRewardView::ShowView(3, 0, true, "FloatBox");
         Step();
         Rebate(c.rebate);
@@ -218,6 +220,7 @@ TEST_F(RewardViewTest, AWithdrawalShowsItsMoneyAndContinuesAfterClosing) {
 TEST_F(RewardViewTest, TheHolidayRewardAlwaysFinishesAndNeverOffersDoubling) {
     for (double coins : {0.0, 6.0}) {
         SCOPED_TRACE(coins);
+        NextSignature();
         Rebate(coins);
         int finished = 0;
         QzRewardView::ShowChristmasReward([&] { ++finished; });
