@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -51,7 +52,7 @@ struct GameScene {
         Application::SetReachabilityProvider([] { return NetworkReachability::ReachableViaLocalArea; });
         world->Service<render::RenderSystem>().SetRenderer(std::make_unique<render::NullRenderer>(1080, 1920));
         GameManager::Rewards().InitSDK = [](std::function<void()> ok, std::function<void()>) { ok(); };
-        PanelGame::SetRandomSeed(7);
+        Random::SetSeed(7);
         PlayerData::I().SetGuide(6);
         PlayerData::I().SetNovice(1);
         gm = GameManager::BuildScene();
@@ -91,9 +92,60 @@ void RegisterBoard(const std::string& name, LevelsBoards::Layout layout) {
     if (!Resources::HasTemplate(path)) Resources::RegisterTemplate(path, LevelsBoards::Builder(std::move(layout)));
 }
 
+// The same board as a bare grid (row, column of the hexagonal layout) searched by a flood fill
+// over the six neighbours of a cell: the floor a group search can be held against.
+class GridFill {
+public:
+    GridFill(int count, int perRow) : perRow_(perRow), rows_((count + perRow - 1) / perRow), count_(count) {
+        seen_.assign(static_cast<size_t>(count), 0);
+        queue_.reserve(static_cast<size_t>(count));
+    }
+    int Fill() {
+        ++stamp_;
+        queue_.clear();
+        queue_.push_back(0);
+        seen_[0] = stamp_;
+        for (size_t head = 0; head < queue_.size(); ++head) {
+            int cell = queue_[head], row = cell / perRow_, col = cell % perRow_;
+            // Odd rows sit half a ball to the right.
+            int shift = row % 2 ? 0 : -1;
+            const int around[6][2] = {{0, -1}, {0, 1}, {-1, shift}, {-1, shift + 1}, {1, shift}, {1, shift + 1}};
+            for (auto& d : around) {
+                int r = row + d[0], c = col + d[1];
+                if (r < 0 || r >= rows_ || c < 0 || c >= perRow_) continue;
+                int next = r * perRow_ + c;
+                if (next >= count_ || seen_[static_cast<size_t>(next)] == stamp_) continue;
+                seen_[static_cast<size_t>(next)] = stamp_;
+                queue_.push_back(next);
+            }
+        }
+        return static_cast<int>(queue_.size());
+    }
+
+private:
+    int perRow_, rows_, count_;
+    int stamp_ = 0;
+    std::vector<int> seen_;
+    std::vector<int> queue_;
+};
+
+// Nanoseconds per call of `fn`, over at least 20 ms.
+template <typename Fn>
+double NanosPerCall(Fn&& fn) {
+    using clock = std::chrono::steady_clock;
+    long calls = 0;
+    auto start = clock::now();
+    auto end = start + std::chrono::milliseconds(20);
+    while (clock::now() < end)
+        for (int i = 0; i < 16; ++i, ++calls) fn();
+    return std::chrono::duration<double, std::nano>(clock::now() - start).count() / static_cast<double>(calls);
+}
+
 // One search from the first ball of a board where every ball is one group (the worst case:
-// the search visits the whole board).
-void GroupSearch(benchmark::State& state, int balls) {
+// the search visits the whole board), beside a flood fill of the same board as a grid:
+// `vs_flood_fill` is how many times slower the search is, measured in the same run.
+void BM_GroupSearch(benchmark::State& state) {
+    int balls = static_cast<int>(state.range(0));
     std::string name = "Bench_OneColour_" + std::to_string(balls);
     RegisterBoard(name, HexBoard(balls, 8, 1));
     GameScene scene;
@@ -103,22 +155,24 @@ void GroupSearch(benchmark::State& state, int balls) {
         state.SkipWithError("the board did not load");
         return;
     }
-    Ball* start = left.front();
+    Ball* start = left.front().get();
     std::vector<Ball*> group;
     group.reserve(static_cast<size_t>(balls));
-    for (auto _ : state) {
+    auto search = [&] {
         group.clear();
         start->CollectGroup(start->transform(), group);
         benchmark::DoNotOptimize(group.data());
-    }
+    };
+    for (auto _ : state) search();
     if (static_cast<int>(group.size()) != balls) state.SkipWithError("the search missed balls");
+    GridFill grid(balls, 8);
+    if (grid.Fill() != balls) state.SkipWithError("the flood fill missed cells");
+    double fill = NanosPerCall([&] { benchmark::DoNotOptimize(grid.Fill()); });
+    double searched = NanosPerCall(search);
     state.counters["balls"] = static_cast<double>(group.size());
+    state.counters["vs_flood_fill"] = searched / fill;
 }
-
-void BM_GroupSearch_Full72(benchmark::State& state) { GroupSearch(state, 72); }
-void BM_GroupSearch_500(benchmark::State& state) { GroupSearch(state, 500); }
-BENCHMARK(BM_GroupSearch_Full72)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_GroupSearch_500)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GroupSearch)->Arg(72)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 // The end check on the shipped 72-ball board with colours in small groups: a search from each
 // ball until a group of two turns up — and on a board with no group left, a search from every
@@ -138,7 +192,7 @@ void BM_EndCheck_NoGroupLeft72(benchmark::State& state) {
     size_t biggest = 0;
     for (auto _ : state) {
         biggest = 0;
-        for (Ball* ball : left) {
+        for (Ball* ball : engine::Live(left)) {
             group.clear();
             ball->CollectGroup(ball->transform(), group);
             biggest = std::max(biggest, group.size());
@@ -165,7 +219,7 @@ void BM_LevelFrame(benchmark::State& state) {
         if (++frame % 6 == 0) {
             // The first ball that has a partner, as a player would pick.
             std::vector<Ball*> group;
-            for (Ball* ball : game->mLeftBalls) {
+            for (Ball* ball : engine::Live(game->mLeftBalls)) {
                 group.clear();
                 ball->CollectGroup(ball->transform(), group);
                 if (group.size() >= 2) {

@@ -2,12 +2,14 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <thread>
 
 #include "engine/core/Statics.h"
 #include "engine/net/Net.h"
 #include "engine/net/WebRequest.h"
+#include "server/RewardServer.h"
 
 namespace {
 
@@ -43,5 +45,53 @@ void BM_NetLoopbackGet(benchmark::State& state) {
     thread.join();
 }
 BENCHMARK(BM_NetLoopbackGet)->Unit(benchmark::kMicrosecond);
+
+// Requests to the local reward server as the game makes them: 50 kept in flight (each reply
+// sends the next), pumped once a frame. `paced`: frames at 60 Hz on the real clock, as the app
+// runs; otherwise frames back to back. Reports the round trips per second of wall time.
+void RequestsInFlight(benchmark::State& state, bool paced) {
+    constexpr int kInFlight = 50;
+    engine::ResetStatics();
+    reward_server::RewardServer server(":memory:");
+    if (server.Start() < 0) {
+        state.SkipWithError("the server did not start");
+        return;
+    }
+    std::string url = server.url() + "/common/rate/config";
+    long completed = 0, failures = 0;
+    bool sending = true;
+    std::function<void()> send = [&] {
+        engine::net::WebRequest::Post(url, "{}")->Send([&](engine::net::WebRequest& r) {
+            ++completed;
+            if (r.responseCode() == 0) ++failures;
+            if (sending) send();
+        });
+    };
+    for (int i = 0; i < kInFlight; ++i) send();
+    using clock = std::chrono::steady_clock;
+    auto frame = std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / 60));
+    auto start = clock::now();
+    auto next = start;
+    long counted = 0;
+    for (auto _ : state) {
+        engine::net::Pump();
+        if (paced) {
+            next += frame;
+            std::this_thread::sleep_until(next);
+        }
+        counted = completed;
+    }
+    double seconds = std::chrono::duration<double>(clock::now() - start).count();
+    sending = false;
+    state.counters["requests_per_s"] = static_cast<double>(counted) / seconds;
+    state.counters["failures"] = static_cast<double>(failures);
+    engine::ResetStatics();
+    server.Stop();
+}
+void BM_RequestsAtFrameRate(benchmark::State& state) { RequestsInFlight(state, true); }
+void BM_RequestsTightLoop(benchmark::State& state) { RequestsInFlight(state, false); }
+// Three seconds of frames.
+BENCHMARK(BM_RequestsAtFrameRate)->Unit(benchmark::kMillisecond)->Iterations(180)->UseRealTime();
+BENCHMARK(BM_RequestsTightLoop)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace

@@ -82,11 +82,13 @@ void AudioManager::Forget(const Sound* sound) {
 
 void AudioManager::Update() {
     // A copy: finishing a sound calls back into game code, which may start or forget sounds.
-    auto current = sounds_;
-    for (auto& sound : current) {
+    // Kept between frames so the copy allocates nothing once it has grown.
+    updating_.assign(sounds_.begin(), sounds_.end());
+    for (auto& sound : updating_) {
         if (sound->source) sound->source->SetLoop(sound->loop);
         if (!sound->loop && sound->finished()) sound->Finish();
     }
+    updating_.clear();
 }
 
 void AudioManager::OnDestroy() {

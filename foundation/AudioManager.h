@@ -49,6 +49,7 @@ protected:
 
 private:
     std::vector<std::shared_ptr<Sound>> sounds_;
+    std::vector<std::shared_ptr<Sound>> updating_;
 };
 
 }  // namespace Halcyra

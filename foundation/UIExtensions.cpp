@@ -4,23 +4,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 
-namespace {
-std::mt19937& Rng() {
-    static std::mt19937 rng{std::random_device{}()};
-    return rng;
-}
-
-float Uniform(float lo, float hi) {
-    if (!(hi > lo)) return lo;
-    // Both ends included: draw over the closed range by nudging the open end.
-    std::uniform_real_distribution<float> dist(lo, std::nextafter(hi, hi + 1.0f));
-    return std::min(dist(Rng()), hi);
-}
-}  // namespace
 
 void UIExtensions::SetColorAlpha(engine::ui::Graphic* graphic, float a) {
     if (graphic) graphic->SetAlpha(a);
@@ -116,7 +104,7 @@ void UIExtensions::LookAt2D(engine::Transform* t, const engine::Transform* targe
 
 float UIExtensions::Delta(float number, float delta) {
     float d = std::fabs(delta);
-    return number + Uniform(-d, d);
+    return number + engine::Random::Range(-d, d);
 }
 
 float UIExtensions::DeltaPercent(float number, float percent) { return Delta(number, number * percent); }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Random.h"
 
 namespace engine {
 class GameObject;
@@ -63,10 +64,22 @@ public:
     static std::string AddVal(const std::string& str, const std::string& key, const std::string& val);
     static std::optional<std::string> GetVal(const std::string& str, const std::string& key);
 
-    // Fisher-Yates in place; the same seed gives the same order.
+    // Fisher-Yates in place; the same seed gives the same order. Without a seed the app's
+    // generator draws (engine::Random).
     template <typename T>
     static void Shuffle(std::vector<T>& list, std::optional<int> seed = std::nullopt) {
-        std::mt19937 rng(seed ? static_cast<std::mt19937::result_type>(*seed) : std::random_device{}());
+        if (seed) {
+            std::mt19937 rng(static_cast<std::mt19937::result_type>(*seed));
+            ShuffleWith(list, rng);
+        } else {
+            engine::Random::Generator rng;
+            ShuffleWith(list, rng);
+        }
+    }
+
+private:
+    template <typename T, typename Generator>
+    static void ShuffleWith(std::vector<T>& list, Generator& rng) {
         size_t n = list.size();
         while (n > 1) {
             std::uniform_int_distribution<size_t> pick(0, n - 1);

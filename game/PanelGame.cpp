@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Statics.h"
 #include "engine/core/Time.h"
@@ -271,24 +272,26 @@ void PanelGame::LoadLevel() {
 
 void PanelGame::SetupBalls() {
     mLeftBalls.clear();
-    if (levelInstance) mLeftBalls = levelInstance->gameObject()->GetComponentsInChildren<Ball>();
-    for (Ball* ball : mLeftBalls) ball->generation = levelGeneration;
+    if (levelInstance)
+        for (Ball* ball : levelInstance->gameObject()->GetComponentsInChildren<Ball>()) mLeftBalls.emplace_back(ball);
+    for (Ball* ball : engine::Live(mLeftBalls)) ball->generation = levelGeneration;
     if (curLvData->random_ball == 1) {
-        std::vector<Ball*> copy = mLeftBalls;
+        std::vector<Ball*> copy = engine::Live(mLeftBalls).ToVector();
+        auto rng = engine::Random::generator();
         for (int t = 0; t < kBallTypeCount; ++t) {
             int count = curLvData->Rate(t) * GameManager::BallsCount / 100;
             for (int k = 0; k < count && !copy.empty(); ++k) {
                 std::uniform_int_distribution<size_t> pick(0, copy.size() - 1);
-                size_t index = pick(RandomEngine());
+                size_t index = pick(rng);
                 copy[index]->Init(static_cast<BallType>(t));
                 copy.erase(copy.begin() + static_cast<std::ptrdiff_t>(index));
             }
         }
         for (Ball* ball : copy) ball->Init(BallType::RED);
     } else {
-        for (Ball* ball : mLeftBalls) ball->Init(ball->ballType);
+        for (Ball* ball : engine::Live(mLeftBalls)) ball->Init(ball->ballType);
     }
-    for (Ball* ball : mLeftBalls)
+    for (Ball* ball : engine::Live(mLeftBalls))
         if (ball->image) ball->image->SetMaterial(nullptr);
     PanelNewLevel::Show(curLvData->level, curLvData->target_score);
 }
@@ -325,7 +328,7 @@ void PanelGame::EndCheck() {
     if (!gm || Time::time() <= nextCheckTime || levelEnded || chainRunning || !gm->canPlay) return;
     nextCheckTime = static_cast<float>(Time::time()) + kCheckInterval;
     std::vector<Ball*> group;
-    for (Ball* ball : mLeftBalls) {
+    for (Ball* ball : engine::Live(mLeftBalls)) {
         group.clear();
         ball->CollectGroup(ball->transform(), group);
         if (group.size() >= 2) return;
@@ -339,6 +342,7 @@ int PanelGame::BonusFor(int ballsLeft) {
 }
 
 void PanelGame::FinishLevel() {
+    PruneLeftBalls();
     leftCount = static_cast<int32_t>(mLeftBalls.size());
     levelBonus = BonusFor(leftCount);
     engine::Transform* from = nullptr;
@@ -349,7 +353,7 @@ void PanelGame::FinishLevel() {
     auto effect = std::make_shared<BallsEffect>();
     effect->eraseSound = kEraseSound;
     float delay = 0.1f;
-    for (Ball* ball : mLeftBalls) {
+    for (Ball* ball : engine::Live(mLeftBalls)) {
         ball->effect = effect;
         engine::Destroy(ball->gameObject(), delay);
         delay += 0.05f;
@@ -406,6 +410,10 @@ void PanelGame::AfterInThisAttempt(float seconds, std::function<void()> step) {
 void PanelGame::DelayEndCheck(float seconds) { nextCheckTime = static_cast<float>(Time::time()) + seconds; }
 
 void PanelGame::RemoveLeftBall(const Ball* ball) { std::erase(mLeftBalls, ball); }
+
+void PanelGame::PruneLeftBalls() {
+    std::erase_if(mLeftBalls, [](const engine::Ref<Ball>& ball) { return !ball; });
+}
 
 bool PanelGame::IsOnBoard(const Ball* ball) const {
     return ball && std::find(mLeftBalls.begin(), mLeftBalls.end(), ball) != mLeftBalls.end();
@@ -501,9 +509,3 @@ void PanelGame::GuideBonus() {
     if (mBonus) ShowGuide(mBonus.get(), kBonusGuide);
 }
 
-std::mt19937& PanelGame::RandomEngine() {
-    static std::mt19937 rng{std::random_device{}()};
-    return rng;
-}
-
-void PanelGame::SetRandomSeed(uint32_t seed) { RandomEngine().seed(seed); }

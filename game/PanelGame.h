@@ -2,10 +2,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
+#include "engine/core/LiveRefs.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "foundation/EventCenter.h"
@@ -90,7 +90,9 @@ public:
     engine::Ref<engine::GameObject> mBonusIcon, mNewcomer;
     engine::Ref<engine::GameObject> mLevelRoot;
     std::string mDefaultLevel = "Levels/Default";
-    std::vector<Ball*> mLeftBalls;  // balls still on the board, in board order (removed before they go)
+    // Balls still on the board, in board order (removed before they go). Handles: a ball
+    // destroyed by other means reads as gone; loops go through engine::Live.
+    std::vector<engine::Ref<Ball>> mLeftBalls;
     engine::Ref<engine::Transform> levelInstance;
     float nextCheckTime = 0;
     std::shared_ptr<LevelsData> curLvData;
@@ -134,15 +136,14 @@ public:
     // What each booster does once its advert has been watched.
     void GrantBooster(Booster booster);
 
+    // Drops the handles of balls that are gone.
+    void PruneLeftBalls();
     // Removes a ball from mLeftBalls (nothing when it is not there).
     void RemoveLeftBall(const Ball* ball);
     bool IsOnBoard(const Ball* ball) const;
 
     // The end-of-level bonus for `ballsLeft` balls: 1150 − 35m − 5m², m = min(left, 11).
     static int BonusFor(int ballsLeft);
-    // Seeds the colouring and the refresh booster's shuffle (the app's --seed, tests).
-    static void SetRandomSeed(uint32_t seed);
-    static std::mt19937& RandomEngine();
     static void RegisterTemplate();
 
 protected:

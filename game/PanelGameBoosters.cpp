@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -196,7 +197,7 @@ void PanelGame::FireBomb() {
     }
     std::vector<Ball*> hits;
     float reach = gm->BoardDistance(kBombRadius);
-    for (Ball* ball : mLeftBalls) {
+    for (Ball* ball : engine::Live(mLeftBalls)) {
         engine::Vector2 d = ball->transform()->position().xy() - at.xy();
         if (d.magnitude() < reach) hits.push_back(ball);
     }
@@ -237,7 +238,7 @@ engine::Task PanelGame::SameColourChain(int generation) {
     std::vector<engine::Ref<Ball>> chain{start};
     RemoveLeftBall(start);
     std::vector<Ball*> same;
-    for (Ball* ball : mLeftBalls)
+    for (Ball* ball : engine::Live(mLeftBalls))
         if (ball->ballType == start->ballType && !ball->erased) same.push_back(ball);
     for (Ball* ball : same) {
         RemoveLeftBall(ball);
@@ -307,7 +308,7 @@ void PanelGame::RunRefresh() {
     AfterInThisAttempt(0.1f, [this] { Recolour(); });
     refreshFade = 1;
     refreshing = true;
-    for (Ball* ball : mLeftBalls)
+    for (Ball* ball : engine::Live(mLeftBalls))
         if (ball->image && gm) ball->image->SetMaterial(gm->freshMaterial);
     AfterInThisAttempt(0.4f, [this, generation] {
         if (levelInstance)
@@ -328,19 +329,20 @@ void PanelGame::UpdateRefreshFade() {
     if (gm && gm->freshMaterial) gm->freshMaterial->SetFloat(kRefreshFadeProperty, refreshFade);
     // The balls fade back in as the new colours settle.
     float alpha = std::clamp(1 - 0.7f * refreshFade, 0.3f, 1.0f);
-    for (Ball* ball : mLeftBalls)
+    for (Ball* ball : engine::Live(mLeftBalls))
         if (ball->image) ball->image->SetAlpha(alpha);
     refreshFade -= 0.03f;
 }
 
 void PanelGame::Recolour() {
     int counts[kBallTypeCount] = {};
-    for (Ball* ball : mLeftBalls) ++counts[static_cast<int>(ball->ballType)];
-    std::vector<Ball*> copy = mLeftBalls;
+    for (Ball* ball : engine::Live(mLeftBalls)) ++counts[static_cast<int>(ball->ballType)];
+    std::vector<Ball*> copy = engine::Live(mLeftBalls).ToVector();
+    auto rng = engine::Random::generator();
     for (int t = 0; t < kBallTypeCount; ++t)
         for (int k = 0; k < counts[t] && !copy.empty(); ++k) {
             std::uniform_int_distribution<size_t> pick(0, copy.size() - 1);
-            size_t index = pick(RandomEngine());
+            size_t index = pick(rng);
             copy[index]->Init(static_cast<BallType>(t));
             copy.erase(copy.begin() + static_cast<std::ptrdiff_t>(index));
         }
@@ -353,6 +355,7 @@ void PanelGame::RunClearAll() {
     GameManager* gm = Manager();
     int generation = levelGeneration;
     gm->canPlay = false;
+    PruneLeftBalls();
     if (mLeftBalls.empty()) {
         gm->canPlay = true;
         EndBooster(generation);
@@ -367,8 +370,10 @@ void PanelGame::RunClearAll() {
     });
     float delay = 0.02f;
     for (auto it = mLeftBalls.rbegin(); it != mLeftBalls.rend(); ++it) {
-        (*it)->eraseType = 4;
-        engine::Destroy((*it)->gameObject(), delay);
+        Ball* ball = it->get();
+        if (!ball) continue;
+        ball->eraseType = 4;
+        engine::Destroy(ball->gameObject(), delay);
         delay += 0.02f;
     }
     VibrateTool::Vibrate(800);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
@@ -40,8 +41,8 @@ bool ParseOptions(int argc, char** argv, AppOptions& opt, std::string& error) {
             opt.frames = static_cast<int>(n);
             ++i;
         } else if (a == "--seed") {
-            if (!v || !ParseLong(v, n)) return false;
-            opt.seed = n;
+            if (!v || !ParseLong(v, n) || n < 0 || n > static_cast<long>(UINT32_MAX)) return false;
+            opt.seed = static_cast<uint32_t>(n);
             ++i;
         } else if (a == "--screenshot" || a == "--server" || a == "--data-dir") {
             if (!v || !*v) return false;
@@ -53,6 +54,18 @@ bool ParseOptions(int argc, char** argv, AppOptions& opt, std::string& error) {
     }
     error.clear();
     return true;
+}
+
+uint32_t SeedRandom(const AppOptions& opt) {
+    uint32_t seed = 0;
+    if (opt.seed) {
+        seed = *opt.seed;
+        engine::Random::SetSeed(seed);
+    } else {
+        seed = engine::Random::SeedFromClock();
+    }
+    engine::Log::Info("random seed {}", seed);
+    return seed;
 }
 
 int RunApp(const AppOptions& opt, const std::function<void(const AppOptions&)>& buildScene) {
@@ -79,6 +92,7 @@ int RunApp(const AppOptions& opt, const std::function<void(const AppOptions&)>& 
         renderSystem.SetRenderer(std::make_unique<engine::render::SoftwareRenderer>(opt.width, opt.height));
     }
 
+    SeedRandom(opt);
     buildScene(opt);
 
     // Headless without a frame count draws one frame; a window runs until it is closed.

@@ -36,36 +36,6 @@ using Json = nlohmann::json;
 
 namespace {
 
-// Steps the delayed answers of every host with timers in this world, once a frame.
-class DesktopHostTimers {
-public:
-    DesktopHostTimers() {
-        hook_ = engine::World::Current().AddFrameHook(engine::World::Phase::Network, [this] { Run(); });
-    }
-    ~DesktopHostTimers() {
-        if (engine::World* w = engine::World::CurrentOrNull()) w->RemoveFrameHook(hook_);
-    }
-    DesktopHostTimers(const DesktopHostTimers&) = delete;
-    DesktopHostTimers& operator=(const DesktopHostTimers&) = delete;
-
-    void Add(const std::shared_ptr<DesktopHost>& host) {
-        for (const auto& h : hosts_)
-            if (h.lock() == host) return;
-        hosts_.push_back(host);
-    }
-
-private:
-    void Run() {
-        auto hosts = hosts_;  // a timer may schedule more
-        for (const auto& weak : hosts)
-            if (auto host = weak.lock()) host->RunDueTimers();
-        std::erase_if(hosts_, [](const auto& w) { return w.expired(); });
-    }
-
-    int hook_ = 0;
-    std::vector<std::weak_ptr<DesktopHost>> hosts_;
-};
-
 const std::string* TextArg(const Args& args, size_t i) {
     return i < args.size() ? std::get_if<std::string>(&args[i]) : nullptr;
 }
@@ -81,6 +51,8 @@ std::optional<std::vector<std::string>> Texts(const Args& args, size_t first, si
     }
     return out;
 }
+
+CallResult BadArguments(const std::string& method) { return CallResult::Fail("bad arguments for " + method); }
 
 bool ValidDeviceId(const std::string& id) {
     if (id.empty() || id.size() > 128) return false;
@@ -197,155 +169,192 @@ void DesktopHost::Answer(const std::string& id, const std::string& payload) {
 }
 
 void DesktopHost::After(double seconds, std::function<void()> action) {
-    timers_.push_back({engine::Time::realtimeSinceStartup() + seconds, std::move(action)});
-    if (engine::World* w = engine::World::CurrentOrNull()) w->Service<DesktopHostTimers>().Add(shared_from_this());
-}
-
-void DesktopHost::RunDueTimers() {
-    double now = engine::Time::realtimeSinceStartup();
-    std::vector<Timer> due;
-    for (auto it = timers_.begin(); it != timers_.end();) {
-        if (it->due <= now) {
-            due.push_back(std::move(*it));
-            it = timers_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    // Earlier deadlines first; equal ones in the order they were set.
-    std::stable_sort(due.begin(), due.end(), [](const Timer& a, const Timer& b) { return a.due < b.due; });
-    for (auto& t : due) t.action();
+    engine::World* world = engine::World::CurrentOrNull();
+    if (!world) return;  // no frame loop to wait in
+    // Nothing is answered for a host that is gone by then.
+    std::weak_ptr<DesktopHost> weak = weak_from_this();
+    world->Invoke(
+        [weak, action = std::move(action)] {
+            if (weak.lock()) action();
+        },
+        seconds, engine::TimeClock::Real);
 }
 
 CallResult DesktopHost::CallStatic(const std::string& method, const Args& args) {
-    auto bad = [&] { return CallResult::Fail("bad arguments for " + method); };
+    const auto& operations = Operations();
+    auto it = operations.find(method);
+    if (it == operations.end()) return CallResult::UnknownMethod();
     // Reply operations carry their callback id last.
     const std::string id = args.empty() || !TextArg(args, args.size() - 1) ? std::string() : *TextArg(args, args.size() - 1);
+    return it->second(*this, Call{method, args, id});
+}
 
-    if (method == NativeProtocol::SDKInit || method == NativeProtocol::LoginAgain) {
-        bool init = method == NativeProtocol::SDKInit;
-        auto t = Texts(args, 0, init ? 2 : 1);
-        if (!t) return bad();
-        Login(id, init ? (*t)[0] : std::string(), init);
-        return {};
-    }
-    if (method == NativeProtocol::GetLanguagesAndCountry) {
-        if (!Texts(args, 0, 1)) return bad();
-        std::string culture = engine::Application::currentCultureName();
-        Answer(id, culture.empty() ? "en-US" : culture);
-        return {};
-    }
-    if (method == NativeProtocol::ReportEvent || method == NativeProtocol::ReportUserProfile) {
-        bool event = method == NativeProtocol::ReportEvent;
-        auto t = Texts(args, 0, event ? 3 : 2);
-        if (!t) return bad();
+// The native operations by name. Each checks its arguments (all texts, their count) and
+// refuses others with "bad arguments for <name>".
+const DesktopHost::OperationTable& DesktopHost::Operations() {
+    using P = NativeProtocol;
+
+    static const Operation login = [](DesktopHost& host, const Call& c) {
+        bool init = c.method == P::SDKInit;
+        auto t = Texts(c.args, 0, init ? 2 : 1);
+        if (!t) return BadArguments(c.method);
+        host.Login(c.id, init ? (*t)[0] : std::string(), init);
+        return CallResult{};
+    };
+    static const Operation culture = [](DesktopHost&, const Call& c) {
+        if (!Texts(c.args, 0, 1)) return BadArguments(c.method);
+        std::string name = engine::Application::currentCultureName();
+        Answer(c.id, name.empty() ? "en-US" : name);
+        return CallResult{};
+    };
+    static const Operation report = [](DesktopHost& host, const Call& c) {
+        bool event = c.method == P::ReportEvent;
+        auto t = Texts(c.args, 0, event ? 3 : 2);
+        if (!t) return BadArguments(c.method);
         if (event)
-            Report("event", (*t)[0], (*t)[1]);
+            host.Report("event", (*t)[0], (*t)[1]);
         else
-            Report("profile", "", (*t)[0]);
-        Answer(id, NativeProtocol::SuccessWord);
-        return {};
-    }
-    if (method == NativeProtocol::ReportAFEvent) {
-        auto t = Texts(args, 1, 2);
-        if (!t) return bad();
-        Report("attribution", (*t)[0], (*t)[1]);
-        return {};
-    }
-    if (method == NativeProtocol::GetCoinConfigList) {
-        if (!Texts(args, 0, 1)) return bad();
-        CoinCall(id, kCoinConfigListPath, Json(), "coinConfigList", "GetCoinConfigList");
-        return {};
-    }
-    if (method == NativeProtocol::GetUserCoinInfo || method == NativeProtocol::GenerateCoinSysCode) {
-        auto t = Texts(args, 0, 2);
-        if (!t) return bad();
-        bool info = method == NativeProtocol::GetUserCoinInfo;
-        CoinCall(id, info ? kUserCoinInfoPath : kGenerateCoinPath, Json{{"sysCode", (*t)[0]}},
-                 info ? "userCoin" : "coinConfig", info ? "GetUserCoinInfo" : "GenerateCoinSysCode");
-        return {};
-    }
-    if (method == NativeProtocol::GetUserCoinInfoSysCode) {
-        auto t = Texts(args, 0, 3);
-        if (!t) return bad();
-        CoinCall(id, kUserCoinInfoCodePath, Json{{"sysCode", (*t)[0]}, {"coinCode", (*t)[1]}}, nullptr,
-                 "GetUserCoinInfoSysCode");
-        return {};
-    }
-    if (method == NativeProtocol::AddUserScore || method == NativeProtocol::SubUserScore) {
-        auto t = Texts(args, 0, 5);
-        if (!t) return bad();
-        bool add = method == NativeProtocol::AddUserScore;
+            host.Report("profile", "", (*t)[0]);
+        Answer(c.id, P::SuccessWord);
+        return CallResult{};
+    };
+    static const Operation attribution = [](DesktopHost& host, const Call& c) {
+        auto t = Texts(c.args, 1, 2);
+        if (!t) return BadArguments(c.method);
+        host.Report("attribution", (*t)[0], (*t)[1]);
+        return CallResult{};
+    };
+    static const Operation coinConfigList = [](DesktopHost& host, const Call& c) {
+        if (!Texts(c.args, 0, 1)) return BadArguments(c.method);
+        host.CoinCall(c.id, kCoinConfigListPath, Json(), "coinConfigList", "GetCoinConfigList");
+        return CallResult{};
+    };
+    static const Operation coinBySysCode = [](DesktopHost& host, const Call& c) {
+        auto t = Texts(c.args, 0, 2);
+        if (!t) return BadArguments(c.method);
+        bool info = c.method == P::GetUserCoinInfo;
+        host.CoinCall(c.id, info ? kUserCoinInfoPath : kGenerateCoinPath, Json{{"sysCode", (*t)[0]}},
+                      info ? "userCoin" : "coinConfig", info ? "GetUserCoinInfo" : "GenerateCoinSysCode");
+        return CallResult{};
+    };
+    static const Operation coinByCode = [](DesktopHost& host, const Call& c) {
+        auto t = Texts(c.args, 0, 3);
+        if (!t) return BadArguments(c.method);
+        host.CoinCall(c.id, kUserCoinInfoCodePath, Json{{"sysCode", (*t)[0]}, {"coinCode", (*t)[1]}}, nullptr,
+                      "GetUserCoinInfoSysCode");
+        return CallResult{};
+    };
+    static const Operation score = [](DesktopHost& host, const Call& c) {
+        auto t = Texts(c.args, 0, 5);
+        if (!t) return BadArguments(c.method);
+        bool add = c.method == P::AddUserScore;
         Json body = {{"sysCode", (*t)[0]}, {"coinCode", (*t)[1]}, {"backup", (*t)[2]}, {"coinCount", CoinCount((*t)[3])}};
-        CoinCall(id, add ? kAddScorePath : kSubScorePath, std::move(body), nullptr, add ? "AddUserScore" : "SubUserScore");
-        return {};
-    }
-    if (method == NativeProtocol::PlayAd) {
-        auto t = Texts(args, 1, 4);
-        if (!t) return bad();
-        PlayAdvert(id, (*t)[0], (*t)[1]);
-        return {};
-    }
-    if (method == NativeProtocol::CopyToClipBoard) {
-        auto t = Texts(args, 1, 1);
-        if (!t) return bad();
+        host.CoinCall(c.id, add ? kAddScorePath : kSubScorePath, std::move(body), nullptr,
+                      add ? "AddUserScore" : "SubUserScore");
+        return CallResult{};
+    };
+    static const Operation playAd = [](DesktopHost& host, const Call& c) {
+        auto t = Texts(c.args, 1, 4);
+        if (!t) return BadArguments(c.method);
+        host.PlayAdvert(c.id, (*t)[0], (*t)[1]);
+        return CallResult{};
+    };
+    static const Operation clipboard = [](DesktopHost&, const Call& c) {
+        auto t = Texts(c.args, 1, 1);
+        if (!t) return BadArguments(c.method);
         engine::Application::SetClipboardText((*t)[0]);
-        return {};
-    }
-    if (method == NativeProtocol::OpenLazada) {
-        auto t = Texts(args, 1, 2);
-        if (!t) return bad();
+        return CallResult{};
+    };
+    static const Operation openLazada = [](DesktopHost&, const Call& c) {
+        auto t = Texts(c.args, 1, 2);
+        if (!t) return BadArguments(c.method);
         engine::Application::OpenURL((*t)[1]);
-        return {};
-    }
-    if (method == NativeProtocol::OpenGame) {
-        auto t = Texts(args, 1, 4);
-        if (!t) return bad();
+        return CallResult{};
+    };
+    static const Operation openGame = [](DesktopHost&, const Call& c) {
+        auto t = Texts(c.args, 1, 4);
+        if (!t) return BadArguments(c.method);
         // No partner app runs here: its link opens in the browser, and the launch reports failure.
         engine::Application::OpenURL((*t)[2]);
-        Answer(id, NativeProtocol::FailureWord);
-        return {};
-    }
-    if (method == NativeProtocol::SendEmail) {
-        auto t = Texts(args, 1, 3);
-        if (!t) return bad();
+        Answer(c.id, P::FailureWord);
+        return CallResult{};
+    };
+    static const Operation sendEmail = [](DesktopHost&, const Call& c) {
+        auto t = Texts(c.args, 1, 3);
+        if (!t) return BadArguments(c.method);
         // The desktop opens http(s) links only: the mailto link is refused, and says so in the log.
         if (!engine::Application::OpenURL(kMailtoPrefix + (*t)[0]))
             engine::Log::Info("desktop host: no mail composer here; the e-mail was not sent");
-        return {};
-    }
-    if (method == NativeProtocol::Invite) {
-        if (!Texts(args, 1, 2)) return bad();
-        Answer(id, NativeProtocol::SuccessWord);
-        return {};
-    }
-    if (method == NativeProtocol::OpenWithdraw) {
-        if (!Texts(args, 1, 2)) return bad();
-        Answer(id, NativeProtocol::FailureWord);  // no native withdraw page on the desktop
-        return {};
-    }
-    if (method == NativeProtocol::IsInstalled) {
-        auto t = Texts(args, 1, 1);
-        if (!t) return bad();
-        const auto& installed = config_.installedPackages;
+        return CallResult{};
+    };
+    static const Operation invite = [](DesktopHost&, const Call& c) {
+        if (!Texts(c.args, 1, 2)) return BadArguments(c.method);
+        Answer(c.id, P::SuccessWord);
+        return CallResult{};
+    };
+    static const Operation openWithdraw = [](DesktopHost&, const Call& c) {
+        if (!Texts(c.args, 1, 2)) return BadArguments(c.method);
+        Answer(c.id, P::FailureWord);  // no native withdraw page on the desktop
+        return CallResult{};
+    };
+    static const Operation isInstalled = [](DesktopHost& host, const Call& c) {
+        auto t = Texts(c.args, 1, 1);
+        if (!t) return BadArguments(c.method);
+        const auto& installed = host.config_.installedPackages;
         return CallResult(std::find(installed.begin(), installed.end(), (*t)[0]) != installed.end());
-    }
-    if (method == NativeProtocol::IsOKSpinReady) return Texts(args, 0, 1) ? CallResult(false) : bad();
-    if (method == NativeProtocol::GetAdId) return std::string(NativeProtocol::AdIdPlaceholder);
-    if (method == NativeProtocol::GetVersionCode) return config_.versionCode;
-    if (method == NativeProtocol::GetFirstAdEcpm) return 0.0f;
-    if (method == NativeProtocol::GetLazadaMacro) {
-        auto t = Texts(args, 1, 2);
-        if (!t) return bad();
-        return kLazadaHead + (*t)[0] + kLazadaMiddle + (*t)[1];
-    }
-    if (method == NativeProtocol::ShowBanner || method == NativeProtocol::HideBanner ||
-        method == NativeProtocol::InitApplovinMax || method == NativeProtocol::ShowMediationDebugger ||
-        method == NativeProtocol::OpenOKSpin || method == NativeProtocol::InitOKSpin) {
-        engine::Log::Info("desktop host: {} (nothing to show on the desktop)", method);
-        return {};
-    }
-    return CallResult::UnknownMethod();
+    };
+    static const Operation isOkSpinReady = [](DesktopHost&, const Call& c) {
+        return Texts(c.args, 0, 1) ? CallResult(false) : BadArguments(c.method);
+    };
+    static const Operation adId = [](DesktopHost&, const Call&) {
+        return CallResult(std::string(P::AdIdPlaceholder));
+    };
+    static const Operation versionCode = [](DesktopHost& host, const Call&) { return CallResult(host.config_.versionCode); };
+    static const Operation firstAdEcpm = [](DesktopHost&, const Call&) { return CallResult(0.0f); };
+    static const Operation lazadaMacro = [](DesktopHost&, const Call& c) {
+        auto t = Texts(c.args, 1, 2);
+        if (!t) return BadArguments(c.method);
+        return CallResult(kLazadaHead + (*t)[0] + kLazadaMiddle + (*t)[1]);
+    };
+    static const Operation nothingToShow = [](DesktopHost&, const Call& c) {
+        engine::Log::Info("desktop host: {} (nothing to show on the desktop)", c.method);
+        return CallResult{};
+    };
+
+    static const OperationTable table = {
+        {P::SDKInit, login},
+        {P::LoginAgain, login},
+        {P::GetLanguagesAndCountry, culture},
+        {P::ReportEvent, report},
+        {P::ReportUserProfile, report},
+        {P::ReportAFEvent, attribution},
+        {P::GetCoinConfigList, coinConfigList},
+        {P::GetUserCoinInfo, coinBySysCode},
+        {P::GenerateCoinSysCode, coinBySysCode},
+        {P::GetUserCoinInfoSysCode, coinByCode},
+        {P::AddUserScore, score},
+        {P::SubUserScore, score},
+        {P::PlayAd, playAd},
+        {P::CopyToClipBoard, clipboard},
+        {P::OpenLazada, openLazada},
+        {P::OpenGame, openGame},
+        {P::SendEmail, sendEmail},
+        {P::Invite, invite},
+        {P::OpenWithdraw, openWithdraw},
+        {P::IsInstalled, isInstalled},
+        {P::IsOKSpinReady, isOkSpinReady},
+        {P::GetAdId, adId},
+        {P::GetVersionCode, versionCode},
+        {P::GetFirstAdEcpm, firstAdEcpm},
+        {P::GetLazadaMacro, lazadaMacro},
+        {P::ShowBanner, nothingToShow},
+        {P::HideBanner, nothingToShow},
+        {P::InitApplovinMax, nothingToShow},
+        {P::ShowMediationDebugger, nothingToShow},
+        {P::OpenOKSpin, nothingToShow},
+        {P::InitOKSpin, nothingToShow},
+    };
+    return table;
 }
 
 void DesktopHost::Login(const std::string& id, const std::string& loginConfigJson, bool withHeader) {

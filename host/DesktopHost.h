@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/interop/NativeClass.h"
@@ -18,7 +20,7 @@
 // engine::net::WebRequests: they complete in the frame loop's network step, on the main
 // thread, and the answer is queued with interop::MessageQueue::SendMessage from there, so no
 // thread of our own is needed and tests on a fake clock stay deterministic. Delayed answers
-// (the advert series) wait on the engine's real-time clock, checked once a frame.
+// (the advert series) are the world's delayed calls on the real-time clock.
 //
 // Main thread only (the bridge calls it from the main thread).
 class DesktopHost : public engine::interop::NativeClass, public std::enable_shared_from_this<DesktopHost> {
@@ -88,9 +90,6 @@ public:
     std::string reportFilePath() const;
     bool loggedIn() const { return !adHeader_.empty(); }
 
-    // Runs the delayed answers that are due (the frame loop does this once a frame).
-    void RunDueTimers();
-
 private:
     using Args = engine::interop::Args;
     using CallResult = engine::interop::CallResult;
@@ -98,8 +97,19 @@ private:
 
     std::string DataDir() const;
 
+    // One native operation, as CallStatic hands it over.
+    struct Call {
+        const std::string& method;
+        const Args& args;
+        const std::string& id;  // the callback id, carried last by the operations that reply
+    };
+    using Operation = CallResult (*)(DesktopHost& host, const Call& call);
+    using OperationTable = std::unordered_map<std::string_view, Operation>;
+    static const OperationTable& Operations();
+
     // Queues "<id>|<payload>" to the persistent host object's callback entry.
     static void Answer(const std::string& id, const std::string& payload);
+    // Runs `action` after `seconds` of real time, in the frame loop, while this host lives.
     void After(double seconds, std::function<void()> action);
 
     void Login(const std::string& id, const std::string& loginConfigJson, bool withHeader);
@@ -117,12 +127,6 @@ private:
     std::string deviceId_;
     std::string adHeader_;
     int64_t userId_ = 0;
-
-    struct Timer {
-        double due;
-        std::function<void()> action;
-    };
-    std::vector<Timer> timers_;
 
     std::shared_ptr<engine::interop::NativeClass> activityClass_;
 };

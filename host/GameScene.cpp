@@ -1,15 +1,14 @@
 #include "host/GameScene.h"
 
-#include <cstdint>
-
+#include "engine/core/Random.h"
 #include "game/GameManager.h"
-#include "game/PanelGame.h"
 #include "host/AppStartup.h"
 
 namespace host {
 
 std::unique_ptr<AppStartup> BuildGameScene(const AppOptions& options) {
-    if (options.seed >= 0) PanelGame::SetRandomSeed(static_cast<uint32_t>(options.seed));
+    // The app has seeded already (RunApp); a caller that builds the scene alone seeds here.
+    if (options.seed) engine::Random::SetSeed(*options.seed);
 
     RewardStartupOptions startupOptions;
     startupOptions.serverUrl = options.server;

@@ -11,7 +11,8 @@ namespace reward_server {
 namespace {
 
 Reply Verify(RequestContext& ctx) {
-    auto header = nlohmann::json::parse(ctx.request().get_header_value(protocol::kAdHeaderName), nullptr, false);
+    nlohmann::json header = RequestContext::ReadObject(ctx.request().get_header_value(protocol::kAdHeaderName))
+                                .value_or(nlohmann::json());
     int64_t ts = 0;
     if (header.is_object() && header.contains(protocol::kHeaderTime) && header[protocol::kHeaderTime].is_string())
     {

@@ -13,9 +13,8 @@ const nlohmann::json* RequestContext::Body() {
         bodyRead_ = true;
         if (bodyText_.empty()) {
             body_ = nlohmann::json::object();
-        } else if (::protocol::JsonTextAdmissible(bodyText_)) {
-            auto parsed = nlohmann::json::parse(bodyText_, nullptr, false);
-            if (parsed.is_object()) body_ = std::move(parsed);
+        } else {
+            body_ = ReadObject(bodyText_);
         }
     }
     return body_ ? &*body_ : nullptr;
@@ -43,6 +42,13 @@ std::optional<Reply> RequestContext::ApplyFaults(int64_t userId) {
     if (fault.malformed) return Reply::Raw(200, R"({"code":0,"message":"","data":{"trunc)");
     if (fault.code != 0) return Reply::Fail(fault.code, fault.message);
     return std::nullopt;
+}
+
+std::optional<nlohmann::json> RequestContext::ReadObject(std::string_view text) {
+    if (!::protocol::JsonTextAdmissible(text)) return std::nullopt;
+    auto parsed = nlohmann::json::parse(text, nullptr, false);
+    if (!parsed.is_object()) return std::nullopt;
+    return parsed;
 }
 
 int64_t RequestContext::NowMs() {

@@ -50,6 +50,10 @@ public:
 
     static int64_t NowMs();
 
+    // Outside JSON text (a body, the advert header) read as an object: nullopt when it is not
+    // JSON, not an object, holds a NUL byte or nests too deep for the JSON library.
+    static std::optional<nlohmann::json> ReadObject(std::string_view text);
+
 private:
     const httplib::Request& request_;
     std::string_view bodyText_;

@@ -7,7 +7,6 @@
 #include <fmt/format.h>
 #include <openssl/crypto.h>
 
-#include "protocol/JsonDepth.h"
 #include "server/AccountStore.h"
 #include "server/AdminSetting.h"
 #include "server/Protocol.h"
@@ -177,10 +176,9 @@ Reply RewardServer::Dispatch(RequestContext& ctx) {
     std::string claim;  // the signed claim recorded for this request
     if (route->auth == RouteAuth::AdHeader) {
         if (!req.has_header(protocol::kAdHeaderName)) return Unauthorized();
-        const std::string headerText = req.get_header_value(protocol::kAdHeaderName);
-        if (!::protocol::JsonTextAdmissible(headerText)) return Unauthorized();
-        auto header = nlohmann::json::parse(headerText, nullptr, false);
-        if (!header.is_object()) return Unauthorized();
+        auto read = RequestContext::ReadObject(req.get_header_value(protocol::kAdHeaderName));
+        if (!read) return Unauthorized();
+        const nlohmann::json& header = *read;
         std::string idText = TextMember(header, protocol::kHeaderUserId);
         int64_t userId = 0;
         auto [end, ec] = std::from_chars(idText.data(), idText.data() + idText.size(), userId);

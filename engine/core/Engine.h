@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/Random.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Statics.h"
 #include "engine/core/Task.h"

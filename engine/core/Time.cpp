@@ -11,6 +11,7 @@ Time::State& Time::state() {
 
 static StaticReset resetTime([] { Time::SetTimeScale(1); });
 
+double Time::Now(TimeClock clock) { return clock == TimeClock::Real ? state().realtime : state().time; }
 double Time::time() { return state().time; }
 double Time::unscaledTime() { return state().unscaledTime; }
 double Time::realtimeSinceStartup() { return state().realtime; }

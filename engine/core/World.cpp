@@ -11,8 +11,7 @@ namespace engine {
 
 namespace {
 World* current = nullptr;
-// Float steps of 1/60 s add up to a hair under whole seconds; waits allow for that.
-constexpr double kTimeEpsilon = 1e-6;
+constexpr double kTimeEpsilon = Time::kDueTolerance;
 }  // namespace
 
 // ---- coroutine plumbing ----
@@ -138,24 +137,26 @@ void World::RunFrameBody() {
 
 int World::AddFrameHook(Phase phase, std::function<void()> hook) {
     int id = nextHookId_++;
-    hooks_.push_back({id, phase, std::move(hook)});
+    hooks_.push_back({id, phase, std::move(hook), false});
     return id;
 }
 
 void World::RemoveFrameHook(int id) {
-    // Cleared in place so a hook may remove itself or another while hooks run.
+    // Only marked: a hook may remove itself or another while hooks run, and the function must
+    // outlive its own call. Removed hooks are dropped after a pass that may drop them.
     for (auto& h : hooks_)
-        if (h.id == id) h.fn = nullptr;
+        if (h.id == id) h.removed = true;
 }
 
 void World::RunHooks(Phase phase) {
+    // Called in place, not copied: a copy of each hook's function would allocate every frame.
     for (size_t i = 0; i < hooks_.size(); ++i) {
-        if (hooks_[i].phase != phase || !hooks_[i].fn) continue;
-        auto fn = hooks_[i].fn;
-        fn();
+        Hook& hook = hooks_[i];
+        if (hook.phase != phase || hook.removed || !hook.fn) continue;
+        hook.fn();
     }
     if (!inFrame_ || phase == Phase::Render)
-        std::erase_if(hooks_, [](const Hook& h) { return !h.fn; });
+        std::erase_if(hooks_, [](const Hook& h) { return h.removed; });
 }
 
 std::vector<GameObject*> World::roots() const {
@@ -406,32 +407,64 @@ void World::RunCoroutines(bool endOfFrame) {
 // ---- invokes ----
 
 void World::AddInvoke(detail::InvokeRecord record) {
+    record.id = nextInvokeId_++;
     invokes_.push_back(std::make_shared<detail::InvokeRecord>(std::move(record)));
+}
+
+uint64_t World::Invoke(std::function<void()> fn, double delaySeconds, TimeClock clock) {
+    if (!fn) return 0;
+    detail::InvokeRecord r;
+    r.owned = false;
+    r.fn = std::move(fn);
+    r.clock = clock;
+    r.due = Time::Now(clock) + std::max(0.0, delaySeconds);
+    AddInvoke(std::move(r));
+    return invokes_.back()->id;
+}
+
+void World::CancelInvoke(uint64_t id) {
+    for (auto& r : invokes_)
+        if (r->id == id) r->cancelled = true;
+}
+
+bool World::IsInvoking(uint64_t id) const {
+    for (auto& r : invokes_)
+        if (r->id == id && !r->cancelled) return true;
+    return false;
 }
 
 void World::CancelInvokes(const Component* owner, std::string_view name, bool all) {
     for (auto& r : invokes_)
-        if (r->owner.get() == owner && (all || r->name == name)) r->cancelled = true;
+        if (r->owned && r->owner.get() == owner && (all || r->name == name)) r->cancelled = true;
 }
 
 bool World::IsInvoking(const Component* owner, std::string_view name) const {
     for (auto& r : invokes_)
-        if (!r->cancelled && r->owner.get() == owner && r->name == name) return true;
+        if (!r->cancelled && r->owned && r->owner.get() == owner && r->name == name) return true;
     return false;
 }
 
 void World::RunInvokes() {
     if (invokes_.empty()) return;
-    double t = Time::time() + kTimeEpsilon;
-    size_t count = invokes_.size();
+    // A call whose component is gone ends unrun, also when an earlier call of this step destroyed it.
+    auto ended = [](detail::InvokeRecord& r) {
+        if (!r.cancelled && r.owned && !r.owner) r.cancelled = true;
+        return r.cancelled;
+    };
+    dueInvokes_.clear();
+    size_t count = invokes_.size();  // ones made during this step wait for the next
     for (size_t i = 0; i < count; ++i) {
-        auto r = invokes_[i];
-        if (r->cancelled) continue;
-        if (!r->owner) {
-            r->cancelled = true;
-            continue;
-        }
-        if (t < r->due) continue;
+        auto& r = invokes_[i];
+        if (!ended(*r) && Time::Reached(r->due, Time::Now(r->clock))) dueInvokes_.push_back(r);
+    }
+    // The most overdue first (on one clock, the order of due times); equal ones keep their order.
+    // An insertion sort: the list is short, and it allocates nothing.
+    auto late = [](const detail::InvokeRecord& r) { return r.due - Time::Now(r.clock); };
+    for (size_t i = 1; i < dueInvokes_.size(); ++i)
+        for (size_t j = i; j > 0 && late(*dueInvokes_[j]) < late(*dueInvokes_[j - 1]); --j)
+            std::swap(dueInvokes_[j], dueInvokes_[j - 1]);
+    for (auto& r : dueInvokes_) {
+        if (ended(*r)) continue;
         if (r->repeat >= 0)
             r->due += std::max(r->repeat, 1e-4);
         else
@@ -439,6 +472,7 @@ void World::RunInvokes() {
         auto fn = r->fn;  // the call may cancel and drop its own record
         fn();
     }
+    dueInvokes_.clear();
     std::erase_if(invokes_, [](auto& r) { return r->cancelled; });
 }
 

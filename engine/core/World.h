@@ -1,6 +1,7 @@
 #pragma once
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -9,6 +10,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Task.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 
@@ -27,10 +29,13 @@ struct CoroutineRecord {
 
 struct InvokeRecord {
     Ref<Component> owner;
+    bool owned = true;  // false: the world's own call, which no component ends
+    uint64_t id = 0;
     std::string name;
     std::function<void()> fn;
     double due = 0;
     double repeat = -1;  // < 0: once
+    TimeClock clock = TimeClock::Scaled;
     bool cancelled = false;
 };
 }  // namespace detail
@@ -47,6 +52,9 @@ public:
     // hierarchy or (de)activated, components added, removed, enabled, disabled or started.
     // The update pass walks the hierarchy again only after such a change.
     static void NoteStructureChange() { ++structureVersion_; }
+    // Lists derived from the structure (draw order, canvases, raycast targets) are kept until
+    // this changes.
+    static uint64_t structureVersion() { return structureVersion_; }
 
     enum class Phase { HostMessages, Network, Input, Tweens, EndOfFrame, Render };
 
@@ -69,6 +77,15 @@ public:
     // Engine modules plug their per-frame work into the loop here.
     int AddFrameHook(Phase phase, std::function<void()> hook);
     void RemoveFrameHook(int id);
+
+    // A delayed call that belongs to the world, not to a component (hosts and services use it):
+    // it runs once, in the invoke step of the first frame `delaySeconds` after now on `clock`,
+    // unless cancelled, and ends unrun with the world. Calls due on the same frame run in the
+    // order of their due times (components' Invoke included), equal ones in the order made.
+    // Answers its id for CancelInvoke.
+    uint64_t Invoke(std::function<void()> fn, double delaySeconds, TimeClock clock = TimeClock::Scaled);
+    void CancelInvoke(uint64_t id);
+    bool IsInvoking(uint64_t id) const;
 
     // A per-world service, created on first use and destroyed with the world.
     template <typename T>
@@ -129,6 +146,7 @@ private:
         int id;
         Phase phase;
         std::function<void()> fn;
+        bool removed = false;
     };
     struct PendingDestroy {
         Ref<Object> object;
@@ -140,13 +158,16 @@ private:
     std::vector<PendingDestroy> destroyQueue_;
     std::vector<std::shared_ptr<detail::CoroutineRecord>> coroutines_;
     std::vector<std::shared_ptr<detail::InvokeRecord>> invokes_;
+    std::vector<std::shared_ptr<detail::InvokeRecord>> dueInvokes_;  // reused by every invoke step
+    uint64_t nextInvokeId_ = 1;
     std::vector<std::unique_ptr<GameObject>> graveyardObjects_;
     std::vector<std::unique_ptr<Component>> graveyardComponents_;
     // The components that update, in hierarchy order, as collected at `updateListVersion_`.
     static inline uint64_t structureVersion_ = 1;
     std::vector<Component*> updateList_;
     uint64_t updateListVersion_ = 0;
-    std::vector<Hook> hooks_;
+    // A deque: a hook may add hooks while it runs without moving the one running.
+    std::deque<Hook> hooks_;
     int nextHookId_ = 1;
     std::map<std::type_index, std::shared_ptr<void>> services_;
     std::vector<std::shared_ptr<void>> serviceOrder_;

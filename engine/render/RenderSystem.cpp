@@ -57,18 +57,24 @@ void RenderSystem::SetRenderer(std::unique_ptr<Renderer> renderer) {
 std::unique_ptr<Renderer> RenderSystem::ReleaseRenderer() { return std::move(renderer_); }
 
 std::vector<Renderable*> RenderSystem::CollectRenderables() {
-    std::vector<Renderable*> out;
     World* world = World::CurrentOrNull();
-    if (!world) return out;
+    if (!world) return {};
+    return world->Service<RenderSystem>().DrawOrder();
+}
+
+const std::vector<Renderable*>& RenderSystem::DrawOrder() {
+    if (orderVersion_ == World::structureVersion()) return order_;
+    orderVersion_ = World::structureVersion();
+    order_.clear();
     // roots() is the scene's order; children follow their parent depth-first.
-    for (GameObject* root : world->roots()) Collect(root, out);
+    for (GameObject* root : world_->roots()) Collect(root, order_);
     // Hierarchy order breaks ties: the stable sort keeps the collection order.
     std::vector<std::pair<std::pair<int, int>, Renderable*>> keyed;
-    keyed.reserve(out.size());
-    for (Renderable* r : out) keyed.push_back({{r->sortingLayerIndex(), r->sortingOrder()}, r});
+    keyed.reserve(order_.size());
+    for (Renderable* r : order_) keyed.push_back({{r->sortingLayerIndex(), r->sortingOrder()}, r});
     std::stable_sort(keyed.begin(), keyed.end(), [](auto& a, auto& b) { return a.first < b.first; });
-    for (size_t i = 0; i < keyed.size(); ++i) out[i] = keyed[i].second;
-    return out;
+    for (size_t i = 0; i < keyed.size(); ++i) order_[i] = keyed[i].second;
+    return order_;
 }
 
 bool RenderSystem::RenderFrame() {
@@ -79,7 +85,8 @@ bool RenderSystem::RenderFrame() {
     Camera* camera = Camera::main();
     r.BeginFrame(camera->backgroundColor);
     RenderContext context{r, *camera, r.width(), r.height()};
-    for (Renderable* item : CollectRenderables()) {
+    drawing_ = DrawOrder();
+    for (Renderable* item : drawing_) {
         if (item->IsDestroyed() || !item->isActiveAndEnabled()) continue;  // turned off by an earlier one
         item->Render(context);
         // One renderable's clipping never leaks into the next.

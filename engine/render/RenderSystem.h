@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -32,6 +33,9 @@ public:
 
     // The renderables of the current world in draw order (what the next frame would draw).
     static std::vector<Renderable*> CollectRenderables();
+    // The same list, kept: gathered and sorted again only after the world's structure changed
+    // (what draws, or its sorting, changed). Valid until the next structure change.
+    const std::vector<Renderable*>& DrawOrder();
 
     // Draws one frame now (the Render phase calls this). False without a renderer.
     bool RenderFrame();
@@ -46,6 +50,9 @@ private:
     std::unique_ptr<Renderer> renderer_;
     int hookId_ = 0;
     int framesRendered_ = 0;
+    std::vector<Renderable*> order_;
+    uint64_t orderVersion_ = 0;
+    std::vector<Renderable*> drawing_;  // this frame's copy: a renderable may change the structure
 };
 
 }  // namespace engine::render

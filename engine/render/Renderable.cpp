@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Statics.h"
+#include "engine/core/World.h"
 
 namespace engine::render {
 
@@ -17,12 +18,15 @@ std::vector<std::string>& Layers() {
 StaticReset resetLayers([] { Layers() = kDefaultLayers; });
 }  // namespace
 
+void Renderable::NoteOrderChanged() { World::NoteStructureChange(); }
+
 int Renderable::sortingLayerIndex() const { return SortingLayers::IndexOf("Default"); }
 
 void SortingLayers::Set(std::vector<std::string> names) {
     // "Default" always exists: a renderer on an unknown layer lands there.
     if (std::find(names.begin(), names.end(), "Default") == names.end()) names.insert(names.begin(), "Default");
     Layers() = std::move(names);
+    World::NoteStructureChange();
 }
 
 int SortingLayers::IndexOf(const std::string& name) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 
 #include "engine/core/Component.h"
 
@@ -25,6 +26,18 @@ public:
     virtual int sortingOrder() const { return 0; }
     // A renderable drawn as part of another (a nested canvas without its own sorting) opts out.
     virtual bool drawsItself() const { return true; }
+
+protected:
+    // Sorting setters call this when a value changes: the render system keeps its draw order
+    // until the world's structure changes.
+    static void NoteOrderChanged();
+    // Sets a field the draw order depends on, noting the change when the value differs.
+    template <typename T>
+    static void SetOrderField(T& field, T value) {
+        if (field == value) return;
+        field = std::move(value);
+        NoteOrderChanged();
+    }
 };
 
 // The ordered list of named sorting layers ("Default" first).

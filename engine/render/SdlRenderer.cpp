@@ -174,12 +174,30 @@ void SdlRenderer::DrawGeometry(const Texture* texture, const std::vector<Vertex>
     }
     steps_.clear();
     if (RectGeometry::Split(vertices, *order, colors_.data(), sdlTexture != nullptr, steps_) == 0) {
-        DrawTriangles(sdlTexture, vertices, order->data(), static_cast<int>(order->size()));
+        if (directTarget_ && !sdlTexture) FillTriangles(vertices, order->data(), static_cast<int>(order->size()));
+        else DrawTriangles(sdlTexture, vertices, order->data(), static_cast<int>(order->size()));
         return;
     }
     for (const auto& st : steps_) {
         if (st.isRect) DrawRect(cached, vertices, st.rect, order->data() + st.rect.indexFirst);
+        else if (directTarget_ && !sdlTexture) FillTriangles(vertices, order->data() + st.first, st.count);
         else DrawTriangles(sdlTexture, vertices, order->data() + st.first, st.count);
+    }
+}
+
+void SdlRenderer::FillTriangles(const std::vector<Vertex>& vertices, const int* indices, int count) {
+    // SDL may still hold queued draws for these pixels; they come first.
+    SDL_RenderFlush(renderer_);
+    const SoftwareBlit::Frame frame{static_cast<uint8_t*>(directTarget_->pixels), directTarget_->w, directTarget_->h,
+                                    directTarget_->pitch};
+    const RectInt clip = clip_.value_or(RectInt{0, 0, frame.width, frame.height});
+    const int size = static_cast<int>(vertices.size());
+    for (int i = 0; i + 3 <= count; i += 3) {
+        const int a = indices[i], b = indices[i + 1], c = indices[i + 2];
+        if (a < 0 || b < 0 || c < 0 || a >= size || b >= size || c >= size) continue;
+        const Vector2 corners[3] = {vertices[a].position, vertices[b].position, vertices[c].position};
+        const uint32_t colours[3] = {colors_[a], colors_[b], colors_[c]};
+        SoftwareBlit::FillTriangle(frame, clip, corners, colours);
     }
 }
 
@@ -275,6 +293,13 @@ const SdlRenderer::Scaled* SdlRenderer::ScaledImage(const Cached& texture, RectI
     }
     const size_t bytes = static_cast<size_t>(width) * height * 4;
     if (scaledBytes_ + bytes > kScaledBudgetBytes) return nullptr;
+    auto missed = std::find_if(missedBefore_.begin(), missedBefore_.end(), [&](const Missed& m) { return m.key == key; });
+    int frames = missed == missedBefore_.end() ? 1 : missed->frames + 1;
+    if (frames < kKeepScaledAfter) {
+        if (std::none_of(missedNow_.begin(), missedNow_.end(), [&](const Missed& m) { return m.key == key; }))
+            missedNow_.push_back({key, frames});
+        return nullptr;  // drawn resampled on the fly
+    }
     Scaled& s = scaled_[key];
     SoftwareBlit::Scale({texture.texels.data(), texture.width, texture.height}, src, width, height, s.texels);
     s.lastUsedFrame = frame_;
@@ -311,6 +336,8 @@ void SdlRenderer::EndFrame() {
     if (keepFrames_) lastFrame_ = ReadTarget();
     SDL_RenderPresent(renderer_);
     if (!scaled_.empty()) EvictScaled();
+    missedBefore_.swap(missedNow_);
+    missedNow_.clear();
     if (frame_ % kEvictEvery == 0) EvictUnused();
 }
 

@@ -97,6 +97,8 @@ private:
     const Scaled* ScaledImage(const Cached& texture, RectInt src, int width, int height);
     void EvictUnused();
     void EvictScaled();
+    // Untextured triangles drawn straight into the direct target (guide overlays, spotlights).
+    void FillTriangles(const std::vector<Vertex>& vertices, const int* indices, int count);
     void DrawTriangles(SDL_Texture* texture, const std::vector<Vertex>& vertices, const int* indices, int count);
     void DrawRect(const Cached* texture, const std::vector<Vertex>& vertices, const RectGeometry::AxisRect& rect,
                   const int* indices);
@@ -112,6 +114,15 @@ private:
     std::vector<uint8_t> lastFrame_;
     std::unordered_map<int, Cached> textures_;
     std::unordered_map<ScaledKey, Scaled, ScaledKeyHash> scaled_;
+    // Resamples asked for this frame and the last that were not kept, with the frames running
+    // each has been asked for: one is kept only after kKeepScaledAfter frames (half a second) running (a size
+    // tween asks for a new size every frame or few).
+    static constexpr int kKeepScaledAfter = 30;
+    struct Missed {
+        ScaledKey key;
+        int frames;
+    };
+    std::vector<Missed> missedNow_, missedBefore_;
     size_t scaledBytes_ = 0;
     uint64_t frame_ = 0;
     std::vector<uint32_t> colors_;    // per vertex, as SDL_Color bytes

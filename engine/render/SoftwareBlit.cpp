@@ -1,6 +1,7 @@
 #include "engine/render/SoftwareBlit.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -115,6 +116,48 @@ void BlendRow(const uint32_t* s, uint32_t* d, int n, const Tint& k) {
         for (; x < n; ++x) d[x] = Over(k.Apply(s[x]), d[x]);
 }
 
+// One row of `n` frame pixels under the same premultiplied colour `s`.
+void BlendConstantRow(uint32_t s, uint32_t* d, int n) {
+    const uint32_t keep = 255u - AlphaOf(s);
+    if (keep == 255) return;
+    if (keep == 0) {
+        std::fill(d, d + n, s);
+        return;
+    }
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), c128 = _mm_set1_epi16(128);
+    const __m128i k = _mm_set1_epi16(static_cast<short>(keep));
+    const __m128i src = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(s)), zero);
+    auto div255 = [&](__m128i v) {
+        v = _mm_add_epi16(v, c128);
+        return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
+    };
+    for (; x + 4 <= n; x += 4) {
+        const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + x));
+        const __m128i lo = _mm_add_epi16(src, div255(_mm_mullo_epi16(_mm_unpacklo_epi8(dst, zero), k)));
+        const __m128i hi = _mm_add_epi16(src, div255(_mm_mullo_epi16(_mm_unpackhi_epi8(dst, zero), k)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; x < n; ++x) d[x] = Over(s, d[x]);
+}
+
+inline uint32_t PremultipliedOf(uint32_t straight) {
+    uint8_t b[4];
+    std::memcpy(b, &straight, 4);
+    for (int c = 0; c < 3; ++c) b[c] = static_cast<uint8_t>(Div255(uint32_t{b[c]} * b[3]));
+    uint32_t p;
+    std::memcpy(&p, b, 4);
+    return p;
+}
+
+int64_t FloorDiv(int64_t a, int64_t b) {
+    int64_t q = a / b;
+    return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
+}
+int64_t CeilDiv(int64_t a, int64_t b) { return -FloorDiv(-a, b); }
+
 RectInt Intersect(RectInt a, RectInt b) {
     const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
     const int x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
@@ -202,6 +245,11 @@ void SoftwareBlit::Premultiply(const uint8_t* rgba, size_t count, std::vector<ui
 void SoftwareBlit::Clear(const Frame& frame, const uint8_t colour[4]) {
     uint32_t c;
     std::memcpy(&c, colour, 4);
+    if (frame.pitch == frame.width * 4) {
+        auto* d = reinterpret_cast<uint32_t*>(frame.pixels);
+        std::fill(d, d + static_cast<size_t>(frame.width) * frame.height, c);
+        return;
+    }
     for (int y = 0; y < frame.height; ++y) {
         uint32_t* d = Row(frame, y);
         std::fill(d, d + frame.width, c);
@@ -220,6 +268,93 @@ void SoftwareBlit::Fill(const Frame& frame, RectInt clip, RectInt dst, const uin
         if (b[3] == 255) std::fill(d, d + area.width, s);
         else
             for (int x = 0; x < area.width; ++x) d[x] = Over(s, d[x]);
+    }
+}
+
+void SoftwareBlit::FillTriangle(const Frame& frame, RectInt clip, const Vector2 corners[3], const uint32_t colours[3]) {
+    constexpr float kLimit = 1 << 24;
+    // Doubled whole-pixel corners: pixel centres fall on odd numbers, corners on even ones.
+    int64_t X[3], Y[3];
+    for (int i = 0; i < 3; ++i) {
+        if (!(std::fabs(corners[i].x) < kLimit && std::fabs(corners[i].y) < kLimit)) return;
+        X[i] = 2 * static_cast<int64_t>(static_cast<int>(corners[i].x));
+        Y[i] = 2 * static_cast<int64_t>(static_cast<int>(corners[i].y));
+    }
+    uint32_t colour[3] = {colours[0], colours[1], colours[2]};
+    int64_t area = (X[1] - X[0]) * (Y[2] - Y[0]) - (Y[1] - Y[0]) * (X[2] - X[0]);
+    if (area == 0) return;
+    if (area < 0) {
+        std::swap(X[1], X[2]);
+        std::swap(Y[1], Y[2]);
+        std::swap(colour[1], colour[2]);
+        area = -area;
+    }
+    const RectInt bounds = Intersect(clip, {0, 0, frame.width, frame.height});
+    const int64_t minY = std::max<int64_t>(bounds.y, std::min({Y[0], Y[1], Y[2]}) / 2);
+    const int64_t maxY = std::min<int64_t>(bounds.y + bounds.height - 1, std::max({Y[0], Y[1], Y[2]}) / 2);
+    const int64_t minX = std::max<int64_t>(bounds.x, std::min({X[0], X[1], X[2]}) / 2);
+    const int64_t maxX = std::min<int64_t>(bounds.x + bounds.width - 1, std::max({X[0], X[1], X[2]}) / 2);
+    if (minY > maxY || minX > maxX) return;
+
+    // Edge i runs from corner i to corner i + 1; inside is E >= bias on every edge, where an
+    // edge going up (or straight right) owns the centres on it and its reverse does not.
+    struct Edge {
+        int64_t ax, ay, dx, dy, bias;
+        int64_t At(int64_t px, int64_t py) const { return dx * (py - ay) - dy * (px - ax); }
+    } edges[3];
+    for (int i = 0; i < 3; ++i) {
+        int j = (i + 1) % 3;
+        Edge& e = edges[i];
+        e = {X[i], Y[i], X[j] - X[i], Y[j] - Y[i], 0};
+        e.bias = (e.dy < 0 || (e.dy == 0 && e.dx > 0)) ? 0 : 1;
+    }
+    const bool flat = colour[0] == colour[1] && colour[1] == colour[2];
+    const uint32_t flatColour = PremultipliedOf(colour[0]);
+    if (flat && AlphaOf(flatColour) == 0) return;
+    float straight[3][4];
+    for (int i = 0; i < 3; ++i) {
+        uint8_t b[4];
+        std::memcpy(b, &colour[i], 4);
+        for (int c = 0; c < 4; ++c) straight[i][c] = b[c];
+    }
+    const float inverseArea = 1.0f / static_cast<float>(area);
+
+    for (int64_t y = minY; y <= maxY; ++y) {
+        const int64_t py = 2 * y + 1;
+        int64_t left = minX, right = maxX;
+        for (const Edge& e : edges) {
+            // E(px) = -dy * px + rest >= bias
+            const int64_t a = -e.dy, rest = e.dx * (py - e.ay) + e.dy * e.ax, t = e.bias - rest;
+            if (a > 0) left = std::max(left, CeilDiv(CeilDiv(t, a) - 1, 2));
+            else if (a < 0) right = std::min(right, FloorDiv(FloorDiv(t, a) - 1, 2));
+            else if (t > 0) right = left - 1;
+        }
+        if (left > right) continue;
+        uint32_t* d = Row(frame, static_cast<int>(y)) + left;
+        const int n = static_cast<int>(right - left + 1);
+        if (flat) {
+            BlendConstantRow(flatColour, d, n);
+            continue;
+        }
+        // Barycentric weights of the corners at the first pixel, stepped along the row.
+        const int64_t px = 2 * left + 1;
+        float w[3] = {static_cast<float>(edges[1].At(px, py)) * inverseArea,
+                      static_cast<float>(edges[2].At(px, py)) * inverseArea,
+                      static_cast<float>(edges[0].At(px, py)) * inverseArea};
+        const float step[3] = {static_cast<float>(-2 * edges[1].dy) * inverseArea,
+                               static_cast<float>(-2 * edges[2].dy) * inverseArea,
+                               static_cast<float>(-2 * edges[0].dy) * inverseArea};
+        for (int x = 0; x < n; ++x) {
+            uint8_t b[4];
+            for (int c = 0; c < 4; ++c) {
+                float v = w[0] * straight[0][c] + w[1] * straight[1][c] + w[2] * straight[2][c];
+                b[c] = static_cast<uint8_t>(std::clamp(v + 0.5f, 0.0f, 255.0f));
+            }
+            uint32_t p;
+            std::memcpy(&p, b, 4);
+            d[x] = Over(PremultipliedOf(p), d[x]);
+            for (int k = 0; k < 3; ++k) w[k] += step[k];
+        }
     }
 }
 

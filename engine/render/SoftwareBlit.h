@@ -37,6 +37,13 @@ public:
     // Blends `colour` (R, G, B, A bytes, not premultiplied) over the pixels of `dst` inside `clip`.
     static void Fill(const Frame& frame, RectInt clip, RectInt dst, const uint8_t colour[4]);
 
+    // Blends an untextured triangle over the pixels inside `clip`, each vertex with its own colour
+    // (R, G, B, A bytes packed in memory order, not premultiplied), interpolated across. Corners
+    // are snapped to whole pixels as SDL's rasterizer snaps them and a pixel is drawn when its
+    // centre is inside; a pixel centre on an edge shared by two triangles is drawn by exactly one
+    // of them, so a mesh of translucent triangles shows no seams.
+    static void FillTriangle(const Frame& frame, RectInt clip, const Vector2 corners[3], const uint32_t colours[3]);
+
     // Blends `src` (a rectangle of `image`) over `dst`, inside `clip`, tinted by `tint` (R, G, B,
     // A bytes). Same sizes copy texel for texel; otherwise each pixel takes the bilinear blend of
     // the four texels around its centre, never reading outside `src` (so neighbouring slices

@@ -26,8 +26,8 @@ public:
         : sprite(std::move(s)), color(c) {}
 
     const std::string& sortingLayerName() const { return sortingLayerName_; }
-    void SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
-    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    void SetSortingLayerName(std::string name) { SetOrderField(sortingLayerName_, std::move(name)); }
+    void SetSortingOrder(int order) { SetOrderField(sortingOrder_, order); }
     int sortingLayerIndex() const override;
     int sortingOrder() const override { return sortingOrder_; }
 

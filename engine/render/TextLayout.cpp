@@ -587,24 +587,44 @@ private:
     float unwrappedWidth_ = 0;
 };
 
-std::string LayoutKey(const TextSettings& s) {
-    return fmt::format("{}\x1f{}\x1f{}\x1f{}\x1f{},{},{},{}\x1f{}\x1f{}\x1f{}\x1f{}\x1f{}\x1f{}\x1f{}\x1f{}\x1f{}",
-                       s.text, s.fontFamily, s.fontSize, s.bold, s.color.r, s.color.g, s.color.b, s.color.a,
-                       s.richText, s.width, s.height, static_cast<int>(s.alignment),
-                       static_cast<int>(s.verticalAlignment), s.wrap, s.clipVertical, s.lineSpacing, s.pixelScale);
+// The settings as a cache key: the texts, then every other field's bytes. Built into a kept
+// string, so a lookup (every cached label, every frame it is measured) formats nothing and,
+// once the string has grown, allocates nothing.
+template <typename T>
+void AppendBytes(std::string& key, const T& value) {
+    key.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+const std::string& LayoutKey(const TextSettings& s) {
+    static std::string key;
+    key.clear();
+    AppendBytes(key, s.text.size());
+    key += s.text;
+    AppendBytes(key, s.fontFamily.size());
+    key += s.fontFamily;
+    // Floats by their bits, with 0 and -0 as one key (they lay out alike).
+    auto number = [](float f) { return f == 0 ? 0.0f : f; };
+    const float floats[] = {number(s.color.r), number(s.color.g), number(s.color.b), number(s.color.a),
+                            number(s.width),   number(s.height),  number(s.lineSpacing), number(s.pixelScale)};
+    AppendBytes(key, floats);
+    const int ints[] = {s.fontSize, s.bold, s.richText, static_cast<int>(s.alignment),
+                        static_cast<int>(s.verticalAlignment), s.wrap, s.clipVertical};
+    AppendBytes(key, ints);
+    return key;
 }
 
 }  // namespace
 
 TextLayoutResult TextLayout::Layout(const TextSettings& settings) {
     auto& caches = Caches();
-    std::string key = LayoutKey(settings);
+    const std::string& key = LayoutKey(settings);
     if (auto* hit = caches.layouts.Find(key)) {
         ++caches.stats.layoutHits;
         return *hit;
     }
     ++caches.stats.layoutMisses;
     if (settings.text.empty()) return {};
+    std::string ownKey = key;  // the kept key string is reused by the next lookup
     FontLibrary::TrimOpenFonts();
     Layouter layouter(settings);
     if (!layouter.Prepare()) {
@@ -613,7 +633,7 @@ TextLayoutResult TextLayout::Layout(const TextSettings& settings) {
         return {};
     }
     TextLayoutResult result = layouter.Execute();
-    caches.layouts.Put(key, result, PixelBytes(result));
+    caches.layouts.Put(ownKey, result, PixelBytes(result));
     return result;
 }
 

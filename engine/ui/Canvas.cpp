@@ -20,7 +20,8 @@ namespace engine::ui {
 namespace {
 
 // Keeps root canvases sized to the screen from the start of every frame, so Start and Update
-// read placements that match this frame's screen.
+// read placements that match this frame's screen. Holds the world's canvas lists, gathered
+// again only after the structure changed.
 class CanvasPlacement {
 public:
     CanvasPlacement() {
@@ -30,8 +31,13 @@ public:
         if (World* w = World::CurrentOrNull()) w->RemoveFrameHook(hook_);
     }
 
+    const std::vector<Canvas*>& All(World& world);
+    const std::vector<Canvas*>& InDrawOrder(World& world);
+
 private:
     int hook_ = 0;
+    std::vector<Canvas*> all_, drawOrder_;
+    uint64_t allVersion_ = 0, drawOrderVersion_ = 0;
 };
 
 void CollectCanvases(GameObject* go, std::vector<Canvas*>& out) {
@@ -39,6 +45,25 @@ void CollectCanvases(GameObject* go, std::vector<Canvas*>& out) {
     for (auto* c : go->GetComponents<Canvas>())
         if (c->isActiveAndEnabled()) out.push_back(c);
     for (auto& child : go->children()) CollectCanvases(child.get(), out);
+}
+
+const std::vector<Canvas*>& CanvasPlacement::All(World& world) {
+    if (allVersion_ != World::structureVersion()) {
+        allVersion_ = World::structureVersion();
+        all_.clear();
+        for (GameObject* root : world.roots()) CollectCanvases(root, all_);
+    }
+    return all_;
+}
+
+const std::vector<Canvas*>& CanvasPlacement::InDrawOrder(World& world) {
+    if (drawOrderVersion_ != World::structureVersion()) {
+        drawOrderVersion_ = World::structureVersion();
+        drawOrder_.clear();
+        for (render::Renderable* r : world.Service<render::RenderSystem>().DrawOrder())
+            if (auto* c = dynamic_cast<Canvas*>(r)) drawOrder_.push_back(c);
+    }
+    return drawOrder_;
 }
 
 std::optional<Rect> Intersect(const std::optional<Rect>& a, Rect b) {
@@ -72,13 +97,6 @@ render::RectInt ToRenderClip(Rect clip, int screenHeight) {
 
 }  // namespace
 
-struct Canvas::VisitState {
-    float alpha = 1;
-    bool blocksRaycasts = true;
-    bool raycastable = false;
-    std::optional<Rect> clip;
-};
-
 void Canvas::Awake() {
     // A canvas always has a rect (templates may add one to a plain object).
     gameObject()->AddComponent<RectTransform>();
@@ -91,10 +109,17 @@ render::Camera* Canvas::worldCamera() const { return worldCamera_.get(); }
 void Canvas::SetWorldCamera(render::Camera* camera) { worldCamera_ = camera; }
 
 Canvas* Canvas::parentCanvas() const {
-    for (GameObject* go = gameObject()->parent(); go; go = go->parent())
+    // Asked many times a frame (sorting, scale, camera); only a structure change moves it.
+    if (parentVersion_ == World::structureVersion()) return parentCanvas_;
+    parentVersion_ = World::structureVersion();
+    parentCanvas_ = nullptr;
+    for (GameObject* go = gameObject()->parent(); go && !parentCanvas_; go = go->parent())
         for (auto* c : go->GetComponents<Canvas>())
-            if (c->enabled()) return c;
-    return nullptr;
+            if (c->enabled()) {
+                parentCanvas_ = c;
+                break;
+            }
+    return parentCanvas_;
 }
 
 bool Canvas::isRootCanvas() const { return parentCanvas() == nullptr; }
@@ -182,56 +207,43 @@ void Canvas::UpdatePlacement(int screenWidth, int screenHeight) {
 void Canvas::UpdateAllPlacements() {
     World* world = World::CurrentOrNull();
     if (!world) return;
-    std::vector<Canvas*> all;
-    for (GameObject* root : world->roots()) CollectCanvases(root, all);
     int w = Application::screenWidth(), h = Application::screenHeight();
-    for (Canvas* c : all) c->UpdatePlacement(w, h);
+    for (Canvas* c : world->Service<CanvasPlacement>().All(*world)) c->UpdatePlacement(w, h);
 }
 
-std::vector<Canvas*> Canvas::CanvasesInDrawOrder() {
-    std::vector<Canvas*> out;
-    for (render::Renderable* r : render::RenderSystem::CollectRenderables())
-        if (auto* c = dynamic_cast<Canvas*>(r)) out.push_back(c);
-    return out;
+const std::vector<Canvas*>& Canvas::CanvasesInDrawOrder() {
+    static const std::vector<Canvas*> none;
+    World* world = World::CurrentOrNull();
+    if (!world) return none;
+    return world->Service<CanvasPlacement>().InDrawOrder(*world);
 }
 
-void Canvas::CollectDrawItems(std::vector<DrawItem>& out, int screenWidth, int screenHeight) const {
-    VisitState state;
-    if (GameObject* parent = gameObject()->parent()) {
-        state.alpha = CanvasGroup::EffectiveAlpha(parent);
-        state.blocksRaycasts = CanvasGroup::AllowsRaycasts(parent);
-    }
-    GraphicRaycaster* raycaster = GraphicRaycaster::For(this);
-    state.raycastable = raycaster && raycaster->isActiveAndEnabled();
-    Affine2D worldToScreen = WorldToScreen(screenWidth, screenHeight);
-    size_t first = out.size();
-    Visit(gameObject(), state, true, out, worldToScreen);
-    for (size_t i = first; i < out.size(); ++i) out[i].graphic->SetDepth(static_cast<int>(i - first));
+void Canvas::Rebuild() const {
+    builtVersion_ = World::structureVersion();
+    nodes_.clear();
+    entries_.clear();
+    raycaster_ = GraphicRaycaster::For(this);
+    nodes_.push_back({});
+    Walk(gameObject(), 0, true);
+    nodeStates_.resize(nodes_.size());
 }
 
-void Canvas::Visit(GameObject* go, VisitState state, bool isSelf, std::vector<DrawItem>& out,
-                   const Affine2D& worldToScreen) const {
+// One pass over the components of each object; the first component is always the transform.
+void Canvas::Walk(GameObject* go, int parentNode, bool isSelf) const {
     if (!go->activeInHierarchy()) return;
-    // One pass over the components (this runs for every object of every canvas, for drawing
-    // and for each pointer event); the first component is always the transform.
     const auto& components = go->components();
+    Node node;
+    node.parent = parentNode;
     Mask* mask = nullptr;
     bool clips = false;
     bool nestedSeen = isSelf;
-    size_t firstGraphic = out.size();
+    size_t firstEntry = entries_.size();
     for (size_t i = 1; i < components.size(); ++i) {
         Component* c = components[i].get();
         if (auto* g = dynamic_cast<Graphic*>(c)) {
-            if (g->isActiveAndEnabled()) out.push_back({g, 0, true, false, true, state.clip});
+            if (g->isActiveAndEnabled()) entries_.push_back({g, 0, false, nullptr});
         } else if (auto* group = dynamic_cast<CanvasGroup*>(c)) {
-            if (!group->enabled()) continue;
-            if (group->ignoreParentGroups()) {
-                state.alpha = group->alpha();
-                state.blocksRaycasts = group->blocksRaycasts();
-            } else {
-                state.alpha *= group->alpha();
-                state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts();
-            }
+            if (group->enabled()) node.groups.push_back(group);
         } else if (auto* m = dynamic_cast<Mask*>(c)) {
             if (m->enabled() && !mask) mask = m, clips = true;
         } else if (auto* r = dynamic_cast<RectMask2D*>(c)) {
@@ -240,23 +252,70 @@ void Canvas::Visit(GameObject* go, VisitState state, bool isSelf, std::vector<Dr
             if (nestedSeen || !nested->enabled()) continue;
             nestedSeen = true;
             if (nested->overrideSorting()) {
-                out.resize(firstGraphic);  // the whole object is drawn in its own slot
+                entries_.resize(firstEntry);  // the whole object is drawn in its own slot
                 return;
             }
-            if (auto* raycaster = go->GetComponent<GraphicRaycaster>()) state.raycastable = raycaster->isActiveAndEnabled();
+            if (auto* raycaster = go->GetComponent<GraphicRaycaster>()) node.raycastable = raycaster->isActiveAndEnabled();
         }
     }
-    // Groups on the object apply to its own graphics too, whatever the component order.
-    for (size_t i = firstGraphic; i < out.size(); ++i) {
-        out[i].alpha = state.alpha;
-        out[i].blocksRaycasts = state.blocksRaycasts;
-        out[i].raycastable = state.raycastable;
-        out[i].visible = !(mask && !mask->showMaskGraphic());
+    if (clips && !go->children().empty()) node.clipRect = go->rectTransform();
+    // The canvas's own object is node 0; another object gets a node only when it shapes
+    // what is below it or its own graphics.
+    int self = parentNode;
+    bool shapes = isSelf || !node.groups.empty() || node.clipRect || node.raycastable >= 0;
+    if (isSelf) {
+        nodes_[0].groups = std::move(node.groups);
+        nodes_[0].clipRect = node.clipRect;
+        self = 0;
+    } else if (shapes) {
+        nodes_.push_back(std::move(node));
+        self = static_cast<int>(nodes_.size()) - 1;
     }
-    if (go->children().empty()) return;
-    if (clips)
-        if (auto* rt = go->rectTransform()) state.clip = Intersect(state.clip, ScreenBounds(rt, worldToScreen));
-    for (auto& child : go->children()) Visit(child.get(), state, false, out, worldToScreen);
+    for (size_t i = firstEntry; i < entries_.size(); ++i) {
+        entries_[i].node = self;
+        entries_[i].ownObject = shapes;
+        entries_[i].mask = mask;
+    }
+    for (auto& child : go->children()) Walk(child.get(), self, false);
+}
+
+void Canvas::CollectDrawItems(std::vector<DrawItem>& out, int screenWidth, int screenHeight) const {
+    if (builtVersion_ != World::structureVersion()) Rebuild();
+    NodeState root;
+    if (GameObject* parent = gameObject()->parent()) {
+        root.alpha = CanvasGroup::EffectiveAlpha(parent);
+        root.blocksRaycasts = CanvasGroup::AllowsRaycasts(parent);
+    }
+    root.raycastable = raycaster_ && raycaster_->isActiveAndEnabled();
+    Affine2D worldToScreen = WorldToScreen(screenWidth, screenHeight);
+    // Nodes come in hierarchy order, so the one above is always worked out first.
+    for (size_t i = 0; i < nodes_.size(); ++i) {
+        const Node& node = nodes_[i];
+        const NodeState& above = node.parent < 0 ? root : nodeStates_[static_cast<size_t>(node.parent)];
+        NodeState& state = nodeStates_[i];
+        state.alpha = above.alpha;
+        state.blocksRaycasts = above.blocksRaycasts;
+        state.raycastable = node.raycastable >= 0 ? node.raycastable == 1 : above.raycastable;
+        state.clipIn = above.clipOut;
+        for (const CanvasGroup* group : node.groups) {
+            if (group->ignoreParentGroups()) {
+                state.alpha = group->alpha();
+                state.blocksRaycasts = group->blocksRaycasts();
+            } else {
+                state.alpha *= group->alpha();
+                state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts();
+            }
+        }
+        state.clipOut = node.clipRect ? Intersect(state.clipIn, ScreenBounds(node.clipRect, worldToScreen)) : state.clipIn;
+    }
+    size_t first = out.size();
+    for (const Entry& e : entries_) {
+        if (!e.graphic->isActiveAndEnabled()) continue;
+        const NodeState& state = nodeStates_[static_cast<size_t>(e.node)];
+        out.push_back({e.graphic, state.alpha, state.blocksRaycasts, state.raycastable,
+                       !(e.mask && !e.mask->showMaskGraphic()), e.ownObject ? state.clipIn : state.clipOut});
+    }
+    for (size_t i = first; i < out.size(); ++i) out[i].graphic->SetDepth(static_cast<int>(i - first));
 }
 
 void Canvas::Render(render::RenderContext& context) {

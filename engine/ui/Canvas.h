@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 
 namespace engine {
 class GameObject;
+class RectTransform;
 }
 
 namespace engine::render {
@@ -17,8 +19,10 @@ class Camera;
 
 namespace engine::ui {
 
+class CanvasGroup;
 class Graphic;
 class GraphicRaycaster;
+class Mask;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
@@ -51,12 +55,12 @@ public:
     void SetPlaneDistance(float d) { planeDistance_ = d; }
 
     const std::string& sortingLayerName() const { return sortingLayerName_; }
-    void SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
+    void SetSortingLayerName(std::string name) { SetOrderField(sortingLayerName_, std::move(name)); }
     // The order as set on this canvas (sortingOrder() answers the effective one).
     int ownSortingOrder() const { return sortingOrder_; }
-    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    void SetSortingOrder(int order) { SetOrderField(sortingOrder_, order); }
     bool overrideSorting() const { return overrideSorting_; }
-    void SetOverrideSorting(bool on) { overrideSorting_ = on; }
+    void SetOverrideSorting(bool on) { SetOrderField(overrideSorting_, on); }
 
     // Effective sorting: a root canvas or an overriding nested canvas uses its own values; any
     // other nested canvas answers those of the canvas it is drawn in.
@@ -106,7 +110,8 @@ public:
     void CollectDrawItems(std::vector<DrawItem>& out, int screenWidth, int screenHeight) const;
 
     // Every canvas that draws itself in the current world, in draw order (back to front).
-    static std::vector<Canvas*> CanvasesInDrawOrder();
+    // Kept until the world's structure changes.
+    static const std::vector<Canvas*>& CanvasesInDrawOrder();
 
     void Render(render::RenderContext& context) override;
 
@@ -115,9 +120,37 @@ protected:
     void OnEnable() override;
 
 private:
-    struct VisitState;
-    void Visit(GameObject* go, VisitState state, bool isSelf, std::vector<DrawItem>& out,
-               const Affine2D& worldToScreen) const;
+    // The canvas tree as last walked, kept until the world's structure changes: its graphics in
+    // draw order, and the objects above them whose groups, masks or raycasters shape how they
+    // draw (their values, and the clips, are read again every frame).
+    struct Node {
+        int parent = -1;  // the nearest shaping object above (-1: none)
+        std::vector<CanvasGroup*> groups;
+        RectTransform* clipRect = nullptr;  // clips its children to this rect
+        int raycastable = -1;               // a nested canvas's own raycaster: 0 off, 1 on
+    };
+    struct Entry {
+        Graphic* graphic = nullptr;
+        int node = 0;
+        bool ownObject = false;  // on the node's own object: inside the clip above it, not its own
+        Mask* mask = nullptr;    // a mask on the graphic's object (hides it unless shown)
+    };
+    struct NodeState {
+        float alpha = 1;
+        bool blocksRaycasts = true;
+        bool raycastable = false;
+        std::optional<Rect> clipIn, clipOut;
+    };
+    void Rebuild() const;
+    void Walk(GameObject* go, int node, bool isSelf) const;
+
+    mutable std::vector<Node> nodes_;
+    mutable std::vector<Entry> entries_;
+    mutable std::vector<NodeState> nodeStates_;
+    mutable GraphicRaycaster* raycaster_ = nullptr;
+    mutable uint64_t builtVersion_ = 0;
+    mutable Canvas* parentCanvas_ = nullptr;
+    mutable uint64_t parentVersion_ = 0;
 
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
     Ref<render::Camera> worldCamera_;

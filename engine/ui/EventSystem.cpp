@@ -76,10 +76,17 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPosition) const
 
 std::vector<RaycastResult> EventSystem::Raycast(Vector2 screenPosition) {
     std::vector<RaycastResult> results;
+    RaycastInto(screenPosition, results, false);
+    return results;
+}
+
+void EventSystem::RaycastInto(Vector2 screenPosition, std::vector<RaycastResult>& results, bool topmostOnly) {
+    results.clear();
     Canvas::UpdateAllPlacements();
     int w = Application::screenWidth(), h = Application::screenHeight();
-    auto canvases = Canvas::CanvasesInDrawOrder();
-    std::vector<Canvas::DrawItem> items;
+    const auto& canvases = Canvas::CanvasesInDrawOrder();
+    // Kept between calls: a ray cast per pointer event must not allocate.
+    static std::vector<Canvas::DrawItem> items;
     // Back to front is draw order, so walk both lists from the end: topmost first.
     for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
         Canvas* canvas = *c;
@@ -91,21 +98,20 @@ std::vector<RaycastResult> EventSystem::Raycast(Vector2 screenPosition) {
             if (!it->raycastable || !it->blocksRaycasts || !g->raycastTarget()) continue;
             if (it->clip && !it->clip->Contains(screenPosition)) continue;
             if (!g->Raycast(screenPosition, camera)) continue;
-            RaycastResult r;
+            RaycastResult& r = results.emplace_back();
             r.gameObject = g->gameObject();
             r.graphic = g;
             r.canvas = canvas;
             r.sortingLayer = canvas->sortingLayerIndex();
             r.sortingOrder = canvas->sortingOrder();
             r.depth = g->depth();
-            r.index = static_cast<int>(results.size());
+            r.index = static_cast<int>(results.size()) - 1;
             r.screenPosition = screenPosition;
             RectTransformUtility::ScreenPointToWorldPointInRectangle(g->rectTransform(), screenPosition, camera,
                                                                      r.worldPosition);
-            results.push_back(std::move(r));
+            if (topmostOnly) return;
         }
     }
-    return results;
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {
@@ -169,20 +175,21 @@ void EventSystem::Process() {
             case Kind::Down: {
                 Pointer& p = PointerFor(e.pointerId, e.touch);
                 // The left button may arrive without a move to where it went down: hover first.
+                // One ray cast per press: the move's, when there was one.
                 if (e.pointerId == -1 && !e.touch && p.data.position != e.position) {
                     mouseMoved = true;
                     HandleMove(p, e.position);
                 } else {
                     MoveTo(p, e.position);
+                    Hit(p.data);
                 }
-                Hit(p.data);
                 HandlePress(p);
                 break;
             }
             case Kind::Up: {
                 Pointer& p = PointerFor(e.pointerId, e.touch);
                 if (p.data.position != e.position) HandleMove(p, e.position);
-                Hit(p.data);
+                else Hit(p.data);
                 HandleRelease(p);
                 break;
             }
@@ -212,8 +219,9 @@ void EventSystem::MoveTo(Pointer& p, Vector2 position) {
 }
 
 void EventSystem::Hit(PointerEventData& data) {
-    auto results = RaycastAll(data.position);
-    data.pointerCurrentRaycast = results.empty() ? RaycastResult{} : results.front();
+    // Only the topmost hit is kept, into a list kept between frames.
+    RaycastInto(data.position, hits_, true);
+    data.pointerCurrentRaycast = hits_.empty() ? RaycastResult{} : hits_.front();
     data.pointerCurrentRaycast.screenPosition = data.position;
 }
 

@@ -78,6 +78,8 @@ private:
     void UpdateHover(PointerEventData& data, GameObject* newEnter);
     void Hit(PointerEventData& data);
     void ReleaseAll();
+    // Every hit (or only the topmost) into `results`, nearest first.
+    static void RaycastInto(Vector2 screenPosition, std::vector<RaycastResult>& results, bool topmostOnly);
 
     int dragThreshold_ = 10;
     int hookId_ = 0;
@@ -85,6 +87,7 @@ private:
     std::vector<Press> presses_;
     bool mouseSeen_ = false;
     Ref<GameObject> selected_;
+    std::vector<RaycastResult> hits_;
 };
 
 }  // namespace engine::ui

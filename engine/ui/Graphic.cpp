@@ -35,7 +35,11 @@ const UIMesh& Graphic::GetMesh(float pixelScale) {
     Rect rect = rt ? rt->rect() : Rect{};
     const Material* m = material_.get();
     int materialVersion = m ? m->version() : -1;
-    bool scaleChanged = usesPixelScale() && std::fabs(pixelScale - builtPixelScale_) > 1e-4f * pixelScale;
+    // Text is rasterized at its pixel scale, but a scale tween (a pulsing button) must not
+    // rasterize it again every frame: only a change past kPixelScaleSlack does; within it, the
+    // glyphs are drawn scaled.
+    bool scaleChanged = usesPixelScale() && (builtPixelScale_ <= 0 || pixelScale > builtPixelScale_ * kPixelScaleSlack ||
+                                             pixelScale * kPixelScaleSlack < builtPixelScale_);
     if (dirty_ || !(rect == builtRect_) || scaleChanged || m != builtMaterial_ ||
         materialVersion != builtMaterialVersion_) {
         mesh_.Clear();

@@ -55,6 +55,10 @@ public:
 
     void SetVerticesDirty() { dirty_ = true; }
 
+    // How far (as a ratio) the pixel scale may move from the one text was rasterized at before
+    // it is rasterized again.
+    static constexpr float kPixelScaleSlack = 1.15f;
+
     // The local geometry, rebuilt when dirty. `pixelScale` is screen pixels per local unit (text
     // is rasterized at that resolution).
     const UIMesh& GetMesh(float pixelScale = 1);

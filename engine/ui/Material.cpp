@@ -18,7 +18,10 @@ std::shared_ptr<Material> Material::SpotlightRect(Vector2 center, Vector2 size, 
 }
 
 void Material::SetFloat(const std::string& key, float value) {
-    floats_[key] = value;
+    // The same value again is no change: what draws with the material is not rebuilt.
+    auto [it, added] = floats_.try_emplace(key, value);
+    if (!added && it->second == value) return;
+    it->second = value;
     ++version_;
 }
 
@@ -28,7 +31,9 @@ float Material::GetFloat(const std::string& key, float fallback) const {
 }
 
 void Material::SetVector(const std::string& key, Vector3 value) {
-    vectors_[key] = value;
+    auto [it, added] = vectors_.try_emplace(key, value);
+    if (!added && it->second.x == value.x && it->second.y == value.y && it->second.z == value.z) return;
+    it->second = value;
     ++version_;
 }
 

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "foundation/JsonFields.h"
 #include "protocol/JsonDepth.h"
+#include "tests/support/JsonMutations.h"
 #include "foundation/JsonReader.h"
 #include "foundation/ReplyEnvelope.h"
 
@@ -63,21 +65,10 @@ TEST(JsonReaderTest, AgreesWithTheJsonLibraryOnDamagedReplies) {
                                    {{"list", {{{"id", 1}, {"v", -2.5e-3}, {"s", "a\\b"}}, nullptr, true}},
                                     {"config", R"({"x":[1,2,{"y":"\u00e9"}]})"}}}}
                                  .dump();
-    const std::string alphabet = "{}[],:\"\\ 0123456789.eE+-tfnulr\x80\xC3\xFF\x01";
-    std::mt19937 rng(7);
+    engine::test::JsonMutations mutations(7);
     int rejected = 0;
     for (int i = 0; i < 4000; ++i) {
-        std::string text = seed;
-        int edits = 1 + static_cast<int>(rng() % 3);
-        for (int e = 0; e < edits && !text.empty(); ++e) {
-            size_t at = rng() % text.size();
-            switch (rng() % 4) {
-                case 0: text[at] = alphabet[rng() % alphabet.size()]; break;
-                case 1: text.erase(at, 1); break;
-                case 2: text.insert(at, 1, text[at]); break;
-                default: text.resize(at); break;
-            }
-        }
+        std::string text = mutations.Next(seed);
         bool library = LibraryAccepts(text);
         rejected += !library;
         ASSERT_EQ(ReaderAccepts(text), library) << text;
@@ -223,4 +214,40 @@ TEST(JsonReaderTest, UnescapingSolidusReadsEscapesAsEscapes) {
             EXPECT_EQ(Json::parse(c.in), Json::parse(c.out)) << c.in;
         }
     }
+}
+
+// The envelope reader against the library on damaged replies (NUL bytes among the damage): a
+// text the library refuses, or one holding a NUL, is malformed; one it reads as an envelope gives
+// the same code and data.
+TEST(ReplyEnvelopeTest, AgreesWithTheJsonLibraryOnDamagedReplies) {
+    const std::string seed =
+        R"({"code":0,"message":"ok","data":{"userCoin":{"coin":12.5,"sysCode":"gold"},"list":[1,"two",null,true]}})";
+    engine::test::JsonMutations mutations(11, std::string(engine::test::JsonMutations::kAlphabet) + '\0');
+    int wellFormed = 0;
+    for (int i = 0; i < 4000; ++i) {
+        std::string text = mutations.Next(seed);
+        ReplyEnvelope env = ReplyEnvelope::Read(text);
+        Json lib = Json::parse(text, nullptr, false);
+        bool admissible = text.find('\0') == std::string::npos;
+        if (!admissible || lib.is_discarded()) {
+            ASSERT_FALSE(env.wellFormed) << text;
+            continue;
+        }
+        bool envelope = lib.is_object() && lib.contains("code") && lib["code"].is_number_integer() &&
+                        (!lib.contains("message") || lib["message"].is_string() || lib["message"].is_null());
+        const Json& code = envelope ? lib["code"] : lib;
+        bool fits = envelope && (code.is_number_unsigned() ? code.get<uint64_t>() <= INT32_MAX
+                                                           : code.get<int64_t>() >= INT32_MIN && code.get<int64_t>() <= INT32_MAX);
+        if (fits) {
+            ASSERT_TRUE(env.wellFormed) << text;
+        }
+        if (!env.wellFormed) continue;
+        ++wellFormed;
+        ASSERT_TRUE(lib.is_object()) << text;
+        ASSERT_EQ(env.code, lib["code"].get<double>()) << text;
+        if (env.ok() && lib.contains("data")) {
+            ASSERT_EQ(env.data, lib["data"]) << text;
+        }
+    }
+    EXPECT_GT(wellFormed, 100);
 }

@@ -41,7 +41,7 @@ protected:
 
     int CountOf(BallType type) {
         int n = 0;
-        for (Ball* b : game()->mLeftBalls) n += b->ballType == type;
+        for (Ball* b : engine::Live(game()->mLeftBalls)) n += b->ballType == type;
         return n;
     }
 };
@@ -174,7 +174,7 @@ TEST_F(BoosterTest, RefreshKeepsTheCountOfEveryColourAndIgnoresASecondRefresh) {
                              static_cast<BallType>(t)});
     Play(board);
     std::vector<BallType> before;
-    for (Ball* b : game()->mLeftBalls) before.push_back(b->ballType);
+    for (Ball* b : engine::Live(game()->mLeftBalls)) before.push_back(b->ballType);
 
     Click(game()->mBtnFresh);
     EXPECT_TRUE(game()->refreshing);
@@ -183,10 +183,10 @@ TEST_F(BoosterTest, RefreshKeepsTheCountOfEveryColourAndIgnoresASecondRefresh) {
     StepSeconds(0.5);
     EXPECT_FALSE(game()->refreshing);
     std::vector<BallType> after;
-    for (Ball* b : game()->mLeftBalls) after.push_back(b->ballType);
+    for (Ball* b : engine::Live(game()->mLeftBalls)) after.push_back(b->ballType);
     for (int t = 0; t < kBallTypeCount; ++t) EXPECT_EQ(CountOf(static_cast<BallType>(t)), counts[t]);
     EXPECT_NE(before, after) << "the colours moved";
-    for (Ball* b : game()->mLeftBalls) EXPECT_FALSE(b->image->material());
+    for (Ball* b : engine::Live(game()->mLeftBalls)) EXPECT_FALSE(b->image->material());
     EXPECT_EQ(player().ScoreTemp(), 0);
     EXPECT_EQ(game()->activeBooster(), Booster::None);
 }
@@ -199,7 +199,7 @@ TEST_F(BoosterTest, ClearAllOnFortyBallsScoresEightHundredThenTheFullBonus) {
         board.push_back({-450 + 100.0f * static_cast<float>(i % 10), 400 - 200.0f * static_cast<float>(i / 10),
                          static_cast<BallType>(i % kBallTypeCount)});
     Play(board, 1900);
-    Ball* first = game()->mLeftBalls.front();
+    Ball* first = game()->mLeftBalls.front().get();
     engine::Ref<Ball> firstRef(first);
     Click(game()->mBtnAll);
     double granted = Time::time();

@@ -12,6 +12,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TestInput.h"
@@ -112,7 +113,7 @@ protected:
             return online ? engine::NetworkReachability::ReachableViaLocalArea
                           : engine::NetworkReachability::NotReachable;
         });
-        PanelGame::SetRandomSeed(20240611);
+        engine::Random::SetSeed(20240611);
         rewards.Install();
     }
 
@@ -227,7 +228,7 @@ protected:
     PlayerData& player() { return PlayerData::I(); }
 
     Ball* BallAt(float x, float y) {
-        for (Ball* b : game()->mLeftBalls) {
+        for (Ball* b : engine::Live(game()->mLeftBalls)) {
             auto* rt = b->gameObject()->rectTransform();
             if (std::abs(rt->anchoredPosition().x - x) < 1 && std::abs(rt->anchoredPosition().y - y) < 1) return b;
         }

@@ -134,7 +134,7 @@ TEST_F(FirstRunTest, TheStartButtonIsSpotlitThenTheLevelOneGuideOpens) {
     // The default board: 72 balls, coloured by the first row's rates (40/30/30 of 72).
     ASSERT_EQ(game()->mLeftBalls.size(), 72u);
     int counts[kBallTypeCount] = {};
-    for (Ball* b : game()->mLeftBalls) ++counts[static_cast<int>(b->ballType)];
+    for (Ball* b : engine::Live(game()->mLeftBalls)) ++counts[static_cast<int>(b->ballType)];
     EXPECT_EQ(counts[0], 28);
     EXPECT_EQ(counts[1], 21);
     EXPECT_EQ(counts[2], 21);

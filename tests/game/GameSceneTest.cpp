@@ -67,7 +67,7 @@ TEST_F(GameScreenshotTest, BoardOfTheFirstLevel) {
     // Each ball shows its colour a little off its centre (past the symbol), and balls of
     // different colours read apart.
     int checked = 0;
-    for (Ball* ball : game()->mLeftBalls) {
+    for (Ball* ball : engine::Live(game()->mLeftBalls)) {
         engine::Vector2 centre = engine::test::ScreenCenterOf(ball->gameObject());
         Color seen = PixelAt(centre + engine::Vector2{-18, 14});
         EXPECT_LT(Distance(seen, Art::BallColor(ball->ballType)), 0.6f)
@@ -196,7 +196,7 @@ TEST_F(WindowShapeTest, TheBoardKeepsItsLayoutAtEveryWindowShape) {
                 EXPECT_TRUE(Apart(parts[i].rect, parts[j].rect)) << parts[i].name << " and " << parts[j].name;
         }
         engine::Rect board = parts[5].rect;
-        for (Ball* ball : game()->mLeftBalls) EXPECT_TRUE(Inside(ScreenRectOf(ball->gameObject()), board));
+        for (Ball* ball : engine::Live(game()->mLeftBalls)) EXPECT_TRUE(Inside(ScreenRectOf(ball->gameObject()), board));
         auto* r = world->Service<engine::render::RenderSystem>().renderer();
         ASSERT_TRUE(r->SavePNG(engine::test::ScreenshotPath("game-board-" + std::to_string(w) + "x" + std::to_string(h) + ".png")));
     }

@@ -171,10 +171,10 @@ TEST_F(SceneTablesTest, RandomColouringGivesEachColourItsRateOfSeventyTwo) {
         PlayIndex(static_cast<int>(i));
         ASSERT_EQ(game()->mLeftBalls.size(), 72u);
         int counts[5] = {};
-        for (Ball* b : game()->mLeftBalls) ++counts[static_cast<int>(b->ballType)];
+        for (Ball* b : engine::Live(game()->mLeftBalls)) ++counts[static_cast<int>(b->ballType)];
         for (int t = 0; t < 5; ++t) EXPECT_EQ(counts[t], cases[i].counts[t]) << "colour " << t;
         // Each ball shows its colour's look.
-        for (Ball* b : game()->mLeftBalls)
+        for (Ball* b : engine::Live(game()->mLeftBalls))
             EXPECT_EQ(b->image->sprite(), gm->mBallsLook[static_cast<size_t>(b->ballType)].sprite);
     }
 }
@@ -256,7 +256,7 @@ TEST_F(SceneTablesTest, ScoresByGroupSize) {
         SCOPED_TRACE(rows[i].first);
         PlayIndex(static_cast<int>(i));
         int before = player().ScoreTemp();
-        TapBall(game()->mLeftBalls.front());
+        TapBall(game()->mLeftBalls.front().get());
         EXPECT_EQ(game()->mLeftBalls.size(), 1u);
         StepSeconds(0.05 * rows[i].first + 1.1);
         EXPECT_EQ(player().ScoreTemp() - before, rows[i].second);

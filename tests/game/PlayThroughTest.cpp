@@ -21,7 +21,7 @@ protected:
     // apart (118 canvas units; the next spacing of the layouts is 204). Read from the layout,
     // not from the game's own search.
     std::vector<std::vector<Ball*>> SeenGroups() {
-        const auto& balls = game()->mLeftBalls;
+        const std::vector<Ball*> balls = engine::Live(game()->mLeftBalls).ToVector();
         std::vector<int> seen(balls.size(), 0);
         std::vector<std::vector<Ball*>> groups;
         auto pos = [](Ball* b) { return b->gameObject()->rectTransform()->anchoredPosition(); };
@@ -117,7 +117,7 @@ TEST_F(PlayThroughTest, EveryGroupStaysTheSameThroughAResizeToAnyShape) {
     StartFromMain();
     auto groupsNow = [this] {
         std::vector<size_t> sizes;
-        for (Ball* ball : game()->mLeftBalls) {
+        for (Ball* ball : engine::Live(game()->mLeftBalls)) {
             std::vector<Ball*> group;
             ball->CollectGroup(ball->transform(), group);
             sizes.push_back(group.size());

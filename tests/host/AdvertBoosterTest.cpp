@@ -104,7 +104,7 @@ protected:
         // It waits: a second later it still does.
         StepSeconds(1);
         ASSERT_TRUE(game()->propPointer);
-        AimAt(game()->mLeftBalls[30]);
+        AimAt(game()->mLeftBalls[30].get());
         EXPECT_FALSE(game()->propPointer);
         EXPECT_LT(game()->mLeftBalls.size(), before) << "the bomb went off where it was aimed";
     }

@@ -110,7 +110,8 @@ TEST_F(DesktopAdTest, TheTestFlagSkipsTheCountdown) {
     ASSERT_TRUE(StepUntil([&] { return caller.granted > 0; }));
     EXPECT_LT(engine::Time::realtimeSinceStartup() - asked, 1.0);  // fake clock: a handful of frames
     EXPECT_EQ(caller.ran, (std::vector<std::string>{"loadShow", "rewardFinish", "close"}));
-    StepFrames(2);
+    // Closed, it lingers a moment to catch a second tap, then goes.
+    StepSeconds(0.5);
     EXPECT_EQ(DesktopAdOverlay::Current(), nullptr);
 }
 

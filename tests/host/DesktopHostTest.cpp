@@ -14,6 +14,7 @@
 #include "engine/core/Time.h"
 #include "sdk/core/startup/LoginInfo.h"
 #include "sdk/platform/NativeCallbacks.h"
+#include "sdk/platform/NativeProtocol.h"
 #include "sdk/platform/NativeReply.h"
 #include "sdk/platform/PlatformUtil.h"
 #include "sdk/platform/PlatformUtilAndroid.h"
@@ -317,6 +318,36 @@ TEST_F(DesktopHostTest, InstalledAppsComeFromTheHostSetting) {
     EXPECT_TRUE(bridge().IsInstalled("br.example.pixpay"));
     EXPECT_FALSE(bridge().IsInstalled("br.example"));
     EXPECT_FALSE(bridge().IsInstalled(""));
+}
+
+// Called with a number where texts belong, each operation refuses with its own name; the ones
+// that take nothing answer anyway; a name the host does not know is an unknown method.
+TEST_F(DesktopHostTest, EveryOperationChecksItsArgumentsByName) {
+    using P = Zorvik::Marlo::Platform::NativeProtocol;
+    const char* checked[] = {
+        P::SDKInit, P::LoginAgain, P::GetLanguagesAndCountry, P::ReportEvent, P::ReportUserProfile,
+        P::ReportAFEvent, P::GetCoinConfigList, P::GetUserCoinInfo, P::GenerateCoinSysCode,
+        P::GetUserCoinInfoSysCode, P::AddUserScore, P::SubUserScore, P::PlayAd, P::CopyToClipBoard,
+        P::OpenLazada, P::OpenGame, P::SendEmail, P::Invite, P::OpenWithdraw, P::IsInstalled,
+        P::IsOKSpinReady, P::GetLazadaMacro,
+    };
+    const engine::interop::Args number = {engine::interop::Value(42)};
+    for (const char* method : checked) {
+        SCOPED_TRACE(method);
+        auto result = host->CallStatic(method, number);
+        EXPECT_EQ(result.code, engine::interop::CallError::HostFailed);
+        EXPECT_EQ(result.error, std::string("bad arguments for ") + method);
+    }
+    const char* unchecked[] = {
+        P::GetAdId, P::GetVersionCode, P::GetFirstAdEcpm, P::ShowBanner, P::HideBanner,
+        P::InitApplovinMax, P::ShowMediationDebugger, P::OpenOKSpin, P::InitOKSpin,
+    };
+    for (const char* method : unchecked) {
+        SCOPED_TRACE(method);
+        EXPECT_TRUE(host->CallStatic(method, number).ok());
+    }
+    EXPECT_EQ(host->CallStatic("NoSuchOperation", {}).code, engine::interop::CallError::UnknownMember);
+    EXPECT_TRUE(opened.empty());
 }
 
 }  // namespace

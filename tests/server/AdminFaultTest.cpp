@@ -43,6 +43,7 @@ TEST_F(AdminFaultTest, EachFailureModeShapesTheReply) {
         {"status", {{"status", 503}}, 503, true, 503, "injected failure"},
         {"status with code and message", {{"status", 400}, {"code", 12}, {"message", "m"}}, 400, true, 12, "m"},
         {"status 204", {{"status", 204}}, 204, false, 0, ""},
+        {"status with a body of its own", {{"status", 502}, {"body", "<html>Bad Gateway</html>"}}, 502, false, 0, ""},
         {"malformed", {{"malformed", true}}, 200, false, 0, ""},
     };
     for (const auto& c : cases) {
@@ -54,6 +55,8 @@ TEST_F(AdminFaultTest, EachFailureModeShapesTheReply) {
             EXPECT_EQ(reply.json.value("code", 0), c.code) << c.name;
             EXPECT_EQ(reply.json.value("message", "?"), c.message) << c.name;
             EXPECT_FALSE(reply.json.contains("data")) << c.name;
+        } else if (c.fault.contains("body")) {
+            EXPECT_EQ(reply.body, c.fault["body"]) << c.name;
         } else if (c.status == 200) {
             EXPECT_FALSE(reply.body.empty()) << c.name;
             EXPECT_TRUE(reply.json.is_null()) << c.name << ": body parsed as JSON: " << reply.body;
@@ -143,6 +146,13 @@ TEST_F(AdminFaultTest, InvalidSettingsAreRefused) {
         {{"faults", {{"/x", {{"times", 0}}}}}},
         {{"faults", {{"/x", {{"malformed", "yes"}}}}}},
         {{"faults", {{"/x", {{"typo", 1}}}}}},
+        {{"faults", {{"/x", {{"status", 502}, {"body", 1}}}}}},
+        {{"withdraw", 1}},
+        {{"withdraw", {{"balances", {{"daily_task", -1}}}}}},
+        {{"withdraw", {{"balances", {{"daily_task", "10"}}}}}},
+        {{"withdraw", {{"bindLimit", -1}}}},
+        {{"withdraw", {{"list", {{"businessCode", "invitation"}}}}}},
+        {{"withdraw", {{"typo", 1}}}},
     };
     for (const auto& setting : bad) {
         std::string error;

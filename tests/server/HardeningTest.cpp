@@ -9,6 +9,8 @@
 #include "server/AccountStore.h"
 #include "server/HeaderSigner.h"
 #include "server/Protocol.h"
+#include "server/RequestContext.h"
+#include "tests/support/JsonMutations.h"
 #include "tests/support/RewardServerFixture.h"
 
 namespace {
@@ -210,6 +212,27 @@ TEST_F(HardeningTest, TheLibrarysOwnRefusalsCarryTheEnvelope) {
         EXPECT_EQ(reply.json.value("code", -1), row.status);
         EXPECT_TRUE(reply.json.value("message", json()).is_string());
     }
+}
+
+// The server's reading of outside JSON against the library on damaged bodies (NUL bytes among
+// the damage): an object exactly when the library reads one and the text holds no NUL.
+TEST(RequestReadingTest, AgreesWithTheJsonLibraryOnDamagedBodies) {
+    const std::string seed =
+        R"({"sysCode":"gold","coinCode":"c","backup":"level pass","coinCount":12,"data":{"gameCode":"Slot"}})";
+    engine::test::JsonMutations mutations(3, std::string(engine::test::JsonMutations::kAlphabet) + '\0');
+    int objects = 0;
+    for (int i = 0; i < 4000; ++i) {
+        std::string text = mutations.Next(seed);
+        auto read = reward_server::RequestContext::ReadObject(text);
+        json lib = json::parse(text, nullptr, false);
+        bool expected = text.find('\0') == std::string::npos && lib.is_object();
+        ASSERT_EQ(read.has_value(), expected) << text;
+        if (expected) {
+            ++objects;
+            ASSERT_EQ(*read, lib) << text;
+        }
+    }
+    EXPECT_GT(objects, 100);
 }
 
 }  // namespace

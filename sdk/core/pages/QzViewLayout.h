@@ -27,6 +27,12 @@ public:
     static constexpr engine::Color kAccent = engine::Color(1.0f, 0.784f, 0.239f, 1.0f);
     static constexpr engine::Color kText = engine::Color(1.0f, 1.0f, 1.0f, 1.0f);
     static constexpr engine::Color kTextSoft = engine::Color(0.80f, 0.85f, 0.95f, 1.0f);
+    // Dialogs the player answers (rating, rewards) are cards in the game's own look: cream
+    // with ink text, a light round close button.
+    static constexpr engine::Color kCard = engine::Color::FromRGB(0xFFF8EC);
+    static constexpr engine::Color kInk = engine::Color::FromRGB(0x3A2E5C);
+    static constexpr engine::Color kSoftInk = engine::Color::FromRGB(0x7A6E9C);
+    static constexpr engine::Color kCardButton = engine::Color::FromRGB(0xEDE4F2);
 
     // Makes `root` a page: a camera canvas scaled from the reference resolution, hit testing,
     // and the screen-ratio fit of the scaler.

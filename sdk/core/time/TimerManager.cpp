@@ -67,7 +67,8 @@ void TimerManager::Step(Table& table, std::mutex& lock, double clock, std::vecto
     for (auto& [id, tick] : table) snapshot.push_back(id);
     for (int32_t id : snapshot) {
         auto it = table.find(id);
-        if (it == table.end() || it->second.pause || it->second.start > clock) continue;
+        // The engine's due rule, so a timer ends on the frame an engine wait of its length does.
+        if (it == table.end() || it->second.pause || !engine::Time::Reached(it->second.start, clock)) continue;
         auto callback = it->second.cbfunc;
         try {
             if (callback && *callback) (*callback)();
@@ -92,12 +93,12 @@ void TimerManager::Step(Table& table, std::mutex& lock, double clock, std::vecto
 }
 
 void TimerManager::DoUpdate() {
-    deltaTime = engine::Time::time();
+    deltaTime = engine::Time::Now(engine::TimeClock::Scaled);
     Step(deltaTickDic, deltaTickDicLocker, deltaTime, templistInUpdate, dellistInUpdate, steppingDelta_);
 }
 
 void TimerManager::DoFixUpdate() {
-    unscaledTime = engine::Time::realtimeSinceStartup();
+    unscaledTime = engine::Time::Now(engine::TimeClock::Real);
     Step(tickDict, locker, unscaledTime, tempListInFixedUpdate, delListInFixedUpdate, steppingFixed_);
 }
 

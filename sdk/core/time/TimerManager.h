@@ -21,7 +21,9 @@ struct Tick {
 };
 
 // Delayed and repeating callbacks in two tables: game time (stepped by the reward host every
-// frame) and real time (stepped only by a host that calls DoFixUpdate). A step works on a
+// frame) and real time (stepped only by a host that calls DoFixUpdate). The tables read the
+// engine's clocks and its due rule (engine::Time::Reached), as coroutine waits and invokes do,
+// so a timer ends on the same frame as an engine wait of the same length. A step works on a
 // snapshot of the ids, so callbacks may add and delete timers (their own included) while it runs;
 // new timers wait for the next step. Main thread; adding and removing take the table's lock.
 class TimerManager {

@@ -30,11 +30,11 @@ std::string AmountText(double value) {
     return std::string(buffer, end);
 }
 
-double StoredAmount(const char* key) {
+double StoredAmount(const char* key, double fallback = 0) {
     std::string text = engine::Prefs::GetString(key, "");
     double value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return 0;
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return fallback;
     return value;
 }
 
@@ -77,9 +77,10 @@ std::optional<int32_t> CustomCoinModel::ReadRate(const nlohmann::json& data, con
 void CustomCoinModel::ReqTotalCoin(Finish finish) {
     Send(kTotalPath, "ReqTotalCoin", [](const nlohmann::json& data) -> std::optional<double> {
         auto balance = ReadAmount(data, kCoinsKey);
+        if (!balance) return std::nullopt;
+        // The rate is optional: without a readable one the stored rate stays.
         auto rate = ReadRate(data, kShowRateKey);
-        if (!balance || !rate) return std::nullopt;
-        if (*rate > 0) SetGameCoinShowRate(*rate);
+        if (rate && *rate > 0) SetGameCoinShowRate(*rate);
         return balance;
     }, std::move(finish));
 }
@@ -132,7 +133,7 @@ void CustomCoinModel::Send(const char* path, const char* operation,
     }
 }
 
-double CustomCoinModel::GameCoinShowRate() { return StoredAmount(kShowRateStoreKey); }
+double CustomCoinModel::GameCoinShowRate() { return StoredAmount(kShowRateStoreKey, kGameCoinRate); }
 
 void CustomCoinModel::SetGameCoinShowRate(double rate) { engine::Prefs::SetString(kShowRateStoreKey, AmountText(rate)); }
 

@@ -36,7 +36,9 @@ public:
     // the coins added times the stored display rate.
     static void ReqAddCoin(Finish finish);
 
-    // The game coin's display rate (0 until a reply brings one).
+    // Game coins per exchange unit; nothing changes it. The display rate starts at it.
+    static constexpr double kGameCoinRate = 1.0;
+    // The game coin's display rate (kGameCoinRate until a total reply brings one above 0).
     static double GameCoinShowRate();
     static void SetGameCoinShowRate(double rate);
     // The game-coin balance last stored.

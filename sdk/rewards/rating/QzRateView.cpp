@@ -45,7 +45,7 @@ using engine::render::SpriteFactory;
 
 constexpr const char* kLogPrefix = "[QzRateView] ";
 const Color kStarLit = QzViewLayout::kAccent;
-const Color kStarGrey = Color::FromRGB(0x3C4868);
+const Color kStarGrey = Color::FromRGB(0xC9C1D9);
 const Color kConfirm = Color::FromRGB(0x2BB673);
 
 bool IsUnreserved(unsigned char c) {
@@ -193,7 +193,7 @@ void QzRateView::BuildTemplate(GameObject& root) {
     page->sceneType = SceneCommonType::RateView;
     QzViewLayout::Cover(&root, "Dim", QzViewLayout::kDim, true);
 
-    GameObject* panel = QzViewLayout::Panel(&root, "Panel", {920, 860}, {0, 40}, QzViewLayout::kPanel, 64)->gameObject();
+    GameObject* panel = QzViewLayout::Panel(&root, "Panel", {920, 860}, {0, 40}, QzViewLayout::kCard, 64)->gameObject();
     // A gold badge with a star crowns the panel.
     GameObject* badge = QzViewLayout::Panel(panel, "Badge", {200, 200}, {0, 430}, QzViewLayout::kAccent, 100)->gameObject();
     auto* badgeStar = QzViewLayout::Node(badge, "Star", {120, 120})->AddComponent<engine::ui::Image>();
@@ -201,10 +201,10 @@ void QzRateView::BuildTemplate(GameObject& root) {
     badgeStar->SetColor(Color::FromRGB(0xFFFFFF));
     badgeStar->SetRaycastTarget(false);
 
-    page->titleText = QzViewLayout::Label(panel, "Title", "", 60, QzViewLayout::kText, {820, 90}, {0, 250});
+    page->titleText = QzViewLayout::Label(panel, "Title", "", 60, QzViewLayout::kInk, {820, 90}, {0, 250});
     page->titleText->SetFontStyle(engine::ui::FontStyle::Bold);
     page->contentText =
-        QzViewLayout::Label(panel, "Content", "", 42, QzViewLayout::kTextSoft, {800, 150}, {0, 120});
+        QzViewLayout::Label(panel, "Content", "", 42, QzViewLayout::kSoftInk, {800, 150}, {0, 120});
 
     page->img_star = SpriteFactory::MakeIcon(SpriteFactory::Icon::Star, 160);
     page->img_star_grey = page->img_star;
@@ -226,10 +226,11 @@ void QzRateView::BuildTemplate(GameObject& root) {
     okLabel->SetFontStyle(engine::ui::FontStyle::Bold);
     okLabel->gameObject()->AddComponent<LanguageText>()->LanguageKey = kConfirmKey;
 
-    auto* close = QzViewLayout::Panel(panel, "CloseButton", {96, 96}, {400, 370}, Color::FromRGB(0x2A3557), 48);
+    auto* close = QzViewLayout::Panel(panel, "CloseButton", {96, 96}, {400, 370}, QzViewLayout::kCardButton, 48);
     page->btn_close = close->gameObject()->AddComponent<engine::ui::Button>();
     auto* cross = QzViewLayout::Node(close->gameObject(), "Icon", {44, 44})->AddComponent<engine::ui::Image>();
     cross->SetSprite(SpriteFactory::MakeIcon(SpriteFactory::Icon::Cross, 64));
+    cross->SetColor(QzViewLayout::kSoftInk);
     cross->SetRaycastTarget(false);
 }
 

@@ -110,6 +110,10 @@ void QzWithdrawAccountView::ResetAccount() {
     ShowInput(true);
 }
 
+engine::GameObject* QzWithdrawAccountView::PlainPanel(engine::GameObject& root) {
+    return WithdrawLayout::Page(root, kTitleKey);
+}
+
 void QzWithdrawAccountView::BuildForm(engine::GameObject* panel, const std::string& hintKey,
                                       engine::ui::InputField::ContentType contentType, bool withReset) {
     emailContent = panel->transform();

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/ui/InputField.h"
 #include "sdk/rewards/withdraw/QzAccountInfo.h"
@@ -12,7 +13,6 @@
 #include "sdk/rewards/withdraw/QzWithdrawUtils.h"
 
 namespace engine {
-class GameObject;
 class Transform;
 namespace ui {
 class Button;
@@ -84,6 +84,15 @@ protected:
     // The form of a plain page under `panel`.
     void BuildForm(engine::GameObject* panel, const std::string& hintKey,
                    engine::ui::InputField::ContentType contentType, bool withReset);
+    // The template of a plain page (THB, RUB, NGN): the page, its form for an account number.
+    template <typename Page>
+    static void BuildPlainTemplate(engine::GameObject& root, SceneCommonType type, bool withReset) {
+        engine::GameObject* panel = PlainPanel(root);
+        auto* page = root.AddComponent<Page>();
+        page->sceneType = type;
+        page->BuildForm(panel, kAccountHintKey, engine::ui::InputField::ContentType::Standard, withReset);
+    }
+    static engine::GameObject* PlainPanel(engine::GameObject& root);
 };
 
 }  // namespace Zorvik::Marlo::QzSDK

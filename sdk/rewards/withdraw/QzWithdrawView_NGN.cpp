@@ -1,8 +1,5 @@
 #include "sdk/rewards/withdraw/QzWithdrawView_NGN.h"
 
-#include "engine/core/GameObject.h"
-#include "sdk/rewards/withdraw/WithdrawLayout.h"
-
 namespace Zorvik::Marlo::QzSDK {
 
 QzWithdrawView_NGN::QzWithdrawView_NGN() {
@@ -19,10 +16,7 @@ void QzWithdrawView_NGN::ShowView(QzWithdrawInfo info, std::function<void()> wit
 void QzWithdrawView_NGN::RegisterTemplate() { RegisterOnce(kTemplatePath, BuildTemplate); }
 
 void QzWithdrawView_NGN::BuildTemplate(engine::GameObject& root) {
-    engine::GameObject* panel = WithdrawLayout::Page(root, kTitleKey);
-    auto* page = root.AddComponent<QzWithdrawView_NGN>();
-    page->sceneType = SceneCommonType::Withdraw_NGN;
-    page->BuildForm(panel, kAccountHintKey, engine::ui::InputField::ContentType::Standard, false);
+    BuildPlainTemplate<QzWithdrawView_NGN>(root, SceneCommonType::Withdraw_NGN, false);
 }
 
 }  // namespace Zorvik::Marlo::QzSDK

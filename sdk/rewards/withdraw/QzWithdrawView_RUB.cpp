@@ -1,8 +1,5 @@
 #include "sdk/rewards/withdraw/QzWithdrawView_RUB.h"
 
-#include "engine/core/GameObject.h"
-#include "sdk/rewards/withdraw/WithdrawLayout.h"
-
 namespace Zorvik::Marlo::QzSDK {
 
 QzWithdrawView_RUB::QzWithdrawView_RUB() {
@@ -19,10 +16,7 @@ void QzWithdrawView_RUB::ShowView(QzWithdrawInfo info, std::function<void()> wit
 void QzWithdrawView_RUB::RegisterTemplate() { RegisterOnce(kTemplatePath, BuildTemplate); }
 
 void QzWithdrawView_RUB::BuildTemplate(engine::GameObject& root) {
-    engine::GameObject* panel = WithdrawLayout::Page(root, kTitleKey);
-    auto* page = root.AddComponent<QzWithdrawView_RUB>();
-    page->sceneType = SceneCommonType::Withdraw_RUB;
-    page->BuildForm(panel, kAccountHintKey, engine::ui::InputField::ContentType::Standard, true);
+    BuildPlainTemplate<QzWithdrawView_RUB>(root, SceneCommonType::Withdraw_RUB, true);
 }
 
 }  // namespace Zorvik::Marlo::QzSDK

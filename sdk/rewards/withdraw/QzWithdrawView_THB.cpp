@@ -1,8 +1,5 @@
 #include "sdk/rewards/withdraw/QzWithdrawView_THB.h"
 
-#include "engine/core/GameObject.h"
-#include "sdk/rewards/withdraw/WithdrawLayout.h"
-
 namespace Zorvik::Marlo::QzSDK {
 
 QzWithdrawView_THB::QzWithdrawView_THB() {
@@ -19,10 +16,7 @@ void QzWithdrawView_THB::ShowView(QzWithdrawInfo info, std::function<void()> wit
 void QzWithdrawView_THB::RegisterTemplate() { RegisterOnce(kTemplatePath, BuildTemplate); }
 
 void QzWithdrawView_THB::BuildTemplate(engine::GameObject& root) {
-    engine::GameObject* panel = WithdrawLayout::Page(root, kTitleKey);
-    auto* page = root.AddComponent<QzWithdrawView_THB>();
-    page->sceneType = SceneCommonType::Withdraw_THB;
-    page->BuildForm(panel, kAccountHintKey, engine::ui::InputField::ContentType::Standard, false);
+    BuildPlainTemplate<QzWithdrawView_THB>(root, SceneCommonType::Withdraw_THB, false);
 }
 
 }  // namespace Zorvik::Marlo::QzSDK

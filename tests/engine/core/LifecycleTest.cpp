@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/LiveRefs.h"
 #include "tests/support/EngineTest.h"
 
 using namespace engine;
@@ -275,3 +276,34 @@ TEST_F(LifecycleTest, AComponentDestroyedByAnEarlierFocusHandlerHearsNothing) {
     World::Current().SetApplicationFocus(false);
     EXPECT_EQ(Take(), (Lines{"a.FocusLost", "b.OnDisable", "b.OnDestroy"}));
 }
+
+namespace {
+
+TEST_F(LifecycleTest, LiveSkipsTheHandlesOfDestroyedObjectsWhereverTheyStand) {
+    // Gone at the front, in the middle, at the end, and all of them.
+    struct Case {
+        std::vector<int> destroyed;
+        std::vector<std::string> live;
+    };
+    const std::vector<Case> cases = {
+        {{}, {"a", "b", "c", "d"}},
+        {{0}, {"b", "c", "d"}},
+        {{1, 2}, {"a", "d"}},
+        {{3}, {"a", "b", "c"}},
+        {{0, 1, 2, 3}, {}},
+    };
+    for (const auto& c : cases) {
+        std::vector<Ref<Probe>> refs;
+        for (const char* name : {"a", "b", "c", "d"}) refs.emplace_back(Make(name));
+        for (int i : c.destroyed) DestroyImmediate(refs[static_cast<size_t>(i)]->gameObject());
+        std::vector<std::string> seen;
+        for (Probe* probe : Live(refs)) seen.push_back(probe->name());
+        EXPECT_EQ(seen, c.live);
+        EXPECT_EQ(Live(refs).ToVector().size(), c.live.size());
+        EXPECT_EQ(refs.size(), 4u) << "the list itself is left as it is";
+        for (auto& ref : refs)
+            if (ref) DestroyImmediate(ref->gameObject());
+    }
+}
+
+}  // namespace

@@ -200,5 +200,24 @@ TEST_F(TimerManagerTest, ATimerCountsFromThePreviousStepsClock) {
     EXPECT_EQ(fired, 1);
 }
 
+// Frames of 0.02 s add up to a hair under whole seconds; both tables still end a 1 s timer on
+// the frame that the engine's own waits of 1 s end.
+TEST_F(TimerManagerTest, TimersEndOnTheFrameOfAnEngineWaitOfTheirLength) {
+    int gameTimer = 0, realTimer = 0, scaledWait = 0, realWait = 0;
+    auto at = [](int& frame) { return [&frame] { frame = engine::Time::frameCount(); }; };
+    timers.CallActionDelta(at(gameTimer), 1, 1, 0);
+    timers.CallActionDelay(at(realTimer), 1, 1, 0);
+    world->Invoke(at(scaledWait), 1.0);
+    world->Invoke(at(realWait), 1.0, engine::TimeClock::Real);
+    for (int i = 0; i < 60; ++i) {
+        Frame(0.02f);
+        timers.DoFixUpdate();
+    }
+    EXPECT_EQ(scaledWait, 50);
+    EXPECT_EQ(realWait, 50);
+    EXPECT_EQ(gameTimer, 50);
+    EXPECT_EQ(realTimer, 50);
+}
+
 }  // namespace
 }  // namespace Zorvik::Marlo::QzSDK

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "sdk/platform/NativeProtocol.h"
+#include "tests/support/JsonMutations.h"
 
 namespace Zorvik::Marlo::Platform {
 namespace {
@@ -98,6 +99,31 @@ TEST(NativeReplyBuild, JoinRefusesAFieldHoldingABar) {
 TEST(NativeReplyBuild, SplitKeepsEmptyFields) {
     EXPECT_EQ(NativeReply::Split("a||b|"), (std::vector<std::string>{"a", "", "b", ""}));
     EXPECT_EQ(NativeReply::Split(""), (std::vector<std::string>{""}));
+}
+
+}  // namespace
+}  // namespace Zorvik::Marlo::Platform
+
+namespace Zorvik::Marlo::Platform {
+namespace {
+
+// The record parser against the JSON library on damaged records (NUL bytes among the damage).
+TEST(NativeReplyRecord, AgreesWithTheJsonLibraryOnDamagedRecords) {
+    const std::string seed = R"({"accountDto":{"userId":42,"inviteCode":"AB12","newUser":true},"list":[1.5,"x",null]})";
+    engine::test::JsonMutations mutations(5, std::string(engine::test::JsonMutations::kAlphabet) + '\0');
+    int succeeded = 0;
+    for (int i = 0; i < 4000; ++i) {
+        std::string text = mutations.Next(seed);
+        NativeReply reply = NativeReply::ReadRecord("success|" + text + "|hdr", 2);
+        nlohmann::json lib = nlohmann::json::parse(text, nullptr, false);
+        bool expected = text.find('\0') == std::string::npos && !lib.is_discarded() && (lib.is_object() || lib.is_array());
+        ASSERT_EQ(reply.succeeded(), expected) << text;
+        if (expected) {
+            ++succeeded;
+            ASSERT_EQ(*reply.record, lib) << text;
+        }
+    }
+    EXPECT_GT(succeeded, 100);
 }
 
 }  // namespace

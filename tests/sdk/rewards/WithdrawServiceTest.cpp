@@ -29,7 +29,8 @@ protected:
             out.value = ok;
             out.toastAtFinish = Toast();
         });
-        EXPECT_TRUE(StepUntil([&] { return out.finishes > 0; }));
+        // Tenth-second frames: the second's wait takes ten of them.
+        EXPECT_TRUE(StepUntil([&] { return out.finishes > 0; }, std::chrono::seconds(10), 0.1f));
         StepFrames(3);
         return out;
     }

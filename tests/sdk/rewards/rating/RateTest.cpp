@@ -315,13 +315,16 @@ TEST_F(RateTest, ScreenshotOfTheRatingPage) {
         size_t i = (static_cast<size_t>(960 - 1 - static_cast<int>(screen.y)) * 540 + static_cast<int>(screen.x)) * 4;
         return engine::Color(px[i] / 255.0f, px[i + 1] / 255.0f, px[i + 2] / 255.0f);
     };
-    // Lit stars are gold, the fifth is grey.
+    // Lit stars are gold, the fifth is a pale grey on the cream card.
     engine::Color lit = at(engine::test::ScreenCenterOf(Page()->img_stars[0]->gameObject()));
     engine::Color grey = at(engine::test::ScreenCenterOf(Page()->img_stars[4]->gameObject()));
     EXPECT_GT(lit.r, 0.8f);
     EXPECT_GT(lit.g, 0.6f);
     EXPECT_LT(lit.b, 0.5f);
-    EXPECT_LT(grey.r, 0.5f);
+    EXPECT_GT(grey.b, 0.75f) << "not gold";
+    engine::Color card = at(engine::test::ScreenCenterOf(Page()->btn_ok->gameObject()) + engine::Vector2(0, 60));
+    EXPECT_GT(card.r, 0.9f) << "the card is cream, like the game's";
+    EXPECT_GT(card.g, 0.9f);
 }
 
 }  // namespace

@@ -1,0 +1,192 @@
+// The app's real frames as the player's machine runs them: the desktop app's game scene (the
+// embedded reward server, the desktop host, the game logging in from its loading screen) drawn
+// by the headless software renderer at the window's size, 540x960. Each benchmark reports the
+// time of a frame and, through the counting allocator linked into this program, the heap
+// allocations the main thread made per frame.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/TestInput.h"
+#include "game/Ball.h"
+#include "game/PanelGame.h"
+#include "game/PanelGuide.h"
+#include "game/PanelMain.h"
+#include "game/PlayerData.h"
+#include "host/AppStartup.h"
+#include "host/GameScene.h"
+#include "tests/support/alloc/AllocationCounter.h"
+
+namespace {
+
+using namespace engine;
+constexpr float kFrame = 1.0f / 60.0f;
+
+// The desktop app up to its main screen, headless at 540x960, with a fresh data folder (a first
+// launch: the start guide is up) or one of a player past the guide.
+class AppRun {
+public:
+    explicit AppRun(bool firstLaunch) {
+        ResetStatics();
+        Log::SetMinimumConsoleType(LogType::Error);
+        dir_ = (std::filesystem::temp_directory_path() / "ballpop-frame-bench").string();
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        Application::SetPersistentDataPath(dir_);
+        Application::targetFrameRate = 60;
+        world_ = std::make_unique<World>();
+        world_->Service<render::RenderSystem>().SetRenderer(std::make_unique<render::SoftwareRenderer>(540, 960));
+        if (!firstLaunch) {
+            PlayerData::I().SetGuide(6);
+            PlayerData::I().SetNovice(1);
+        }
+        host::AppOptions options;
+        options.headless = true;
+        options.dataDir = dir_;
+        options.seed = 7;
+        startup_ = host::BuildGameScene(options);
+        // The login talks to the embedded server in real time; the frames run on a steady clock.
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!(PanelMain::IsShown() && startup_->started()) && std::chrono::steady_clock::now() < deadline)
+            world_->Step(kFrame);
+        ok_ = PanelMain::IsShown() && startup_->started();
+        // Where the figures start: frame 700 of the run.
+        while (Time::frameCount() < 700) world_->Step(kFrame);
+    }
+    ~AppRun() {
+        world_.reset();
+        startup_.reset();
+        ResetStatics();
+        std::filesystem::remove_all(dir_);
+    }
+
+    bool ok() const { return ok_; }
+    World& world() { return *world_; }
+
+    // The start button tapped, the level intro passed and its guide screen (if any) closed.
+    bool StartLevel() {
+        if (!PanelMain::I()) return false;
+        test::Tap(PanelMain::I()->BtnStart->gameObject());
+        world_->StepSeconds(2.1);
+        if (PanelGuide::IsShown()) test::Tap(PanelGuide::I()->close->gameObject());
+        world_->StepSeconds(1);
+        return PanelGame::IsShown() && !PanelGame::I()->mLeftBalls.empty();
+    }
+
+private:
+    std::string dir_;
+    std::unique_ptr<World> world_;
+    std::unique_ptr<AppStartup> startup_;
+    bool ok_ = false;
+};
+
+// Per frame: the allocations the main thread made and the bytes asked for.
+void ReportAllocations(benchmark::State& state, const alloc::Counts& total) {
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(total.allocations), benchmark::Counter::kAvgIterations);
+    state.counters["KiB_per_frame"] =
+        benchmark::Counter(static_cast<double>(total.bytes) / 1024.0, benchmark::Counter::kAvgIterations);
+}
+
+void Add(alloc::Counts& total, const alloc::Counts& part) {
+    total.allocations += part.allocations;
+    total.bytes += part.bytes;
+}
+
+// Frames with nothing to do: the main screen waiting for the player, or a level at rest.
+void IdleFrames(benchmark::State& state, AppRun& app) {
+    alloc::Counts total;
+    for (auto _ : state) {
+        alloc::Scope scope;
+        app.world().Step(kFrame);
+        Add(total, scope.Read());
+    }
+    ReportAllocations(state, total);
+}
+
+void MainScreenIdle(benchmark::State& state, bool firstLaunch) {
+    AppRun app(firstLaunch);
+    if (!app.ok()) {
+        state.SkipWithError("the app did not reach its main screen");
+        return;
+    }
+    IdleFrames(state, app);
+}
+void BM_MainScreenIdle_Returning(benchmark::State& state) { MainScreenIdle(state, false); }
+void BM_MainScreenIdle_FirstLaunch(benchmark::State& state) { MainScreenIdle(state, true); }
+BENCHMARK(BM_MainScreenIdle_Returning)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MainScreenIdle_FirstLaunch)->Unit(benchmark::kMillisecond);
+
+void BM_LevelAtRest(benchmark::State& state) {
+    AppRun app(false);
+    if (!app.ok() || !app.StartLevel()) {
+        state.SkipWithError("the level did not start");
+        return;
+    }
+    IdleFrames(state, app);
+}
+BENCHMARK(BM_LevelAtRest)->Unit(benchmark::kMillisecond);
+
+// A level being played: a ball with a partner pressed every 6 frames and released on the next,
+// through the pointer input as a player's tap (erase effects, sounds, score labels and count-ups
+// in flight, colliders growing); the board is dealt again, outside the timing, when it runs low.
+void LevelPlayed(benchmark::State& state, bool firstLaunch) {
+    AppRun app(firstLaunch);
+    if (!app.ok() || !app.StartLevel()) {
+        state.SkipWithError("the level did not start");
+        return;
+    }
+    PanelGame* game = PanelGame::I();
+    alloc::Counts total;
+    std::vector<Ball*> group;
+    Vector2 pressed;
+    bool dealAgain = false;
+    int frame = 0;
+    for (auto _ : state) {
+        ++frame;
+        if (frame % 6 == 0) {
+            state.PauseTiming();  // picking the ball is the player's part, not the frame's
+            dealAgain = true;
+            for (Ball* ball : engine::Live(game->mLeftBalls)) {
+                group.clear();
+                ball->CollectGroup(ball->transform(), group);
+                if (group.size() >= 2) {
+                    pressed = test::ScreenCenterOf(ball->gameObject());
+                    test::PointerDown(pressed);
+                    dealAgain = false;
+                    break;
+                }
+            }
+            state.ResumeTiming();
+        } else if (frame % 6 == 1 && frame > 1) {
+            test::PointerUp(pressed);
+        }
+        alloc::Scope scope;
+        app.world().Step(kFrame);
+        Add(total, scope.Read());
+        if (dealAgain || game->levelEnded) {
+            dealAgain = false;
+            state.PauseTiming();
+            app.world().StepSeconds(3);
+            game->StartGame();
+            app.world().StepSeconds(2);
+            state.ResumeTiming();
+        }
+    }
+    ReportAllocations(state, total);
+}
+void BM_LevelPlayed_Returning(benchmark::State& state) { LevelPlayed(state, false); }
+void BM_LevelPlayed_FirstLaunch(benchmark::State& state) { LevelPlayed(state, true); }
+BENCHMARK(BM_LevelPlayed_Returning)->Unit(benchmark::kMillisecond)->Iterations(1200);
+BENCHMARK(BM_LevelPlayed_FirstLaunch)->Unit(benchmark::kMillisecond)->Iterations(1200);
+
+}  // namespace
