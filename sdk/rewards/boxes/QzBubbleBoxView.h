@@ -18,8 +18,8 @@ namespace Zorvik::Marlo::QzSDK {
 class QzBubbleBoxView : public QzView {
 public:
     static constexpr const char* kTemplatePath = "QzSDK/UI/BubbleBox";
-    static constexpr const char* kStartColor = "FFFFFF80";
-    static constexpr const char* kEndColor = "FFFFFFFF";
+    static constexpr const char* kStartColor = "A6E3FF33";
+    static constexpr const char* kEndColor = "A6E3FFB3";
     static constexpr const char* kIdleClip = "bubble_idle";
     static constexpr float kShowSeconds = 0.5f;
 

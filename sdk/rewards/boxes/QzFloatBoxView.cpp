@@ -26,6 +26,16 @@ std::vector<engine::Vector3> QzFloatBoxView::FlightPoints(const std::vector<engi
     return out;
 }
 
+std::vector<engine::Vector3> QzFloatBoxView::OverlayPoints(const std::vector<engine::Vector3>& points,
+                                                            const engine::render::Camera& main) {
+    std::vector<engine::Vector3> out;
+    for (const auto& p : FlightPoints(points, main.position())) {
+        engine::Vector3 screen = main.WorldToScreenPoint(p);
+        out.push_back({screen.x, screen.y, 0});
+    }
+    return out;
+}
+
 void QzFloatBoxView::Start() { StartCoroutine(Begin()); }
 
 engine::Task QzFloatBoxView::Begin() {
@@ -42,6 +52,10 @@ void QzFloatBoxView::Fly() {
     std::vector<engine::Vector3> nodes = model.paths ? *model.paths : (path ? path->nodes : std::vector<engine::Vector3>{});
     auto* camera = SDKUIManager::Instance().UICamera();
     auto points = FlightPoints(nodes, camera ? camera->position() : engine::Vector3{});
+    // Without a UI camera the pages are screen overlays, placed in pixels: the path is then
+    // flown where the game's camera shows those world points.
+    auto* main = camera ? nullptr : engine::render::Camera::main();
+    if (main) points = OverlayPoints(nodes, *main);
     if (points.empty()) {
         Destroy();
         return;

@@ -8,6 +8,9 @@
 
 namespace engine {
 class Transform;
+namespace render {
+class Camera;
+}
 namespace ui {
 class Button;
 }
@@ -32,6 +35,9 @@ public:
     // The flight's points in the world: each point plus the UI camera's position, on z = 0.
     static std::vector<engine::Vector3> FlightPoints(const std::vector<engine::Vector3>& points,
                                                      engine::Vector3 cameraPosition);
+    // The same points on a screen-overlay page: where the game's camera shows them, in pixels.
+    static std::vector<engine::Vector3> OverlayPoints(const std::vector<engine::Vector3>& points,
+                                                      const engine::render::Camera& main);
     void CloseView();
 
     static void RegisterTemplate();

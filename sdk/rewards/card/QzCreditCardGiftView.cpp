@@ -11,6 +11,7 @@
 #include "sdk/core/pages/QzToastView.h"
 #include "sdk/core/pages/QzViewLayout.h"
 #include "sdk/core/diagnostics/reports/TrackModel.h"
+#include "sdk/rewards/card/CardLayout.h"
 #include "sdk/rewards/withdraw/QzWithdrawView.h"
 #include "sdk/rewards/withdraw/WithdrawLayout.h"
 
@@ -88,11 +89,7 @@ void QzCreditCardGiftView::BuildTemplate(engine::GameObject& root) {
     page->EmailInputView = email;
     page->btnBind = WithdrawLayout::Button(email, "BtnBind", kBindKey, {0, -260});
 
-    auto* close = QzViewLayout::Panel(panel, "BtnClose", {96, 96}, {400, 380}, engine::Color::FromRGB(0x2A3557), 48);
-    page->btnClose = close->gameObject()->AddComponent<engine::ui::Button>();
-    auto* cross = QzViewLayout::Node(close->gameObject(), "Icon", {44, 44})->AddComponent<engine::ui::Image>();
-    cross->SetSprite(SpriteFactory::MakeIcon(SpriteFactory::Icon::Cross, 64));
-    cross->SetRaycastTarget(false);
+    page->btnClose = CardLayout::CloseButton(panel, "BtnClose", {400, 380});
 }
 
 }  // namespace Zorvik::Marlo::QzSDK

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "sdk/core/pages/QzViewLayout.h"
+#include "sdk/rewards/card/CardLayout.h"
 #include "sdk/rewards/card/QzCreditCardView.h"
 #include "sdk/rewards/claims/NoviceRewardHooks.h"
 #include "sdk/rewards/withdraw/QzWithdrawView.h"
@@ -120,11 +121,7 @@ void QzCreditCardMaskView::BuildTemplate(engine::GameObject& root) {
     for (auto* graphic : claim->gameObject()->GetComponentsInChildren<engine::ui::Graphic>(true))
         graphic->SetRaycastTarget(false);
     page->btn_claim = claim;
-    auto* close = QzViewLayout::Panel(panel, "BtnClose", {96, 96}, {400, 440}, engine::Color::FromRGB(0x2A3557), 48);
-    page->btn_close = close->gameObject()->AddComponent<engine::ui::Button>();
-    auto* cross = QzViewLayout::Node(close->gameObject(), "Icon", {44, 44})->AddComponent<engine::ui::Image>();
-    cross->SetSprite(SpriteFactory::MakeIcon(SpriteFactory::Icon::Cross, 64));
-    cross->SetRaycastTarget(false);
+    page->btn_close = CardLayout::CloseButton(panel, "BtnClose", {400, 440});
 }
 
 }  // namespace Zorvik::Marlo::QzSDK

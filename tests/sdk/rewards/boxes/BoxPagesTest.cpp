@@ -33,6 +33,10 @@ protected:
                    {"Openbox__popup", {{"firstTimes", 1}, {"screenInterstitial", 1}}},
                    {"Openbox__offline", {{"screenInterstitial", 1}}}});
         Away(1000);
+        // The camera the reward pages are drawn with, away from the origin.
+        auto* camera = engine::GameObject::Create(SDKUIManager::kUICameraName);
+        camera->transform()->SetPosition({1, 2, -10});
+        camera->AddComponent<engine::render::Camera>();
     }
     QzFloatBoxView* OpenFloat(std::optional<std::vector<Vector3>> path = std::nullopt) {
         if (path)
