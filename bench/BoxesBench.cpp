@@ -92,9 +92,12 @@ void BM_GuideLiftTapUnliftCycle(benchmark::State& state) {
     auto* guide = QzSDK::QzGuideView::ShowView(300);
     boxes.Step();
     size_t components = button->gameObject()->components().size();
+    const bool cycle = state.range(0) == 1;
     for (auto _ : state) {
-        guide->QzGuideBaseView::ShowButton(button, [] {});
-        button->Press();
+        if (cycle) {
+            guide->QzGuideBaseView::ShowButton(button, [] {});
+            button->Press();
+        }
         boxes.Step();
     }
     state.counters["taps"] = taps;
@@ -102,9 +105,9 @@ void BM_GuideLiftTapUnliftCycle(benchmark::State& state) {
                                          static_cast<double>(components);
     state.counters["listeners"] = button->onClick().listenerCount();
     state.counters["rss_KiB"] = bench::ResidentKiB();
-    state.SetLabel("one frame drawn per cycle");
+    state.SetLabel(cycle ? "one frame drawn per cycle" : "the same frame without the cycle (baseline)");
 }
-BENCHMARK(BM_GuideLiftTapUnliftCycle)->Iterations(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GuideLiftTapUnliftCycle)->Arg(0)->Arg(1)->Iterations(1000)->Unit(benchmark::kMicrosecond);
 
 std::string PayoutReply(int rows) {
     std::string beans;
@@ -149,15 +152,27 @@ void BM_CardPageGridFrame(benchmark::State& state) {
     boxes.Step();
     auto* scroll = page->scrollGridVertical->scrollRect();
     float y = 1;
+    const bool scrolled = state.range(0) == 1;
     for (auto _ : state) {
-        y = y <= 0.01f ? 1 : y - 0.0005f;
-        scroll->SetVerticalNormalizedPosition(y);
+        if (scrolled) {
+            y = y <= 0.01f ? 1 : y - 0.0005f;
+            scroll->SetVerticalNormalizedPosition(y);
+        }
         boxes.Step();
     }
     state.counters["cells"] = static_cast<double>(page->scrollGridVertical->cellList().size());
     state.counters["rss_KiB"] = bench::ResidentKiB();
-    state.SetLabel("10,000 rows, software renderer 540x960, whole frame");
+    state.SetLabel(scrolled ? "10,000 rows scrolled, software renderer 540x960, whole frame"
+                            : "10,000 rows standing still (baseline)");
 }
-BENCHMARK(BM_CardPageGridFrame)->Iterations(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CardPageGridFrame)->Arg(0)->Arg(1)->Iterations(300)->Unit(benchmark::kMicrosecond);
+
+// The payout reply read alone (the card's filter is the rest of the above).
+void BM_CardPayouts10000ParseOnly(benchmark::State& state) {
+    std::string reply = PayoutReply(10000);
+    for (auto _ : state) benchmark::DoNotOptimize(Zorvik::Marlo::QzSDKExtends::QzInvitationAdWithdrawRecord::Parse(reply));
+    state.counters["reply_KiB"] = static_cast<double>(reply.size()) / 1024.0;
+}
+BENCHMARK(BM_CardPayouts10000ParseOnly)->Iterations(50)->Unit(benchmark::kMillisecond);
 
 }  // namespace

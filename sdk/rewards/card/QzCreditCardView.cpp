@@ -159,6 +159,7 @@ const std::shared_ptr<engine::render::Sprite>& QzCreditCardView::StatusSprite(in
 
 std::vector<Bean> QzCreditCardView::CardRows(const std::vector<Bean>& rows) {
     std::vector<Bean> out;
+    out.reserve(rows.size());
     for (const auto& row : rows)
         if (row.withdrawType == QzWithdrawView::kCardWithdrawType) out.push_back(row);
     return out;
