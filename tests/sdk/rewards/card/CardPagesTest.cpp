@@ -6,7 +6,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "sdk/core/diagnostics/console/QzLog.h"
 #include "sdk/core/pages/QzScrollGridVertical.h"
+#include "sdk/core/startup/SDKGaming.h"
 #include "sdk/rewards/card/QzCreditCardEntrance.h"
 #include "sdk/rewards/card/QzCreditCardGiftView.h"
 #include "sdk/rewards/card/QzCreditCardMaskView.h"
@@ -229,21 +231,38 @@ TEST_F(CardPagesTest, MaskTimerOutsideGuideModeAndTheClaimInGuideMode) {
     EXPECT_EQ(Open<QzCreditCardMaskView>(SceneCommonType::CreditCardMask), nullptr);
 }
 
-TEST_F(CardPagesTest, CardDataAndTheAddressReachNoLogLineInTheClear) {
+TEST_F(CardPagesTest, CardDataAndTheAddressReachNoLogTheConsoleOrAReportInTheClear) {
     engine::test::LogCapture log;
+    QzLog::ConnectStartup();
+    SDKGaming::instance()->ShowLogView();  // the console keeps every line from here on
+    Step();
+    ASSERT_TRUE(QzLog::Instance());
     Login("US", {{"withdraw", {{"card", {{"cardNumber", "4111 2222 3333 4444"}, {"cvc", "987"}, {"expiry", "2031-02-28"}}}}}});
-    FrameConst::loginInfo->accountDto.email = "";
     QzWithdrawView::BindEmail("secret.player@example.com", nullptr);
     ASSERT_TRUE(WaitFor(kEmailBindPath));
     auto* page = OpenCard();
     ASSERT_TRUE(page);
     EXPECT_EQ(page->labCardNumber->text(), "4111 2222 3333 4444");
-    Tap(page->btn_card_number);
-    EXPECT_EQ(Copied(), "4111 2222 3333 4444");
-    ASSERT_FALSE(log.lines.empty());
-    for (const auto& line : log.lines)
+    page->btn_card_number->Press();  // the console page lies over the screen
+    EXPECT_EQ(Copied(), "4111 2222 3333 4444");  // the one way out of the page
+
+    auto clear = [](const std::string& text) {
         for (const char* secret : {"4111 2222 3333 4444", "987", "2031-02-28", "secret.player@example.com"})
-            EXPECT_EQ(line.find(secret), std::string::npos) << line;
+            if (text.find(secret) != std::string::npos) return false;
+        return true;
+    };
+    ASSERT_FALSE(log.lines.empty());
+    for (const auto& line : log.lines) EXPECT_TRUE(clear(line)) << line;
+    ASSERT_FALSE(FrameConst::logList.empty());
+    for (const auto& vo : FrameConst::logList) EXPECT_TRUE(clear(vo.message)) << vo.message;
+    for (const auto& item : QzLog::Instance()->logList) {
+        if (item.text) {
+            EXPECT_TRUE(clear(item.text->text())) << item.text->text();
+        }
+    }
+    for (const auto& call : host.CallsTo("ReportEvent"))
+        for (size_t i = 0; i < call.size(); ++i) EXPECT_TRUE(clear(SdkCoreTest::Text(call, i)));
+    EXPECT_TRUE(log.Contains(kCardPath));
 }
 
 }  // namespace
