@@ -1,7 +1,8 @@
 // The reward page as the player meets it: opened through its entry (template, layout of the
 // coin, bonus and button rows) and its first frame drawn by the software renderer at the
-// window's size. The first open of a run (cold template, font and sprite caches) is reported
-// beside the steady cost of a returning player's later opens.
+// window's size. The first open of a run (cold template, font and sprite caches; the reward
+// texts are read at start-up, as the app does) is reported beside the steady cost of a
+// returning player's later opens.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -13,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SoftwareRenderer.h"
+#include "foundation/LanguageManager.h"
 #include "sdk/Features.h"
 #include "sdk/core/pages/SDKUIManager.h"
 #include "sdk/rewards/claims/QzRewardView.h"
@@ -32,6 +34,8 @@ struct ClaimsWorld {
             std::make_unique<engine::render::SoftwareRenderer>(540, 960));
         QzSDK::SDKUIManager::ConnectStartup();
         QzSDK::RegisterFeatures();
+        // The app reads its reward texts at start-up, long before a reward page opens.
+        LanguageManager::Ins().GetTextByKey(QzSDK::QzRewardView::kTitleKey);
     }
     ~ClaimsWorld() {
         world.reset();

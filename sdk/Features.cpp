@@ -9,6 +9,10 @@
 #include "sdk/rewards/guides/GuidesFeature.h"
 #include "sdk/rewards/rating/RatingFeature.h"
 #include "sdk/rewards/withdraw/WithdrawFeature.h"
+#include "sdk/rewards/scratch/ScratchFeature.h"
+#include "sdk/rewards/signin/SignInFeature.h"
+#include "sdk/rewards/slot/SlotFeature.h"
+#include "sdk/rewards/wheel/WheelFeature.h"
 
 namespace Zorvik::Marlo::QzSDK {
 
@@ -19,6 +23,10 @@ void RegisterFeatures() {
     FeatureRegistry::Register(AdsFeature::Describe());
     FeatureRegistry::Register(RatingFeature::Describe());
     FeatureRegistry::Register(WithdrawFeature::Describe());
+    FeatureRegistry::Register(ScratchFeature::Describe());
+    FeatureRegistry::Register(SlotFeature::Describe());
+    FeatureRegistry::Register(WheelFeature::Describe());
+    FeatureRegistry::Register(SignInFeature::Describe());
     FeatureRegistry::Register(GuidesFeature::Describe());
     FeatureRegistry::Register(BoxesFeature::Describe());
     FeatureRegistry::Register(CardFeature::Describe());

@@ -141,10 +141,13 @@ bool ValidateFault(const std::string& key, const nlohmann::json& entry, std::str
     return true;
 }
 
-// Per game code, the integer members of its row.
-bool ValidateSceneConfig(const nlohmann::json& value, std::string& error) {
+// Per game code, integers laid over that code's row of the feature configuration.
+bool ValidateGameScenes(const nlohmann::json& value, std::string& error) {
+    static const char* const kFields[] = {"firstTimes",       "lockInterval",      "lockTimes",
+                                          "levelMaxPerRound", "levelMaxPerDay",    "firstInterstitial",
+                                          "screenInterstitial", "doubles"};
     if (!value.is_object()) {
-        error = "sceneConfig is not an object";
+        error = "gameScenes is not an object";
         return false;
     }
     const auto& codes = DefaultConfigs::GameCodes();
@@ -154,14 +157,16 @@ bool ValidateSceneConfig(const nlohmann::json& value, std::string& error) {
             return false;
         }
         if (!row.is_object()) {
-            error = "sceneConfig '" + code + "' is not an object";
+            error = "gameScenes." + code + " is not an object";
             return false;
         }
-        for (const auto& [name, v] : row.items())
-            if (name == "gameCode" || !InRange(v, INT32_MIN, INT32_MAX)) {
-                error = "sceneConfig '" + code + "." + name + "' is not an integer setting";
+        for (const auto& [field, number] : row.items()) {
+            bool known = std::any_of(std::begin(kFields), std::end(kFields), [&](const char* f) { return field == f; });
+            if (!known || !InRange(number, INT32_MIN, INT32_MAX)) {
+                error = "gameScenes." + code + "." + field + " is not a known integer field";
                 return false;
             }
+        }
     }
     return true;
 }
@@ -207,12 +212,12 @@ bool AdminSetting::Validate(const nlohmann::json& setting, std::string& error) {
                 error = key + " is not an object";
                 return false;
             }
-        } else if (key == "sceneConfig") {
-            if (!ValidateSceneConfig(value, error)) return false;
         } else if (key == "adRebate") {
             if (!ValidateAdRebate(value, error)) return false;
         } else if (key == "withdraw") {
             if (!ValidateWithdraw(value, error)) return false;
+        } else if (key == "gameScenes") {
+            if (!ValidateGameScenes(value, error)) return false;
         } else if (key == "faults") {
             if (!value.is_object()) {
                 error = "faults is not an object";

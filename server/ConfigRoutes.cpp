@@ -26,14 +26,11 @@ Reply ClientConfig(RequestContext& ctx) {
 
 Reply SdkConfig(RequestContext& ctx) {
     nlohmann::json config = DefaultConfigs::SdkConfig();
+    // Rows of single game codes first (a mini-game's caps, say), then any whole-record patch.
+    if (const nlohmann::json* rows = Override(ctx, "gameScenes"))
+        for (auto& row : config["gameSceneConfigList"])
+            if (auto it = rows->find(row.value("gameCode", "")); it != rows->end()) row.merge_patch(*it);
     if (const nlohmann::json* patch = Override(ctx, "sdkConfig")) config.merge_patch(*patch);
-    // Rows of single game codes (caps, intervals, doubles) patched by code, the others kept.
-    if (const nlohmann::json* rows = Override(ctx, "sceneConfig")) {
-        auto list = config.find("gameSceneConfigList");
-        if (list != config.end() && list->is_array())
-            for (auto& row : *list)
-                if (auto patch = rows->find(row.value("gameCode", "")); patch != rows->end()) row.merge_patch(*patch);
-    }
     return Reply::Ok(config);
 }
 

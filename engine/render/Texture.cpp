@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 
 #include "engine/core/Log.h"
 #include "engine/render/SdlContext.h"
@@ -88,6 +89,37 @@ void Texture::CopyFrom(const Texture& other) {
         std::memcpy(&pixels_[static_cast<size_t>(y) * width_ * 4], &other.pixels_[static_cast<size_t>(y) * other.width_ * 4],
                     static_cast<size_t>(w) * 4);
     Apply();
+}
+
+std::shared_ptr<Texture> Texture::GrayscaleOf(const Texture& source) {
+    struct Entry {
+        uint64_t version = 0;
+        std::shared_ptr<Texture> grey;
+    };
+    // Keyed by the source's id; ids are never reused, so a stale entry is only wasted memory
+    // until its source is greyed again or the cache is trimmed.
+    static std::map<int, Entry> cache;
+    Entry& e = cache[source.id()];
+    if (e.grey && e.version == source.version() && e.grey->width() == source.width() &&
+        e.grey->height() == source.height())
+        return e.grey;
+    if (cache.size() > 256) {
+        cache.clear();
+        return GrayscaleOf(source);
+    }
+    auto grey = std::make_shared<Texture>(source.width(), source.height());
+    const auto& in = source.pixels();
+    auto& out = grey->mutablePixels();
+    for (size_t i = 0; i + 3 < in.size(); i += 4) {
+        // Rec. 601 luma weights, in integers (sum 256).
+        uint8_t y = static_cast<uint8_t>((77 * in[i] + 150 * in[i + 1] + 29 * in[i + 2]) >> 8);
+        out[i] = out[i + 1] = out[i + 2] = y;
+        out[i + 3] = in[i + 3];
+    }
+    grey->Apply();
+    e.version = source.version();
+    e.grey = grey;
+    return grey;
 }
 
 std::shared_ptr<Sprite> Sprite::FromTexture(std::shared_ptr<Texture> texture, std::string name) {

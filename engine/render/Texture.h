@@ -33,6 +33,10 @@ public:
     // Marks the pixels changed so renderers upload them again.
     void Apply() { ++version_; }
 
+    // A grey copy of `source` (luminance in R, G and B, alpha kept), made once per version of
+    // the source and shared while the source lives.
+    static std::shared_ptr<Texture> GrayscaleOf(const Texture& source);
+
 private:
     int width_, height_, id_;
     uint64_t version_ = 1;

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Spotlight.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransformUtility.h"
 
@@ -93,7 +94,13 @@ void Graphic::Draw(render::Renderer& renderer, const Affine2D& localToRender, Co
             const auto& v = batch.vertices[i];
             scratch_[i] = {localToRender.Apply(v.position), v.color * k, v.uv};
         }
-        renderer.DrawGeometry(batch.texture.get(), scratch_, batch.indices);
+        const render::Texture* texture = batch.texture.get();
+        std::shared_ptr<render::Texture> grey;
+        if (texture && material_ && material_->name() == Material::kGrayscale) {
+            grey = render::Texture::GrayscaleOf(*texture);
+            texture = grey.get();
+        }
+        renderer.DrawGeometry(texture, scratch_, batch.indices);
     }
 }
 

@@ -15,6 +15,8 @@ namespace engine::ui {
 // origin at its pivot): vector "_Center" (x, y); float "_Radius" (a circle), or vector "_Size"
 // (width, height) with float "_CornerRadius" for a rounded rectangle; float "_Softness" (edge
 // feather, canvas units, default 0).
+//
+// "Grayscale" draws the graphic's own geometry with each texture replaced by its grey copy.
 class Material {
 public:
     explicit Material(std::string name = "none") : name_(std::move(name)) {}
@@ -23,6 +25,9 @@ public:
     static std::shared_ptr<Material> SpotlightRect(Vector2 center, Vector2 size, float cornerRadius);
 
     static constexpr const char* kSpotlight = "Spotlight";
+    // Draws the graphic's textures in grey (their luminance), alpha and tint kept.
+    static constexpr const char* kGrayscale = "Grayscale";
+    static std::shared_ptr<Material> Grayscale() { return Create(kGrayscale); }
 
     const std::string& name() const { return name_; }
     // True for the look that draws the graphic's own geometry.

@@ -84,6 +84,36 @@ TEST_F(ConfigRouteTest, AdminSdkConfigIsMergedOverTheDefault) {
     EXPECT_TRUE(data["announceConfig"].is_object());  // untouched members stay
 }
 
+TEST_F(ConfigRouteTest, AdminGameSceneRowsAreLaidOverTheirGameCodesOnly) {
+    fx.SetAdminForUser(login.userId, {{"gameScenes", {{"LuckyScratch", {{"levelMaxPerDay", 3}, {"doubles", 0}}},
+                                                      {"Slot", {{"levelMaxPerRound", -1}}}}}});
+    json rows = Data(protocol::kSdkConfigPath)["gameSceneConfigList"];
+    json defaults = reward_server::DefaultConfigs::SdkConfig()["gameSceneConfigList"];
+    ASSERT_EQ(rows.size(), defaults.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        json want = defaults[i];
+        if (want["gameCode"] == "LuckyScratch") want.merge_patch({{"levelMaxPerDay", 3}, {"doubles", 0}});
+        if (want["gameCode"] == "Slot") want.merge_patch({{"levelMaxPerRound", -1}});
+        EXPECT_EQ(rows[i], want) << want["gameCode"];
+    }
+}
+
+TEST_F(ConfigRouteTest, AdminGameSceneRowsAreCheckedOnTheWayIn) {
+    const json bad[] = {
+        {{"gameScenes", json::array()}},
+        {{"gameScenes", {{"NoSuchGame", {{"doubles", 1}}}}}},
+        {{"gameScenes", {{"Slot", 1}}}},
+        {{"gameScenes", {{"Slot", {{"gameCode", "Other"}}}}}},
+        {{"gameScenes", {{"Slot", {{"doubles", "1"}}}}}},
+        {{"gameScenes", {{"Slot", {{"doubles", 1.5}}}}}},
+    };
+    for (const json& setting : bad) {
+        std::string error;
+        EXPECT_FALSE(fx.server().SetAdminSetting(login.userId, setting, &error).has_value()) << setting.dump();
+        EXPECT_FALSE(error.empty()) << setting.dump();
+    }
+}
+
 TEST_F(ConfigRouteTest, RatingConfigurationDefaultAndOverride) {
     json data = Data(protocol::kRateConfigPath);
     EXPECT_EQ(data["status"], 1);

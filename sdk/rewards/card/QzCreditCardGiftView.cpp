@@ -11,7 +11,7 @@
 #include "sdk/core/pages/QzToastView.h"
 #include "sdk/core/pages/QzViewLayout.h"
 #include "sdk/core/diagnostics/reports/TrackModel.h"
-#include "sdk/rewards/card/CardLayout.h"
+#include "sdk/rewards/card/CreditCardLayout.h"
 #include "sdk/rewards/withdraw/QzWithdrawView.h"
 #include "sdk/rewards/withdraw/WithdrawLayout.h"
 
@@ -89,7 +89,7 @@ void QzCreditCardGiftView::BuildTemplate(engine::GameObject& root) {
     page->EmailInputView = email;
     page->btnBind = WithdrawLayout::Button(email, "BtnBind", kBindKey, {0, -260});
 
-    page->btnClose = CardLayout::CloseButton(panel, "BtnClose", {400, 380});
+    page->btnClose = CreditCardLayout::CloseButton(panel, "BtnClose", {400, 380});
 }
 
 }  // namespace Zorvik::Marlo::QzSDK

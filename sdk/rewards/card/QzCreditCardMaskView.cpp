@@ -11,7 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "sdk/core/pages/QzViewLayout.h"
-#include "sdk/rewards/card/CardLayout.h"
+#include "sdk/rewards/card/CreditCardLayout.h"
 #include "sdk/rewards/card/QzCreditCardView.h"
 #include "sdk/rewards/claims/NoviceRewardHooks.h"
 #include "sdk/rewards/withdraw/QzWithdrawView.h"
@@ -121,7 +121,7 @@ void QzCreditCardMaskView::BuildTemplate(engine::GameObject& root) {
     for (auto* graphic : claim->gameObject()->GetComponentsInChildren<engine::ui::Graphic>(true))
         graphic->SetRaycastTarget(false);
     page->btn_claim = claim;
-    page->btn_close = CardLayout::CloseButton(panel, "BtnClose", {400, 440});
+    page->btn_close = CreditCardLayout::CloseButton(panel, "BtnClose", {400, 440});
 }
 
 }  // namespace Zorvik::Marlo::QzSDK

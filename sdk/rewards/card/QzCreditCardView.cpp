@@ -27,7 +27,7 @@
 #include "sdk/core/pages/SDKUIManager.h"
 #include "sdk/core/startup/FrameConst.h"
 #include "sdk/platform/PlatformUtil.h"
-#include "sdk/rewards/card/CardLayout.h"
+#include "sdk/rewards/card/CreditCardLayout.h"
 #include "sdk/rewards/ads/AdModel.h"
 #include "sdk/rewards/card/CardHooks.h"
 #include "sdk/rewards/claims/NoviceRewardHooks.h"
@@ -364,7 +364,7 @@ void QzCreditCardView::BuildTemplate(GameObject& root) {
     GameObject* panel = WithdrawLayout::Page(root, kTitleKey, {1000, 1640});
     auto* page = root.AddComponent<QzCreditCardView>();
     page->sceneType = SceneCommonType::CreditCard;
-    page->btn_close = CardLayout::CloseButton(panel, "BtnClose", {430, 740});
+    page->btn_close = CreditCardLayout::CloseButton(panel, "BtnClose", {430, 740});
     auto* kf = QzViewLayout::Panel(panel, "BtnKf", {96, 96}, {-430, 740}, Color::FromRGB(0x2A3557), 48);
     page->btn_kf = kf->gameObject()->AddComponent<engine::ui::Button>();
     CardText(kf->gameObject(), "Label", 56, {96, 96}, {}, engine::ui::TextAnchor::MiddleCenter)->SetText("?");

@@ -7,6 +7,7 @@
 #include "sdk/core/pages/QzCommonView.h"
 #include "sdk/rewards/ads/AdRebateInfo.h"
 #include "sdk/rewards/withdraw/QzWithdrawInfo.h"
+#include "sdk/rewards/withdraw/WithdrawFeature.h"
 
 namespace engine {
 class GameObject;
@@ -35,8 +36,8 @@ public:
     static constexpr const char* kRewardDoubleEvent = "sdk_reward_double";
     static constexpr const char* kPlacementKey = "placement";
     // The feature registry's way to the withdrawal entry (QzWithdrawView.ShowView).
-    static constexpr const char* kShowWithdrawOperation = "ShowWithdrawView";
-    using ShowWithdraw = void(QzWithdrawInfo info, std::function<void()> withdrawSuccess);
+    static constexpr const char* kShowWithdrawOperation = WithdrawFeature::kShowView;
+    using ShowWithdraw = WithdrawFeature::ShowView;
     // Reward-text keys.
     static constexpr const char* kTitleKey = "reward_title";
     static constexpr const char* kClaimKey = "reward_claim";

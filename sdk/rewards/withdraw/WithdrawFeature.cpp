@@ -21,6 +21,9 @@ Feature WithdrawFeature::Describe() {
         {SceneCommonType::Withdraw_RUB, QzWithdrawView_RUB::kTemplatePath, layer},
         {SceneCommonType::Withdraw_NGN, QzWithdrawView_NGN::kTemplatePath, layer},
     };
+    feature.Operation<ShowView>(kShowView, [](QzWithdrawInfo info, std::function<void()> withdrawSuccess) {
+        QzWithdrawView::ShowView(std::move(info), std::move(withdrawSuccess));
+    });
     feature.connect = [] {
         QzWithdrawView::RegisterTemplate();
         QzWithdrawView_IDR::RegisterTemplate();

@@ -1,6 +1,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/CoreUiTest.h"
 
@@ -100,6 +101,29 @@ TEST_F(CoreRenderTest, SpotlightLeavesItsHoleUndimmed) {
             }
         }
     EXPECT_EQ(leaks, 0);
+}
+
+TEST_F(CoreRenderTest, GrayscaleMaterialDrawsTheTextureInGreyAndKeepsItsPixels) {
+    auto texture = render::Texture::Create(4, 4, {1, 0, 0, 1});
+    auto* plain = Box("plain", nullptr, {-200, 0}, {200, 200}, {1, 1, 1, 1})->gameObject()->AddChild("raw");
+    plain->rectTransform()->StretchToParent();
+    plain->AddComponent<RawImage>()->SetTexture(texture);
+    auto* greyed = Box("greyed", nullptr, {200, 0}, {200, 200}, {1, 1, 1, 1})->gameObject()->AddChild("raw");
+    greyed->rectTransform()->StretchToParent();
+    auto* image = greyed->AddComponent<RawImage>();
+    image->SetTexture(texture);
+    image->SetMaterial(Material::Grayscale());
+
+    auto px = Frame("ui_core_grayscale.png");
+    ExpectColor(At(px, 270 - 100, 480), {1, 0, 0}, "plain");
+    float luma = 77.0f / 256.0f;
+    ExpectColor(At(px, 270 + 100, 480), {luma, luma, luma}, "greyed");
+    // The source texture is untouched; a change to it shows grey on the next frame.
+    EXPECT_EQ(texture->GetPixel(0, 0).r, 1.0f);
+    texture->mutablePixels().assign(texture->pixels().size(), 255);
+    texture->Apply();
+    px = Frame("ui_core_grayscale_white.png");
+    ExpectColor(At(px, 270 + 100, 480), {1, 1, 1}, "greyed after the change");
 }
 
 }  // namespace

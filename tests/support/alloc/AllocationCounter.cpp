@@ -27,10 +27,19 @@ void* operator new(std::size_t size) {
     throw std::bad_alloc();
 }
 void* operator new[](std::size_t size) { return operator new(size); }
+// Every form that the replaced deletes may free must come from malloc too, or the sanitizer
+// sees its own new freed by free (std::stable_sort's buffer uses the nothrow form).
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    Count(size);
+    return std::malloc(size ? size : 1);
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 #else
 // glibc's own entry points; every library of the process (SDL, fmt, curl) allocates through
 // these, so the count covers C code as well as operator new.

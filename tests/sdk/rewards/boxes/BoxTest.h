@@ -40,7 +40,7 @@ protected:
         server.SetAdminForUser(login.userId, admin);
     }
     // Rows of game codes patched on the server for this account.
-    void SceneRows(const nlohmann::json& rows) { Admin("sceneConfig", rows); }
+    void SceneRows(const nlohmann::json& rows) { Admin("gameScenes", rows); }
     void Rebate(double addCoin) { Admin("adRebate", {{"addCoin", addCoin}, {"addBonus", 0}}); }
     // A scene advert (a link) due at the first opening of each box.
     void SceneAdvertFirst() {

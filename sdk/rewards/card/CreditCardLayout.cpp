@@ -1,4 +1,4 @@
-#include "sdk/rewards/card/CardLayout.h"
+#include "sdk/rewards/card/CreditCardLayout.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteFactory.h"
@@ -8,7 +8,7 @@
 
 namespace Zorvik::Marlo::QzSDK {
 
-engine::ui::Button* CardLayout::CloseButton(engine::GameObject* parent, const std::string& name,
+engine::ui::Button* CreditCardLayout::CloseButton(engine::GameObject* parent, const std::string& name,
                                             engine::Vector2 position) {
     using engine::render::SpriteFactory;
     auto* close = QzViewLayout::Panel(parent, name, {96, 96}, position, engine::Color::FromRGB(0x2A3557), 48);

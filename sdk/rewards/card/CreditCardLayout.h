@@ -13,7 +13,7 @@ class Button;
 namespace Zorvik::Marlo::QzSDK {
 
 // The pieces the card pages share on top of the cash-out layout.
-class CardLayout {
+class CreditCardLayout {
 public:
     // The round close button with its cross.
     static engine::ui::Button* CloseButton(engine::GameObject* parent, const std::string& name, engine::Vector2 position);

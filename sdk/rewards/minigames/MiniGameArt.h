@@ -1,0 +1,36 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/render/SpriteFactory.h"
+
+namespace engine {
+class GameObject;
+namespace render {
+class Texture;
+}
+}  // namespace engine
+
+class ButtonCustom;
+
+namespace Zorvik::Marlo::QzSDK {
+
+// Procedural art of the mini-game templates.
+class MiniGameArt {
+public:
+    // The colours of the eight pictures, by picture id.
+    static engine::Color PictureColor(int id);
+    // Picture `id` (0 … 7, wrapping): a coloured disc with a white icon, baked into its texture.
+    static std::shared_ptr<engine::render::Sprite> Picture(int id, int size);
+    // Scratch cover `id`: a metallic field with diagonal stripes in a tint of its own.
+    static std::shared_ptr<engine::render::Texture> Cover(int id, int width, int height);
+    // A round close button at `position` with a cross.
+    static ButtonCustom* CloseButton(engine::GameObject* parent, engine::Vector2 position);
+    // A wide rounded action button with a label; the video mark goes on its left.
+    static ButtonCustom* ActionButton(engine::GameObject* parent, const std::string& name, const std::string& label,
+                                      engine::Vector2 size, engine::Vector2 position, engine::Color color,
+                                      engine::GameObject** videoMark);
+};
+
+}  // namespace Zorvik::Marlo::QzSDK

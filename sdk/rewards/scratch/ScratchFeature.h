@@ -1,0 +1,15 @@
+#pragma once
+#include "sdk/core/features/FeatureRegistry.h"
+
+namespace Zorvik::Marlo::QzSDK {
+
+// The scratch card: its page row and template, its model for the reward page's rebate step,
+// the gateway's OpenScratchCard and the entrance's opener.
+struct ScratchFeature {
+    static constexpr const char* kOpen = "OpenScratchCard";
+    using Open = void();
+
+    static Feature Describe();
+};
+
+}  // namespace Zorvik::Marlo::QzSDK

@@ -1,0 +1,25 @@
+#include "sdk/rewards/wheel/WheelFeature.h"
+
+#include "sdk/core/pages/QzEntrance.h"
+#include "sdk/rewards/minigames/MiniGameShow.h"
+#include "sdk/rewards/wheel/QzTurntableView.h"
+#include "sdk/rewards/wheel/TurntableModel.h"
+
+namespace Zorvik::Marlo::QzSDK {
+
+Feature WheelFeature::Describe() {
+    Feature feature;
+    feature.name = "the lucky wheel";
+    feature.pages.push_back(
+        {SceneType::Turntable, QzTurntableView::kTemplatePath, SDKResConfig::kDefaultSortingLayer, ShowType::Free});
+    feature.Operation<Open>(kOpen, [] {
+        TurntableModel::Instance().Show(std::make_shared<MiniGameLogListener>(SceneType::Turntable));
+    });
+    feature.connect = [] {
+        QzTurntableView::RegisterTemplate();
+        QzEntrance::SetOpener(SceneType::Turntable, [] { TurntableModel::Instance().Show(nullptr); });
+    };
+    return feature;
+}
+
+}  // namespace Zorvik::Marlo::QzSDK

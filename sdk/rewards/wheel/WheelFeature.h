@@ -1,0 +1,15 @@
+#pragma once
+#include "sdk/core/features/FeatureRegistry.h"
+
+namespace Zorvik::Marlo::QzSDK {
+
+// The lucky wheel (closed: every show is refused): its page row and template, the gateway's
+// OpenTurntable and the entrance's opener.
+struct WheelFeature {
+    static constexpr const char* kOpen = "OpenTurntable";
+    using Open = void();
+
+    static Feature Describe();
+};
+
+}  // namespace Zorvik::Marlo::QzSDK
