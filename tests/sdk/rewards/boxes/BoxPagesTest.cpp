@@ -4,7 +4,9 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "foundation/ButtonCustom.h"
+#include "engine/ui/Text.h"
 #include "sdk/core/pages/QzToastView.h"
+#include "sdk/core/startup/DoubleExtensions.h"
 #include "sdk/rewards/boxes/BubbleModel.h"
 #include "sdk/rewards/boxes/FloatModel.h"
 #include "sdk/rewards/boxes/GiftItem.h"
@@ -245,6 +247,32 @@ TEST_F(BoxPagesTest, OfflineGiftMovesOpensAndLeadsToTheRewardPage) {
     EXPECT_EQ(LastAdvert().second, "OfflineBox");
     EXPECT_EQ(ReportCount(QzView::kCancelEvent), 0u);
     EXPECT_FALSE(OfflineBoxModel::Instance().lastShowTime);  // only a granted reward sets it
+}
+
+}  // namespace
+}  // namespace Zorvik::Marlo::QzSDK::test
+
+namespace Zorvik::Marlo::QzSDK::test {
+namespace {
+
+using BoxClaimEndToEndTest = BoxPagesTest;
+
+TEST_F(BoxClaimEndToEndTest, AFloatingBoxClaimedThroughTheAdvertShowsTheServersCoinsAndCountsTheBox) {
+    Rebate(3);
+    auto* page = OpenFloat();
+    ASSERT_TRUE(page);
+    page->boxBtn->Press();
+    Step();
+    EXPECT_EQ(BoxPage(SceneType::FloatBox), nullptr);
+    EXPECT_EQ(LastAdvert(), (std::pair<std::string, std::string>{"0", "FloatBox"}));
+    EarnedAdvert();
+    AwaitLoading();
+    auto* reward = SDKUIManager::Instance().GetCommonView(SceneCommonType::RewardView);
+    ASSERT_TRUE(reward && reward->activeInHierarchy());
+    auto* view = reward->GetComponent<QzRewardView>();
+    EXPECT_EQ(view->balanceTxt->text(), DoubleExtensions::ToCurrencyString(3, true));
+    EXPECT_EQ(FloatModel::Instance().currentLevel(), 1);
+    EXPECT_TRUE(FloatModel::Instance().lastShowTime);
 }
 
 }  // namespace
