@@ -17,8 +17,9 @@ using Json = nlohmann::json;
 constexpr std::array<std::string_view, 14> kPersonalParts = {
     "account", "name",  "mail",   "card",  "cvv",      "cvc",     "phone",
     "mobile",  "token", "passw",  "secret", "address", "document", "header"};
-// Whole key names that are personal although they hold none of the parts above.
-constexpr std::array<std::string_view, 5> kPersonalKeys = {"cpf", "pix", "iban", "idno", "birthday"};
+// Whole key names that are personal although they hold none of the parts above (a card's
+// expiry travels beside its number).
+constexpr std::array<std::string_view, 6> kPersonalKeys = {"cpf", "pix", "iban", "idno", "birthday", "expiry"};
 
 std::string Lower(std::string_view s) {
     std::string out(s);

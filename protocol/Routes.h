@@ -67,6 +67,8 @@ inline constexpr const char* kWithdrawListRoute = "/withdraw/list";
 inline constexpr const char* kWithdrawListPath = kJoined<kMainPrefix, kWithdrawListRoute>;
 inline constexpr const char* kWithdrawApplyRoute = "/withdraw/apply";
 inline constexpr const char* kWithdrawApplyPath = kJoined<kMainPrefix, kWithdrawApplyRoute>;
+inline constexpr const char* kNoviceEnvelopeRoute = "/novice/envelope";
+inline constexpr const char* kNoviceEnvelopePath = kJoined<kMainPrefix, kNoviceEnvelopeRoute>;
 // The currency mall's game coin; the local server has no such routes yet (it answers 404).
 inline constexpr const char* kGameCoinTotalRoute = "/game/coin/total";
 inline constexpr const char* kGameCoinAddRoute = "/game/coin/add";
@@ -83,6 +85,8 @@ inline constexpr const char* kPayAccountBindRoute = "/account/bind";
 inline constexpr const char* kPayAccountBindPath = kJoined<kPayPrefix, kPayAccountBindRoute>;
 inline constexpr const char* kWithdrawRecordsRoute = "/withdraw/records";
 inline constexpr const char* kWithdrawRecordsPath = kJoined<kPayPrefix, kWithdrawRecordsRoute>;
+inline constexpr const char* kCardInfoRoute = "/card/info";
+inline constexpr const char* kCardInfoPath = kJoined<kPayPrefix, kCardInfoRoute>;
 
 // Common server.
 inline constexpr const char* kRateConfigRoute = "/rate/config";

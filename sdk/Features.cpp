@@ -3,7 +3,10 @@
 #include "sdk/core/features/FeatureRegistry.h"
 #include "sdk/extends/tasks/NoviceTaskFeature.h"
 #include "sdk/rewards/ads/AdsFeature.h"
+#include "sdk/rewards/boxes/BoxesFeature.h"
+#include "sdk/rewards/card/CardFeature.h"
 #include "sdk/rewards/claims/ClaimsFeature.h"
+#include "sdk/rewards/guides/GuidesFeature.h"
 #include "sdk/rewards/rating/RatingFeature.h"
 #include "sdk/rewards/withdraw/WithdrawFeature.h"
 #include "sdk/rewards/scratch/ScratchFeature.h"
@@ -24,6 +27,9 @@ void RegisterFeatures() {
     FeatureRegistry::Register(SlotFeature::Describe());
     FeatureRegistry::Register(WheelFeature::Describe());
     FeatureRegistry::Register(SignInFeature::Describe());
+    FeatureRegistry::Register(GuidesFeature::Describe());
+    FeatureRegistry::Register(BoxesFeature::Describe());
+    FeatureRegistry::Register(CardFeature::Describe());
 }
 
 }  // namespace Zorvik::Marlo::QzSDK

@@ -75,6 +75,35 @@ bool ValidateWithdraw(const nlohmann::json& value, std::string& error) {
             good = InRange(member, 0, 1000000);
         } else if (name == "totalLimit" || name == "newUserAmount") {
             good = amount(member);
+        } else if (name == "records") {
+            // Seeded payout rows: {"type", "amount", "withdrawType", "ctime", "transferStatus"}.
+            good = member.is_array();
+            if (good)
+                for (const auto& row : member) {
+                    if (!row.is_object()) {
+                        good = false;
+                        break;
+                    }
+                    for (const auto& [field, v] : row.items()) {
+                        if (field == "type" || field == "withdrawType" || field == "ctime") good = good && v.is_string();
+                        else if (field == "amount") good = good && amount(v);
+                        else if (field == "transferStatus") good = good && InRange(v, 0, 100);
+                        else good = false;
+                    }
+                }
+        } else if (name == "envelope") {
+            // The new-user envelope's kind: {"rewardType": 1 cash, "video": 1 advert after}.
+            good = member.is_object();
+            if (good)
+                for (const auto& [field, v] : member.items())
+                    good = good && (field == "rewardType" || field == "video") && InRange(v, 0, 100);
+        } else if (name == "card") {
+            // The virtual card: {"code": n} refuses it, text members replace the issued card's.
+            good = member.is_object();
+            if (good)
+                for (const auto& [field, v] : member.items())
+                    good = good && (field == "code" ? InRange(v, INT32_MIN, INT32_MAX)
+                                                    : (v.is_string() && v.get_ref<const std::string&>().size() <= 64));
         } else {
             error = "withdraw has unknown member '" + name + "'";
             return false;

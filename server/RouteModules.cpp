@@ -12,6 +12,7 @@ void RegisterAllRoutes(RouteTable& routes) {
     RegisterAdminRoutes(routes);
     RegisterAdRebateRoutes(routes);
     RegisterWithdrawRoutes(routes);
+    RegisterCardRoutes(routes);
 }
 
 }  // namespace reward_server

@@ -15,6 +15,7 @@ void RegisterHeaderRoutes(RouteTable& routes);
 void RegisterAdminRoutes(RouteTable& routes);
 void RegisterAdRebateRoutes(RouteTable& routes);
 void RegisterWithdrawRoutes(RouteTable& routes);
+void RegisterCardRoutes(RouteTable& routes);
 
 // Every module, in one list (a static library drops self-registering objects, so the list is
 // explicit): a new feature family adds its line here.

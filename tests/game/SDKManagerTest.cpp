@@ -23,6 +23,7 @@
 #include "sdk/core/pages/SDKResConfig.h"
 #include "sdk/platform/NativeProtocol.h"
 #include "sdk/rewards/coins/ScoreHooks.h"
+#include "sdk/rewards/boxes/PopupBoxModel.h"
 #include "sdk/rewards/coins/ScoreInfoSys.h"
 #include "tests/sdk/core/SdkCoreTest.h"
 #include "tests/support/LoopbackServer.h"
@@ -513,8 +514,8 @@ TEST_F(SDKManagerGatewayTest, FeatureCallsKeepTheirGates) {
     sdk().OpenOfflineBox();  // switched off
     EXPECT_FALSE(log.Contains("not available"));
     LogIn(Record("ID", false, {{"Openbox__offline", 1}}));
-    sdk().OpenOfflineBox();
-    EXPECT_TRUE(log.Contains("the offline box is not available"));
+    sdk().OpenOfflineBox();  // switched on: the box's own gating answers
+    EXPECT_FALSE(log.Contains("the offline box is not available"));
 
     log.lines.clear();
     sdk().ShowDailyTaskGuide();
@@ -545,9 +546,12 @@ TEST_F(SDKManagerGatewayTest, AFailedNoviceTaskPageLeadsToThePopupBox) {
     engine::test::LogCapture log;
     GuideViewListener(SDKManager::kNewLuckyWheelView).OnFail("closed");
     EXPECT_FALSE(log.Contains("pop-up box"));
+    EXPECT_TRUE(Qz::PopupBoxModel::Instance().isLoading);
     GuideViewListener(SDKManager::kNoviceTaskView).OnFail("closed");
     EXPECT_TRUE(log.Contains("NoviceTask: closed"));
-    EXPECT_TRUE(log.Contains("pop-up box is not available"));
+    // The pop-up box was asked for, without its loading toast.
+    EXPECT_FALSE(log.Contains("pop-up box is not available"));
+    EXPECT_FALSE(Qz::PopupBoxModel::Instance().isLoading);
 }
 
 // ---- the game's table ----

@@ -51,9 +51,11 @@ std::vector<std::string> FeatureRegistry::Names() {
 }
 
 ViewModelBase* FeatureRegistry::ModelFor(std::string_view sceneTypeName) {
-    for (const Feature& feature : Features()) {
-        auto it = feature.models.find(sceneTypeName);
-        if (it != feature.models.end() && it->second) return it->second();
+    // As with operations, the newest registration answers for a name two features give.
+    const auto& features = Features();
+    for (auto f = features.rbegin(); f != features.rend(); ++f) {
+        auto it = f->models.find(sceneTypeName);
+        if (it != f->models.end() && it->second) return it->second();
     }
     return nullptr;
 }

@@ -50,7 +50,7 @@ public:
     static bool Has(std::string_view featureName);
     static std::vector<std::string> Names();
 
-    // The model registered under a scene-type name, or nullptr.
+    // The model registered under a scene-type name (the newest registration first), or nullptr.
     static ViewModelBase* ModelFor(std::string_view sceneTypeName);
 
     // The registered operation of that name and signature, or nullptr (none, or another

@@ -4,6 +4,7 @@
 #include "sdk/extends/framework/SDKExtendsReport.h"
 #include "sdk/extends/malls/QzPointsMallModel.h"
 #include "sdk/extends/tasks/NoviceTaskModel.h"
+#include "sdk/rewards/card/CardHooks.h"
 #include "sdk/rewards/claims/NoviceRewardHooks.h"
 
 namespace Zorvik::Marlo::QzSDKExtends {
@@ -23,6 +24,12 @@ QzSDK::Feature NoviceTaskFeature::Describe() {
         hooks.afReport = [](const std::string& eventName) { SDKExtendsAFReport::Report(eventName); };
         // The bonus pool's coin rate comes with the bonus pool (UserScoreInfo).
         QzSDK::NoviceRewardHooks::Set(std::move(hooks));
+        // Customer service (QzQuestionViewModel) comes with the question pages.
+        QzSDK::CardHooks card = QzSDK::CardHooks::Get();
+        card.reqNewUserEnvelope = [](QzSDK::CardHooks::EnvelopeSuccess success, std::function<void()> fail) {
+            NoviceTaskModel::Instance().ReqNewUserEnvelope(std::move(success), std::move(fail));
+        };
+        QzSDK::CardHooks::Set(std::move(card));
     };
     return feature;
 }

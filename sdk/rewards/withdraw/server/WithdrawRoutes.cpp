@@ -23,6 +23,7 @@ namespace reward_server {
 namespace {
 
 // Members of this family (server/PROTOCOL.md, "Cash-out"); its paths are in protocol/.
+constexpr const char* kCardWithdrawType = "virtual_card";
 constexpr const char* kPayeeInfoKey = "payeeInfo";
 constexpr const char* kPayeeAccountKey = "payeeAccount";
 constexpr const char* kPayeeNameKey = "payeeName";
@@ -53,6 +54,8 @@ constexpr int64_t kDefaultEnvelopeCents = 30;
 constexpr int kDefaultBindLimit = 3;
 constexpr int kPaidOut = 2;
 constexpr size_t kMaxText = 128;
+// Every source named once, with separators, fits (the card page asks for ten at once).
+constexpr size_t kMaxTypesText = 512;
 
 const char* kSchema = R"sql(
 CREATE TABLE IF NOT EXISTS withdraw_payouts(
@@ -181,14 +184,21 @@ std::optional<int64_t> ListedCents(const nlohmann::json& list, int64_t id) {
     return std::nullopt;
 }
 
+int64_t EnvelopeCents(const nlohmann::json& setting) {
+    return setting.contains("newUserAmount") ? std::llround(setting["newUserAmount"].get<double>() * 100.0)
+                                             : kDefaultEnvelopeCents;
+}
+
 Reply Withdraw(RequestContext& ctx) {
     const nlohmann::json* body = ctx.Body();
     if (!body) return Reply::Fail(protocol::kBadRequest, "body is not a JSON object");
-    auto amount = body->find(kAmountKey);
-    std::optional<int64_t> cents = amount != body->end() ? Cents(*amount) : std::nullopt;
-    if (!cents) return Reply::Fail(protocol::kBadRequest, "amount is not a positive amount of whole cents");
     std::string source, withdrawType;
     if (!ctx.BodyText(kTypeKey, source, 64) || !IsSource(source)) return Reply::Fail(protocol::kBadRequest, "bad type");
+    auto amount = body->find(kAmountKey);
+    std::optional<int64_t> cents = amount != body->end() ? Cents(*amount) : std::nullopt;
+    // The envelope pays the server's own amount, so the client's (0 from the card's mask page) is not read.
+    if (source == kNewUserSource && amount != body->end() && amount->is_number()) cents = 0;
+    if (!cents) return Reply::Fail(protocol::kBadRequest, "amount is not a positive amount of whole cents");
     auto id = body->find(kIdKey);
     if (id == body->end() || !id->is_number_integer()) return Reply::Fail(protocol::kBadRequest, "bad id");
     int64_t amountId = id->get<int64_t>();
@@ -216,8 +226,7 @@ Reply Withdraw(RequestContext& ctx) {
                 reply = Reply::Fail(kEnvelopePaid, "new-user envelope paid already");
                 return true;
             }
-            pay = setting.contains("newUserAmount") ? std::llround(setting["newUserAmount"].get<double>() * 100.0)
-                                                    : kDefaultEnvelopeCents;
+            pay = EnvelopeCents(setting);
         } else if (source == kInvitationCode) {
             auto listed = ListedCents(ListOf(db, account), amountId);
             if (!listed || *listed != pay) {
@@ -269,11 +278,12 @@ Reply AccountInfo(RequestContext& ctx) {
     return ok ? Reply::Ok(list) : DatabaseError();
 }
 
-bool Text(const nlohmann::json& object, const char* key, std::string& out, bool allowEmpty) {
+bool Text(const nlohmann::json& object, const char* key, std::string& out, bool allowEmpty,
+          size_t maxSize = kMaxText) {
     auto it = object.find(key);
     if (it == object.end() || !it->is_string()) return false;
     const auto& text = it->get_ref<const std::string&>();
-    if (text.size() > kMaxText || (!allowEmpty && text.empty())) return false;
+    if (text.size() > maxSize || (!allowEmpty && text.empty())) return false;
     out = text;
     return true;
 }
@@ -312,7 +322,7 @@ Reply Records(RequestContext& ctx) {
     if (!body) return Reply::Fail(protocol::kBadRequest, "body is not a JSON object");
     auto data = body->find(protocol::kData);
     std::string types;
-    if (data == body->end() || !data->is_object() || !Text(*data, kTypesKey, types, true))
+    if (data == body->end() || !data->is_object() || !Text(*data, kTypesKey, types, true, kMaxTypesText))
         return Reply::Fail(protocol::kBadRequest, "bad types");
     std::vector<std::string> sources;
     for (size_t start = 0; !types.empty() && start <= types.size();) {
@@ -332,6 +342,24 @@ Reply Records(RequestContext& ctx) {
             "SELECT source, cents, withdraw_type, ctime, transfer_status FROM withdraw_payouts WHERE user_id = ? "
             "ORDER BY rowid DESC",
             account.userId);
+        // Rows an account's setting seeds (every transfer status), newest first, before its own.
+        if (auto seeded = SettingOf(account).find("records"); seeded != SettingOf(account).end() && seeded->is_array())
+            for (const auto& row : *seeded) {
+                std::string source = row.value(kTypeKey, std::string(kNewUserSource));
+                if (std::find(sources.begin(), sources.end(), source) == sources.end()) continue;
+                int64_t cents = row.contains(kAmountKey) ? Cents(row[kAmountKey]).value_or(0) : 0;
+                total += cents;
+                beans.push_back({{kAmountKey, CentsText(cents)},
+                                 {"autoCheckStatus", 1},
+                                 {"ctime", row.value("ctime", std::string("2024-01-01 00:00:00"))},
+                                 {"manualCheckStatus", 1},
+                                 {"remark", ""},
+                                 {"rewardType", 0},
+                                 {"transferRemark", ""},
+                                 {"transferStatus", row.value("transferStatus", kPaidOut)},
+                                 {"transferTime", row.value("ctime", std::string("2024-01-01 00:00:00"))},
+                                 {kWithdrawTypeKey, row.value(kWithdrawTypeKey, std::string())}});
+            }
         while (q.Step()) {
             std::string source = q.Text(0);
             if (std::find(sources.begin(), sources.end(), source) == sources.end()) continue;
@@ -356,6 +384,31 @@ Reply Records(RequestContext& ctx) {
                       {"beanList", beans},
                       {"currency", money.currency},
                       {"symbol", money.symbol}});
+}
+
+// The new-user envelope the novice task offers: the amount the withdrawal pays (as text), its
+// kind and whether an advert follows; `paid` once it has been withdrawn.
+Reply Envelope(RequestContext& ctx) {
+    const Account& account = *ctx.account();
+    const nlohmann::json& setting = SettingOf(account);
+    const nlohmann::json kind = setting.value("envelope", nlohmann::json::object());
+    bool paid = false;
+    bool ok = ctx.store().Transaction([&](SqliteDb& db) {
+        if (!db.Exec(kSchema)) return false;
+        auto q = db.Query("SELECT 1 FROM withdraw_payouts WHERE user_id = ? AND source = ?", account.userId,
+                          kNewUserSource);
+        paid = q.Step();
+        return !q.failed();
+    });
+    if (!ok) return DatabaseError();
+    CurrencyInfo money = CountryTable::CurrencyFor(account.country);
+    return Reply::Ok({{"cash", CentsText(EnvelopeCents(setting))},
+                      {"currency", money.currency},
+                      {kWithdrawTypeKey, kCardWithdrawType},
+                      {"withdrawTypeIcon", ""},
+                      {"video", kind.value("video", 0)},
+                      {"rewardType", kind.value("rewardType", 1)},
+                      {"paid", paid}});
 }
 
 Reply EmailBind(RequestContext& ctx) {
@@ -385,6 +438,7 @@ void RegisterWithdrawRoutes(RouteTable& routes) {
     routes.Add({.path = protocol::kPayAccountBindPath, .handler = Bind});
     routes.Add({.path = protocol::kWithdrawRecordsPath, .handler = Records});
     routes.Add({.path = protocol::kEmailBindPath, .handler = EmailBind});
+    routes.Add({.path = protocol::kNoviceEnvelopePath, .handler = Envelope});
 }
 
 }  // namespace reward_server

@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+
+namespace engine {
+class GameObject;
+namespace ui {
+class Animation;
+}
+}  // namespace engine
+
+namespace Zorvik::Marlo::QzSDK {
+
+// Small pieces the modal box pages share: the tap sound and the idle wobble of a waiting box.
+class BoxSound {
+public:
+    // The SDK's confirm sound at full volume.
+    static void PlayEnsure();
+    // A looping wobble clip named `clip` on `target`, played from the start.
+    static engine::ui::Animation* IdleShake(engine::GameObject* target, const std::string& clip);
+};
+
+}  // namespace Zorvik::Marlo::QzSDK

@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+class GameObject;
+namespace ui {
+class Button;
+}
+}  // namespace engine
+
+namespace Zorvik::Marlo::QzSDK {
+
+// The pieces the card pages share on top of the cash-out layout.
+class CreditCardLayout {
+public:
+    // The round close button with its cross.
+    static engine::ui::Button* CloseButton(engine::GameObject* parent, const std::string& name, engine::Vector2 position);
+};
+
+}  // namespace Zorvik::Marlo::QzSDK

@@ -1,0 +1,58 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+namespace ui {
+class Button;
+class Text;
+}  // namespace ui
+}  // namespace engine
+
+namespace Zorvik::Marlo::QzSDK {
+
+// The members of the extension pages the feature guides read and lift. The pages live in the
+// layer above; each fills the view of itself its guide takes when it opens the guide.
+
+// One demo row of the friend list.
+struct InvitedAdRebates {
+    std::string userId;
+    int32_t num = 0;
+    double coin = 0;
+};
+
+// QzFriendRebateView, as its guide uses it.
+struct FriendRebateHost {
+    engine::Ref<engine::GameObject> page;
+    // The friend list's scroll control; its parent is the friend list area.
+    engine::Ref<engine::GameObject> ScrollRectControl;
+    engine::Ref<engine::Transform> ItemP;
+    // Adds a row to the list and answers it.
+    std::function<engine::GameObject*(const InvitedAdRebates&)> AddFriendItem;
+    engine::Ref<engine::ui::Text> FriendCountTxt;
+    engine::Ref<engine::GameObject> TodayTxt;
+    engine::Ref<engine::GameObject> CountDown;
+    engine::Ref<engine::ui::Button> InvitedBtn;
+};
+
+// QzIntegralWallView (the offerwall), as its guide uses it.
+struct IntegralWallHost {
+    engine::Ref<engine::GameObject> page;
+    engine::Ref<engine::Transform> GameItemContent;
+};
+
+// QzPointsMallView, as its guide uses it.
+struct PointsMallHost {
+    engine::Ref<engine::GameObject> page;
+    // The mall's groups; the guide opens only when there is one.
+    size_t groupCount = 0;
+    engine::Ref<engine::ui::Text> cash;
+};
+
+}  // namespace Zorvik::Marlo::QzSDK
