@@ -1,3 +1,9 @@
+// Index of this file:
+//   helpers           digits, hex, word-at-a-time scans, underflow, UTF-8 output
+//   structure         whitespace, peeking, objects, arrays, members and elements
+//   values            literals, strings (escapes, UTF-8 checks), numbers, skipping a value
+//   whole texts       the solidus unescape and the end-of-input check
+
 #include "foundation/JsonReader.h"
 
 #include <algorithm>
@@ -5,6 +11,8 @@
 #include <cstring>
 
 #include "protocol/JsonDepth.h"
+
+// ---- helpers ----
 
 namespace {
 
@@ -72,6 +80,8 @@ void AppendUtf8(std::string& out, uint32_t cp) {
 }
 
 }  // namespace
+
+// ---- structure ----
 
 JsonReader::JsonReader(std::string_view text) : text_(text) {
     if (text_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;
@@ -173,6 +183,8 @@ bool JsonReader::NextElement() {
     bool more = false;
     return EndOfContainer(']', more) && more;
 }
+
+// ---- values ----
 
 bool JsonReader::ReadLiteral(std::string_view word) {
     if (failed_) return false;
@@ -409,6 +421,8 @@ bool JsonReader::Skip() {
         if (open.empty()) return true;
     }
 }
+
+// ---- whole texts ----
 
 std::string JsonReader::UnescapeSolidus(std::string_view text) {
     std::string out;

@@ -1,3 +1,7 @@
+// Index of this file:
+//   creation and activation, the frame (cash, progress), levels (load, balls, end check,
+//   result, revival), labels and effects, guides
+
 #include "game/PanelGame.h"
 
 #include <algorithm>

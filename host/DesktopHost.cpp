@@ -1,3 +1,10 @@
+// Index of this file:
+//   install           the host object, its data folder and device id
+//   calls             answers, delayed answers, the table of native operations
+//   login             the login answer from the local reward server
+//   adverts           the simulated advert and its events
+//   reports           event and attribution reports to the log and the JSON-lines file
+
 #include "host/DesktopHost.h"
 
 #include <algorithm>
@@ -102,6 +109,8 @@ Json CoinCount(const std::string& text) {
 
 }  // namespace
 
+// ---- install ----
+
 DesktopHost::DesktopHost(Config config) : config_(std::move(config)) {
     auto activity = std::make_shared<engine::interop::FunctionClass>();
     activity->SetStatic(NativeProtocol::ActivityField, engine::interop::ObjectHandle{kActivityId});
@@ -161,6 +170,8 @@ const std::string& DesktopHost::deviceId() {
 }
 
 std::optional<Value> DesktopHost::GetStatic(const std::string&) { return std::nullopt; }
+
+// ---- calls ----
 
 void DesktopHost::Answer(const std::string& id, const std::string& payload) {
     engine::interop::MessagePump::EnsureInCurrentWorld();
@@ -357,6 +368,8 @@ const DesktopHost::OperationTable& DesktopHost::Operations() {
     return table;
 }
 
+// ---- login ----
+
 void DesktopHost::Login(const std::string& id, const std::string& loginConfigJson, bool withHeader) {
     Json body = {{"deviceId", deviceId()}};
     std::string region = RegionOf(engine::Application::currentCultureName());
@@ -444,6 +457,8 @@ void DesktopHost::CoinCall(const std::string& id, const char* path, Json body, c
                operation);
 }
 
+// ---- adverts ----
+
 void DesktopHost::PlayAdvert(const std::string& id, const std::string& placement, const std::string& adType) {
     std::weak_ptr<DesktopHost> weak = weak_from_this();
     auto play = [weak, id, placement, adType](bool fill) {
@@ -503,6 +518,8 @@ void DesktopHost::ShowAdvert(const std::string& id, const std::string& placement
         if (weak.lock()) Answer(id, event);
     });
 }
+
+// ---- reports ----
 
 void DesktopHost::Report(const char* kind, const std::string& eventName, const std::string& valuesJson) {
     auto parsed = JsonFields::Parse(valuesJson);

@@ -1,3 +1,9 @@
+// Index of this file:
+//   values            the stored types and their comparison
+//   checkpointer      the write-ahead log folded back on a thread of its own
+//   store             open, check, load, restore the last good copy, write, backup, close
+//   Prefs             the public calls over the one store
+
 #include "engine/core/Prefs.h"
 
 #include <sqlite3.h>
@@ -25,6 +31,8 @@ namespace engine {
 
 namespace {
 
+// ---- values ----
+
 // Stored in the type column; the order of the variant below.
 enum StoredType : int { kInt = 0, kFloat = 1, kString = 2 };
 using Value = std::variant<int, float, std::string>;
@@ -38,6 +46,8 @@ bool SameValue(const Value& a, const Value& b) {
         return std::bit_cast<uint32_t>(*fa) == std::bit_cast<uint32_t>(std::get<float>(b));
     return a == b;
 }
+
+// ---- checkpointer ----
 
 // Folds the write-ahead log back into the database on a thread of its own, through its own
 // connection. A checkpoint ends in two fsyncs (~10 ms here); run by the writer, as SQLite does
@@ -102,6 +112,8 @@ private:
 
 // Log frames (pages) after which a checkpoint is started; SQLite's own default.
 constexpr int kCheckpointFrames = 1000;
+
+// ---- store ----
 
 class Store {
 public:
@@ -489,6 +501,8 @@ StaticReset resetPrefs([] { TheStore().Reset(); });
 }  // namespace
 
 void Prefs::SetInt(const std::string& key, int value) { TheStore().Set(key, value); }
+
+// ---- Prefs ----
 
 int Prefs::GetInt(const std::string& key, int defaultValue) {
     const Value* v = TheStore().Find(key);

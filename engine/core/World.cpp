@@ -1,3 +1,10 @@
+// Index of this file:
+//   coroutine plumbing  awaiter hooks of engine::Task
+//   world               the frame and its phases, hooks, roots, scenes, focus, starts, updates,
+//                       destruction
+//   coroutines          starting, resuming and stopping them
+//   invokes             delayed calls of components and of the world
+
 #include "engine/core/World.h"
 
 #include <algorithm>

@@ -1,3 +1,8 @@
+// Index of this file:
+//   pixel arithmetic  premultiplied colour, division by 255, blend and lerp of one pixel
+//   rows              blending, constant rows and sampling one row of an image
+//   frame operations  premultiply, clear, fill, triangles, copy and scale
+
 #include "engine/render/SoftwareBlit.h"
 
 #include <algorithm>
@@ -17,6 +22,8 @@ namespace {
 constexpr uint32_t kLanes = 0x00FF00FF;
 
 // round(x / 255) for both lanes, each lane at most 255 * 255.
+// ---- pixel arithmetic ----
+
 inline uint32_t Div255Lanes(uint32_t x) {
     x += 0x00800080;
     return ((x + ((x >> 8) & kLanes)) >> 8) & kLanes;
@@ -72,6 +79,8 @@ struct Tint {
 };
 
 // One row: `n` premultiplied texels, tinted, over `n` frame pixels.
+// ---- rows ----
+
 void BlendRow(const uint32_t* s, uint32_t* d, int n, const Tint& k) {
     int x = 0;
 #if defined(__SSE2__)
@@ -230,6 +239,8 @@ void SampleRow(const SoftwareBlit::Image& image, RectInt src, const Taps& column
 }
 
 }  // namespace
+
+// ---- frame operations ----
 
 void SoftwareBlit::Premultiply(const uint8_t* rgba, size_t count, std::vector<uint32_t>& out) {
     out.resize(count);

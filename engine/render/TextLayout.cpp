@@ -1,3 +1,9 @@
+// Index of this file:
+//   a small LRU map   the caches of shaped runs and of whole layouts
+//   characters        code points and break classes
+//   rich text         the tag parser and its runs
+//   layout            line breaking, fitting, alignment and the cached entry points
+
 #include "engine/core/Utf8.h"
 #include "engine/render/TextLayout.h"
 

@@ -1,3 +1,9 @@
+// Index of this file:
+//   helpers           reports, the new-user amount, the envelope request
+//   the card          info request, showing the page, texts and payout rows, the copy button
+//   the guide         the card guide, its envelope step and the immediate withdrawal
+//   template          the page's layout and its payout row
+
 #include "sdk/rewards/card/QzCreditCardView.h"
 
 #include <fmt/format.h>
@@ -39,6 +45,8 @@ namespace Zorvik::Marlo::QzSDK {
 
 std::optional<QzCreditCardInfo> QzCreditCardView::creditCardInfo;
 
+// ---- helpers ----
+
 namespace {
 
 constexpr const char* kLogPrefix = "[QzCreditCardView] ";
@@ -69,6 +77,8 @@ void ReqNewUserEnvelope(CardHooks::EnvelopeSuccess success, std::function<void()
 }
 
 }  // namespace
+
+// ---- the card ----
 
 void QzCreditCardView::PlayEnvelopeAdvert(const QzNewUserAmount& amount) {
     if (amount.video != 1) return;
@@ -238,6 +248,8 @@ void QzCreditCardView::CloseView() {
     if (!isLockView) Destroy();
 }
 
+// ---- the guide ----
+
 void QzCreditCardView::ShowGuideView() {
     auto* card = cardObj.get();
     if (!guideView || !card) return;
@@ -352,6 +364,8 @@ void BuildBillItem(GameObject& root) {
 }
 
 }  // namespace
+
+// ---- template ----
 
 void QzCreditCardView::RegisterTemplate() {
     static bool registered = false;

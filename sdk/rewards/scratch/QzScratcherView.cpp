@@ -1,3 +1,6 @@
+// Index of this file:
+//   page start and layout, unlocking, scratching, card flip, closing, template
+
 #include "sdk/rewards/scratch/QzScratcherView.h"
 
 #include <algorithm>

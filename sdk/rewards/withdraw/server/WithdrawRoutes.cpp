@@ -1,3 +1,9 @@
+// Index of this file:
+//   tables            payouts, payee accounts and bound e-mail addresses
+//   money             cents, opening balances per source, the withdrawable list
+//   routes            list, withdraw, account info, bind, records, new-user envelope, e-mail bind
+//   registration
+
 // Cash-out: the withdrawable list and the withdrawal (main server), payee accounts and payout
 // records (pay server), the e-mail binding (account server). The server decides money: cash
 // balances live here in integer cents, and each debit is keyed on the account, the source and
@@ -19,6 +25,8 @@
 #include "server/SqliteDb.h"
 
 namespace reward_server {
+
+// ---- tables ----
 
 namespace {
 
@@ -76,6 +84,8 @@ CREATE TABLE IF NOT EXISTS account_emails(
   user_id INTEGER PRIMARY KEY,
   email TEXT NOT NULL);
 )sql";
+
+// ---- money ----
 
 bool IsSource(const std::string& name) {
     for (const char* s : kSources)
@@ -154,6 +164,8 @@ nlohmann::json ListOf(SqliteDb& db, const Account& account) {
     }
     return list;
 }
+
+// ---- routes ----
 
 Reply DatabaseError() { return Reply::Fail(protocol::kServerError, "database error", 500); }
 
@@ -430,6 +442,8 @@ Reply EmailBind(RequestContext& ctx) {
 }
 
 }  // namespace
+
+// ---- registration ----
 
 void RegisterWithdrawRoutes(RouteTable& routes) {
     routes.Add({.method = "GET", .path = protocol::kWithdrawListPath, .handler = List});
