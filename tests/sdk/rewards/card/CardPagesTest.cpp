@@ -1,6 +1,8 @@
 // The virtual card in the card currency, as the player goes: the entrance, the gift page with
 // its e-mail binding, the card page with its payouts and guide, the envelope withdrawn from the
 // guide once, and the mask page; over loopback HTTP to the local reward server.
+#include <regex>
+
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/ui/Canvas.h"
@@ -247,9 +249,11 @@ TEST_F(CardPagesTest, CardDataAndTheAddressReachNoLogTheConsoleOrAReportInTheCle
     EXPECT_EQ(Copied(), "4111 2222 3333 4444");  // the one way out of the page
 
     auto clear = [](const std::string& text) {
-        for (const char* secret : {"4111 2222 3333 4444", "987", "2031-02-28", "secret.player@example.com"})
+        for (const char* secret : {"4111 2222 3333 4444", "2031-02-28", "secret.player@example.com"})
             if (text.find(secret) != std::string::npos) return false;
-        return true;
+        // The CVC as a number of its own: a duration such as "1987.5" is not it.
+        static const std::regex cvc("(^|[^0-9])987([^0-9]|$)");
+        return !std::regex_search(text, cvc);
     };
     ASSERT_FALSE(log.lines.empty());
     for (const auto& line : log.lines) EXPECT_TRUE(clear(line)) << line;
