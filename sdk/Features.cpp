@@ -1,6 +1,8 @@
 #include "sdk/Features.h"
 
 #include "sdk/core/features/FeatureRegistry.h"
+#include "sdk/extends/invites/OldInvitedFeature.h"
+#include "sdk/extends/malls/MallsFeature.h"
 #include "sdk/extends/tasks/NoviceTaskFeature.h"
 #include "sdk/rewards/ads/AdsFeature.h"
 #include "sdk/rewards/boxes/BoxesFeature.h"
@@ -20,6 +22,8 @@ namespace Zorvik::Marlo::QzSDK {
 void RegisterFeatures() {
     FeatureRegistry::Register(ClaimsFeature::Describe());
     FeatureRegistry::Register(QzSDKExtends::NoviceTaskFeature::Describe());
+    FeatureRegistry::Register(QzSDKExtends::MallsFeature::Describe());
+    FeatureRegistry::Register(QzSDKExtends::OldInvitedFeature::Describe());
     FeatureRegistry::Register(AdsFeature::Describe());
     FeatureRegistry::Register(RatingFeature::Describe());
     FeatureRegistry::Register(WithdrawFeature::Describe());

@@ -24,7 +24,6 @@ QzSDK::Feature NoviceTaskFeature::Describe() {
         hooks.afReport = [](const std::string& eventName) { SDKExtendsAFReport::Report(eventName); };
         // The bonus pool's coin rate comes with the bonus pool (UserScoreInfo).
         QzSDK::NoviceRewardHooks::Set(std::move(hooks));
-        // Customer service (QzQuestionViewModel) comes with the question pages.
         QzSDK::CardHooks card = QzSDK::CardHooks::Get();
         card.reqNewUserEnvelope = [](QzSDK::CardHooks::EnvelopeSuccess success, std::function<void()> fail) {
             NoviceTaskModel::Instance().ReqNewUserEnvelope(std::move(success), std::move(fail));

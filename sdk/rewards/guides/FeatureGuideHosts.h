@@ -55,4 +55,27 @@ struct PointsMallHost {
     engine::Ref<engine::ui::Text> cash;
 };
 
+// QzOldInvitedView, as its guide uses it.
+struct OldInvitedHost {
+    engine::Ref<engine::GameObject> page;
+    engine::Ref<engine::ui::Button> InvitedBtn;
+    engine::Ref<engine::ui::Button> FriendBtn;
+};
+
+// The new lucky wheel's page, as its guide uses it.
+struct NewWheelHost {
+    engine::Ref<engine::GameObject> page;
+    engine::Ref<engine::ui::Button> playBtn;
+};
+
+// QzPointsMallView, as the new-user offer's guide uses it.
+struct PointsMallNewUserHost {
+    engine::Ref<engine::GameObject> page;
+    // The mall's groups in display order; the guide opens only when there is one.
+    std::vector<engine::Ref<engine::GameObject>> GroupItemList;
+    // The first group's data.resetType.
+    int32_t firstResetType = 0;
+    engine::Ref<engine::ui::Button> convertBtn;
+};
+
 }  // namespace Zorvik::Marlo::QzSDK

@@ -6,7 +6,10 @@
 #include "sdk/rewards/guides/QzGuideView_DailyBonus.h"
 #include "sdk/rewards/guides/QzGuideView_FriendRebate.h"
 #include "sdk/rewards/guides/QzGuideView_IntegralWall.h"
+#include "sdk/rewards/guides/QzGuideView_NewWheel.h"
+#include "sdk/rewards/guides/QzGuideView_OldInvited.h"
 #include "sdk/rewards/guides/QzGuideView_PointsMall.h"
+#include "sdk/rewards/guides/QzGuideView_PointsMall_NewUser.h"
 
 namespace Zorvik::Marlo::QzSDK {
 
@@ -22,6 +25,9 @@ Feature GuidesFeature::Describe() {
     page(SceneCommonType::GuideView_IntegralWall, QzGuideView_IntegralWall::kTemplatePath);
     page(SceneCommonType::GuideView_PointsMall, QzGuideView_PointsMall::kTemplatePath);
     page(SceneCommonType::GuideView_DailyBonus, QzGuideView_DailyBonus::kTemplatePath);
+    page(SceneCommonType::QzGuideView_OldInvited, QzGuideView_OldInvited::kTemplatePath);
+    page(SceneCommonType::QzGuideView_NewWheel, QzGuideView_NewWheel::kTemplatePath);
+    page(SceneCommonType::GuideView_PointsMall_NewUser, QzGuideView_PointsMall_NewUser::kTemplatePath);
     feature.connect = [] {
         QzGuideView::RegisterTemplate();
         QzGuideView_ButtonClick::RegisterTemplate();
@@ -29,6 +35,9 @@ Feature GuidesFeature::Describe() {
         QzGuideView_IntegralWall::RegisterTemplate();
         QzGuideView_PointsMall::RegisterTemplate();
         QzGuideView_DailyBonus::RegisterTemplate();
+        QzGuideView_OldInvited::RegisterTemplate();
+        QzGuideView_NewWheel::RegisterTemplate();
+        QzGuideView_PointsMall_NewUser::RegisterTemplate();
     };
     return feature;
 }

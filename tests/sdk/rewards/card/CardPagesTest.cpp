@@ -9,6 +9,8 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "sdk/core/diagnostics/console/QzLog.h"
+#include "sdk/core/pages/QzExtendsView.h"
+#include "sdk/core/pages/QzViewLayout.h"
 #include "sdk/core/pages/QzScrollGridVertical.h"
 #include "sdk/core/startup/SDKGaming.h"
 #include "sdk/rewards/card/QzCreditCardEntrance.h"
@@ -267,6 +269,27 @@ TEST_F(CardPagesTest, CardDataAndTheAddressReachNoLogTheConsoleOrAReportInTheCle
     for (const auto& call : host.CallsTo("ReportEvent"))
         for (size_t i = 0; i < call.size(); ++i) EXPECT_TRUE(clear(SdkCoreTest::Text(call, i)));
     EXPECT_TRUE(log.Contains(kCardPath));
+}
+
+TEST_F(CardPagesTest, CustomerServiceOpensTheQuestionPageOnce) {
+    engine::Resources::RegisterTemplate("Test/Extends/Question", [](engine::GameObject& root) {
+        QzViewLayout::PageCanvas(root);
+        root.AddComponent<QzExtendsView>();
+    });
+    SDKUIManager::SetExtendsResConfig([](ExtendsSceneType type) -> std::optional<SDKUIManager::ExtendsRow> {
+        if (type != ExtendsSceneType::Question) return std::nullopt;
+        return SDKUIManager::ExtendsRow{"Test/Extends/Question", ""};
+    });
+    auto* page = OpenCard();
+    ASSERT_TRUE(page);
+    engine::test::Tap(page->btn_kf->gameObject());
+    Step();
+    auto* question = SDKUIManager::Instance().GetExtendsView(ExtendsSceneType::Question);
+    ASSERT_TRUE(question);
+    EXPECT_TRUE(SDKUIManager::Instance().IsShow(ExtendsSceneType::Question));
+    engine::test::Tap(page->btn_kf->gameObject());  // already open: the same page
+    Step();
+    EXPECT_EQ(SDKUIManager::Instance().GetExtendsView(ExtendsSceneType::Question), question);
 }
 
 }  // namespace

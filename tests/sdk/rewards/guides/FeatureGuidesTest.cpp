@@ -1,21 +1,32 @@
 // The one-time feature guides over small host-page fixtures: the friend rebate's walk with its
 // demo rows and forced invite tap, the offerwall's, points mall's and daily bonus's guides, and
-// the seen flags that keep a finished guide from opening again.
+// the seen flags that keep a finished guide from opening again. The old-user invitation, new
+// wheel and new-user offer guides read the extensions' models, filled here as their replies would.
 #include "engine/core/Prefs.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
 #include "sdk/core/startup/FrameConst.h"
+#include "sdk/core/startup/DoubleExtensions.h"
 #include "sdk/core/startup/LoginInfo.h"
+#include "sdk/extends/invites/QzOldInvitedModel.h"
+#include "sdk/extends/malls/QzPointsMallModel.h"
+#include "sdk/extends/score/UserScoreInfo.h"
 #include "sdk/rewards/guides/QzGuideView_DailyBonus.h"
 #include "sdk/rewards/guides/QzGuideView_FriendRebate.h"
 #include "sdk/rewards/guides/QzGuideView_IntegralWall.h"
+#include "sdk/rewards/guides/QzGuideView_NewWheel.h"
+#include "sdk/rewards/guides/QzGuideView_OldInvited.h"
 #include "sdk/rewards/guides/QzGuideView_PointsMall.h"
+#include "sdk/rewards/guides/QzGuideView_PointsMall_NewUser.h"
 #include "tests/sdk/rewards/guides/GuideTest.h"
 
 namespace Zorvik::Marlo::QzSDK::test {
 namespace {
 
 using engine::GameObject;
+using QzSDKExtends::QzOldInvitedModel;
+using QzSDKExtends::QzPointsMallModel;
+using QzSDKExtends::UserScoreInfo;
 
 class FeatureGuidesTest : public GuideTest {
 protected:
@@ -50,7 +61,26 @@ protected:
         engine::test::Tap(page->FindChild("Dim"));
     }
 
+    OldInvitedHost OldInvitedPage() {
+        GameObject* page = HostPage(140, "OldInvited");
+        return {page, HostButton(page, "InvitedBtn", {0, -500}, &invites), HostButton(page, "FriendBtn", {0, 300}, &friends)};
+    }
+    // The points mall with two offer groups, the first of type `resetType`.
+    PointsMallNewUserHost NewUserMallPage(int32_t resetType) {
+        GameObject* page = HostPage(160, "PointsMall");
+        PointsMallNewUserHost host;
+        host.page = page;
+        host.GroupItemList = {QzViewLayout::Node(page, "Group0", {900, 300}, {0, 200}),
+                              QzViewLayout::Node(page, "Group1", {900, 300}, {0, -150})};
+        host.firstResetType = resetType;
+        host.convertBtn = HostButton(host.GroupItemList[0].get(), "convertBtn", {250, 0}, &converts);
+        return host;
+    }
+    static std::string GuideText(QzFeatureGuideView* guide) { return guide->guideText->text(); }
+
     engine::Ref<GameObject> ownRow;
+    int friends = 0;
+    int converts = 0;
     std::vector<InvitedAdRebates> added;
     int invites = 0;
 };
@@ -176,6 +206,132 @@ TEST_F(FeatureGuidesTest, DailyBonusGuideOpensAtTheGivenOrderOnce) {
     Step();
     EXPECT_EQ(GuidePage(SceneCommonType::GuideView_DailyBonus), nullptr);
     EXPECT_EQ(QzGuideView_DailyBonus::ShowView(450), nullptr);
+}
+
+TEST_F(FeatureGuidesTest, OldInvitedGuideWalksInviteThenFriendWithTheModelsFigures) {
+    FrameConst::loginInfo = LoginInfo::FromJson(LoginJson(1'700'000'000'000, "US"));
+    FrameConst::loginInfo->accountDto.symbol = "$";
+    // No invitation reply yet: the guide goes unseen.
+    ASSERT_TRUE(QzGuideView_OldInvited::ShowView(OldInvitedPage()));
+    StepSeconds(0.2);
+    EXPECT_EQ(GuidePage(SceneCommonType::QzGuideView_OldInvited), nullptr);
+    EXPECT_EQ(engine::Prefs::GetInt(QzGuideView_OldInvited::kSeenKey, 0), 0);
+
+    QzSDKExtends::OldInvitedConfig config;
+    config.singleInviteAmount = 2.5;
+    config.needAdNum = 3;
+    QzOldInvitedModel::Instance().commonData = config;
+    OldInvitedHost host = OldInvitedPage();
+    auto* guide = QzGuideView_OldInvited::ShowView(host);
+    ASSERT_TRUE(guide);
+    EXPECT_EQ(guide->PageOrder(), 141);
+    Step();
+    EXPECT_FALSE(guide->guideHand->activeSelf());
+    StepSeconds(0.2);  // step 0: the forced invite tap
+    EXPECT_TRUE(guide->isBreakClick);
+    EXPECT_NE(GuideText(guide).find("[$" + DoubleExtensions::ToCurrencyString(2.5, true) + "]"), std::string::npos);
+    EXPECT_EQ(guide->guideTextBg->anchoredPosition(), (engine::Vector2{0, 230}));
+    EXPECT_TRUE(Lifted(host.InvitedBtn->gameObject(), 142));
+    EXPECT_TRUE(Lifted(guide->guideHand.get(), 143));
+    TapDim(guide->gameObject());  // ignored meanwhile
+    EXPECT_EQ(guide->guideIndex, 0);
+
+    Tap(host.InvitedBtn.get());  // the page's invite, then step 1
+    Step();
+    EXPECT_EQ(invites, 1);
+    EXPECT_FALSE(guide->isBreakClick);
+    EXPECT_FALSE(HasLift(host.InvitedBtn->gameObject()));
+    EXPECT_NE(GuideText(guide).find("[3]"), std::string::npos);
+    EXPECT_EQ(guide->guideTextBg->anchoredPosition(), (engine::Vector2{0, -230}));
+    EXPECT_TRUE(Lifted(host.FriendBtn->gameObject(), 143));
+    EXPECT_TRUE(Lifted(guide->guideHand.get(), 144));  // the hand stays above the lifted button
+    EXPECT_EQ(guide->guideIndex, 2);
+
+    TapDim(guide->gameObject());
+    Step();
+    EXPECT_EQ(GuidePage(SceneCommonType::QzGuideView_OldInvited), nullptr);
+    EXPECT_FALSE(HasLift(host.FriendBtn->gameObject()));
+    EXPECT_EQ(friends, 0);
+    EXPECT_EQ(engine::Prefs::GetInt(QzGuideView_OldInvited::kSeenKey, 0), 1);
+    EXPECT_EQ(QzGuideView_OldInvited::ShowView(OldInvitedPage()), nullptr);
+}
+
+TEST_F(FeatureGuidesTest, NewWheelGuideOnlyForAPlayerWithoutCoinsAndEndsThroughPlay) {
+    GameObject* page = HostPage(170, "NewWheel");
+    int plays = 0;
+    UserScoreInfo::coinInfo() = QzSDKExtends::QzAdRebateCoinInfo{};
+    UserScoreInfo::coinInfo()->coin = 10;
+    EXPECT_FALSE(QzGuideView_NewWheel::ShowView({page, HostButton(page, "playBtn", {0, 0}, &plays)}));
+
+    UserScoreInfo::coinInfo()->coin = 0;  // a record without coins, as no record at all
+    ASSERT_TRUE(QzGuideView_NewWheel::ShowView({page, nullptr}));  // no play button: goes unseen
+    StepSeconds(0.2);
+    EXPECT_EQ(GuidePage(SceneCommonType::QzGuideView_NewWheel), nullptr);
+    EXPECT_EQ(engine::Prefs::GetInt(QzGuideView_NewWheel::kSeenKey, 0), 0);
+
+    UserScoreInfo::coinInfo().reset();
+    NewWheelHost host{page, HostButton(page, "playBtn", {0, 0}, &plays)};
+    ASSERT_TRUE(QzGuideView_NewWheel::ShowView(host));
+    auto* guide = GuidePage(SceneCommonType::QzGuideView_NewWheel)->GetComponent<QzGuideView_NewWheel>();
+    StepSeconds(0.2);
+    EXPECT_TRUE(guide->isBreakClick);
+    EXPECT_EQ(guide->guideIndex, 0);
+    EXPECT_TRUE(Lifted(host.playBtn->gameObject(), 172));
+    EXPECT_TRUE(Lifted(guide->guideHand.get(), 173));
+    TapDim(guide->gameObject());
+    EXPECT_EQ(engine::Prefs::GetInt(QzGuideView_NewWheel::kSeenKey, 0), 0);
+    Tap(host.playBtn.get());
+    Step();
+    EXPECT_EQ(plays, 1);
+    EXPECT_EQ(GuidePage(SceneCommonType::QzGuideView_NewWheel), nullptr);
+    EXPECT_FALSE(HasLift(host.playBtn->gameObject()));
+    EXPECT_EQ(engine::Prefs::GetInt(QzGuideView_NewWheel::kSeenKey, 0), 1);
+    EXPECT_FALSE(QzGuideView_NewWheel::ShowView(host));
+}
+
+TEST_F(FeatureGuidesTest, NewUserOfferGuideClosesUnseenUnlessTheFirstOfferIsAffordable) {
+    struct Case {
+        const char* name;
+        bool offer;
+        std::optional<double> coins;
+        int32_t resetType;
+    };
+    for (const Case& c : {Case{"no new-user offer", false, 100.0, 3}, Case{"no coin record", true, std::nullopt, 3},
+                          Case{"too few coins", true, 49.0, 3}, Case{"first group not new-user", true, 100.0, 1}}) {
+        SCOPED_TRACE(c.name);
+        QzPointsMallModel::Instance().newUserWithdrawItems.clear();
+        if (c.offer) QzPointsMallModel::Instance().newUserWithdrawItems.push_back({50});
+        UserScoreInfo::coinInfo().reset();
+        if (c.coins) UserScoreInfo::coinInfo() = QzSDKExtends::QzAdRebateCoinInfo{*c.coins};
+        ASSERT_TRUE(QzGuideView_PointsMall_NewUser::ShowView(NewUserMallPage(c.resetType)));
+        StepSeconds(0.2);
+        EXPECT_EQ(GuidePage(SceneCommonType::GuideView_PointsMall_NewUser), nullptr);
+        EXPECT_EQ(engine::Prefs::GetInt(QzGuideView_PointsMall_NewUser::kSeenKey, 0), 0);
+    }
+    PointsMallNewUserHost empty = NewUserMallPage(3);
+    empty.GroupItemList.clear();
+    EXPECT_EQ(QzGuideView_PointsMall_NewUser::ShowView(empty), nullptr);
+
+    UserScoreInfo::coinInfo() = QzSDKExtends::QzAdRebateCoinInfo{50};  // exactly the offer's amount
+    PointsMallNewUserHost host = NewUserMallPage(3);
+    auto* guide = QzGuideView_PointsMall_NewUser::ShowView(host);
+    ASSERT_TRUE(guide);
+    Step();
+    GameObject* group = host.GroupItemList[0].get();
+    EXPECT_TRUE(Lifted(group, 163));
+    EXPECT_TRUE(Lifted(guide->guideHand.get(), 163));
+    StepSeconds(0.2);
+    EXPECT_TRUE(Lifted(guide->guideHand.get(), 164));
+    EXPECT_TRUE(Lifted(host.convertBtn->gameObject(), 162));
+    TapDim(guide->gameObject());  // only the convert button ends it
+    EXPECT_TRUE(GuidePage(SceneCommonType::GuideView_PointsMall_NewUser));
+    Tap(host.convertBtn.get());
+    Step();
+    EXPECT_EQ(converts, 1);
+    EXPECT_EQ(GuidePage(SceneCommonType::GuideView_PointsMall_NewUser), nullptr);
+    EXPECT_FALSE(HasLift(group));
+    EXPECT_EQ(engine::Prefs::GetInt(QzGuideView_PointsMall_NewUser::kSeenKey, 0), 1);
+    EXPECT_EQ(QzGuideView_PointsMall_NewUser::ShowView(NewUserMallPage(3)), nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,11 @@
+#pragma once
+#include "sdk/core/features/FeatureRegistry.h"
+
+namespace Zorvik::Marlo::QzSDKExtends {
+
+// The old-user invitation, as far as this build has it: its guide's hook into the model.
+struct OldInvitedFeature {
+    static QzSDK::Feature Describe();
+};
+
+}  // namespace Zorvik::Marlo::QzSDKExtends

@@ -1,0 +1,77 @@
+#include "sdk/rewards/guides/QzGuideView_NewWheel.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "sdk/rewards/guides/GuideHooks.h"
+#include "sdk/rewards/guides/GuideLayout.h"
+
+namespace Zorvik::Marlo::QzSDK {
+
+bool QzGuideView_NewWheel::ShowView(const NewWheelHost& wheelView) {
+    const auto& coins = GuideHooks::Get().playerCoins;
+    if (auto coin = coins ? coins() : std::nullopt; coin && *coin > 0) return false;
+    int c = OrderAbove(kSeenKey, wheelView.page.get());
+    if (c == 0) return false;
+    auto* guide = Open<QzGuideView_NewWheel>(SceneCommonType::QzGuideView_NewWheel, c + 1);
+    if (!guide) return false;
+    guide->wheelView = wheelView;
+    return true;
+}
+
+void QzGuideView_NewWheel::Start() {
+    HideHand();
+    StartCoroutine(AdvanceLater());
+}
+
+engine::Task QzGuideView_NewWheel::AdvanceLater() {
+    co_await engine::Seconds(kHandDelaySeconds);
+    OnNextGuideClick();
+}
+
+void QzGuideView_NewWheel::OnNextGuideClick() {
+    if (isBreakClick) return;
+    if (guideIndex >= 1) {
+        Finish(kSeenKey);
+        return;
+    }
+    auto* play = wheelView.playBtn.get();
+    if (!play) {
+        engine::Log::Info("[QzGuideView_NewWheel] no play button to point at");
+        CloseView();
+        return;
+    }
+    isBreakClick = true;
+    SetStepText(kStepKey);
+    SetTextBoxAt({0, 230});
+    PointHandAt(play->gameObject(), 1);
+    ShowButton(play, [this] {
+        HideHand();
+        isBreakClick = false;
+        guideIndex = 1;
+        OnNextGuideClick();
+    });
+    RefreshLayoutRebuilder();
+}
+
+void QzGuideView_NewWheel::RegisterTemplate() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    engine::Resources::RegisterTemplate(kTemplatePath, [](engine::GameObject& root) { BuildTemplate(root); });
+}
+
+void QzGuideView_NewWheel::BuildTemplate(engine::GameObject& root) {
+    auto* advance = GuideLayout::Page(root, true);
+    auto* page = root.AddComponent<QzGuideView_NewWheel>();
+    page->sceneType = SceneCommonType::QzGuideView_NewWheel;
+    BindAdvance(advance, page);
+    auto box = GuideLayout::StepText(&root, {0, 230});
+    page->guideTextBg = box.box->rectTransform();
+    page->guideText = box.text;
+    page->guideHand = GuideLayout::Hand(&root, "GuideHand");
+}
+
+}  // namespace Zorvik::Marlo::QzSDK
