@@ -280,6 +280,8 @@ TEST_F(CardPagesTest, CustomerServiceOpensTheQuestionPageOnce) {
         if (type != ExtendsSceneType::Question) return std::nullopt;
         return SDKUIManager::ExtendsRow{"Test/Extends/Question", ""};
     });
+    // A card with a payout already: neither the guide nor the mask covers the page.
+    Login("US", {{"withdraw", {{"records", Json::array({Row("virtual_card", 2)})}}}});
     auto* page = OpenCard();
     ASSERT_TRUE(page);
     engine::test::Tap(page->btn_kf->gameObject());

@@ -261,7 +261,7 @@ TEST_F(FeatureGuidesTest, NewWheelGuideOnlyForAPlayerWithoutCoinsAndEndsThroughP
     int plays = 0;
     UserScoreInfo::coinInfo() = QzSDKExtends::QzAdRebateCoinInfo{};
     UserScoreInfo::coinInfo()->coin = 10;
-    EXPECT_FALSE(QzGuideView_NewWheel::ShowView({page, HostButton(page, "playBtn", {0, 0}, &plays)}));
+    EXPECT_FALSE(QzGuideView_NewWheel::ShowView({page, HostButton(page, "playBtn", {0, -500}, &plays)}));
 
     UserScoreInfo::coinInfo()->coin = 0;  // a record without coins, as no record at all
     ASSERT_TRUE(QzGuideView_NewWheel::ShowView({page, nullptr}));  // no play button: goes unseen
@@ -270,7 +270,7 @@ TEST_F(FeatureGuidesTest, NewWheelGuideOnlyForAPlayerWithoutCoinsAndEndsThroughP
     EXPECT_EQ(engine::Prefs::GetInt(QzGuideView_NewWheel::kSeenKey, 0), 0);
 
     UserScoreInfo::coinInfo().reset();
-    NewWheelHost host{page, HostButton(page, "playBtn", {0, 0}, &plays)};
+    NewWheelHost host{page, HostButton(page, "playBtn", {0, -500}, &plays)};
     ASSERT_TRUE(QzGuideView_NewWheel::ShowView(host));
     auto* guide = GuidePage(SceneCommonType::QzGuideView_NewWheel)->GetComponent<QzGuideView_NewWheel>();
     StepSeconds(0.2);
