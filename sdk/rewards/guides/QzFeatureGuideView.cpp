@@ -1,5 +1,7 @@
 #include "sdk/rewards/guides/QzFeatureGuideView.h"
 
+#include "sdk/rewards/guides/GuideLayout.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/RectTransform.h"
@@ -65,6 +67,22 @@ void QzFeatureGuideView::Finish(const char* seenKey) {
 
 void QzFeatureGuideView::BindAdvance(engine::ui::Button* advance, QzFeatureGuideView* page) {
     if (advance) advance->onClick().AddListener([page] { page->OnNextGuideClick(); });
+}
+
+engine::ui::Button* QzFeatureGuideView::PageOf(engine::GameObject& root, bool advances) {
+    return GuideLayout::Page(root, advances);
+}
+
+void QzFeatureGuideView::FillPage(engine::GameObject& root, SceneCommonType type, engine::ui::Button* advance,
+                                  std::optional<engine::Vector2> textAt) {
+    sceneType = type;
+    if (advance) BindAdvance(advance, this);
+    if (textAt) {
+        auto box = GuideLayout::StepText(&root, *textAt);
+        guideTextBg = box.box->rectTransform();
+        guideText = box.text;
+    }
+    guideHand = GuideLayout::Hand(&root, "GuideHand");
 }
 
 }  // namespace Zorvik::Marlo::QzSDK

@@ -1,5 +1,8 @@
 #pragma once
+#include <optional>
 #include <string>
+
+#include "engine/core/GameObject.h"
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -54,8 +57,30 @@ protected:
     void Finish(const char* seenKey);
     // Binds the template's tap-to-advance control.
     static void BindAdvance(engine::ui::Button* advance, QzFeatureGuideView* page);
+    // The template every feature guide shares: the dim page (tapped to advance when
+    // `advances`), the guide's component of `type`, the step text box at `textAt` when given,
+    // and the hand. Answers the component for what a guide adds of its own.
+    template <typename Guide>
+    static Guide* BuildGuidePage(engine::GameObject& root, SceneCommonType type, bool advances,
+                                 std::optional<engine::Vector2> textAt);
+
     static engine::GameObject* OpenPage(SceneCommonType type, int sortingOrder);
+
+private:
+    void FillPage(engine::GameObject& root, SceneCommonType type, engine::ui::Button* advance,
+                  std::optional<engine::Vector2> textAt);
+    static engine::ui::Button* PageOf(engine::GameObject& root, bool advances);
 };
+
+template <typename Guide>
+Guide* QzFeatureGuideView::BuildGuidePage(engine::GameObject& root, SceneCommonType type, bool advances,
+                                          std::optional<engine::Vector2> textAt) {
+    engine::ui::Button* advance = PageOf(root, advances);
+    auto* page = root.AddComponent<Guide>();
+    page->FillPage(root, type, advance, textAt);
+    return page;
+}
+
 
 template <typename Guide>
 Guide* QzFeatureGuideView::Open(SceneCommonType type, int sortingOrder) {

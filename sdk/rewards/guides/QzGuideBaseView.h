@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "sdk/core/pages/QzCommonView.h"
 
 namespace engine {
@@ -23,6 +24,16 @@ class QzGuideBaseView : public QzCommonView {
 public:
     static constexpr float kHandScale = 0.75f;
     static constexpr float kHandPulseSeconds = 0.8f;
+
+    // Registers `Guide`'s template (Guide::BuildTemplate under Guide::kTemplatePath) once.
+    template <typename Guide>
+    static void RegisterTemplateOnce() {
+        static bool registered = false;
+        if (registered) return;
+        registered = true;
+        engine::Resources::RegisterTemplate(Guide::kTemplatePath,
+                                            [](engine::GameObject& root) { Guide::BuildTemplate(root); });
+    }
 
     template <typename T>
     static T* AddMissingComponent(engine::GameObject* target) {

@@ -56,12 +56,7 @@ void QzGuideView_ButtonClick::CloseView() {
     if (!isLockView) Destroy();
 }
 
-void QzGuideView_ButtonClick::RegisterTemplate() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
-    engine::Resources::RegisterTemplate(kTemplatePath, [](engine::GameObject& root) { BuildTemplate(root); });
-}
+void QzGuideView_ButtonClick::RegisterTemplate() { RegisterTemplateOnce<QzGuideView_ButtonClick>(); }
 
 void QzGuideView_ButtonClick::BuildTemplate(engine::GameObject& root) {
     QzViewLayout::PageCanvas(root);

@@ -14,23 +14,12 @@ QzGuideView_DailyBonus* QzGuideView_DailyBonus::ShowView(int sortingOrder) {
 
 void QzGuideView_DailyBonus::OnNextGuideClick() { Finish(kSeenKey); }
 
-void QzGuideView_DailyBonus::RegisterTemplate() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
-    engine::Resources::RegisterTemplate(kTemplatePath, [](engine::GameObject& root) { BuildTemplate(root); });
-}
+void QzGuideView_DailyBonus::RegisterTemplate() { RegisterTemplateOnce<QzGuideView_DailyBonus>(); }
 
 void QzGuideView_DailyBonus::BuildTemplate(engine::GameObject& root) {
-    auto* advance = GuideLayout::Page(root, true);
-    auto* page = root.AddComponent<QzGuideView_DailyBonus>();
-    page->sceneType = SceneCommonType::GuideView_DailyBonus;
-    BindAdvance(advance, page);
-    auto box = GuideLayout::StepText(&root, {0, 0});
-    page->guideTextBg = box.box->rectTransform();
-    page->guideText = box.text;
+    auto* page = BuildGuidePage<QzGuideView_DailyBonus>(root,
+        SceneCommonType::GuideView_DailyBonus, true, engine::Vector2{0, 0});
     page->SetStepText(kStepKey);
-    page->guideHand = GuideLayout::Hand(&root, "GuideHand");
     page->guideHand->SetActive(false);
 }
 

@@ -123,22 +123,11 @@ void QzGuideView_FriendRebate::Step(int index) {
     ++guideIndex;
 }
 
-void QzGuideView_FriendRebate::RegisterTemplate() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
-    engine::Resources::RegisterTemplate(kTemplatePath, [](engine::GameObject& root) { BuildTemplate(root); });
-}
+void QzGuideView_FriendRebate::RegisterTemplate() { RegisterTemplateOnce<QzGuideView_FriendRebate>(); }
 
 void QzGuideView_FriendRebate::BuildTemplate(engine::GameObject& root) {
-    auto* advance = GuideLayout::Page(root, true);
-    auto* page = root.AddComponent<QzGuideView_FriendRebate>();
-    page->sceneType = SceneCommonType::GuideView_FriendRebate;
-    BindAdvance(advance, page);
-    auto box = GuideLayout::StepText(&root, {0, 230});
-    page->guideTextBg = box.box->rectTransform();
-    page->guideText = box.text;
-    page->guideHand = GuideLayout::Hand(&root, "GuideHand");
+    BuildGuidePage<QzGuideView_FriendRebate>(root,
+        SceneCommonType::GuideView_FriendRebate, true, engine::Vector2{0, 230});
 }
 
 }  // namespace Zorvik::Marlo::QzSDK

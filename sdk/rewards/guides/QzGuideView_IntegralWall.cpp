@@ -44,19 +44,10 @@ engine::Task QzGuideView_IntegralWall::PointLater() {
 
 void QzGuideView_IntegralWall::OnNextGuideClick() { Finish(kSeenKey); }
 
-void QzGuideView_IntegralWall::RegisterTemplate() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
-    engine::Resources::RegisterTemplate(kTemplatePath, [](engine::GameObject& root) { BuildTemplate(root); });
-}
+void QzGuideView_IntegralWall::RegisterTemplate() { RegisterTemplateOnce<QzGuideView_IntegralWall>(); }
 
 void QzGuideView_IntegralWall::BuildTemplate(engine::GameObject& root) {
-    auto* advance = GuideLayout::Page(root, true);
-    auto* page = root.AddComponent<QzGuideView_IntegralWall>();
-    page->sceneType = SceneCommonType::GuideView_IntegralWall;
-    BindAdvance(advance, page);
-    page->guideHand = GuideLayout::Hand(&root, "GuideHand");
+    BuildGuidePage<QzGuideView_IntegralWall>(root, SceneCommonType::GuideView_IntegralWall, true, std::nullopt);
 }
 
 }  // namespace Zorvik::Marlo::QzSDK

@@ -56,22 +56,10 @@ void QzGuideView_NewWheel::OnNextGuideClick() {
     RefreshLayoutRebuilder();
 }
 
-void QzGuideView_NewWheel::RegisterTemplate() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
-    engine::Resources::RegisterTemplate(kTemplatePath, [](engine::GameObject& root) { BuildTemplate(root); });
-}
+void QzGuideView_NewWheel::RegisterTemplate() { RegisterTemplateOnce<QzGuideView_NewWheel>(); }
 
 void QzGuideView_NewWheel::BuildTemplate(engine::GameObject& root) {
-    auto* advance = GuideLayout::Page(root, true);
-    auto* page = root.AddComponent<QzGuideView_NewWheel>();
-    page->sceneType = SceneCommonType::QzGuideView_NewWheel;
-    BindAdvance(advance, page);
-    auto box = GuideLayout::StepText(&root, {0, 230});
-    page->guideTextBg = box.box->rectTransform();
-    page->guideText = box.text;
-    page->guideHand = GuideLayout::Hand(&root, "GuideHand");
+    BuildGuidePage<QzGuideView_NewWheel>(root, SceneCommonType::QzGuideView_NewWheel, true, engine::Vector2{0, 230});
 }
 
 }  // namespace Zorvik::Marlo::QzSDK

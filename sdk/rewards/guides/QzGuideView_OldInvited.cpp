@@ -93,22 +93,11 @@ void QzGuideView_OldInvited::Step(int index) {
     ++guideIndex;
 }
 
-void QzGuideView_OldInvited::RegisterTemplate() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
-    engine::Resources::RegisterTemplate(kTemplatePath, [](engine::GameObject& root) { BuildTemplate(root); });
-}
+void QzGuideView_OldInvited::RegisterTemplate() { RegisterTemplateOnce<QzGuideView_OldInvited>(); }
 
 void QzGuideView_OldInvited::BuildTemplate(engine::GameObject& root) {
-    auto* advance = GuideLayout::Page(root, true);
-    auto* page = root.AddComponent<QzGuideView_OldInvited>();
-    page->sceneType = SceneCommonType::QzGuideView_OldInvited;
-    BindAdvance(advance, page);
-    auto box = GuideLayout::StepText(&root, {0, 230});
-    page->guideTextBg = box.box->rectTransform();
-    page->guideText = box.text;
-    page->guideHand = GuideLayout::Hand(&root, "GuideHand");
+    BuildGuidePage<QzGuideView_OldInvited>(root,
+        SceneCommonType::QzGuideView_OldInvited, true, engine::Vector2{0, 230});
 }
 
 }  // namespace Zorvik::Marlo::QzSDK

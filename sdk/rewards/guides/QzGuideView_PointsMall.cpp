@@ -30,22 +30,11 @@ void QzGuideView_PointsMall::OnNextGuideClick() {
     Finish(kSeenKey);
 }
 
-void QzGuideView_PointsMall::RegisterTemplate() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
-    engine::Resources::RegisterTemplate(kTemplatePath, [](engine::GameObject& root) { BuildTemplate(root); });
-}
+void QzGuideView_PointsMall::RegisterTemplate() { RegisterTemplateOnce<QzGuideView_PointsMall>(); }
 
 void QzGuideView_PointsMall::BuildTemplate(engine::GameObject& root) {
-    auto* advance = GuideLayout::Page(root, true);
-    auto* page = root.AddComponent<QzGuideView_PointsMall>();
-    page->sceneType = SceneCommonType::GuideView_PointsMall;
-    BindAdvance(advance, page);
-    auto box = GuideLayout::StepText(&root, {0, -100});
-    page->guideTextBg = box.box->rectTransform();
-    page->guideText = box.text;
-    page->guideHand = GuideLayout::Hand(&root, "GuideHand");
+    BuildGuidePage<QzGuideView_PointsMall>(root,
+        SceneCommonType::GuideView_PointsMall, true, engine::Vector2{0, -100});
 }
 
 }  // namespace Zorvik::Marlo::QzSDK

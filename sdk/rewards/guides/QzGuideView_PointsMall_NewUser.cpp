@@ -57,18 +57,11 @@ engine::Task QzGuideView_PointsMall_NewUser::PointLater() {
     });
 }
 
-void QzGuideView_PointsMall_NewUser::RegisterTemplate() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
-    engine::Resources::RegisterTemplate(kTemplatePath, [](engine::GameObject& root) { BuildTemplate(root); });
-}
+void QzGuideView_PointsMall_NewUser::RegisterTemplate() { RegisterTemplateOnce<QzGuideView_PointsMall_NewUser>(); }
 
 void QzGuideView_PointsMall_NewUser::BuildTemplate(engine::GameObject& root) {
-    GuideLayout::Page(root, false);
-    auto* page = root.AddComponent<QzGuideView_PointsMall_NewUser>();
-    page->sceneType = SceneCommonType::GuideView_PointsMall_NewUser;
-    page->guideHand = GuideLayout::Hand(&root, "GuideHand");
+    BuildGuidePage<QzGuideView_PointsMall_NewUser>(root,
+        SceneCommonType::GuideView_PointsMall_NewUser, false, std::nullopt);
 }
 
 }  // namespace Zorvik::Marlo::QzSDK
