@@ -1,6 +1,7 @@
 // The boxes, guides and card as the player meets them, drawn by the software renderer at the
 // window's size: a floating box in flight, a guide's lift, forced tap and unlift, and the card
 // page's payouts (10,000 rows read and filtered, then the grid scrolled).
+#include "bench/HeadlessWorld.h"
 #include <benchmark/benchmark.h>
 
 #include <fmt/format.h>
@@ -32,24 +33,7 @@ namespace {
 
 namespace QzSDK = Zorvik::Marlo::QzSDK;
 
-struct BoxesWorld {
-    BoxesWorld() {
-        engine::ResetStatics();
-        engine::Log::SetConsoleOutput(false);
-        engine::Application::SetScreenSize(540, 960);
-        world = std::make_unique<engine::World>();
-        world->Service<engine::render::RenderSystem>().SetRenderer(
-            std::make_unique<engine::render::SoftwareRenderer>(540, 960));
-        QzSDK::SDKUIManager::ConnectStartup();
-        QzSDK::RegisterFeatures();
-    }
-    ~BoxesWorld() {
-        world.reset();
-        engine::ResetStatics();
-    }
-    void Step() { world->Step(1.0f / 60.0f); }
-    std::unique_ptr<engine::World> world;
-};
+using BoxesWorld = bench::HeadlessWorld;
 
 // One frame with the floating box in flight: its path tween, the page and the drawing.
 void BM_FloatBoxInFlightFrame(benchmark::State& state) {

@@ -3,6 +3,7 @@
 // window's size. The first open of a run (cold template, font and sprite caches; the reward
 // texts are read at start-up, as the app does) is reported beside the steady cost of a
 // returning player's later opens.
+#include "bench/HeadlessWorld.h"
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -24,28 +25,13 @@ namespace {
 namespace QzSDK = Zorvik::Marlo::QzSDK;
 using Clock = std::chrono::steady_clock;
 
-struct ClaimsWorld {
+struct ClaimsWorld : bench::HeadlessWorld {
     ClaimsWorld() {
-        engine::ResetStatics();
-        engine::Log::SetConsoleOutput(false);
-        engine::Application::SetScreenSize(540, 960);
-        world = std::make_unique<engine::World>();
-        world->Service<engine::render::RenderSystem>().SetRenderer(
-            std::make_unique<engine::render::SoftwareRenderer>(540, 960));
-        QzSDK::SDKUIManager::ConnectStartup();
-        QzSDK::RegisterFeatures();
         // The app reads its reward texts at start-up, long before a reward page opens.
         LanguageManager::Ins().GetTextByKey(QzSDK::QzRewardView::kTitleKey);
     }
-    ~ClaimsWorld() {
-        world.reset();
-        engine::ResetStatics();
-    }
-    void Step() { world->Step(1.0f / 60.0f); }
     static void Open() { QzSDK::QzRewardView::ShowView(1250, 3.5, true, "FloatBox"); }
     static void Close() { QzSDK::SDKUIManager::Instance().DestroyView(QzSDK::SceneCommonType::RewardView); }
-
-    std::unique_ptr<engine::World> world;
 };
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }

@@ -1,6 +1,7 @@
 // The mini-games as the player meets them: one drag event on a 512 × 512 scratch cover (brush
 // 50, twelve stamps), one card drawing, three slot reels scrolling one frame, and the scratch
 // page's frame while the player rubs it (software renderer at the window's size).
+#include "bench/HeadlessWorld.h"
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -33,21 +34,9 @@ namespace {
 
 namespace QzSDK = Zorvik::Marlo::QzSDK;
 
-struct BenchWorld {
-    BenchWorld() {
-        engine::ResetStatics();
-        engine::Log::SetConsoleOutput(false);
-        engine::Application::SetScreenSize(540, 960);
-        world = std::make_unique<engine::World>();
-        world->Service<engine::render::RenderSystem>().SetRenderer(
-            std::make_unique<engine::render::SoftwareRenderer>(540, 960));
-    }
-    ~BenchWorld() {
-        world.reset();
-        engine::ResetStatics();
-    }
-    void Step() { world->Step(1.0f / 60.0f); }
-    std::unique_ptr<engine::World> world;
+// The mini-game pieces need no page wiring.
+struct BenchWorld : bench::HeadlessWorld {
+    BenchWorld() : HeadlessWorld(false) {}
 };
 
 // One drag event of 130 units (ten curve segments: the pointer and eleven curve points).
