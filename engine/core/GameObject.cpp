@@ -194,6 +194,7 @@ void GameObject::Adopt(std::unique_ptr<GameObject> child, int index) {
     if (index < 0 || index > childCount()) index = childCount();
     children_.insert(children_.begin() + index, std::move(child));
     World::NoteStructureChange();
+    Transform::NotePlacementChange();
     raw->SetWorld(world_);
     raw->RefreshActive();
 }
@@ -209,6 +210,7 @@ std::unique_ptr<GameObject> GameObject::Detach() {
             World::NoteStructureChange();
         }
         parent_ = nullptr;
+        Transform::NotePlacementChange();
     } else if (world_) {
         self = world_->RemoveRoot(this);
     }

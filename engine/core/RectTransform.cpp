@@ -22,15 +22,19 @@ Vector3 RectTransform::localPosition() const {
 }
 
 void RectTransform::SetLocalPosition(Vector3 p) {
-    anchoredPosition_ = Vector2{p.x, p.y} - AnchorReference(ParentRect());
-    localPosition_.z = p.z;
+    Assign(anchoredPosition_, Vector2{p.x, p.y} - AnchorReference(ParentRect()));
+    Assign(localPosition_.z, p.z);
 }
 
 Rect RectTransform::rect() const {
-    Rect parent = ParentRect();
-    Vector2 anchorSpan = Vector2::Scale(anchorMax_ - anchorMin_, parent.size());
-    Vector2 size = anchorSpan + sizeDelta_;
-    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+    if (rectVersion_ != placementVersion()) {
+        Rect parent = ParentRect();
+        Vector2 anchorSpan = Vector2::Scale(anchorMax_ - anchorMin_, parent.size());
+        Vector2 size = anchorSpan + sizeDelta_;
+        rect_ = {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+        rectVersion_ = placementVersion();
+    }
+    return rect_;
 }
 
 Vector2 RectTransform::offsetMin() const { return anchoredPosition_ - Vector2::Scale(sizeDelta_, pivot_); }
@@ -40,27 +44,27 @@ Vector2 RectTransform::offsetMax() const {
 
 void RectTransform::SetOffsetMin(Vector2 v) {
     Vector2 offset = v - offsetMin();
-    sizeDelta_ -= offset;
-    anchoredPosition_ += Vector2::Scale(offset, Vector2::one() - pivot_);
+    Assign(sizeDelta_, sizeDelta_ - offset);
+    Assign(anchoredPosition_, anchoredPosition_ + Vector2::Scale(offset, Vector2::one() - pivot_));
 }
 
 void RectTransform::SetOffsetMax(Vector2 v) {
     Vector2 offset = v - offsetMax();
-    sizeDelta_ += offset;
-    anchoredPosition_ += Vector2::Scale(offset, pivot_);
+    Assign(sizeDelta_, sizeDelta_ + offset);
+    Assign(anchoredPosition_, anchoredPosition_ + Vector2::Scale(offset, pivot_));
 }
 
 void RectTransform::StretchToParent() {
-    anchorMin_ = {0, 0};
-    anchorMax_ = {1, 1};
-    sizeDelta_ = {0, 0};
-    anchoredPosition_ = {0, 0};
+    Assign(anchorMin_, Vector2{0, 0});
+    Assign(anchorMax_, Vector2{1, 1});
+    Assign(sizeDelta_, Vector2{0, 0});
+    Assign(anchoredPosition_, Vector2{0, 0});
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
     float parentSize = axis == 0 ? ParentRect().width : ParentRect().height;
     float span = axis == 0 ? (anchorMax_.x - anchorMin_.x) : (anchorMax_.y - anchorMin_.y);
-    (axis == 0 ? sizeDelta_.x : sizeDelta_.y) = size - span * parentSize;
+    Assign(axis == 0 ? sizeDelta_.x : sizeDelta_.y, size - span * parentSize);
 }
 
 std::array<Vector3, 4> RectTransform::GetLocalCorners() const {
@@ -72,7 +76,7 @@ std::array<Vector3, 4> RectTransform::GetLocalCorners() const {
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
     auto corners = GetLocalCorners();
     Affine2D m = localToWorldMatrix();
-    float z = position().z;
+    float z = position().z;  // both from the kept world placement
     for (auto& c : corners) {
         Vector2 p = m.Apply({c.x, c.y});
         c = {p.x, p.y, z};
