@@ -87,7 +87,7 @@ GameObject* AttachInstance(std::unique_ptr<GameObject> go, Transform* parent, bo
     return raw;
 }
 
-RectTransform* GameObject::rectTransform() const { return dynamic_cast<RectTransform*>(transform_); }
+RectTransform* GameObject::rectTransform() const { return transform_ ? transform_->asRect() : nullptr; }
 
 GameObject* GameObject::AddChild(std::string childName, bool ui) {
     std::unique_ptr<GameObject> go(new GameObject(std::move(childName), ui));

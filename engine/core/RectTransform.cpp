@@ -5,8 +5,8 @@
 namespace engine {
 
 Rect RectTransform::ParentRect() const {
-    Transform* p = parent();
-    if (auto* rp = dynamic_cast<RectTransform*>(p)) return rp->rect();
+    const Transform* p = parent();
+    if (const RectTransform* rp = p ? p->asRect() : nullptr) return rp->rect();
     return {};
 }
 

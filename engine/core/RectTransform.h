@@ -9,6 +9,8 @@ namespace engine {
 // size delta. The local position follows from those and the parent's rect.
 class RectTransform : public Transform {
 public:
+    RectTransform* asRect() override { return this; }
+    const RectTransform* asRect() const override { return this; }
     Vector3 localPosition() const override;
     void SetLocalPosition(Vector3 p) override;
 

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class RectTransform;
+
 // Placement of a GameObject relative to its parent: position, rotation about z (degrees) and
 // scale. The hierarchy itself lives on GameObject; the tree calls here forward to it.
 //
@@ -15,6 +17,10 @@ namespace engine {
 // the many reads of a frame in which nothing moves walk no hierarchy.
 class Transform : public Component {
 public:
+    // This transform as a RectTransform, or null: cheaper than a cast, asked on every placement.
+    virtual RectTransform* asRect() { return nullptr; }
+    virtual const RectTransform* asRect() const { return nullptr; }
+
     virtual Vector3 localPosition() const { return localPosition_; }
     virtual void SetLocalPosition(Vector3 p) { Assign(localPosition_, p); }
     Vector3 position() const;

@@ -93,6 +93,7 @@ void PhysicsWorld::Add(CircleCollider2D* c) {
     c->dirty_ = false;
     colliders_.push_back(c);
     ++revision_;
+    ++membership_;
 }
 
 void PhysicsWorld::Remove(CircleCollider2D* c) {
@@ -106,6 +107,7 @@ void PhysicsWorld::Remove(CircleCollider2D* c) {
 
     world_.DestroyBody(c->body_);
     ++revision_;
+    ++membership_;
     int i = c->index_;
     colliders_[i] = colliders_.back();
     colliders_[i]->index_ = i;
@@ -243,9 +245,13 @@ void PhysicsWorld::OverlapCircles(const std::vector<Vector2>& points, float radi
     cellItems_.resize(static_cast<size_t>(cellStart_.back()));
     // Filled in registration order, so each cell's list is already in answer order.
     cellFill_.assign(cellStart_.begin(), cellStart_.end() - 1);
-    byOrder_.assign(colliders_.begin(), colliders_.end());
-    std::sort(byOrder_.begin(), byOrder_.end(),
-              [](const CircleCollider2D* a, const CircleCollider2D* b) { return a->order_ < b->order_; });
+    // Registration order changes only when a collider joins or leaves.
+    if (byOrderMembership_ != membership_) {
+        byOrder_.assign(colliders_.begin(), colliders_.end());
+        std::sort(byOrder_.begin(), byOrder_.end(),
+                  [](const CircleCollider2D* a, const CircleCollider2D* b) { return a->order_ < b->order_; });
+        byOrderMembership_ = membership_;
+    }
     for (CircleCollider2D* c : byOrder_) forCells(c, [&](int cell) { cellItems_[cellFill_[cell]++] = c; });
 
     offsets.assign(points.size() + 1, 0);

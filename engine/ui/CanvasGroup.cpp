@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasGroup.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 
 namespace engine::ui {
 
@@ -14,6 +15,15 @@ void ForGroups(const GameObject* go, Fn&& visit) {
             if (!g->enabled()) continue;
             if (!visit(*g) || g->ignoreParentGroups()) return;
         }
+}
+
+// ForGroups over groups already found.
+template <typename Fn>
+void ForKeptGroups(const std::vector<CanvasGroup*>& groups, Fn&& visit) {
+    for (auto* g : groups) {
+        if (!g->enabled()) continue;
+        if (!visit(*g) || g->ignoreParentGroups()) return;
+    }
 }
 }  // namespace
 
@@ -35,6 +45,24 @@ bool CanvasGroup::AllowsInteraction(const GameObject* go) {
 bool CanvasGroup::AllowsRaycasts(const GameObject* go) {
     bool ok = true;
     ForGroups(go, [&](const CanvasGroup& g) { return ok = g.blocksRaycasts(); });
+    return ok;
+}
+
+const std::vector<CanvasGroup*>& CanvasGroup::Chain::Groups(const GameObject* go) {
+    if (of_ != go || version_ != World::structureVersion()) {
+        groups_.clear();
+        for (const GameObject* at = go; at; at = at->parent())
+            for (const auto& c : at->components())
+                if (auto* g = dynamic_cast<CanvasGroup*>(c.get())) groups_.push_back(g);
+        of_ = go;
+        version_ = World::structureVersion();
+    }
+    return groups_;
+}
+
+bool CanvasGroup::Chain::AllowsInteraction(const GameObject* go) {
+    bool ok = true;
+    ForKeptGroups(Groups(go), [&](const CanvasGroup& g) { return ok = g.interactable(); });
     return ok;
 }
 
