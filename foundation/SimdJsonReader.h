@@ -1,0 +1,55 @@
+#pragma once
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "foundation/JsonReader.h"
+
+// The forward reader of JsonReader, reading through simdjson's On-Demand parser: the same calls,
+// the same strictness (every value stepped over is checked, as Skip does), the same numbers.
+// The text is copied once into a padded buffer that, with its parser, is kept per thread and
+// reused by the next reader, so a reply costs no allocation once the buffers have grown.
+class SimdJsonReader {
+public:
+    using Type = JsonReader::Type;
+    using Number = JsonReader::Number;
+
+    explicit SimdJsonReader(std::string_view text);
+    ~SimdJsonReader();
+    SimdJsonReader(const SimdJsonReader&) = delete;
+    SimdJsonReader& operator=(const SimdJsonReader&) = delete;
+
+    bool ok() const { return !failed_; }
+    bool Fail();
+
+    Type Peek();
+
+    bool BeginObject();
+    bool NextMember(std::string_view& key);
+    bool BeginArray();
+    bool NextElement();
+
+    bool ReadNull();
+    bool ReadBool(bool& out);
+    bool ReadString(std::string& out);
+    bool ReadNumber(Number& out);
+    bool Skip();
+
+    bool AtEnd();
+    // Offset of the next value after Peek, or just past the last thing read.
+    size_t position();
+
+    struct Slot;  // a parser, its padded copy of the text and the open containers
+
+private:
+    bool Begin(bool object);
+    // The value at the cursor was read (a scalar: keeps where it ended, for position()).
+    bool Consumed(bool scalar);
+
+    Slot* slot_;
+    size_t textOffset_ = 0;  // where the padded copy starts in the caller's text (a byte-order mark)
+    bool failed_ = false;
+    bool haveValue_ = false;  // a value is ready to read
+    bool peeked_ = false;     // the last step was a Peek
+    const char* end_ = nullptr;  // just past the last scalar read, until the next step
+};
