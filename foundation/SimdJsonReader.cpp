@@ -36,7 +36,6 @@ struct SimdJsonReader::Slot {
     std::vector<Frame> open;  // the wrapping array, then every container open at the cursor
     bool closed = false;      // the wrapping array was stepped past
     bool clean = false;       // ... and nothing followed it
-    std::string scratch;      // strings read only to check them
 
     // Loads a text; false when it is no JSON text at all (UTF-8, unclosed string, control character).
     bool Load(std::string_view text) {
@@ -75,6 +74,29 @@ SimdJsonReader::Slot* TakeSlot() {
 }
 
 bool IsWhitespace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+
+// The text of a string without escapes, between its quotes, from its raw token (the opening quote
+// up to the next structural character): the text has been checked (UTF-8, no control characters)
+// and means itself, so it needs no decoding. Null data when the string has escapes.
+std::string_view PlainText(std::string_view token) {
+    size_t n = token.size();
+    while (n > 0 && IsWhitespace(token[n - 1])) --n;
+    if (n < 2 || token[0] != '"' || token[n - 1] != '"') return {};
+    std::string_view text = token.substr(1, n - 2);
+    return std::memchr(text.data(), '\\', text.size()) ? std::string_view() : text;
+}
+
+// A member's key without escapes, found back from its value: only whitespace, the colon and
+// whitespace lie between the key's closing quote and the value. Null data when it has escapes.
+std::string_view PlainKey(const char* keyText, const char* value) {
+    const char* p = value;
+    while (IsWhitespace(p[-1])) --p;
+    if (*--p != ':') return {};
+    while (IsWhitespace(p[-1])) --p;
+    if (*--p != '"' || p < keyText) return {};
+    std::string_view key(keyText, static_cast<size_t>(p - keyText));
+    return std::memchr(key.data(), '\\', key.size()) ? std::string_view() : key;
+}
 
 }  // namespace
 
@@ -160,7 +182,9 @@ bool SimdJsonReader::NextMember(std::string_view& key) {
         return false;
     }
     od::field field;
-    if ((*frame.members).get(field) || field.unescaped_key().get(key)) return Fail();
+    if ((*frame.members).get(field)) return Fail();
+    key = PlainKey(field.key().raw(), field.value().raw_json_token().data());
+    if (!key.data() && field.unescaped_key().get(key)) return Fail();
     slot_->current = field.value();
     haveValue_ = true;
     return true;
@@ -188,14 +212,7 @@ bool SimdJsonReader::NextElement() {
 bool SimdJsonReader::Consumed(bool scalar) {
     haveValue_ = false;
     peeked_ = false;
-    end_ = nullptr;
-    if (scalar) {
-        // The raw token runs to the next structural character: trim the whitespace before it.
-        std::string_view raw = slot_->current.raw_json_token();
-        size_t n = raw.size();
-        while (n > 0 && IsWhitespace(raw[n - 1])) --n;
-        end_ = raw.data() + n;
-    }
+    scalarRead_ = scalar;
     return true;
 }
 
@@ -214,12 +231,24 @@ bool SimdJsonReader::ReadBool(bool& out) {
     return Consumed(true);
 }
 
-bool SimdJsonReader::ReadString(std::string& out) {
+bool SimdJsonReader::StringText(std::string_view& text) {
     if (failed_ || !haveValue_) return Fail();
-    std::string_view text;
-    if (slot_->current.get_string().get(text)) return Fail();
-    out.assign(text);
+    od::value& v = slot_->current;
+    text = PlainText(v.raw_json_token());
+    if (text.data()) {
+        od::raw_json_string steppedOver;
+        if (v.get_raw_json_string().get(steppedOver)) return Fail();
+    } else if (v.get_string().get(text)) {
+        return Fail();
+    }
     return Consumed(true);
+}
+
+bool SimdJsonReader::ReadString(std::string& out) {
+    std::string_view text;
+    if (!StringText(text)) return false;
+    out.assign(text);
+    return true;
 }
 
 bool SimdJsonReader::ReadNumber(Number& out) {
@@ -266,7 +295,7 @@ bool SimdJsonReader::Skip() {
         switch (Peek()) {
             case Type::Object: read = BeginObject(); break;
             case Type::Array: read = BeginArray(); break;
-            case Type::String: read = ReadString(slot_->scratch); break;
+            case Type::String: read = StringText(key); break;
             case Type::Number: read = ReadNumber(number); break;
             case Type::Boolean: read = ReadBool(flag); break;
             case Type::Null: read = ReadNull(); break;
@@ -305,7 +334,13 @@ size_t SimdJsonReader::position() {
     auto offset = [&](const char* at) { return static_cast<size_t>(at - base) + textOffset_; };
     if (failed_) return 0;
     if (peeked_ && haveValue_) return offset(slot_->current.raw_json_token().data());
-    if (end_) return offset(end_);
+    if (scalarRead_) {
+        // The raw token runs to the next structural character: trim the whitespace before it.
+        std::string_view raw = slot_->current.raw_json_token();
+        size_t n = raw.size();
+        while (n > 0 && IsWhitespace(raw[n - 1])) --n;
+        return offset(raw.data() + n);
+    }
     const char* next = nullptr;
     if (slot_->doc.current_location().get(next)) return offset(base + slot_->buffer.size());
     while (next > base && IsWhitespace(next[-1])) --next;

@@ -43,6 +43,9 @@ public:
 
 private:
     bool Begin(bool object);
+    // Reads the string at the cursor: its text in place when it has no escapes, else decoded
+    // into the parser's buffer (valid while the reader is open).
+    bool StringText(std::string_view& text);
     // The value at the cursor was read (a scalar: keeps where it ended, for position()).
     bool Consumed(bool scalar);
 
@@ -51,5 +54,5 @@ private:
     bool failed_ = false;
     bool haveValue_ = false;  // a value is ready to read
     bool peeked_ = false;     // the last step was a Peek
-    const char* end_ = nullptr;  // just past the last scalar read, until the next step
+    bool scalarRead_ = false;  // the last step read a scalar (it is still the slot's current value)
 };
