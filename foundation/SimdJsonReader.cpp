@@ -283,33 +283,68 @@ bool SimdJsonReader::ReadNumber(Number& out) {
     return Consumed(true);
 }
 
+namespace {
+
+// Reads one value and everything in it, checking each part as the typed reads do, with
+// `depth` containers already open around it. The depth limit bounds the recursion.
+bool SkipValue(od::value& value, size_t depth) {
+    od::json_type type;
+    if (value.type().get(type)) return false;
+    switch (type) {
+        case od::json_type::object: {
+            od::object members;
+            if (depth >= wire::kMaxJsonDepth || value.get_object().get(members)) return false;
+            for (auto&& member : members) {
+                od::field field;
+                if (std::move(member).get(field)) return false;
+                std::string_view key = PlainKey(field.key().raw(), field.value().raw_json_token().data());
+                if (!key.data() && field.unescaped_key().get(key)) return false;
+                if (!SkipValue(field.value(), depth + 1)) return false;
+            }
+            return true;
+        }
+        case od::json_type::array: {
+            od::array elements;
+            if (depth >= wire::kMaxJsonDepth || value.get_array().get(elements)) return false;
+            for (auto&& element : elements) {
+                od::value item;
+                if (std::move(element).get(item) || !SkipValue(item, depth + 1)) return false;
+            }
+            return true;
+        }
+        case od::json_type::string: {
+            std::string_view text = PlainText(value.raw_json_token());
+            if (text.data()) {
+                od::raw_json_string steppedOver;
+                return value.get_raw_json_string().get(steppedOver) == simdjson::SUCCESS;
+            }
+            return value.get_string().get(text) == simdjson::SUCCESS;
+        }
+        case od::json_type::number: {
+            double ignored = 0;  // every number the typed read takes, a double takes too
+            return value.get_double().get(ignored) == simdjson::SUCCESS;
+        }
+        case od::json_type::boolean: {
+            bool ignored = false;
+            return value.get_bool().get(ignored) == simdjson::SUCCESS;
+        }
+        case od::json_type::null: {
+            bool null = false;
+            return value.is_null().get(null) == simdjson::SUCCESS && null;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 bool SimdJsonReader::Skip() {
     if (failed_ || !haveValue_) return Fail();
-    // Iterative, with the open containers on the slot's stack.
-    const size_t base = slot_->open.size();
-    Number number;
-    bool flag = false;
-    std::string_view key;
-    while (true) {
-        bool read = false;
-        switch (Peek()) {
-            case Type::Object: read = BeginObject(); break;
-            case Type::Array: read = BeginArray(); break;
-            case Type::String: read = StringText(key); break;
-            case Type::Number: read = ReadNumber(number); break;
-            case Type::Boolean: read = ReadBool(flag); break;
-            case Type::Null: read = ReadNull(); break;
-            case Type::Invalid: read = false; break;
-        }
-        if (!read) return Fail();
-        // Close what ends here, up to the container that has a next item.
-        while (slot_->open.size() > base) {
-            bool more = slot_->open.back().object ? NextMember(key) : NextElement();
-            if (failed_) return false;
-            if (more) break;
-        }
-        if (slot_->open.size() == base) return true;
-    }
+    od::json_type type;
+    bool scalar = slot_->current.type().get(type) == simdjson::SUCCESS && type != od::json_type::object &&
+                  type != od::json_type::array;
+    if (!SkipValue(slot_->current, slot_->open.size() - 1)) return Fail();  // open[0] wraps the text
+    return Consumed(scalar);
 }
 
 // ---- end ----
