@@ -95,7 +95,9 @@ std::string_view PlainKey(const char* keyText, const char* value) {
     while (IsWhitespace(p[-1])) --p;
     if (*--p != '"' || p < keyText) return {};
     std::string_view key(keyText, static_cast<size_t>(p - keyText));
-    return std::memchr(key.data(), '\\', key.size()) ? std::string_view() : key;
+    for (char c : key)  // keys are short: a loop costs less than a call
+        if (c == '\\') return {};
+    return key;
 }
 
 }  // namespace
@@ -181,11 +183,12 @@ bool SimdJsonReader::NextMember(std::string_view& key) {
         slot_->open.pop_back();
         return false;
     }
-    od::field field;
-    if ((*frame.members).get(field)) return Fail();
+    auto member = *frame.members;
+    if (member.error()) return Fail();
+    od::field& field = member.value_unsafe();
     key = PlainKey(field.key().raw(), field.value().raw_json_token().data());
     if (!key.data() && field.unescaped_key().get(key)) return Fail();
-    slot_->current = field.value();
+    slot_->current = std::move(field.value());
     haveValue_ = true;
     return true;
 }
@@ -256,22 +259,16 @@ bool SimdJsonReader::ReadNumber(Number& out) {
     od::value& v = slot_->current;
     Number num;
     num.isNegative = v.raw_json_token()[0] == '-';
-    // The kind comes from the token's shape; each kind is then read by its own parser (the
-    // library's all-kinds number reader loses long fractions).
-    od::number_type type;
-    if (v.get_number_type().get(type)) return Fail();
-    if (type == od::number_type::signed_integer) {
-        int64_t i = 0;
-        if (v.get_int64().get(i) == simdjson::SUCCESS) {
-            num.isInteger = true;
-            num.magnitude = num.isNegative ? 0 - static_cast<uint64_t>(i) : static_cast<uint64_t>(i);
-        }
-    } else if (type == od::number_type::unsigned_integer) {
-        uint64_t u = 0;
-        if (v.get_uint64().get(u) == simdjson::SUCCESS) {
-            num.isInteger = true;
-            num.magnitude = u;
-        }
+    // Each kind is read by its own parser (the library's all-kinds number reader loses long
+    // fractions): most numbers in replies are small integers, so those are tried first.
+    int64_t i = 0;
+    uint64_t u = 0;
+    if (v.get_int64().get(i) == simdjson::SUCCESS) {
+        num.isInteger = true;
+        num.magnitude = num.isNegative ? 0 - static_cast<uint64_t>(i) : static_cast<uint64_t>(i);
+    } else if (!num.isNegative && v.get_uint64().get(u) == simdjson::SUCCESS) {
+        num.isInteger = true;
+        num.magnitude = u;
     }
     if (num.isInteger) {
         num.value = num.isNegative ? -static_cast<double>(num.magnitude) : static_cast<double>(num.magnitude);
