@@ -5,8 +5,10 @@
 
 #include "foundation/JsonReader.h"
 
-// The forward reader of JsonReader, reading through simdjson's On-Demand parser: the same calls,
-// the same strictness (every value stepped over is checked, as Skip does), the same numbers.
+// JsonReader's calls, read through simdjson's On-Demand parser: the same strictness (every value
+// stepped over is checked), the same numbers, the same positions. The replies are read with
+// JsonReader (this one maps records no faster); it is kept beside it so the benchmark
+// (bench/JsonReaderBench.cpp) and the reader tests compare the two on every change.
 // The text is copied once into a padded buffer that, with its parser, is kept per thread and
 // reused by the next reader, so a reply costs no allocation once the buffers have grown.
 class SimdJsonReader {
