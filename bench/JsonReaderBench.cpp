@@ -9,7 +9,7 @@
 
 #include "bench/ConfigReplies.h"
 #include "foundation/JsonReader.h"
-#include "foundation/SimdJsonReader.h"
+#include "foundation/simdjson/SimdJsonReader.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "tests/support/JsonMutations.h"
 #include "foundation/JsonReader.h"
 #include "foundation/ReplyEnvelope.h"
-#include "foundation/SimdJsonReader.h"
+#include "foundation/simdjson/SimdJsonReader.h"
 
 namespace {
 

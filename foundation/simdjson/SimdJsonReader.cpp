@@ -4,7 +4,7 @@
 //   values      literals, strings, numbers, skipping a value
 //   end         the end-of-input check and positions
 
-#include "foundation/SimdJsonReader.h"
+#include "foundation/simdjson/SimdJsonReader.h"
 
 #include <simdjson.h>
 
