@@ -157,7 +157,7 @@ SdlRenderer::Cached* SdlRenderer::Upload(const Texture& texture) {
     // the Texture's current ones (changed pixels show only after Apply).
     if (directTarget_) {
         SoftwareBlit::Premultiply(texture.pixels().data(), texture.pixels().size() / 4, c.texels);
-        c.traits = SoftwareBlit::Inspect(c.texels.data(), c.texels.size());
+        c.traits = SoftwareBlit::Inspect(c.texels.data(), c.width, c.height);
     }
     c.version = texture.version();
     return &c;
@@ -289,14 +289,14 @@ void SdlRenderer::DrawRect(const Cached* cached, const std::vector<Vertex>& vert
         if (from.width != area.width || from.height != area.height) {
             if (const Scaled* scaled = ScaledImage(*cached, from, area.width, area.height)) {
                 const SoftwareBlit::Image image{scaled->texels.data(), area.width, area.height, scaled->traits.opaque,
-                                                scaled->traits.uniform};
+                                                scaled->traits.uniformRows};
                 beforeDirect(image.opaque);
                 SoftwareBlit::Copy(frame, clip, image, {0, 0, area.width, area.height}, area, tint);
                 return;
             }
         }
         const SoftwareBlit::Image image{cached->texels.data(), cached->width, cached->height, cached->traits.opaque,
-                                        cached->traits.uniform};
+                                        cached->traits.uniformRows};
         beforeDirect(image.opaque);
         SoftwareBlit::Copy(frame, clip, image, from, area, tint);
         return;
@@ -330,7 +330,7 @@ const SdlRenderer::Scaled* SdlRenderer::ScaledImage(const Cached& texture, RectI
     }
     Scaled& s = scaled_[key];
     SoftwareBlit::Scale({texture.texels.data(), texture.width, texture.height}, src, width, height, s.texels);
-    s.traits = SoftwareBlit::Inspect(s.texels.data(), s.texels.size());
+    s.traits = SoftwareBlit::Inspect(s.texels.data(), width, height);
     s.lastUsedFrame = frame_;
     scaledBytes_ += bytes;
     return &s;

@@ -400,16 +400,19 @@ void SoftwareBlit::Premultiply(const uint8_t* rgba, size_t count, std::vector<ui
     }
 }
 
-SoftwareBlit::Traits SoftwareBlit::Inspect(const uint32_t* texels, size_t count) {
+SoftwareBlit::Traits SoftwareBlit::Inspect(const uint32_t* texels, int width, int height) {
     Traits t;
-    if (count == 0) return t;
+    if (width <= 0 || height <= 0) return t;
     uint32_t all = ~0u, differs = 0;
-    for (size_t i = 0; i < count; ++i) {
-        all &= texels[i];
-        differs |= texels[i] ^ texels[0];
+    for (int y = 0; y < height; ++y) {
+        const uint32_t* row = texels + static_cast<size_t>(y) * width;
+        for (int x = 0; x < width; ++x) {
+            all &= row[x];
+            differs |= row[x] ^ row[0];
+        }
     }
     t.opaque = AlphaOf(all) == 255;
-    t.uniform = differs == 0;
+    t.uniformRows = differs == 0;
     return t;
 }
 
@@ -557,10 +560,20 @@ void SoftwareBlit::Copy(const Frame& frame, RectInt clip, const Image& image, Re
     const Tint k(tint);
     const int ox = area.x - dst.x, oy = area.y - dst.y;  // first drawn pixel, within dst
 
-    // One colour however it is sampled (a filtered blend of equal texels is that texel).
-    if (image.uniform) {
-        const uint32_t s = k.Apply(image.texels[static_cast<size_t>(src.y) * image.width + src.x]);
-        for (int y = 0; y < area.height; ++y) BlendConstantRow(s, Row(frame, area.y + y) + area.x, area.width);
+    // Every row one colour however it is sampled (a filtered blend of equal texels is that
+    // texel), so one texel per row is looked up.
+    const bool sameSize = src.width == dst.width && src.height == dst.height;
+    static thread_local Taps columns, rows;
+    if (image.uniformRows) {
+        if (!sameSize) {
+            columns.Build(src.width, dst.width, ox, 1);
+            rows.Build(src.height, dst.height, oy, area.height);
+        }
+        for (int y = 0; y < area.height; ++y) {
+            uint32_t s = image.texels[static_cast<size_t>(src.y + oy + y) * image.width + src.x];
+            if (!sameSize) SampleRow(image, src, columns, rows, y, &s, 1);
+            BlendConstantRow(k.Apply(s), Row(frame, area.y + y) + area.x, area.width);
+        }
         return;
     }
     // Opaque texels drawn untinted replace what is under them.
@@ -570,7 +583,7 @@ void SoftwareBlit::Copy(const Frame& frame, RectInt clip, const Image& image, Re
         else BlendRow(s, d, n, k);
     };
 
-    if (src.width == dst.width && src.height == dst.height) {
+    if (sameSize) {
         for (int y = 0; y < area.height; ++y) {
             const uint32_t* s = image.texels + static_cast<size_t>(src.y + oy + y) * image.width + src.x + ox;
             put(s, Row(frame, area.y + y) + area.x, area.width);
@@ -578,7 +591,6 @@ void SoftwareBlit::Copy(const Frame& frame, RectInt clip, const Image& image, Re
         return;
     }
 
-    static thread_local Taps columns, rows;
     static thread_local std::vector<uint32_t> line;
     columns.Build(src.width, dst.width, ox, area.width);
     rows.Build(src.height, dst.height, oy, area.height);
