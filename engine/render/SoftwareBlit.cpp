@@ -570,8 +570,9 @@ void SoftwareBlit::Copy(const Frame& frame, RectInt clip, const Image& image, Re
             rows.Build(src.height, dst.height, oy, area.height);
         }
         for (int y = 0; y < area.height; ++y) {
-            uint32_t s = image.texels[static_cast<size_t>(src.y + oy + y) * image.width + src.x];
-            if (!sameSize) SampleRow(image, src, columns, rows, y, &s, 1);
+            uint32_t s;
+            if (sameSize) s = image.texels[static_cast<size_t>(src.y + oy + y) * image.width + src.x];
+            else SampleRow(image, src, columns, rows, y, &s, 1);
             BlendConstantRow(k.Apply(s), Row(frame, area.y + y) + area.x, area.width);
         }
         return;
