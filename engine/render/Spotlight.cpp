@@ -98,6 +98,7 @@ Spotlight::Mesh BuildAround(Rect screen, Vector2 c, Rect holeBounds, const Sdf& 
 
     // Rays at even angles plus one towards each outer corner.
     std::vector<float> angles;
+    angles.reserve(kSegments + 4);
     for (int i = 0; i < kSegments; ++i) angles.push_back(2 * Mathf::PI * i / kSegments);
     for (Vector2 corner : {outer.min(), outer.max(), Vector2{x0, y1}, Vector2{x1, y0}}) {
         float a = std::atan2(corner.y - c.y, corner.x - c.x);
@@ -108,12 +109,16 @@ Spotlight::Mesh BuildAround(Rect screen, Vector2 c, Rect holeBounds, const Sdf& 
     Color clear{dim.r, dim.g, dim.b, 0};
     feather = std::max(feather, 0.0f);
     Spotlight::Mesh mesh;
+    // Room for every ray's three ends, the box's corners (twice at most) and the bands.
+    mesh.vertices.reserve(angles.size() * 3 + 8 + 16);
+    mesh.indices.reserve(angles.size() * 12 + 8 * 3 + 24);
     // Per ray: the clear inner end of the feather, its dim outer end, and where the ray meets
     // the box.
     struct RayEnds {
         int in, out, edge, side;
     };
     std::vector<RayEnds> rays;
+    rays.reserve(angles.size());
     for (float a : angles) {
         Vector2 dir{std::cos(a), std::sin(a)};
         float tIn = RayToLevel(sdf, c, dir, -feather / 2, far);
