@@ -64,6 +64,7 @@ void SdlRenderer::DropTextures() {
     textures_.clear();
     scaled_.clear();
     scaledBytes_ = 0;
+    clearPending_ = false;
 }
 
 void SdlRenderer::Release() {
@@ -92,16 +93,26 @@ void SdlRenderer::BeginFrame(Color clear) {
     clip_.reset();
     SDL_RenderSetClipRect(renderer_, nullptr);
     if (directTarget_) {
-        // A plain store of every pixel, quicker than SDL's general fill.
+        // A plain store of every pixel, quicker than SDL's general fill, made when the first
+        // draw needs it (FinishClear).
         SDL_RenderFlush(renderer_);
         const uint8_t bytes[4] = {ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a)};
-        SoftwareBlit::Clear({static_cast<uint8_t*>(directTarget_->pixels), directTarget_->w, directTarget_->h,
-                             directTarget_->pitch},
-                            bytes);
+        std::memcpy(clearColour_, bytes, 4);
+        clearPending_ = true;
         return;
     }
     SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
     SDL_RenderClear(renderer_);
+}
+
+SoftwareBlit::Frame SdlRenderer::DirectFrame() const {
+    return {static_cast<uint8_t*>(directTarget_->pixels), directTarget_->w, directTarget_->h, directTarget_->pitch};
+}
+
+void SdlRenderer::FinishClear() {
+    if (!clearPending_) return;
+    clearPending_ = false;
+    if (directTarget_) SoftwareBlit::Clear(DirectFrame(), clearColour_);
 }
 
 void SdlRenderer::SetClip(std::optional<RectInt> clip) {
@@ -144,7 +155,10 @@ SdlRenderer::Cached* SdlRenderer::Upload(const Texture& texture) {
     SDL_UpdateTexture(c.texture, nullptr, texture.pixels().data(), texture.width() * 4);
     // Our own copy of what was uploaded: drawing directly must show these pixels too, not
     // the Texture's current ones (changed pixels show only after Apply).
-    if (directTarget_) SoftwareBlit::Premultiply(texture.pixels().data(), texture.pixels().size() / 4, c.texels);
+    if (directTarget_) {
+        SoftwareBlit::Premultiply(texture.pixels().data(), texture.pixels().size() / 4, c.texels);
+        c.traits = SoftwareBlit::Inspect(c.texels.data(), c.width, c.height);
+    }
     c.version = texture.version();
     return &c;
 }
@@ -188,8 +202,8 @@ void SdlRenderer::DrawGeometry(const Texture* texture, const std::vector<Vertex>
 void SdlRenderer::FillTriangles(const std::vector<Vertex>& vertices, const int* indices, int count) {
     // SDL may still hold queued draws for these pixels; they come first.
     SDL_RenderFlush(renderer_);
-    const SoftwareBlit::Frame frame{static_cast<uint8_t*>(directTarget_->pixels), directTarget_->w, directTarget_->h,
-                                    directTarget_->pitch};
+    FinishClear();
+    const SoftwareBlit::Frame frame = DirectFrame();
     const RectInt clip = clip_.value_or(RectInt{0, 0, frame.width, frame.height});
     const int size = static_cast<int>(vertices.size());
     for (int i = 0; i + 3 <= count; i += 3) {
@@ -204,6 +218,7 @@ void SdlRenderer::FillTriangles(const std::vector<Vertex>& vertices, const int* 
 void SdlRenderer::DrawTriangles(SDL_Texture* texture, const std::vector<Vertex>& vertices, const int* indices,
                                 int count) {
     if (count < 3) return;
+    FinishClear();
     const float* xy = &vertices[0].position.x;
     const float* uv = texture ? &vertices[0].uv.x : nullptr;
     SDL_RenderGeometryRaw(renderer_, texture, xy, sizeof(Vertex), reinterpret_cast<const SDL_Color*>(colors_.data()),
@@ -237,13 +252,22 @@ void SdlRenderer::DrawRect(const Cached* cached, const std::vector<Vertex>& vert
     if (directTarget_) {
         // SDL may still hold queued draws for these pixels; they come first.
         SDL_RenderFlush(renderer_);
-        frame = {static_cast<uint8_t*>(directTarget_->pixels), directTarget_->w, directTarget_->h,
-                 directTarget_->pitch};
+        frame = DirectFrame();
         clip = clip_.value_or(RectInt{0, 0, frame.width, frame.height});
     }
     const RectInt area{x0, y0, x1 - x0, y1 - y0};
+    // Before a direct draw: the pending clear, unless this draw sets every pixel of the frame.
+    auto beforeDirect = [&](bool opaque) {
+        if (!clearPending_) return;
+        const bool all = clip.x <= 0 && clip.y <= 0 && clip.x + clip.width >= frame.width &&
+                         clip.y + clip.height >= frame.height && area.x <= 0 && area.y <= 0 &&
+                         area.x + area.width >= frame.width && area.y + area.height >= frame.height;
+        if (opaque && c.a == 255 && all) clearPending_ = false;
+        else FinishClear();
+    };
     if (!texture) {
         if (directTarget_) {
+            beforeDirect(true);
             SoftwareBlit::Fill(frame, clip, area, tint);
             return;
         }
@@ -264,12 +288,16 @@ void SdlRenderer::DrawRect(const Cached* cached, const std::vector<Vertex>& vert
         const RectInt from{src.x, src.y, src.w, src.h};
         if (from.width != area.width || from.height != area.height) {
             if (const Scaled* scaled = ScaledImage(*cached, from, area.width, area.height)) {
-                const SoftwareBlit::Image image{scaled->texels.data(), area.width, area.height};
+                const SoftwareBlit::Image image{scaled->texels.data(), area.width, area.height, scaled->traits.opaque,
+                                                scaled->traits.uniformRows};
+                beforeDirect(image.opaque);
                 SoftwareBlit::Copy(frame, clip, image, {0, 0, area.width, area.height}, area, tint);
                 return;
             }
         }
-        const SoftwareBlit::Image image{cached->texels.data(), cached->width, cached->height};
+        const SoftwareBlit::Image image{cached->texels.data(), cached->width, cached->height, cached->traits.opaque,
+                                        cached->traits.uniformRows};
+        beforeDirect(image.opaque);
         SoftwareBlit::Copy(frame, clip, image, from, area, tint);
         return;
     }
@@ -302,6 +330,7 @@ const SdlRenderer::Scaled* SdlRenderer::ScaledImage(const Cached& texture, RectI
     }
     Scaled& s = scaled_[key];
     SoftwareBlit::Scale({texture.texels.data(), texture.width, texture.height}, src, width, height, s.texels);
+    s.traits = SoftwareBlit::Inspect(s.texels.data(), width, height);
     s.lastUsedFrame = frame_;
     scaledBytes_ += bytes;
     return &s;
@@ -323,6 +352,7 @@ void SdlRenderer::EvictScaled() {
 std::vector<uint8_t> SdlRenderer::ReadTarget() {
     std::vector<uint8_t> out;
     if (!renderer_ || width_ <= 0 || height_ <= 0) return out;
+    FinishClear();
     out.resize(static_cast<size_t>(width_) * height_ * 4);
     if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.data(), width_ * 4) != 0) {
         Log::Warning("SDL: cannot read pixels: {}", SDL_GetError());
@@ -333,6 +363,7 @@ std::vector<uint8_t> SdlRenderer::ReadTarget() {
 
 void SdlRenderer::EndFrame() {
     if (!renderer_) return;
+    FinishClear();
     if (keepFrames_) lastFrame_ = ReadTarget();
     SDL_RenderPresent(renderer_);
     if (!scaled_.empty()) EvictScaled();

@@ -68,6 +68,10 @@ protected:
     void SetDirectTarget(SDL_Surface* surface) { directTarget_ = surface; }
     void DropTextures();
     std::vector<uint8_t> ReadTarget();
+    // The direct target is cleared lazily: a frame whose first draw is an opaque rectangle
+    // over all of it is never cleared. Anything that reads or draws the target otherwise
+    // clears it first.
+    void FinishClear();
 
 private:
     struct Cached {
@@ -78,6 +82,7 @@ private:
         uint64_t lastUsedFrame = 0;
         // The uploaded pixels, premultiplied, for drawing into the direct target.
         std::vector<uint32_t> texels;
+        SoftwareBlit::Traits traits;
     };
     // A rectangle of one uploaded texture resampled to one size.
     struct ScaledKey {
@@ -91,6 +96,7 @@ private:
     };
     struct Scaled {
         std::vector<uint32_t> texels;
+        SoftwareBlit::Traits traits;
         uint64_t lastUsedFrame = 0;
     };
     Cached* Upload(const Texture& texture);
@@ -110,6 +116,9 @@ private:
     bool software_ = false;
     bool rectFastPath_ = true;
     SDL_Surface* directTarget_ = nullptr;
+    SoftwareBlit::Frame DirectFrame() const;
+    bool clearPending_ = false;
+    uint8_t clearColour_[4] = {0, 0, 0, 0};
     std::optional<RectInt> clip_;  // as last set, for drawing into the direct target
     std::vector<uint8_t> lastFrame_;
     std::unordered_map<int, Cached> textures_;

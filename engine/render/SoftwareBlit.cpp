@@ -1,6 +1,8 @@
 // Index of this file:
 //   pixel arithmetic  premultiplied colour, division by 255, blend and lerp of one pixel
-//   rows              blending, constant rows and sampling one row of an image
+//   rows              blending and constant rows (scalar, SSE2, AVX2), sampling one row of an image
+//   row code choice   the widest row code the machine runs
+//   triangle edges    an edge's limit on each row, stepped without division
 //   frame operations  premultiply, clear, fill, triangles, copy and scale
 
 #include "engine/render/SoftwareBlit.h"
@@ -11,6 +13,10 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define BP_BLIT_AVX2 1
 #endif
 
 namespace engine::render {
@@ -78,14 +84,27 @@ struct Tint {
     }
 };
 
-// One row: `n` premultiplied texels, tinted, over `n` frame pixels.
 // ---- rows ----
+// Each row operation comes in scalar, SSE2 and AVX2 forms doing the same arithmetic lane by
+// lane, so all give the same bytes; the SIMD forms leave the row's tail to the scalar one.
 
-void BlendRow(const uint32_t* s, uint32_t* d, int n, const Tint& k) {
-    int x = 0;
+// One row: `n` premultiplied texels, tinted, over `n` frame pixels.
+void BlendRowScalar(const uint32_t* s, uint32_t* d, int n, const Tint& k) {
+    if (k.none)
+        for (int x = 0; x < n; ++x) d[x] = Over(s[x], d[x]);
+    else
+        for (int x = 0; x < n; ++x) d[x] = Over(k.Apply(s[x]), d[x]);
+}
+
+// One row of `n` frame pixels under the same premultiplied colour `s` (alpha neither 0 nor 255).
+void BlendConstantRowScalar(uint32_t s, uint32_t* d, int n) {
+    for (int x = 0; x < n; ++x) d[x] = Over(s, d[x]);
+}
+
 #if defined(__SSE2__)
-    // Four pixels at a time, each channel widened to 16 bits (two pixels per register); the
-    // arithmetic is the scalar path's, lane by lane, so both give the same bytes.
+void BlendRowSse2(const uint32_t* s, uint32_t* d, int n, const Tint& k) {
+    int x = 0;
+    // Four pixels at a time, each channel widened to 16 bits (two pixels per register).
     const __m128i zero = _mm_setzero_si128();
     const __m128i c128 = _mm_set1_epi16(128), c255 = _mm_set1_epi16(255);
     const __m128i tint = _mm_setr_epi16(static_cast<short>(k.k[0]), static_cast<short>(k.k[1]),
@@ -100,10 +119,10 @@ void BlendRow(const uint32_t* s, uint32_t* d, int n, const Tint& k) {
         __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(src, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
         return _mm_add_epi16(src, div255(_mm_mullo_epi16(dst, _mm_sub_epi16(c255, alpha))));
     };
+    const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
     for (; x + 4 <= n; x += 4) {
         __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + x));
         // Alpha bytes only: all clear leaves the pixels as they are.
-        const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
         const __m128i a = _mm_and_si128(src, alphaMask);
         if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, zero)) == 0xFFFF) continue;
         __m128i slo = _mm_unpacklo_epi8(src, zero), shi = _mm_unpackhi_epi8(src, zero);
@@ -118,23 +137,12 @@ void BlendRow(const uint32_t* s, uint32_t* d, int n, const Tint& k) {
         const __m128i dlo = over(slo, _mm_unpacklo_epi8(dst, zero)), dhi = over(shi, _mm_unpackhi_epi8(dst, zero));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), _mm_packus_epi16(dlo, dhi));
     }
-#endif
-    if (k.none)
-        for (; x < n; ++x) d[x] = Over(s[x], d[x]);
-    else
-        for (; x < n; ++x) d[x] = Over(k.Apply(s[x]), d[x]);
+    BlendRowScalar(s + x, d + x, n - x, k);
 }
 
-// One row of `n` frame pixels under the same premultiplied colour `s`.
-void BlendConstantRow(uint32_t s, uint32_t* d, int n) {
+void BlendConstantRowSse2(uint32_t s, uint32_t* d, int n) {
     const uint32_t keep = 255u - AlphaOf(s);
-    if (keep == 255) return;
-    if (keep == 0) {
-        std::fill(d, d + n, s);
-        return;
-    }
     int x = 0;
-#if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128(), c128 = _mm_set1_epi16(128);
     const __m128i k = _mm_set1_epi16(static_cast<short>(keep));
     const __m128i src = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(s)), zero);
@@ -148,8 +156,125 @@ void BlendConstantRow(uint32_t s, uint32_t* d, int n) {
         const __m128i hi = _mm_add_epi16(src, div255(_mm_mullo_epi16(_mm_unpackhi_epi8(dst, zero), k)));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), _mm_packus_epi16(lo, hi));
     }
+    BlendConstantRowScalar(s, d + x, n - x);
+}
 #endif
-    for (; x < n; ++x) d[x] = Over(s, d[x]);
+
+#if defined(BP_BLIT_AVX2)
+// Eight pixels at a time: the SSE2 form on both 128-bit halves of a register. (Lambdas would
+// not take the target attribute, hence the helpers.)
+#define BP_AVX2 __attribute__((target("avx2")))
+
+BP_AVX2 inline __m256i Div255Avx2(__m256i v) {
+    v = _mm256_add_epi16(v, _mm256_set1_epi16(128));
+    return _mm256_srli_epi16(_mm256_add_epi16(v, _mm256_srli_epi16(v, 8)), 8);
+}
+
+// Premultiplied `src` over `dst`, four pixels with 16-bit channels.
+BP_AVX2 inline __m256i OverAvx2(__m256i src, __m256i dst) {
+    const __m256i alpha =
+        _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(src, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    return _mm256_add_epi16(src, Div255Avx2(_mm256_mullo_epi16(dst, _mm256_sub_epi16(_mm256_set1_epi16(255), alpha))));
+}
+
+BP_AVX2 void BlendRowAvx2(const uint32_t* s, uint32_t* d, int n, const Tint& k) {
+    int x = 0;
+    const __m256i zero = _mm256_setzero_si256();
+    const short k0 = static_cast<short>(k.k[0]), k1 = static_cast<short>(k.k[1]), k2 = static_cast<short>(k.k[2]),
+                k3 = static_cast<short>(k.k[3]);
+    const __m256i tint = _mm256_setr_epi16(k0, k1, k2, k3, k0, k1, k2, k3, k0, k1, k2, k3, k0, k1, k2, k3);
+    const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    for (; x + 8 <= n; x += 8) {
+        const __m256i src = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + x));
+        const __m256i a = _mm256_and_si256(src, alphaMask);
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(a, zero)) == -1) continue;
+        __m256i slo = _mm256_unpacklo_epi8(src, zero), shi = _mm256_unpackhi_epi8(src, zero);
+        if (!k.none) {
+            slo = Div255Avx2(_mm256_mullo_epi16(slo, tint));
+            shi = Div255Avx2(_mm256_mullo_epi16(shi, tint));
+        } else if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(a, alphaMask)) == -1) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + x), src);
+            continue;
+        }
+        const __m256i dst = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + x));
+        const __m256i dlo = OverAvx2(slo, _mm256_unpacklo_epi8(dst, zero));
+        const __m256i dhi = OverAvx2(shi, _mm256_unpackhi_epi8(dst, zero));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + x), _mm256_packus_epi16(dlo, dhi));
+    }
+    // Leaves the upper halves clear before any SSE code runs (the compiler does not do it
+    // ahead of a tail call, and SSE code after dirty upper halves runs several times slower).
+    _mm256_zeroupper();
+    BlendRowSse2(s + x, d + x, n - x, k);
+}
+
+BP_AVX2 void BlendConstantRowAvx2(uint32_t s, uint32_t* d, int n) {
+    int x = 0;
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i keep = _mm256_set1_epi16(static_cast<short>(255u - AlphaOf(s)));
+    const __m256i src = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(s)), zero);
+    for (; x + 8 <= n; x += 8) {
+        const __m256i dst = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + x));
+        const __m256i lo = _mm256_add_epi16(src, Div255Avx2(_mm256_mullo_epi16(_mm256_unpacklo_epi8(dst, zero), keep)));
+        const __m256i hi = _mm256_add_epi16(src, Div255Avx2(_mm256_mullo_epi16(_mm256_unpackhi_epi8(dst, zero), keep)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + x), _mm256_packus_epi16(lo, hi));
+    }
+    _mm256_zeroupper();
+    BlendConstantRowSse2(s, d + x, n - x);
+}
+#undef BP_AVX2
+#endif
+
+// ---- row code choice ----
+
+struct RowCode {
+    void (*blend)(const uint32_t*, uint32_t*, int, const Tint&);
+    void (*blendConstant)(uint32_t, uint32_t*, int);
+};
+
+SoftwareBlit::Simd Supported() {
+#if defined(BP_BLIT_AVX2)
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx2")) return SoftwareBlit::Simd::Avx2;
+#endif
+#if defined(__SSE2__)
+    return SoftwareBlit::Simd::Sse2;
+#else
+    return SoftwareBlit::Simd::Scalar;
+#endif
+}
+
+RowCode CodeFor(SoftwareBlit::Simd level) {
+    switch (level) {
+#if defined(BP_BLIT_AVX2)
+    case SoftwareBlit::Simd::Avx2: return {BlendRowAvx2, BlendConstantRowAvx2};
+#endif
+#if defined(__SSE2__)
+    case SoftwareBlit::Simd::Sse2: return {BlendRowSse2, BlendConstantRowSse2};
+#endif
+    default: return {BlendRowScalar, BlendConstantRowScalar};
+    }
+}
+
+struct RowChoice {
+    SoftwareBlit::Simd supported = Supported();
+    SoftwareBlit::Simd level = supported;
+    RowCode code = CodeFor(level);
+};
+RowChoice& Choice() {
+    static RowChoice choice;
+    return choice;
+}
+
+void BlendRow(const uint32_t* s, uint32_t* d, int n, const Tint& k) { Choice().code.blend(s, d, n, k); }
+
+void BlendConstantRow(uint32_t s, uint32_t* d, int n) {
+    const uint32_t keep = 255u - AlphaOf(s);
+    if (keep == 255 || n <= 0) return;
+    if (keep == 0) {
+        std::fill(d, d + n, s);
+        return;
+    }
+    Choice().code.blendConstant(s, d, n);
 }
 
 inline uint32_t PremultipliedOf(uint32_t straight) {
@@ -165,7 +290,29 @@ int64_t FloorDiv(int64_t a, int64_t b) {
     int64_t q = a / b;
     return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
 }
-int64_t CeilDiv(int64_t a, int64_t b) { return -FloorDiv(-a, b); }
+
+// ---- triangle edges ----
+
+// floor(u / a) (a > 0) for a `u` that grows by `step` from row to row, kept as quotient and
+// remainder so that moving to the next row needs no division.
+struct SteppedQuotient {
+    int64_t q = 0, r = 0, a = 1, stepQ = 0, stepR = 0;
+    void Start(int64_t u, int64_t step, int64_t divisor) {
+        a = divisor;
+        q = FloorDiv(u, a);
+        r = u - q * a;
+        stepQ = FloorDiv(step, a);
+        stepR = step - stepQ * a;
+    }
+    void Next() {
+        q += stepQ;
+        r += stepR;
+        if (r >= a) {
+            r -= a;
+            ++q;
+        }
+    }
+};
 
 RectInt Intersect(RectInt a, RectInt b) {
     const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
@@ -253,6 +400,32 @@ void SoftwareBlit::Premultiply(const uint8_t* rgba, size_t count, std::vector<ui
     }
 }
 
+SoftwareBlit::Traits SoftwareBlit::Inspect(const uint32_t* texels, int width, int height) {
+    Traits t;
+    if (width <= 0 || height <= 0) return t;
+    uint32_t all = ~0u, differs = 0;
+    for (int y = 0; y < height; ++y) {
+        const uint32_t* row = texels + static_cast<size_t>(y) * width;
+        for (int x = 0; x < width; ++x) {
+            all &= row[x];
+            differs |= row[x] ^ row[0];
+        }
+    }
+    t.opaque = AlphaOf(all) == 255;
+    t.uniformRows = differs == 0;
+    return t;
+}
+
+SoftwareBlit::Simd SoftwareBlit::simd() { return Choice().level; }
+SoftwareBlit::Simd SoftwareBlit::widestSimd() { return Choice().supported; }
+
+SoftwareBlit::Simd SoftwareBlit::SetSimd(Simd level) {
+    RowChoice& c = Choice();
+    c.level = std::min(level, c.supported);
+    c.code = CodeFor(c.level);
+    return c.level;
+}
+
 void SoftwareBlit::Clear(const Frame& frame, const uint8_t colour[4]) {
     uint32_t c;
     std::memcpy(&c, colour, 4);
@@ -274,12 +447,7 @@ void SoftwareBlit::Fill(const Frame& frame, RectInt clip, RectInt dst, const uin
     for (int c = 0; c < 3; ++c) b[c] = static_cast<uint8_t>(Div255(uint32_t{b[c]} * b[3]));
     uint32_t s;
     std::memcpy(&s, b, 4);
-    for (int y = area.y; y < area.y + area.height; ++y) {
-        uint32_t* d = Row(frame, y) + area.x;
-        if (b[3] == 255) std::fill(d, d + area.width, s);
-        else
-            for (int x = 0; x < area.width; ++x) d[x] = Over(s, d[x]);
-    }
+    for (int y = area.y; y < area.y + area.height; ++y) BlendConstantRow(s, Row(frame, y) + area.x, area.width);
 }
 
 void SoftwareBlit::FillTriangle(const Frame& frame, RectInt clip, const Vector2 corners[3], const uint32_t colours[3]) {
@@ -330,15 +498,28 @@ void SoftwareBlit::FillTriangle(const Frame& frame, RectInt clip, const Vector2 
     }
     const float inverseArea = 1.0f / static_cast<float>(area);
 
+    // A pixel centre px on row py is inside edge e when -dy * px + U >= 0, where
+    // U = dx * (py - ay) + dy * ax - bias grows by 2 * dx from row to row. Edges going down
+    // bound the row on the left (px >= U / -dy), edges going up on the right, level edges
+    // keep or drop the whole row.
+    SteppedQuotient limits[3];
+    int64_t py0 = 2 * minY + 1;
+    for (int i = 0; i < 3; ++i) {
+        const Edge& e = edges[i];
+        const int64_t u = e.dx * (py0 - e.ay) + e.dy * e.ax - e.bias;
+        limits[i].Start(u, 2 * e.dx, e.dy == 0 ? 1 : (e.dy < 0 ? -e.dy : e.dy));
+    }
     for (int64_t y = minY; y <= maxY; ++y) {
         const int64_t py = 2 * y + 1;
         int64_t left = minX, right = maxX;
-        for (const Edge& e : edges) {
-            // E(px) = -dy * px + rest >= bias
-            const int64_t a = -e.dy, rest = e.dx * (py - e.ay) + e.dy * e.ax, t = e.bias - rest;
-            if (a > 0) left = std::max(left, CeilDiv(CeilDiv(t, a) - 1, 2));
-            else if (a < 0) right = std::min(right, FloorDiv(FloorDiv(t, a) - 1, 2));
-            else if (t > 0) right = left - 1;
+        for (int i = 0; i < 3; ++i) {
+            const int64_t q = limits[i].q;
+            limits[i].Next();
+            const int64_t dy = edges[i].dy;
+            // Pixel x has centre 2x + 1: the first x with 2x + 1 >= -q, or the last with 2x + 1 <= q.
+            if (dy < 0) left = std::max(left, (-q) >> 1);
+            else if (dy > 0) right = std::min(right, (q - 1) >> 1);
+            else if (q < 0) right = left - 1;
         }
         if (left > right) continue;
         uint32_t* d = Row(frame, static_cast<int>(y)) + left;
@@ -379,22 +560,46 @@ void SoftwareBlit::Copy(const Frame& frame, RectInt clip, const Image& image, Re
     const Tint k(tint);
     const int ox = area.x - dst.x, oy = area.y - dst.y;  // first drawn pixel, within dst
 
-    if (src.width == dst.width && src.height == dst.height) {
+    // Every row one colour however it is sampled (a filtered blend of equal texels is that
+    // texel), so one texel per row is looked up.
+    const bool sameSize = src.width == dst.width && src.height == dst.height;
+    static thread_local Taps columns, rows;
+    if (image.uniformRows) {
+        if (!sameSize) {
+            columns.Build(src.width, dst.width, ox, 1);
+            rows.Build(src.height, dst.height, oy, area.height);
+        }
+        for (int y = 0; y < area.height; ++y) {
+            uint32_t s;
+            if (sameSize) s = image.texels[static_cast<size_t>(src.y + oy + y) * image.width + src.x];
+            else SampleRow(image, src, columns, rows, y, &s, 1);
+            BlendConstantRow(k.Apply(s), Row(frame, area.y + y) + area.x, area.width);
+        }
+        return;
+    }
+    // Opaque texels drawn untinted replace what is under them.
+    const bool replace = image.opaque && k.none;
+    auto put = [&](const uint32_t* s, uint32_t* d, int n) {
+        if (replace) std::memcpy(d, s, static_cast<size_t>(n) * 4);
+        else BlendRow(s, d, n, k);
+    };
+
+    if (sameSize) {
         for (int y = 0; y < area.height; ++y) {
             const uint32_t* s = image.texels + static_cast<size_t>(src.y + oy + y) * image.width + src.x + ox;
-            BlendRow(s, Row(frame, area.y + y) + area.x, area.width, k);
+            put(s, Row(frame, area.y + y) + area.x, area.width);
         }
         return;
     }
 
-    static thread_local Taps columns, rows;
     static thread_local std::vector<uint32_t> line;
     columns.Build(src.width, dst.width, ox, area.width);
     rows.Build(src.height, dst.height, oy, area.height);
     line.resize(static_cast<size_t>(area.width));
     for (int y = 0; y < area.height; ++y) {
-        SampleRow(image, src, columns, rows, y, line.data(), area.width);
-        BlendRow(line.data(), Row(frame, area.y + y) + area.x, area.width, k);
+        uint32_t* d = Row(frame, area.y + y) + area.x;
+        SampleRow(image, src, columns, rows, y, replace ? d : line.data(), area.width);
+        if (!replace) BlendRow(line.data(), d, area.width, k);
     }
 }
 

@@ -26,7 +26,24 @@ public:
     struct Image {
         const uint32_t* texels = nullptr;
         int width = 0, height = 0;
+        // What Inspect found, letting a copy skip work: an opaque image drawn untinted is
+        // copied rather than blended; one whose rows are each one colour (a vertical gradient,
+        // a plain panel) is drawn as a colour per row.
+        bool opaque = false;         // every texel has alpha 255
+        bool uniformRows = false;    // every texel equals the first of its row
     };
+    struct Traits {
+        bool opaque = false, uniformRows = false;
+    };
+    static Traits Inspect(const uint32_t* texels, int width, int height);
+
+    // The row code in use: plain C++, SSE2 (every x86-64) or AVX2 (chosen at run time when the
+    // processor has it). All give the same bytes; tests run each to check that.
+    enum class Simd { Scalar, Sse2, Avx2 };
+    static Simd simd();
+    static Simd widestSimd();
+    // Uses `level`, or the widest this machine runs if that is narrower; returns the one chosen.
+    static Simd SetSimd(Simd level);
 
     // Premultiplies `count` RGBA8 pixels into `out` (resized to fit).
     static void Premultiply(const uint8_t* rgba, size_t count, std::vector<uint32_t>& out);

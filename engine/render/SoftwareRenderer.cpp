@@ -42,6 +42,7 @@ std::vector<uint8_t> SoftwareRenderer::ReadPixels() {
     if (!surface_ || !sdlRenderer()) return out;
     // Drains SDL's queued draws into the surface before we look at it.
     SDL_RenderFlush(sdlRenderer());
+    FinishClear();
     out.resize(static_cast<size_t>(surface_->w) * surface_->h * 4);
     SDL_LockSurface(surface_);
     for (int y = 0; y < surface_->h; ++y)

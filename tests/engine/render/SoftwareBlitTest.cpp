@@ -172,4 +172,59 @@ TEST(DirectQuadsCacheTest, ResampledCopiesFollowTheTextureAndDoNotPileUp) {
     EXPECT_EQ(r.cachedTextures(), 1u);
 }
 
+// A frame is cleared only when its first draw does not set every pixel itself: whatever the
+// first draw, nothing of the frame before shows through.
+TEST(DirectClearTest, NothingOfTheLastFrameShowsThroughTheFirstDraw) {
+    struct Case {
+        const char* name;
+        std::function<void(SoftwareRenderer&, const Texture* opaque, const Texture* half)> draw;
+        Rgba at00, atCorner;  // pixels (0, 0) and (W - 1, H - 1)
+    };
+    const Rgba green{0, 255, 0, 255}, blue{0, 0, 255, 255}, whiteOnGreen{128, 255, 128, 255};
+    const Case cases[] = {
+        {"nothing drawn", [](auto&, auto*, auto*) {}, green, green},
+        {"an opaque image over all", [](auto& r, auto* o, auto*) { r.DrawQuad(o, {0, 0, W, H}, Color::white()); }, blue,
+         blue},
+        {"an opaque image over all but the last column",
+         [](auto& r, auto* o, auto*) { r.DrawQuad(o, {0, 0, W - 1, H}, Color::white()); }, blue, green},
+        {"an opaque image over all, clipped",
+         [](auto& r, auto* o, auto*) {
+             r.SetClip(RectInt{0, 0, W, H - 10});
+             r.DrawQuad(o, {0, 0, W, H}, Color::white());
+         },
+         blue, green},
+        {"an opaque image over all, faintly tinted",
+         [](auto& r, auto* o, auto*) { r.DrawQuad(o, {0, 0, W, H}, Color{1, 1, 1, 0.5f}); }, Rgba{0, 128, 128, 255},
+         Rgba{0, 128, 128, 255}},
+        {"a translucent image over all",
+         [](auto& r, auto*, auto* h) { r.DrawQuad(h, {-5, -5, W + 10, H + 10}, Color::white()); }, whiteOnGreen,
+         whiteOnGreen},
+        {"an opaque colour over all", [](auto& r, auto*, auto*) { r.DrawQuad(nullptr, {0, 0, W, H}, Color{0, 0, 1}); },
+         blue, blue},
+        {"a triangle first",
+         [](auto& r, auto* o, auto*) {
+             std::vector<Vertex> tri = {{{0, 0}, Color{0, 0, 1}, {}}, {{20, 0}, Color{0, 0, 1}, {}}, {{0, 20}, Color{0, 0, 1}, {}}};
+             r.DrawGeometry(nullptr, tri, {});
+             r.DrawQuad(o, {0, 0, W, H - 1}, Color::white());
+         },
+         blue, green},
+    };
+    auto opaque = Texture::Create(8, 8, Color{0, 0, 1});
+    auto half = Texture::Create(8, 8, Color{1, 1, 1, 0.5f});
+    for (const Case& c : cases) {
+        SoftwareRenderer r(W, H);
+        for (int frame = 0; frame < 40; ++frame) {  // past the frames a resampled copy waits for
+            r.BeginFrame(Color{1, 0, 0});
+            r.EndFrame();
+            r.BeginFrame(Color{0, 1, 0});
+            c.draw(r, opaque.get(), half.get());
+            r.EndFrame();
+            const auto px = r.ReadPixels();
+            EXPECT_TRUE(Near(PixelOf(px, 0, 0), c.at00, 2)) << c.name << ", frame " << frame;
+            EXPECT_TRUE(Near(PixelOf(px, W - 1, H - 1), c.atCorner, 2)) << c.name << ", frame " << frame;
+            if (HasFailure()) return;
+        }
+    }
+}
+
 }  // namespace

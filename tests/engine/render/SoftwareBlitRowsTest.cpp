@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/render/SoftwareBlit.h"
+
+using namespace engine;
+using namespace engine::render;
+
+namespace {
+
+// A frame of odd width whose rows are padded (pitch wider than the row), over a background of
+// noise with every kind of alpha, so row ends, tails shorter than a SIMD step and blending over
+// translucent pixels all show.
+constexpr int W = 37, H = 23, kPad = 3;
+
+struct Target {
+    std::vector<uint32_t> pixels;
+    SoftwareBlit::Frame frame;
+    Target() : pixels(size_t{W + kPad} * H) {
+        std::mt19937 rng(11);
+        for (uint32_t& p : pixels) p = rng();
+        frame = {reinterpret_cast<uint8_t*>(pixels.data()), W, H, (W + kPad) * 4};
+    }
+};
+
+uint32_t Pack(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+    const uint8_t bytes[4] = {r, g, b, a};
+    uint32_t p;
+    std::memcpy(&p, bytes, 4);
+    return p;
+}
+
+// Premultiplied images of one kind: noise with partial alpha, opaque noise, a colour per row,
+// one colour.
+enum class Kind { Noise, Opaque, Rows, Plain };
+struct Picture {
+    std::vector<uint32_t> texels;
+    int width, height;
+    SoftwareBlit::Image Image(bool traits) const {
+        SoftwareBlit::Image image{texels.data(), width, height};
+        if (traits) {
+            const auto t = SoftwareBlit::Inspect(texels.data(), width, height);
+            image.opaque = t.opaque;
+            image.uniformRows = t.uniformRows;
+        }
+        return image;
+    }
+};
+Picture Make(Kind kind, int width, int height, unsigned seed = 5) {
+    std::mt19937 rng(seed);
+    std::vector<uint8_t> rgba(size_t(width) * height * 4);
+    for (int y = 0; y < height; ++y) {
+        const uint32_t rowColour = rng();
+        for (int x = 0; x < width; ++x) {
+            uint32_t v = kind == Kind::Plain ? 0x9C40B0D0u : kind == Kind::Rows ? rowColour : rng();
+            uint8_t* p = &rgba[(size_t(y) * width + x) * 4];
+            std::memcpy(p, &v, 4);
+            if (kind == Kind::Opaque) p[3] = 255;
+            if (kind == Kind::Noise && x % 5 == 0) p[3] = (y % 2) ? 255 : 0;  // runs of the extremes too
+        }
+    }
+    Picture pic{{}, width, height};
+    SoftwareBlit::Premultiply(rgba.data(), rgba.size() / 4, pic.texels);
+    return pic;
+}
+
+const uint8_t kWhite[4] = {255, 255, 255, 255}, kTint[4] = {200, 100, 50, 180}, kOpaqueTint[4] = {90, 200, 255, 255},
+              kFaint[4] = {255, 255, 255, 20};
+const RectInt kAll{0, 0, W, H};
+
+struct DrawCase {
+    const char* name;
+    // Draws into the frame; `traits` says whether images carry what Inspect found.
+    std::function<void(const SoftwareBlit::Frame&, bool traits)> draw;
+};
+void PrintTo(const DrawCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<uint32_t> Render(const DrawCase& c, SoftwareBlit::Simd level, bool traits) {
+    const auto before = SoftwareBlit::simd();
+    SoftwareBlit::SetSimd(level);
+    Target t;
+    c.draw(t.frame, traits);
+    SoftwareBlit::SetSimd(before);
+    return t.pixels;
+}
+
+// Every row code this machine runs, and the short cuts taken for opaque images and images of
+// one colour per row, give exactly the bytes of the plain C++ general path.
+class RowCodeTest : public ::testing::TestWithParam<DrawCase> {};
+
+TEST_P(RowCodeTest, EveryPathGivesTheBytesOfThePlainGeneralPath) {
+    const auto reference = Render(GetParam(), SoftwareBlit::Simd::Scalar, false);
+    EXPECT_NE(reference, Target().pixels) << "the case draws something";
+    const SoftwareBlit::Simd levels[] = {SoftwareBlit::Simd::Scalar, SoftwareBlit::Simd::Sse2, SoftwareBlit::Simd::Avx2};
+    for (auto level : levels) {
+        if (level > SoftwareBlit::widestSimd()) continue;
+        for (bool traits : {false, true}) {
+            const auto got = Render(GetParam(), level, traits);
+            int diffs = 0;
+            for (size_t i = 0; i < got.size(); ++i)
+                if (got[i] != reference[i] && ++diffs <= 3)
+                    ADD_FAILURE() << "row code " << static_cast<int>(level) << (traits ? " with" : " without")
+                                  << " traits: pixel " << i % (W + kPad) << "," << i / (W + kPad) << " differs";
+            EXPECT_EQ(diffs, 0);
+        }
+    }
+}
+
+const Picture kNoise = Make(Kind::Noise, 29, 17), kOpaque = Make(Kind::Opaque, 21, 11), kRows = Make(Kind::Rows, 4, 16),
+              kPlain = Make(Kind::Plain, 9, 9), kSmall = Make(Kind::Noise, 9, 7, 8);
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RowCodeTest,
+    ::testing::Values(
+        DrawCase{"CopyTexelForTexel",
+                 [](auto& f, bool t) { SoftwareBlit::Copy(f, kAll, kNoise.Image(t), {0, 0, 29, 17}, {3, 2, 29, 17}, kWhite); }},
+        DrawCase{"CopyTinted",
+                 [](auto& f, bool t) { SoftwareBlit::Copy(f, kAll, kNoise.Image(t), {2, 1, 25, 15}, {5, 4, 25, 15}, kTint); }},
+        DrawCase{"CopyOpaquePartlyOffTheFrame",
+                 [](auto& f, bool t) { SoftwareBlit::Copy(f, kAll, kOpaque.Image(t), {0, 0, 21, 11}, {-4, -3, 21, 11}, kWhite); }},
+        DrawCase{"CopyOpaqueTintedOpaque",
+                 [](auto& f, bool t) { SoftwareBlit::Copy(f, kAll, kOpaque.Image(t), {0, 0, 21, 11}, {20, 15, 21, 11}, kOpaqueTint); }},
+        DrawCase{"CopyOpaqueFaintTint",
+                 [](auto& f, bool t) { SoftwareBlit::Copy(f, kAll, kOpaque.Image(t), {0, 0, 21, 11}, {1, 1, 21, 11}, kFaint); }},
+        DrawCase{"CopyOpaqueScaledInAClip",
+                 [](auto& f, bool t) {
+                     SoftwareBlit::Copy(f, {4, 3, 19, 13}, kOpaque.Image(t), {0, 0, 21, 11}, {-2, 0, 35, 21}, kWhite);
+                 }},
+        DrawCase{"CopyRowsStretchedOverTheFrame",
+                 [](auto& f, bool t) { SoftwareBlit::Copy(f, kAll, kRows.Image(t), {0, 0, 4, 16}, {0, 0, W, H}, kWhite); }},
+        DrawCase{"CopyRowsTintedInAClip",
+                 [](auto& f, bool t) { SoftwareBlit::Copy(f, {5, 3, 17, 9}, kRows.Image(t), {1, 2, 3, 11}, {-1, 2, 40, 19}, kTint); }},
+        DrawCase{"CopyRowsTexelForTexel",
+                 [](auto& f, bool t) { SoftwareBlit::Copy(f, kAll, kRows.Image(t), {0, 3, 4, 12}, {30, 5, 4, 12}, kFaint); }},
+        DrawCase{"CopyPlainSliceStretched",
+                 [](auto& f, bool t) { SoftwareBlit::Copy(f, kAll, kPlain.Image(t), {3, 3, 2, 2}, {2, 7, 33, 5}, kTint); }},
+        DrawCase{"CopyNoiseStretchedAndShrunk",
+                 [](auto& f, bool t) {
+                     SoftwareBlit::Copy(f, kAll, kSmall.Image(t), {0, 0, 9, 7}, {1, 1, 31, 19}, kWhite);
+                     SoftwareBlit::Copy(f, {0, 0, 20, 23}, kNoise.Image(t), {0, 0, 29, 17}, {10, 3, 13, 6}, kTint);
+                 }},
+        DrawCase{"FillTranslucentOddSpans",
+                 [](auto& f, bool) {
+                     const uint8_t c[4] = {30, 160, 90, 140};
+                     SoftwareBlit::Fill(f, kAll, {1, 2, 3, 20}, c);
+                     SoftwareBlit::Fill(f, {0, 0, 30, 23}, {4, 0, 40, 9}, c);
+                 }},
+        DrawCase{"FillOpaqueAndAlmostClear",
+                 [](auto& f, bool) {
+                     const uint8_t opaque[4] = {10, 20, 30, 255}, faint[4] = {250, 240, 230, 1};
+                     SoftwareBlit::Fill(f, kAll, {-5, 5, 20, 7}, opaque);
+                     SoftwareBlit::Fill(f, kAll, {0, 0, W, H}, faint);
+                 }},
+        DrawCase{"TrianglesFlatAndShaded",
+                 [](auto& f, bool) {
+                     const Vector2 a[3] = {{-3.5f, 1.2f}, {40.7f, 4.9f}, {12.3f, 25.1f}};
+                     const uint32_t flat[3] = {Pack(200, 40, 90, 150), Pack(200, 40, 90, 150), Pack(200, 40, 90, 150)};
+                     SoftwareBlit::FillTriangle(f, kAll, a, flat);
+                     const Vector2 b[3] = {{30.2f, -2}, {2.6f, 18.4f}, {36.9f, 22.2f}};
+                     const uint32_t shaded[3] = {Pack(255, 0, 0, 0), Pack(0, 255, 0, 200), Pack(10, 20, 255, 255)};
+                     SoftwareBlit::FillTriangle(f, {3, 2, 30, 18}, b, shaded);
+                 }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// What Inspect reports, on the edges of each answer.
+TEST(ImageTraitsTest, OpaqueAndOneColourRowsAreFoundExactly) {
+    struct Case {
+        const char* name;
+        std::vector<uint32_t> texels;
+        int width, height;
+        bool opaque, uniformRows;
+    };
+    const uint32_t red = Pack(255, 0, 0, 255), blue = Pack(0, 0, 255, 255), faintRed = Pack(254, 0, 0, 254);
+    const Case cases[] = {
+        {"one opaque colour", {red, red, red, red}, 2, 2, true, true},
+        {"an opaque colour per row", {red, red, blue, blue}, 2, 2, true, true},
+        {"opaque columns", {red, blue, red, blue}, 2, 2, true, false},
+        {"one texel just under opaque", {red, red, red, faintRed}, 2, 2, false, false},
+        {"a clear row", {0, 0, 0, red, red, red}, 3, 2, false, true},
+        {"one texel off in the last row", {red, red, red, red, red, blue}, 3, 2, true, false},
+        {"empty", {}, 0, 0, false, false},
+    };
+    for (const Case& c : cases) {
+        const auto t = SoftwareBlit::Inspect(c.texels.data(), c.width, c.height);
+        EXPECT_EQ(t.opaque, c.opaque) << c.name;
+        EXPECT_EQ(t.uniformRows, c.uniformRows) << c.name;
+    }
+}
+
+// A mesh of translucent triangles sharing edges, at whole and fractional corners and slopes of
+// every kind, blends each pixel exactly once: no gap, no doubled pixel, inside a clip or not.
+TEST(TriangleMeshTest, TranslucentTrianglesSharingEdgesCoverEachPixelOnce) {
+    constexpr int MW = 131, MH = 97;
+    struct Case {
+        unsigned seed;
+        int columns, rows;
+        RectInt clip;
+    };
+    const Case cases[] = {{1, 4, 3, {0, 0, MW, MH}},
+                          {2, 9, 7, {0, 0, MW, MH}},
+                          {3, 17, 13, {0, 0, MW, MH}},
+                          {4, 6, 11, {13, 7, 61, 45}},
+                          {5, 1, 1, {0, 0, MW, MH}}};
+    const uint32_t colour = Pack(40, 120, 250, 128);
+    for (const Case& c : cases) {
+        std::mt19937 rng(c.seed);
+        std::uniform_real_distribution<float> jitter(-0.3f, 0.3f);
+        // Corners on a jittered grid; the outer ones past the frame so the mesh covers all of it.
+        std::vector<Vector2> grid;
+        for (int j = 0; j <= c.rows; ++j)
+            for (int i = 0; i <= c.columns; ++i) {
+                float x = -6 + (MW + 12.0f) * i / c.columns, y = -6 + (MH + 12.0f) * j / c.rows;
+                if (i > 0 && i < c.columns) x += jitter(rng) * (MW + 12.0f) / c.columns;
+                if (j > 0 && j < c.rows) y += jitter(rng) * (MH + 12.0f) / c.rows;
+                if (rng() % 3 == 0) x = std::floor(x);  // whole corners too
+                grid.push_back({x, y});
+            }
+        std::vector<uint32_t> pixels(size_t{MW} * MH, Pack(0, 0, 0, 255));
+        const SoftwareBlit::Frame frame{reinterpret_cast<uint8_t*>(pixels.data()), MW, MH, MW * 4};
+        const uint32_t colours[3] = {colour, colour, colour};
+        auto at = [&](int i, int j) { return grid[size_t(j) * (c.columns + 1) + i]; };
+        for (int j = 0; j < c.rows; ++j)
+            for (int i = 0; i < c.columns; ++i) {
+                Vector2 p00 = at(i, j), p10 = at(i + 1, j), p01 = at(i, j + 1), p11 = at(i + 1, j + 1);
+                // Either diagonal, as long as the two halves do not fold over each other.
+                bool diagonal = rng() % 2;
+                auto split = [&](bool d, Vector2* t1, Vector2* t2) {
+                    const Vector2 a[3] = {p00, p10, d ? p11 : p01}, b[3] = {d ? p00 : p10, p11, p01};
+                    std::copy(a, a + 3, t1);
+                    std::copy(b, b + 3, t2);
+                    auto area = [](const Vector2* t) {
+                        return (t[1].x - t[0].x) * (t[2].y - t[0].y) - (t[1].y - t[0].y) * (t[2].x - t[0].x);
+                    };
+                    return area(t1) > 0 && area(t2) > 0;
+                };
+                Vector2 t1[3], t2[3];
+                if (!split(diagonal, t1, t2)) {
+                    ASSERT_TRUE(split(!diagonal, t1, t2)) << "a cell of the grid folded";
+                }
+                SoftwareBlit::FillTriangle(frame, c.clip, t1, colours);
+                SoftwareBlit::FillTriangle(frame, c.clip, t2, colours);
+            }
+        const uint32_t once = Pack(20, 60, 125, 255), untouched = Pack(0, 0, 0, 255);
+        int wrong = 0;
+        for (int y = 0; y < MH; ++y)
+            for (int x = 0; x < MW; ++x) {
+                const bool inClip = x >= c.clip.x && x < c.clip.x + c.clip.width && y >= c.clip.y &&
+                                    y < c.clip.y + c.clip.height;
+                if (pixels[size_t(y) * MW + x] != (inClip ? once : untouched) && ++wrong <= 3)
+                    ADD_FAILURE() << "seed " << c.seed << ": pixel " << x << "," << y << " blended "
+                                  << (inClip ? "other than once" : "outside the clip");
+            }
+        EXPECT_EQ(wrong, 0) << "seed " << c.seed;
+    }
+}
+
+}  // namespace
