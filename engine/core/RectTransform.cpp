@@ -22,8 +22,8 @@ Vector3 RectTransform::localPosition() const {
 }
 
 void RectTransform::SetLocalPosition(Vector3 p) {
-    anchoredPosition_ = Vector2{p.x, p.y} - AnchorReference(ParentRect());
-    localPosition_.z = p.z;
+    SetPlacement(anchoredPosition_, Vector2{p.x, p.y} - AnchorReference(ParentRect()));
+    SetPlacement(localPosition_.z, p.z);
 }
 
 Rect RectTransform::rect() const {
@@ -40,27 +40,26 @@ Vector2 RectTransform::offsetMax() const {
 
 void RectTransform::SetOffsetMin(Vector2 v) {
     Vector2 offset = v - offsetMin();
-    sizeDelta_ -= offset;
-    anchoredPosition_ += Vector2::Scale(offset, Vector2::one() - pivot_);
+    SetPlacement(sizeDelta_, sizeDelta_ - offset);
+    SetPlacement(anchoredPosition_, anchoredPosition_ + Vector2::Scale(offset, Vector2::one() - pivot_));
 }
 
 void RectTransform::SetOffsetMax(Vector2 v) {
     Vector2 offset = v - offsetMax();
-    sizeDelta_ += offset;
-    anchoredPosition_ += Vector2::Scale(offset, pivot_);
+    SetPlacement(sizeDelta_, sizeDelta_ + offset);
+    SetPlacement(anchoredPosition_, anchoredPosition_ + Vector2::Scale(offset, pivot_));
 }
 
 void RectTransform::StretchToParent() {
-    anchorMin_ = {0, 0};
-    anchorMax_ = {1, 1};
-    sizeDelta_ = {0, 0};
-    anchoredPosition_ = {0, 0};
+    SetAnchors({0, 0}, {1, 1});
+    SetSizeDelta({0, 0});
+    SetAnchoredPosition({0, 0});
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
     float parentSize = axis == 0 ? ParentRect().width : ParentRect().height;
     float span = axis == 0 ? (anchorMax_.x - anchorMin_.x) : (anchorMax_.y - anchorMin_.y);
-    (axis == 0 ? sizeDelta_.x : sizeDelta_.y) = size - span * parentSize;
+    SetPlacement(axis == 0 ? sizeDelta_.x : sizeDelta_.y, size - span * parentSize);
 }
 
 std::array<Vector3, 4> RectTransform::GetLocalCorners() const {

@@ -17,12 +17,15 @@ public:
     Vector2 pivot() const { return pivot_; }
     Vector2 anchoredPosition() const { return anchoredPosition_; }
     Vector2 sizeDelta() const { return sizeDelta_; }
-    void SetAnchorMin(Vector2 v) { anchorMin_ = v; }
-    void SetAnchorMax(Vector2 v) { anchorMax_ = v; }
-    void SetAnchors(Vector2 min, Vector2 max) { anchorMin_ = min; anchorMax_ = max; }
-    void SetPivot(Vector2 v) { pivot_ = v; }
-    void SetAnchoredPosition(Vector2 v) { anchoredPosition_ = v; }
-    void SetSizeDelta(Vector2 v) { sizeDelta_ = v; }
+    void SetAnchorMin(Vector2 v) { SetPlacement(anchorMin_, v); }
+    void SetAnchorMax(Vector2 v) { SetPlacement(anchorMax_, v); }
+    void SetAnchors(Vector2 min, Vector2 max) {
+        SetPlacement(anchorMin_, min);
+        SetPlacement(anchorMax_, max);
+    }
+    void SetPivot(Vector2 v) { SetPlacement(pivot_, v); }
+    void SetAnchoredPosition(Vector2 v) { SetPlacement(anchoredPosition_, v); }
+    void SetSizeDelta(Vector2 v) { SetPlacement(sizeDelta_, v); }
 
     // Edges relative to the anchors: offsetMin = lower-left, offsetMax = upper-right.
     Vector2 offsetMin() const;

@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 
 namespace engine {
 
@@ -40,8 +41,10 @@ Vector3 Transform::eulerAngles() const {
 
 void Transform::SetEulerAngles(Vector3 e) {
     Transform* p = parent();
-    localRotation_ = e.z - (p ? p->eulerAngles().z : 0);
+    SetPlacement(localRotation_, e.z - (p ? p->eulerAngles().z : 0));
 }
+
+void Transform::NotePlacementChange() { World::NoteSceneChange(); }
 
 Vector3 Transform::lossyScale() const {
     Vector3 s = localScale_;

@@ -11,19 +11,19 @@ namespace engine {
 class Transform : public Component {
 public:
     virtual Vector3 localPosition() const { return localPosition_; }
-    virtual void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    virtual void SetLocalPosition(Vector3 p) { SetPlacement(localPosition_, p); }
     Vector3 position() const;
     void SetPosition(Vector3 world);
 
     Vector3 localEulerAngles() const { return {0, 0, localRotation_}; }
-    void SetLocalEulerAngles(Vector3 e) { localRotation_ = e.z; }
+    void SetLocalEulerAngles(Vector3 e) { SetPlacement(localRotation_, e.z); }
     float localRotationZ() const { return localRotation_; }
-    void SetLocalRotationZ(float degrees) { localRotation_ = degrees; }
+    void SetLocalRotationZ(float degrees) { SetPlacement(localRotation_, degrees); }
     Vector3 eulerAngles() const;
     void SetEulerAngles(Vector3 e);
 
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    void SetLocalScale(Vector3 s) { SetPlacement(localScale_, s); }
     Vector3 lossyScale() const;
 
     // Parent-local to world and back (points in the xy plane; z composes additively).
@@ -47,6 +47,16 @@ public:
 
 protected:
     friend class GameObject;
+    // Every placement field is set through here: a change is noted (World::NoteSceneChange)
+    // for what depends on where things are, such as the hit under a still pointer.
+    template <typename T>
+    static void SetPlacement(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        NotePlacementChange();
+    }
+    static void NotePlacementChange();
+
     Vector3 localPosition_{};
     float localRotation_ = 0;
     Vector3 localScale_{1, 1, 1};

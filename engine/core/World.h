@@ -55,6 +55,13 @@ public:
     // Lists derived from the structure (draw order, canvases, raycast targets) are kept until
     // this changes.
     static uint64_t structureVersion() { return structureVersion_; }
+    // Any other change that can move what lies under a screen point: a transform or rect moved,
+    // sized, scaled, rotated or re-anchored, whether a graphic or group takes pointer hits, a
+    // canvas's mode or camera, the screen's size. Setters note it only when the value changes.
+    static void NoteSceneChange() { ++sceneChanges_; }
+    // Changes with every structure or scene change: a still pointer hits something else only
+    // after this moved (or a camera's view changed).
+    static uint64_t sceneVersion() { return structureVersion_ + sceneChanges_; }
 
     enum class Phase { HostMessages, Network, Input, Tweens, EndOfFrame, Render };
 
@@ -164,6 +171,7 @@ private:
     std::vector<std::unique_ptr<Component>> graveyardComponents_;
     // The components that update, in hierarchy order, as collected at `updateListVersion_`.
     static inline uint64_t structureVersion_ = 1;
+    static inline uint64_t sceneChanges_ = 0;
     std::vector<Component*> updateList_;
     uint64_t updateListVersion_ = 0;
     // A deque: a hook may add hooks while it runs without moving the one running.

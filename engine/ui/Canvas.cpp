@@ -106,7 +106,29 @@ void Canvas::Awake() {
 void Canvas::OnEnable() { UpdatePlacement(Application::screenWidth(), Application::screenHeight()); }
 
 render::Camera* Canvas::worldCamera() const { return worldCamera_.get(); }
-void Canvas::SetWorldCamera(render::Camera* camera) { worldCamera_ = camera; }
+void Canvas::SetWorldCamera(render::Camera* camera) {
+    if (worldCamera_.get() == camera) return;
+    worldCamera_ = camera;
+    World::NoteSceneChange();
+}
+
+void Canvas::SetRenderMode(RenderMode mode) {
+    if (renderMode_ == mode) return;
+    renderMode_ = mode;
+    World::NoteSceneChange();
+}
+
+void Canvas::SetPlaneDistance(float d) {
+    if (planeDistance_ == d) return;
+    planeDistance_ = d;
+    World::NoteSceneChange();
+}
+
+void Canvas::SetScaleFactor(float f) {
+    if (scaleFactor_ == f) return;
+    scaleFactor_ = f;
+    World::NoteSceneChange();
+}
 
 Canvas* Canvas::parentCanvas() const {
     // Asked many times a frame (sorting, scale, camera); only a structure change moves it.

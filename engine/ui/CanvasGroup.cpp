@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasGroup.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 
 namespace engine::ui {
 
@@ -30,6 +31,19 @@ bool CanvasGroup::AllowsInteraction(const GameObject* go) {
     bool ok = true;
     ForGroups(go, [&](const CanvasGroup& g) { return ok = g.interactable(); });
     return ok;
+}
+
+// Alpha and interactable do not decide what a pointer hits, so they are not noted as scene changes.
+void CanvasGroup::SetBlocksRaycasts(bool on) {
+    if (blocksRaycasts_ == on) return;
+    blocksRaycasts_ = on;
+    World::NoteSceneChange();
+}
+
+void CanvasGroup::SetIgnoreParentGroups(bool on) {
+    if (ignoreParentGroups_ == on) return;
+    ignoreParentGroups_ = on;
+    World::NoteSceneChange();
 }
 
 bool CanvasGroup::AllowsRaycasts(const GameObject* go) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/render/Spotlight.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
@@ -24,6 +25,12 @@ Canvas* Graphic::canvas() const {
     for (GameObject* go = gameObject(); go; go = go->parent())
         if (auto* c = go->GetComponent<Canvas>(); c && c->enabled()) return c;
     return nullptr;
+}
+
+void Graphic::SetRaycastTarget(bool on) {
+    if (raycastTarget_ == on) return;
+    raycastTarget_ = on;
+    World::NoteSceneChange();
 }
 
 bool Graphic::Raycast(Vector2 screenPoint, const render::Camera* eventCamera) const {
