@@ -59,6 +59,13 @@ public:
     // sized, scaled, rotated or re-anchored, whether a graphic or group takes pointer hits, a
     // canvas's mode or camera, the screen's size. Setters note it only when the value changes.
     static void NoteSceneChange() { ++sceneChanges_; }
+    // A setter's body for such a field: sets it, noting a change only when the value differs.
+    template <typename T>
+    static void SetSceneField(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        NoteSceneChange();
+    }
     // Changes with every structure or scene change: a still pointer hits something else only
     // after this moved (or a camera's view changed).
     static uint64_t sceneVersion() { return structureVersion_ + sceneChanges_; }

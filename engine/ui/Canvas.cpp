@@ -112,23 +112,9 @@ void Canvas::SetWorldCamera(render::Camera* camera) {
     World::NoteSceneChange();
 }
 
-void Canvas::SetRenderMode(RenderMode mode) {
-    if (renderMode_ == mode) return;
-    renderMode_ = mode;
-    World::NoteSceneChange();
-}
-
-void Canvas::SetPlaneDistance(float d) {
-    if (planeDistance_ == d) return;
-    planeDistance_ = d;
-    World::NoteSceneChange();
-}
-
-void Canvas::SetScaleFactor(float f) {
-    if (scaleFactor_ == f) return;
-    scaleFactor_ = f;
-    World::NoteSceneChange();
-}
+void Canvas::SetRenderMode(RenderMode mode) { World::SetSceneField(renderMode_, mode); }
+void Canvas::SetPlaneDistance(float d) { World::SetSceneField(planeDistance_, d); }
+void Canvas::SetScaleFactor(float f) { World::SetSceneField(scaleFactor_, f); }
 
 Canvas* Canvas::parentCanvas() const {
     // Asked many times a frame (sorting, scale, camera); only a structure change moves it.

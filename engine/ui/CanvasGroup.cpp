@@ -34,17 +34,8 @@ bool CanvasGroup::AllowsInteraction(const GameObject* go) {
 }
 
 // Alpha and interactable do not decide what a pointer hits, so they are not noted as scene changes.
-void CanvasGroup::SetBlocksRaycasts(bool on) {
-    if (blocksRaycasts_ == on) return;
-    blocksRaycasts_ = on;
-    World::NoteSceneChange();
-}
-
-void CanvasGroup::SetIgnoreParentGroups(bool on) {
-    if (ignoreParentGroups_ == on) return;
-    ignoreParentGroups_ = on;
-    World::NoteSceneChange();
-}
+void CanvasGroup::SetBlocksRaycasts(bool on) { World::SetSceneField(blocksRaycasts_, on); }
+void CanvasGroup::SetIgnoreParentGroups(bool on) { World::SetSceneField(ignoreParentGroups_, on); }
 
 bool CanvasGroup::AllowsRaycasts(const GameObject* go) {
     bool ok = true;

@@ -27,11 +27,7 @@ Canvas* Graphic::canvas() const {
     return nullptr;
 }
 
-void Graphic::SetRaycastTarget(bool on) {
-    if (raycastTarget_ == on) return;
-    raycastTarget_ = on;
-    World::NoteSceneChange();
-}
+void Graphic::SetRaycastTarget(bool on) { World::SetSceneField(raycastTarget_, on); }
 
 bool Graphic::Raycast(Vector2 screenPoint, const render::Camera* eventCamera) const {
     auto* rt = rectTransform();
