@@ -170,19 +170,28 @@ void BM_GroupSearch(benchmark::State& state) {
     if (grid.Fill() != balls) state.SkipWithError("the flood fill missed cells");
     double fill = NanosPerCall([&] { benchmark::DoNotOptimize(grid.Fill()); });
     double searched = NanosPerCall(search);
-    // The first search of a frame also builds the neighbour table: what a tap pays.
+    // The first search of a frame: what a tap pays. On a board at rest the neighbour table is
+    // kept from the frame before; once a ball has moved, the search builds it again.
     constexpr int kFrames = 20;
-    double firstOfFrame = 0;
-    for (int i = 0; i < kFrames; ++i) {
-        scene.world->Step(1.0f / 60.0f);
-        auto started = std::chrono::steady_clock::now();
-        search();
-        firstOfFrame += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - started).count();
-    }
+    auto firstSearchOfAFrame = [&](bool moveABall) {
+        double total = 0;
+        engine::Transform* moved = left.back()->transform();
+        for (int i = 0; i < kFrames; ++i) {
+            if (moveABall) moved->SetLocalPosition(moved->localPosition() + engine::Vector3{i % 2 ? -1e-3f : 1e-3f, 0, 0});
+            scene.world->Step(1.0f / 60.0f);
+            auto started = std::chrono::steady_clock::now();
+            search();
+            total += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - started).count();
+        }
+        return total / kFrames;
+    };
+    double firstOfFrame = firstSearchOfAFrame(false);
+    double afterAMove = firstSearchOfAFrame(true);
     state.counters["balls"] = static_cast<double>(group.size());
     state.counters["colliders"] = engine::physics::PhysicsWorld::Current().colliderCount();
     state.counters["vs_flood_fill"] = searched / fill;
-    state.counters["first_of_frame_vs_flood_fill"] = firstOfFrame / kFrames / fill;
+    state.counters["first_of_frame_vs_flood_fill"] = firstOfFrame / fill;
+    state.counters["after_a_move_vs_flood_fill"] = afterAMove / fill;
 }
 BENCHMARK(BM_GroupSearch)->Arg(72)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
 

@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Statics.h"
-#include "engine/core/Time.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/Ball.h"
@@ -32,14 +31,12 @@ Ball* BallNeighbours::BallOf(engine::physics::CircleCollider2D* collider) const 
 
 void BallNeighbours::Refresh(engine::physics::PhysicsWorld& physics, float radius) {
     std::uint64_t revision = physics.QueryRevision();
-    int frame = engine::Time::frameCount();
     if (build_ != 0 && physics_ == &physics && physicsRevision_ == revision && builtBallsVersion_ == ballsVersion_ &&
-        frame_ == frame && radius_ == radius)
+        radius_ == radius && PointsUnchanged())
         return;
     physics_ = &physics;
     physicsRevision_ = revision;
     builtBallsVersion_ = ballsVersion_;
-    frame_ = frame;
     radius_ = radius;
     ++build_;
 
@@ -62,6 +59,13 @@ void BallNeighbours::Refresh(engine::physics::PhysicsWorld& physics, float radiu
         kept = static_cast<int>(found_.size());
     }
     offsets_[nodes_.size()] = kept;
+}
+
+bool BallNeighbours::PointsUnchanged() const {
+    // A ball's point is read from its kept world placement: cheap when the board is still.
+    for (size_t i = 0; i < nodes_.size(); ++i)
+        if (nodes_[i]->SearchPoint() != points_[i]) return false;
+    return true;
 }
 
 bool BallNeighbours::Find(const Ball& ball, std::span<Ball* const>& found, engine::Vector2& around) const {

@@ -15,8 +15,9 @@ class Ball;
 
 // The group search's neighbour table: for every ball with a collider, the balls that an
 // overlap query around the ball finds, in the query's order. One batch query builds it, and it
-// is kept until the physics answers, the set of balls, the radius or the frame change, so a
-// search walks lists and the end check's search from every ball costs one build.
+// is kept until the physics answers, the set of balls, the radius or a ball's search point
+// change, so a search walks lists, the end check's search from every ball costs one build, and
+// a board at rest keeps its table from frame to frame.
 class BallNeighbours {
 public:
     static BallNeighbours& Instance();
@@ -33,6 +34,8 @@ public:
     bool Find(const Ball& ball, std::span<Ball* const>& found, engine::Vector2& around) const;
 
 private:
+    bool PointsUnchanged() const;
+
     std::unordered_map<const engine::physics::CircleCollider2D*, Ball*> balls_;
     std::uint64_t ballsVersion_ = 0;
 
@@ -40,7 +43,6 @@ private:
     const engine::physics::PhysicsWorld* physics_ = nullptr;
     std::uint64_t physicsRevision_ = 0;
     std::uint64_t builtBallsVersion_ = 0;
-    int frame_ = -1;
     float radius_ = -1;
 
     std::vector<Ball*> nodes_;  // the table's balls; nodes_[i]'s neighbours are

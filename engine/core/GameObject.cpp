@@ -87,7 +87,7 @@ GameObject* AttachInstance(std::unique_ptr<GameObject> go, Transform* parent, bo
     return raw;
 }
 
-RectTransform* GameObject::rectTransform() const { return dynamic_cast<RectTransform*>(transform_); }
+RectTransform* GameObject::rectTransform() const { return transform_ ? transform_->asRect() : nullptr; }
 
 GameObject* GameObject::AddChild(std::string childName, bool ui) {
     std::unique_ptr<GameObject> go(new GameObject(std::move(childName), ui));
@@ -194,6 +194,7 @@ void GameObject::Adopt(std::unique_ptr<GameObject> child, int index) {
     if (index < 0 || index > childCount()) index = childCount();
     children_.insert(children_.begin() + index, std::move(child));
     World::NoteStructureChange();
+    Transform::NotePlacementChange();
     raw->SetWorld(world_);
     raw->RefreshActive();
 }
@@ -209,6 +210,7 @@ std::unique_ptr<GameObject> GameObject::Detach() {
             World::NoteStructureChange();
         }
         parent_ = nullptr;
+        Transform::NotePlacementChange();
     } else if (world_) {
         self = world_->RemoveRoot(this);
     }

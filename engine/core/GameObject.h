@@ -130,12 +130,13 @@ T* GameObject::AddComponent(Args&&... args) {
         static_assert(std::is_same_v<T, RectTransform>, "only RectTransform may replace the Transform");
         if (auto* rt = rectTransform()) return rt;
         auto rect = std::make_unique<RectTransform>();
+        rect->gameObject_ = this;  // placing it reads the parent's rect through the object
         rect->localRotation_ = transform_->localRotation_;
         rect->localScale_ = transform_->localScale_;
         rect->SetLocalPosition(transform_->localPosition_);
-        rect->gameObject_ = this;
         transform_ = rect.get();
         components_[0] = std::move(rect);
+        Transform::NotePlacementChange();
         return static_cast<RectTransform*>(transform_);
     } else {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);

@@ -5,8 +5,8 @@
 namespace engine {
 
 Rect RectTransform::ParentRect() const {
-    Transform* p = parent();
-    if (auto* rp = dynamic_cast<RectTransform*>(p)) return rp->rect();
+    const Transform* p = parent();
+    if (const RectTransform* rp = p ? p->asRect() : nullptr) return rp->rect();
     return {};
 }
 
@@ -22,15 +22,19 @@ Vector3 RectTransform::localPosition() const {
 }
 
 void RectTransform::SetLocalPosition(Vector3 p) {
-    SetPlacement(anchoredPosition_, Vector2{p.x, p.y} - AnchorReference(ParentRect()));
-    SetPlacement(localPosition_.z, p.z);
+    Assign(anchoredPosition_, Vector2{p.x, p.y} - AnchorReference(ParentRect()));
+    Assign(localPosition_.z, p.z);
 }
 
 Rect RectTransform::rect() const {
-    Rect parent = ParentRect();
-    Vector2 anchorSpan = Vector2::Scale(anchorMax_ - anchorMin_, parent.size());
-    Vector2 size = anchorSpan + sizeDelta_;
-    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+    if (rectVersion_ != placementVersion()) {
+        Rect parent = ParentRect();
+        Vector2 anchorSpan = Vector2::Scale(anchorMax_ - anchorMin_, parent.size());
+        Vector2 size = anchorSpan + sizeDelta_;
+        rect_ = {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+        rectVersion_ = placementVersion();
+    }
+    return rect_;
 }
 
 Vector2 RectTransform::offsetMin() const { return anchoredPosition_ - Vector2::Scale(sizeDelta_, pivot_); }
@@ -40,26 +44,27 @@ Vector2 RectTransform::offsetMax() const {
 
 void RectTransform::SetOffsetMin(Vector2 v) {
     Vector2 offset = v - offsetMin();
-    SetPlacement(sizeDelta_, sizeDelta_ - offset);
-    SetPlacement(anchoredPosition_, anchoredPosition_ + Vector2::Scale(offset, Vector2::one() - pivot_));
+    Assign(sizeDelta_, sizeDelta_ - offset);
+    Assign(anchoredPosition_, anchoredPosition_ + Vector2::Scale(offset, Vector2::one() - pivot_));
 }
 
 void RectTransform::SetOffsetMax(Vector2 v) {
     Vector2 offset = v - offsetMax();
-    SetPlacement(sizeDelta_, sizeDelta_ + offset);
-    SetPlacement(anchoredPosition_, anchoredPosition_ + Vector2::Scale(offset, pivot_));
+    Assign(sizeDelta_, sizeDelta_ + offset);
+    Assign(anchoredPosition_, anchoredPosition_ + Vector2::Scale(offset, pivot_));
 }
 
 void RectTransform::StretchToParent() {
-    SetAnchors({0, 0}, {1, 1});
-    SetSizeDelta({0, 0});
-    SetAnchoredPosition({0, 0});
+    Assign(anchorMin_, Vector2{0, 0});
+    Assign(anchorMax_, Vector2{1, 1});
+    Assign(sizeDelta_, Vector2{0, 0});
+    Assign(anchoredPosition_, Vector2{0, 0});
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
     float parentSize = axis == 0 ? ParentRect().width : ParentRect().height;
     float span = axis == 0 ? (anchorMax_.x - anchorMin_.x) : (anchorMax_.y - anchorMin_.y);
-    SetPlacement(axis == 0 ? sizeDelta_.x : sizeDelta_.y, size - span * parentSize);
+    Assign(axis == 0 ? sizeDelta_.x : sizeDelta_.y, size - span * parentSize);
 }
 
 std::array<Vector3, 4> RectTransform::GetLocalCorners() const {
@@ -71,7 +76,7 @@ std::array<Vector3, 4> RectTransform::GetLocalCorners() const {
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
     auto corners = GetLocalCorners();
     Affine2D m = localToWorldMatrix();
-    float z = position().z;
+    float z = position().z;  // both from the kept world placement
     for (auto& c : corners) {
         Vector2 p = m.Apply({c.x, c.y});
         c = {p.x, p.y, z};

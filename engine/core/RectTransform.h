@@ -9,6 +9,8 @@ namespace engine {
 // size delta. The local position follows from those and the parent's rect.
 class RectTransform : public Transform {
 public:
+    RectTransform* asRect() override { return this; }
+    const RectTransform* asRect() const override { return this; }
     Vector3 localPosition() const override;
     void SetLocalPosition(Vector3 p) override;
 
@@ -17,15 +19,15 @@ public:
     Vector2 pivot() const { return pivot_; }
     Vector2 anchoredPosition() const { return anchoredPosition_; }
     Vector2 sizeDelta() const { return sizeDelta_; }
-    void SetAnchorMin(Vector2 v) { SetPlacement(anchorMin_, v); }
-    void SetAnchorMax(Vector2 v) { SetPlacement(anchorMax_, v); }
+    void SetAnchorMin(Vector2 v) { Assign(anchorMin_, v); }
+    void SetAnchorMax(Vector2 v) { Assign(anchorMax_, v); }
     void SetAnchors(Vector2 min, Vector2 max) {
-        SetPlacement(anchorMin_, min);
-        SetPlacement(anchorMax_, max);
+        Assign(anchorMin_, min);
+        Assign(anchorMax_, max);
     }
-    void SetPivot(Vector2 v) { SetPlacement(pivot_, v); }
-    void SetAnchoredPosition(Vector2 v) { SetPlacement(anchoredPosition_, v); }
-    void SetSizeDelta(Vector2 v) { SetPlacement(sizeDelta_, v); }
+    void SetPivot(Vector2 v) { Assign(pivot_, v); }
+    void SetAnchoredPosition(Vector2 v) { Assign(anchoredPosition_, v); }
+    void SetSizeDelta(Vector2 v) { Assign(sizeDelta_, v); }
 
     // Edges relative to the anchors: offsetMin = lower-left, offsetMax = upper-right.
     Vector2 offsetMin() const;
@@ -54,6 +56,9 @@ private:
     Vector2 pivot_{0.5f, 0.5f};
     Vector2 anchoredPosition_{};
     Vector2 sizeDelta_{100, 100};
+    // rect(), kept like the world placement until the placement version moves.
+    mutable Rect rect_;
+    mutable std::uint64_t rectVersion_ = 0;
 };
 
 }  // namespace engine

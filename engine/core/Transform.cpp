@@ -1,7 +1,6 @@
 #include "engine/core/Transform.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 
 namespace engine {
 
@@ -10,21 +9,31 @@ Affine2D Transform::localToParent() const {
     return Affine2D::TRS({p.x, p.y}, localRotation_, {localScale_.x, localScale_.y});
 }
 
-Affine2D Transform::localToWorldMatrix() const {
-    Affine2D m = localToParent();
-    for (Transform* p = parent(); p; p = p->parent()) m = p->localToParent() * m;
-    return m;
+const Transform::Placement& Transform::placement() const {
+    if (placementSeen_ != placementVersion_) {
+        Placement w;
+        Vector3 local = localPosition();
+        w.matrix = localToParent();
+        w.zOffset = local.z;
+        w.zScale = localScale_.z;
+        if (const Transform* p = parent()) {
+            const Placement& up = p->placement();
+            w.matrix = up.matrix * w.matrix;
+            w.zOffset = up.zScale * local.z + up.zOffset;
+            w.zScale = up.zScale * localScale_.z;
+        }
+        placement_ = w;
+        placementSeen_ = placementVersion_;
+    }
+    return placement_;
 }
 
-static float WorldZ(const Transform* t) {
-    float z = 0;
-    for (; t; t = t->parent()) z = t->localPosition().z + z * t->localScale().z;
-    return z;
-}
+Affine2D Transform::localToWorldMatrix() const { return placement().matrix; }
 
 Vector3 Transform::position() const {
-    Vector2 p = localToWorldMatrix().Apply({0, 0});
-    return {p.x, p.y, WorldZ(this)};
+    const Placement& w = placement();
+    Vector2 p = w.matrix.Apply({0, 0});
+    return {p.x, p.y, w.zOffset};
 }
 
 void Transform::SetPosition(Vector3 world) {
@@ -41,10 +50,8 @@ Vector3 Transform::eulerAngles() const {
 
 void Transform::SetEulerAngles(Vector3 e) {
     Transform* p = parent();
-    SetPlacement(localRotation_, e.z - (p ? p->eulerAngles().z : 0));
+    Assign(localRotation_, e.z - (p ? p->eulerAngles().z : 0));
 }
-
-void Transform::NotePlacementChange() { World::NoteSceneChange(); }
 
 Vector3 Transform::lossyScale() const {
     Vector3 s = localScale_;
@@ -53,13 +60,15 @@ Vector3 Transform::lossyScale() const {
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    Vector2 p = localToWorldMatrix().Apply({local.x, local.y});
-    return {p.x, p.y, WorldZ(this) + local.z};
+    const Placement& w = placement();
+    Vector2 p = w.matrix.Apply({local.x, local.y});
+    return {p.x, p.y, w.zOffset + local.z};
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-    Vector2 p = localToWorldMatrix().Inverse().Apply({world.x, world.y});
-    return {p.x, p.y, world.z - WorldZ(this)};
+    const Placement& w = placement();
+    Vector2 p = w.matrix.Inverse().Apply({world.x, world.y});
+    return {p.x, p.y, world.z - w.zOffset};
 }
 
 Transform* Transform::parent() const {

@@ -55,8 +55,8 @@ public:
     // Lists derived from the structure (draw order, canvases, raycast targets) are kept until
     // this changes.
     static uint64_t structureVersion() { return structureVersion_; }
-    // Any other change that can move what lies under a screen point: a transform or rect moved,
-    // sized, scaled, rotated or re-anchored, whether a graphic or group takes pointer hits, a
+    // Any other change that can move what lies under a screen point, beyond placements (which
+    // Transform::placementVersion counts): whether a graphic or group takes pointer hits, a
     // canvas's mode or camera, the screen's size. Setters note it only when the value changes.
     static void NoteSceneChange() { ++sceneChanges_; }
     // A setter's body for such a field: sets it, noting a change only when the value differs.
@@ -66,9 +66,9 @@ public:
         field = value;
         NoteSceneChange();
     }
-    // Changes with every structure or scene change: a still pointer hits something else only
-    // after this moved (or a camera's view changed).
-    static uint64_t sceneVersion() { return structureVersion_ + sceneChanges_; }
+    // Changes with every structure, placement or scene change: a still pointer hits something
+    // else only after this moved (or a camera's view changed).
+    static uint64_t sceneVersion() { return structureVersion_ + Transform::placementVersion() + sceneChanges_; }
 
     enum class Phase { HostMessages, Network, Input, Tweens, EndOfFrame, Render };
 

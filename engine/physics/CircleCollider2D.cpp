@@ -40,25 +40,11 @@ void CircleCollider2D::MarkDirty() {
 // The same placement as TransformPoint(offset) and lossyScale, walked once up the parent
 // chain without building matrices: this runs for every collider before each query.
 void CircleCollider2D::ComputeWorldCircle(Vector2& center, float& radius) const {
-    Vector2 p = offset_;
-    float sx = 1, sy = 1;
-    for (const Transform* t = transform(); t; t = t->parent()) {
-        Vector3 s = t->localScale();
-        p.x *= s.x;
-        p.y *= s.y;
-        if (float deg = t->localRotationZ(); deg != 0) {
-            float rad = deg * Mathf::Deg2Rad;
-            float cs = std::cos(rad), sn = std::sin(rad);
-            p = {cs * p.x - sn * p.y, sn * p.x + cs * p.y};
-        }
-        Vector3 lp = t->localPosition();
-        p.x += lp.x;
-        p.y += lp.y;
-        sx *= s.x;
-        sy *= s.y;
-    }
-    center = p;
-    radius = radius_ * std::max(std::fabs(sx), std::fabs(sy));
+    // From the transform's kept world placement: the physics syncs every collider every frame.
+    const Transform* t = transform();
+    center = t->localToWorldMatrix().Apply(offset_);
+    Vector3 s = t->lossyScale();
+    radius = radius_ * std::max(std::fabs(s.x), std::fabs(s.y));
 }
 
 Vector2 CircleCollider2D::worldCenter() const {

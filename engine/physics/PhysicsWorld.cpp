@@ -93,6 +93,7 @@ void PhysicsWorld::Add(CircleCollider2D* c) {
     c->dirty_ = false;
     colliders_.push_back(c);
     ++revision_;
+    ++membership_;
 }
 
 void PhysicsWorld::Remove(CircleCollider2D* c) {
@@ -106,6 +107,7 @@ void PhysicsWorld::Remove(CircleCollider2D* c) {
 
     world_.DestroyBody(c->body_);
     ++revision_;
+    ++membership_;
     int i = c->index_;
     colliders_[i] = colliders_.back();
     colliders_[i]->index_ = i;
@@ -203,23 +205,31 @@ void PhysicsWorld::OverlapCircles(const std::vector<Vector2>& points, float radi
     Sync(autoSyncTransforms);
     radius = std::max(0.0f, radius);
 
+    // Registration order changes only when a collider joins or leaves.
+    if (byOrderMembership_ != membership_) {
+        byOrder_.assign(colliders_.begin(), colliders_.end());
+        std::sort(byOrder_.begin(), byOrder_.end(),
+                  [](const CircleCollider2D* a, const CircleCollider2D* b) { return a->order_ < b->order_; });
+        byOrderMembership_ = membership_;
+    }
+
     // Each collider goes into every cell that its reach (its radius plus the query's) covers,
     // so a point needs only its own cell. The cell side is twice the mean reach, so a usual
     // collider covers at most 2 x 2 cells; a large one covers more.
     double low[2] = {1e300, 1e300}, high[2] = {-1e300, -1e300}, reachSum = 0;
     // Padded against the float rounding of the exact test: a cell too many costs nothing.
-    auto reachOf = [radius](const CircleCollider2D* c) {
-        return (static_cast<double>(c->syncedRadius_) + radius + kTouchEpsilon) * (1 + 1e-5) + 1e-5;
-    };
-    for (const CircleCollider2D* c : colliders_) {
-        double reach = reachOf(c);
+    reach_.resize(byOrder_.size());
+    for (size_t i = 0; i < byOrder_.size(); ++i) {
+        const CircleCollider2D* c = byOrder_[i];
+        double reach = (static_cast<double>(c->syncedRadius_) + radius + kTouchEpsilon) * (1 + 1e-5) + 1e-5;
+        reach_[i] = reach;
         reachSum += reach;
         low[0] = std::min(low[0], c->syncedCenter_.x - reach);
         low[1] = std::min(low[1], c->syncedCenter_.y - reach);
         high[0] = std::max(high[0], c->syncedCenter_.x + reach);
         high[1] = std::max(high[1], c->syncedCenter_.y + reach);
     }
-    double n = static_cast<double>(colliders_.size());
+    double n = static_cast<double>(byOrder_.size());
     double side = std::max(2.0 * reachSum / n, 1e-6);
     // No more cells than a few per collider, however spread out the colliders are.
     double cellsWanted = ((high[0] - low[0]) / side + 1) * ((high[1] - low[1]) / side + 1);
@@ -230,25 +240,29 @@ void PhysicsWorld::OverlapCircles(const std::vector<Vector2>& points, float radi
     auto cellOf = [&](double v, int axis, int count) {
         return static_cast<int>(std::clamp((v - low[axis]) / side, 0.0, static_cast<double>(count - 1)));
     };
-    auto forCells = [&](const CircleCollider2D* c, auto&& fn) {
-        double reach = reachOf(c);
-        int x0 = cellOf(c->syncedCenter_.x - reach, 0, columns), x1 = cellOf(c->syncedCenter_.x + reach, 0, columns);
-        int y0 = cellOf(c->syncedCenter_.y - reach, 1, rows), y1 = cellOf(c->syncedCenter_.y + reach, 1, rows);
-        for (int y = y0; y <= y1; ++y)
-            for (int x = x0; x <= x1; ++x) fn(y * columns + x);
-    };
+    // Each collider's block of cells, worked out once for the count and the fill.
+    cellSpans_.resize(byOrder_.size());
     cellStart_.assign(static_cast<size_t>(columns) * static_cast<size_t>(rows) + 1, 0);
-    for (const CircleCollider2D* c : colliders_) forCells(c, [&](int cell) { ++cellStart_[cell + 1]; });
+    for (size_t i = 0; i < byOrder_.size(); ++i) {
+        const CircleCollider2D* c = byOrder_[i];
+        CellSpan& span = cellSpans_[i];
+        span.x0 = cellOf(c->syncedCenter_.x - reach_[i], 0, columns);
+        span.x1 = cellOf(c->syncedCenter_.x + reach_[i], 0, columns);
+        span.y0 = cellOf(c->syncedCenter_.y - reach_[i], 1, rows);
+        span.y1 = cellOf(c->syncedCenter_.y + reach_[i], 1, rows);
+        for (int y = span.y0; y <= span.y1; ++y)
+            for (int x = span.x0; x <= span.x1; ++x) ++cellStart_[static_cast<size_t>(y * columns + x) + 1];
+    }
     for (size_t i = 1; i < cellStart_.size(); ++i) cellStart_[i] += cellStart_[i - 1];
     cellItems_.resize(static_cast<size_t>(cellStart_.back()));
     // Filled in registration order, so each cell's list is already in answer order.
     cellFill_.assign(cellStart_.begin(), cellStart_.end() - 1);
-    byOrder_.assign(colliders_.begin(), colliders_.end());
-    std::sort(byOrder_.begin(), byOrder_.end(),
-              [](const CircleCollider2D* a, const CircleCollider2D* b) { return a->order_ < b->order_; });
-    for (CircleCollider2D* c : byOrder_) forCells(c, [&](int cell) { cellItems_[cellFill_[cell]++] = c; });
+    for (size_t i = 0; i < byOrder_.size(); ++i) {
+        const CellSpan& span = cellSpans_[i];
+        for (int y = span.y0; y <= span.y1; ++y)
+            for (int x = span.x0; x <= span.x1; ++x) cellItems_[static_cast<size_t>(cellFill_[static_cast<size_t>(y * columns + x)]++)] = byOrder_[i];
+    }
 
-    offsets.assign(points.size() + 1, 0);
     for (size_t i = 0; i < points.size(); ++i) {
         Vector2 p = points[i];
         if (p.x >= low[0] && p.x <= high[0] && p.y >= low[1] && p.y <= high[1]) {

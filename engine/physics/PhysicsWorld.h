@@ -99,7 +99,14 @@ private:
     std::vector<int> cellStart_;                // the batch grid: colliders of cell c are
     std::vector<CircleCollider2D*> cellItems_;  // cellItems_[cellStart_[c] .. cellStart_[c + 1])
     std::vector<int> cellFill_;
-    std::vector<CircleCollider2D*> byOrder_;
+    struct CellSpan {
+        int x0, x1, y0, y1;
+    };
+    std::vector<CellSpan> cellSpans_;  // per collider of byOrder_: the cells its reach covers
+    std::vector<double> reach_;        // per collider of byOrder_
+    std::vector<CircleCollider2D*> byOrder_;  // colliders_ in registration order, as of byOrderMembership_
+    std::uint64_t membership_ = 0;            // moves when a collider joins or leaves
+    std::uint64_t byOrderMembership_ = ~std::uint64_t{0};
     std::uint64_t revision_ = 0;
     std::uint64_t nextOrder_ = 1;
     World* owner_ = nullptr;

@@ -16,6 +16,15 @@ void ForGroups(const GameObject* go, Fn&& visit) {
             if (!visit(*g) || g->ignoreParentGroups()) return;
         }
 }
+
+// ForGroups over groups already found.
+template <typename Fn>
+void ForKeptGroups(const std::vector<CanvasGroup*>& groups, Fn&& visit) {
+    for (auto* g : groups) {
+        if (!g->enabled()) continue;
+        if (!visit(*g) || g->ignoreParentGroups()) return;
+    }
+}
 }  // namespace
 
 float CanvasGroup::EffectiveAlpha(const GameObject* go) {
@@ -40,6 +49,24 @@ void CanvasGroup::SetIgnoreParentGroups(bool on) { World::SetSceneField(ignorePa
 bool CanvasGroup::AllowsRaycasts(const GameObject* go) {
     bool ok = true;
     ForGroups(go, [&](const CanvasGroup& g) { return ok = g.blocksRaycasts(); });
+    return ok;
+}
+
+const std::vector<CanvasGroup*>& CanvasGroup::Chain::Groups(const GameObject* go) {
+    if (of_ != go || version_ != World::structureVersion()) {
+        groups_.clear();
+        for (const GameObject* at = go; at; at = at->parent())
+            for (const auto& c : at->components())
+                if (auto* g = dynamic_cast<CanvasGroup*>(c.get())) groups_.push_back(g);
+        of_ = go;
+        version_ = World::structureVersion();
+    }
+    return groups_;
+}
+
+bool CanvasGroup::Chain::AllowsInteraction(const GameObject* go) {
+    bool ok = true;
+    ForKeptGroups(Groups(go), [&](const CanvasGroup& g) { return ok = g.interactable(); });
     return ok;
 }
 

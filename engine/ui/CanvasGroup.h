@@ -1,4 +1,7 @@
 #pragma once
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -26,6 +29,20 @@ public:
     static float EffectiveAlpha(const GameObject* go);
     static bool AllowsInteraction(const GameObject* go);
     static bool AllowsRaycasts(const GameObject* go);
+
+    // The same answers for one object asked every frame: the groups at and above it are found
+    // once and kept until the world's structure changes (a group added, removed, enabled or
+    // disabled, or the object moved in the tree); their settings are read at every call.
+    class Chain {
+    public:
+        bool AllowsInteraction(const GameObject* go);
+
+    private:
+        const std::vector<CanvasGroup*>& Groups(const GameObject* go);
+        std::vector<CanvasGroup*> groups_;  // nearest first, in component order
+        const GameObject* of_ = nullptr;
+        std::uint64_t version_ = 0;
+    };
 
 private:
     float alpha_ = 1;

@@ -13,7 +13,7 @@ void Selectable::SetInteractable(bool on) {
 }
 
 bool Selectable::IsInteractable() const {
-    return interactable_ && isActiveAndEnabled() && CanvasGroup::AllowsInteraction(gameObject());
+    return interactable_ && isActiveAndEnabled() && groups_.AllowsInteraction(gameObject());
 }
 
 void Selectable::SetTargetGraphic(Graphic* g) {

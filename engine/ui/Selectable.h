@@ -2,6 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventInterfaces.h"
 
 namespace engine::ui {
@@ -64,6 +65,7 @@ private:
     bool pointerDown_ = false;
     bool pointerInside_ = false;
     bool lastInteractable_ = true;
+    mutable CanvasGroup::Chain groups_;  // asked every frame
 };
 
 }  // namespace engine::ui

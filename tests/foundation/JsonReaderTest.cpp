@@ -11,6 +11,7 @@
 #include "tests/support/JsonMutations.h"
 #include "foundation/JsonReader.h"
 #include "foundation/ReplyEnvelope.h"
+#include "foundation/simdjson/SimdJsonReader.h"
 
 namespace {
 
@@ -18,14 +19,28 @@ using Json = nlohmann::json;
 
 bool LibraryAccepts(std::string_view text) { return !Json::parse(text, nullptr, false).is_discarded(); }
 
+template <class Reader = JsonReader>
 bool ReaderAccepts(std::string_view text) {
-    JsonReader r(text);
+    Reader r(text);
     return r.Skip() && r.AtEnd();
 }
 
+// Both forward readers take the same calls and must give the same answers.
+template <class Reader>
+class JsonReaderTest : public ::testing::Test {};
+
+struct ReaderNames {
+    template <class Reader>
+    static std::string GetName(int) {
+        return std::is_same_v<Reader, JsonReader> ? "Scanner" : "Simdjson";
+    }
+};
+using Readers = ::testing::Types<JsonReader, SimdJsonReader>;
+TYPED_TEST_SUITE(JsonReaderTest, Readers, ReaderNames);
+
 // The reader decides what is JSON exactly as the JSON library does: anything it lets through
 // would reach the records, anything more it refused would fail good replies.
-TEST(JsonReaderTest, AcceptsExactlyWhatTheJsonLibraryAccepts) {
+TYPED_TEST(JsonReaderTest, AcceptsExactlyWhatTheJsonLibraryAccepts) {
     const char* texts[] = {
         "{}", "[]", "0", "-0", "-", "01", "1.", ".5", "1e", "1e+", "1E-7", "-12.5e3", "1e400", "-1e400", "1e-400", "-1e-400", "0.0000e-999999999999", "1234e-330",
         "0.00000000001e-310", "1e308", "9e308", "2.5e-324",
@@ -39,14 +54,14 @@ TEST(JsonReaderTest, AcceptsExactlyWhatTheJsonLibraryAccepts) {
         "[[[[[[[[[[]]]]]]]]]]", "[[[[[[[[[[]]]]]]]]]", "{\"\\u00e9\":{\"b\":[true,false,null]}}",
         "[1,\"two\",{\"three\":3.0}]", "[-]", "[+1]", "[0x10]", "[NaN]", "[Infinity]", "/*c*/{}",
     };
-    for (const char* t : texts) EXPECT_EQ(ReaderAccepts(t), LibraryAccepts(t)) << t;
+    for (const char* t : texts) EXPECT_EQ(ReaderAccepts<TypeParam>(t), LibraryAccepts(t)) << t;
 
     // Long strings are scanned in words: a byte that matters is found at every offset.
     for (const char* special : {"\"", "\\n", "\x01", "\x1F", "\x7F", "\xC3\xA9", "\xC3", "\xFF", " "}) {
         for (size_t at = 0; at < 24; ++at) {
             std::string text = "[\"" + std::string(24, 'a') + "\"]";
             text.replace(2 + at, 1, special);
-            JsonReader r(text);
+            TypeParam r(text);
             std::string decoded;
             bool read = r.BeginArray() && r.NextElement() && r.ReadString(decoded) && !r.NextElement() && r.AtEnd();
             ASSERT_EQ(read, LibraryAccepts(text)) << text;
@@ -58,7 +73,7 @@ TEST(JsonReaderTest, AcceptsExactlyWhatTheJsonLibraryAccepts) {
 }
 
 // Mutations of a reply-shaped document (bytes changed, dropped, doubled, cut) agree too.
-TEST(JsonReaderTest, AgreesWithTheJsonLibraryOnDamagedReplies) {
+TYPED_TEST(JsonReaderTest, AgreesWithTheJsonLibraryOnDamagedReplies) {
     const std::string seed = Json{{"code", 0},
                                   {"message", "fine \xC3\xA9 \"quoted\""},
                                   {"data",
@@ -71,13 +86,13 @@ TEST(JsonReaderTest, AgreesWithTheJsonLibraryOnDamagedReplies) {
         std::string text = mutations.Next(seed);
         bool library = LibraryAccepts(text);
         rejected += !library;
-        ASSERT_EQ(ReaderAccepts(text), library) << text;
+        ASSERT_EQ(ReaderAccepts<TypeParam>(text), library) << text;
     }
     EXPECT_GT(rejected, 1000);  // the mutations do reach the error paths
 }
 
-TEST(JsonReaderTest, DecodesStringsKeysAndNumbers) {
-    JsonReader r(R"({"t\u00e9st":"a\"b\\c\/\n\ud83d\ude00","plain":-9223372036854775808,"f":2.5e2,"u":18446744073709551615})");
+TYPED_TEST(JsonReaderTest, DecodesStringsKeysAndNumbers) {
+    TypeParam r(R"({"t\u00e9st":"a\"b\\c\/\n\ud83d\ude00","plain":-9223372036854775808,"f":2.5e2,"u":18446744073709551615})");
     ASSERT_TRUE(r.BeginObject());
     std::string_view key;
     ASSERT_TRUE(r.NextMember(key));
@@ -87,7 +102,7 @@ TEST(JsonReaderTest, DecodesStringsKeysAndNumbers) {
     EXPECT_EQ(s, "a\"b\\c/\n\xF0\x9F\x98\x80");
     ASSERT_TRUE(r.NextMember(key));
     EXPECT_EQ(key, "plain");
-    JsonReader::Number n;
+    typename TypeParam::Number n;
     ASSERT_TRUE(r.ReadNumber(n));
     EXPECT_TRUE(n.isInteger && n.isNegative);
     EXPECT_EQ(n.magnitude, uint64_t{1} << 63);
@@ -104,18 +119,160 @@ TEST(JsonReaderTest, DecodesStringsKeysAndNumbers) {
     EXPECT_TRUE(r.AtEnd());
 }
 
-TEST(JsonReaderTest, NestingIsReadUpToTheDepthLimitAndRefusedPastIt) {
+TYPED_TEST(JsonReaderTest, NestingIsReadUpToTheDepthLimitAndRefusedPastIt) {
     auto nested = [](size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
-    EXPECT_TRUE(ReaderAccepts(nested(wire::kMaxJsonDepth)));
-    EXPECT_FALSE(ReaderAccepts(nested(wire::kMaxJsonDepth).substr(1)));
-    EXPECT_FALSE(ReaderAccepts(nested(wire::kMaxJsonDepth + 1)));
-    EXPECT_FALSE(ReaderAccepts(nested(200000)));
+    EXPECT_TRUE(ReaderAccepts<TypeParam>(nested(wire::kMaxJsonDepth)));
+    EXPECT_FALSE(ReaderAccepts<TypeParam>(nested(wire::kMaxJsonDepth).substr(1)));
+    EXPECT_FALSE(ReaderAccepts<TypeParam>(nested(wire::kMaxJsonDepth + 1)));
+    EXPECT_FALSE(ReaderAccepts<TypeParam>(nested(200000)));
     // Objects count alike, and brackets inside strings do not count.
     std::string objects;
     for (size_t i = 0; i < wire::kMaxJsonDepth; ++i) objects += R"({"a[":)";
     objects += "0" + std::string(wire::kMaxJsonDepth, '}');
-    EXPECT_TRUE(ReaderAccepts(objects));
-    EXPECT_FALSE(ReaderAccepts("[" + objects + "]"));
+    EXPECT_TRUE(ReaderAccepts<TypeParam>(objects));
+    EXPECT_FALSE(ReaderAccepts<TypeParam>("[" + objects + "]"));
+}
+
+// Reads one value of any kind into a document, through the reader's typed calls.
+template <class Reader>
+bool ReadJson(Reader& r, Json& out) {
+    switch (r.Peek()) {
+        case JsonReader::Type::Null: out = nullptr; return r.ReadNull();
+        case JsonReader::Type::Boolean: {
+            bool b = false;
+            if (!r.ReadBool(b)) return false;
+            out = b;
+            return true;
+        }
+        case JsonReader::Type::String: {
+            std::string text;
+            if (!r.ReadString(text)) return false;
+            out = text;
+            return true;
+        }
+        case JsonReader::Type::Number: {
+            typename Reader::Number n;
+            if (!r.ReadNumber(n)) return false;
+            if (!n.isInteger) out = n.value;
+            else if (n.isNegative) out = static_cast<int64_t>(0 - n.magnitude);
+            else out = n.magnitude;
+            return true;
+        }
+        case JsonReader::Type::Array: {
+            out = Json::array();
+            if (!r.BeginArray()) return false;
+            while (r.NextElement()) {
+                Json element;
+                if (!ReadJson(r, element)) return false;
+                out.push_back(std::move(element));
+            }
+            return r.ok();
+        }
+        case JsonReader::Type::Object: {
+            out = Json::object();
+            if (!r.BeginObject()) return false;
+            std::string_view key;
+            while (r.NextMember(key)) {
+                Json member;
+                std::string name(key);
+                if (!ReadJson(r, member)) return false;
+                out[name] = std::move(member);  // the last of a repeated key counts, as in the library
+            }
+            return r.ok();
+        }
+        case JsonReader::Type::Invalid: break;
+    }
+    return r.Fail();
+}
+
+// Whatever the library reads, the reader reads to the same values; text around or after the root
+// value is refused as the library refuses it.
+TYPED_TEST(JsonReaderTest, ReadsWhatTheJsonLibraryReads) {
+    const char* roots[] = {"1 2", "\"a\"\"b\"", "1,2", "[1]]", "]", "[1],[2]", "{}}", "{\"a\":1}{}", "[[1]",
+                           "[[[1]]", "  7  ", "-0", "\"\"", "[[],{},[{}]]", "{\"a\":1,\"a\":[2]}", "\xEF\xBB\xBF 5"};
+    for (const char* text : roots) {
+        TypeParam r(text);
+        Json read;
+        bool accepted = ReadJson(r, read) && r.AtEnd();
+        ASSERT_EQ(accepted, LibraryAccepts(text)) << text;
+        if (accepted) {
+            EXPECT_EQ(read, Json::parse(text)) << text;
+        }
+    }
+
+    const std::string seed = Json{{"code", 0},
+                                  {"message", "fine \xC3\xA9 \"quoted\" \\u00e9"},
+                                  {"data",
+                                   {{"list", {{{"id", 1}, {"v", -2.5e-3}, {"big", 18446744073709551615ULL}}, nullptr, true}},
+                                    {"n", {-9223372036854775807LL - 1, 1e300, 0.1}}}}}
+                                 .dump();
+    engine::test::JsonMutations mutations(19);
+    int accepted = 0;
+    for (int i = 0; i < 3000; ++i) {
+        std::string text = mutations.Next(seed);
+        Json lib = Json::parse(text, nullptr, false);
+        if (lib.is_discarded()) continue;
+        ++accepted;
+        TypeParam r(text);
+        Json read;
+        ASSERT_TRUE(ReadJson(r, read) && r.AtEnd()) << text;
+        ASSERT_EQ(read, lib) << text;
+    }
+    EXPECT_GT(accepted, 300);
+}
+
+// position() is what cuts a member's text out of a reply: after Peek it is the value's first
+// character, after the value is read it is just past it, counted in the caller's text.
+TYPED_TEST(JsonReaderTest, PositionMarksWhereAValueStartsAndEnds) {
+    const std::string text = "\xEF\xBB\xBF {\"a\" : [1, {\"x\":\"]\"}] ,\n\"b\":\t-2.5e1 , \"c\":\"s\\\"\" ,\"d\":null}";
+    struct Case {
+        const char* key;
+        const char* value;  // the member's value as written
+    };
+    const Case cases[] = {{"a", R"([1, {"x":"]"}])"}, {"b", "-2.5e1"}, {"c", R"("s\"")"}, {"d", "null"}};
+    TypeParam r(text);
+    ASSERT_TRUE(r.BeginObject());
+    std::string_view key;
+    for (const auto& c : cases) {
+        ASSERT_TRUE(r.NextMember(key));
+        EXPECT_EQ(key, c.key);
+        r.Peek();
+        size_t start = r.position();
+        ASSERT_TRUE(r.Skip()) << c.key;
+        EXPECT_EQ(text.substr(start, r.position() - start), c.value);
+    }
+    EXPECT_FALSE(r.NextMember(key));
+    EXPECT_TRUE(r.ok() && r.AtEnd());
+}
+
+// A reader opened while another is open (a JSON text inside a string of a reply), and a short
+// text read after a longer one, each see their own text only.
+TYPED_TEST(JsonReaderTest, ReadersOpenAtOnceOrOneAfterAnotherSeeOnlyTheirOwnText) {
+    const std::string outerText = R"({"config":"{\"a\":[1,2]}","after":true})";
+    TypeParam outer(outerText);
+    std::string_view key;
+    std::string inner;
+    ASSERT_TRUE(outer.BeginObject() && outer.NextMember(key) && outer.ReadString(inner));
+    {
+        TypeParam r(inner);
+        Json read;
+        ASSERT_TRUE(ReadJson(r, read) && r.AtEnd());
+        EXPECT_EQ(read, Json::parse(inner));
+    }
+    bool after = false;
+    ASSERT_TRUE(outer.NextMember(key) && outer.ReadBool(after));
+    EXPECT_EQ(key, "after");
+    EXPECT_TRUE(after);
+    EXPECT_FALSE(outer.NextMember(key));
+    EXPECT_TRUE(outer.AtEnd());
+
+    // Cut copies of a long text, read after it: nothing of the longer text may complete them.
+    const std::string full = R"([1,2,3,"four",{"five":[5,5]},6])";
+    for (size_t cut = 0; cut <= full.size(); ++cut) {
+        EXPECT_TRUE(ReaderAccepts<TypeParam>(full));
+        std::string part = full.substr(0, cut);
+        EXPECT_EQ(ReaderAccepts<TypeParam>(part), LibraryAccepts(part)) << part;
+    }
 }
 
 // Typed fields read from text follow the same rules as fields read from a document.
@@ -185,6 +342,7 @@ TEST(JsonFieldsTest, EveryReaderRefusesTextAfterANulByteOrPastTheDepthLimit) {
         SCOPED_TRACE(text.size());
         EXPECT_FALSE(JsonFields::Parse(text));
         EXPECT_FALSE(ReaderAccepts(text));
+        EXPECT_FALSE(ReaderAccepts<SimdJsonReader>(text));
         std::string reply = R"({"code":0,"message":"","data":)" + text + "}";
         EXPECT_FALSE(ReplyEnvelope::Read(reply).wellFormed);
         EXPECT_FALSE(ReplyEnvelope::ReadHead(reply).wellFormed);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Resources.h"
@@ -177,6 +178,87 @@ TEST_F(HierarchyTest, RectTransformOffsetsAndWorldCorners) {
     rt->SetPosition({1000, 0});
     EXPECT_EQ(rt->anchorMin(), (Vector2{0, 0}));
     EXPECT_EQ(rt->localPosition().xy(), (Vector2{0, 0}));
+}
+
+// The world placement is kept between reads; every kind of change above a transform must still
+// reach it. Each case reads a grandchild's placement (so it is kept), changes something, and
+// compares what the grandchild reports with the placement worked out by hand.
+struct PlacementChange {
+    const char* name;
+    std::function<void(RectTransform& root, RectTransform& mid, RectTransform& leaf, GameObject& other)> change;
+    Vector2 expectedLeaf;  // world position of the leaf's pivot
+    float expectedZ;
+};
+
+class KeptPlacementTest : public HierarchyTest, public ::testing::WithParamInterface<PlacementChange> {};
+
+TEST_P(KeptPlacementTest, FollowsEveryChangeAbove) {
+    // root 400x200 at (1000, 0); mid anchored bottom-left of root, 100x100, at (50, 50);
+    // leaf centred in mid at (10, 0). So the leaf sits at (1000 - 200 + 50 + 10, -100 + 50).
+    auto* root = GameObject::CreateUI("root")->rectTransform();
+    root->SetSizeDelta({400, 200});
+    root->SetLocalPosition({1000, 0, 0});
+    auto* mid = GameObject::CreateUI("mid", root)->rectTransform();
+    mid->SetAnchors({0, 0}, {0, 0});
+    mid->SetAnchoredPosition({50, 50});
+    auto* leaf = GameObject::CreateUI("leaf", mid)->rectTransform();
+    leaf->SetAnchoredPosition({10, 0});
+    auto* other = GameObject::CreateUI("other");
+    other->rectTransform()->SetLocalPosition({0, 500, 0});
+    ASSERT_EQ(leaf->position().xy(), (Vector2{860, -50}));
+    ASSERT_EQ(leaf->rect().size(), (Vector2{100, 100}));
+
+    GetParam().change(*root, *mid, *leaf, *other);
+    Vector3 at = leaf->position();
+    EXPECT_NEAR(at.x, GetParam().expectedLeaf.x, 1e-3);
+    EXPECT_NEAR(at.y, GetParam().expectedLeaf.y, 1e-3);
+    EXPECT_FLOAT_EQ(at.z, GetParam().expectedZ);
+    // A point one unit along the leaf's x goes where the leaf's axes say.
+    Vector2 step = leaf->TransformPoint({1, 0, 0}).xy() - at.xy();
+    EXPECT_NEAR(step.x, leaf->localToWorldMatrix().ApplyVector({1, 0}).x, 1e-3);
+    EXPECT_NEAR(step.y, leaf->localToWorldMatrix().ApplyVector({1, 0}).y, 1e-3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, KeptPlacementTest,
+    ::testing::Values(
+        PlacementChange{"Nothing", [](auto&, auto&, auto&, auto&) {}, {860, -50}, 0},
+        PlacementChange{"RootMoves", [](auto& r, auto&, auto&, auto&) { r.SetLocalPosition({0, 0, 3}); },
+                        {-140, -50}, 3},
+        PlacementChange{"RootResizes", [](auto& r, auto&, auto&, auto&) { r.SetSizeDelta({200, 200}); },
+                        {960, -50}, 0},
+        PlacementChange{"RootScales", [](auto& r, auto&, auto&, auto&) { r.SetLocalScale({2, 2, 2}); },
+                        {720, -100}, 0},
+        PlacementChange{"RootTurns", [](auto& r, auto&, auto&, auto&) { r.SetLocalRotationZ(180); },
+                        {1140, 50}, 0},
+        PlacementChange{"MidAnchorsMove", [](auto&, auto& m, auto&, auto&) { m.SetAnchors({1, 1}, {1, 1}); },
+                        {1260, 150}, 0},
+        PlacementChange{"MidPivotMoves", [](auto&, auto& m, auto&, auto&) { m.SetPivot({0, 0}); }, {910, 0}, 0},
+        PlacementChange{"MidStretches", [](auto&, auto& m, auto&, auto&) { m.StretchToParent(); }, {1010, 0}, 0},
+        PlacementChange{"MidOffsetMoves",
+                        [](auto&, auto& m, auto&, auto&) { m.SetOffsetMin(m.offsetMin() + Vector2{20, 0}); },
+                        {870, -50}, 0},
+        PlacementChange{"MidMovesInZ", [](auto&, auto& m, auto&, auto&) { m.SetLocalPosition({m.localPosition().x, m.localPosition().y, 2}); },
+                        {860, -50}, 2},
+        PlacementChange{"MidReparented",
+                        [](auto&, auto& m, auto&, GameObject& o) { m.SetParent(o.transform(), false); },
+                        {10, 500}, 0},
+        PlacementChange{"LeafAnchoredPositionMoves", [](auto&, auto&, auto& l, auto&) { l.SetAnchoredPosition({0, 0}); },
+                        {850, -50}, 0},
+        PlacementChange{"LeafPlacedInTheWorld", [](auto&, auto&, auto& l, auto&) { l.SetPosition({5, 6, 0}); },
+                        {5, 6}, 0}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(HierarchyTest, APlainTransformSwappedForARectTransformKeepsItsWorldPlacement) {
+    auto* root = GameObject::Create("root");
+    root->transform()->SetLocalPosition({100, 0, 0});
+    auto* child = GameObject::Create("child", root->transform());
+    child->transform()->SetLocalPosition({5, 5, 0});
+    ASSERT_EQ(child->transform()->position().xy(), (Vector2{105, 5}));
+    auto* rt = child->AddComponent<RectTransform>();
+    EXPECT_EQ(rt->position().xy(), (Vector2{105, 5}));
+    root->transform()->SetLocalPosition({0, 0, 0});
+    EXPECT_EQ(rt->position().xy(), (Vector2{5, 5}));
 }
 
 // Templates: the tree is built first, then awakened as a whole.

@@ -248,6 +248,39 @@ TEST_F(CoreEventTest, NonInteractableButtonsDoNotClick) {
     EXPECT_EQ(clicks, 2);
 }
 
+// A button asks every frame whether the groups above let it act; it must see every change of
+// those groups and of its place in the tree, at once.
+TEST_F(CoreEventTest, AButtonFollowsTheGroupsAboveItAsTheyChange) {
+    auto* button = MakeButton("button", {0, 0}, nullptr);
+    auto* panel = Box("panel", nullptr, {0, 300}, {100, 100});
+    auto* locked = panel->gameObject()->AddComponent<CanvasGroup>();
+    locked->SetInteractable(false);
+    auto interactable = [&] {
+        Step();
+        return button->IsInteractable();
+    };
+    ASSERT_TRUE(interactable());
+
+    button->transform()->SetParent(panel->transform());
+    EXPECT_FALSE(interactable()) << "moved under a locked panel";
+    locked->SetInteractable(true);
+    EXPECT_TRUE(interactable()) << "the panel unlocked";
+    locked->SetInteractable(false);
+    locked->SetEnabled(false);
+    EXPECT_TRUE(interactable()) << "the locking group disabled";
+    locked->SetEnabled(true);
+    auto* own = button->gameObject()->AddComponent<CanvasGroup>();
+    own->SetIgnoreParentGroups(true);
+    EXPECT_TRUE(interactable()) << "its own group ignores the panel's";
+    own->SetIgnoreParentGroups(false);
+    EXPECT_FALSE(interactable()) << "its own group no longer ignores the panel's";
+    DestroyImmediate(locked);
+    EXPECT_TRUE(interactable()) << "the locking group destroyed";
+    button->transform()->SetParent(canvas->transform());
+    canvas->gameObject()->AddComponent<CanvasGroup>()->SetInteractable(false);
+    EXPECT_FALSE(interactable()) << "a locked group added at the top";
+}
+
 TEST_F(CoreEventTest, PressTintsTheTargetGraphicWithoutTouchingItsColor) {
     auto* button = MakeButton("button", {0, 0}, nullptr);
     auto* image = button->GetComponent<Image>();
