@@ -132,6 +132,9 @@ void BM_LevelAtRest(benchmark::State& state) {
         state.SkipWithError("the level did not start");
         return;
     }
+    // At rest: past the level's first end-of-level check, which builds the neighbour table
+    // once; the checks every two seconds after it are part of every idle frame's work.
+    app.world().StepSeconds(PanelGame::kFirstCheckDelay);
     IdleFrames(state, app);
 }
 BENCHMARK(BM_LevelAtRest)->Unit(benchmark::kMillisecond);

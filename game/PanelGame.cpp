@@ -331,7 +331,7 @@ void PanelGame::EndCheck() {
     GameManager* gm = Manager();
     if (!gm || Time::time() <= nextCheckTime || levelEnded || chainRunning || !gm->canPlay) return;
     nextCheckTime = static_cast<float>(Time::time()) + kCheckInterval;
-    std::vector<Ball*> group;
+    std::vector<Ball*>& group = endCheckGroup_;
     for (Ball* ball : engine::Live(mLeftBalls)) {
         group.clear();
         ball->CollectGroup(ball->transform(), group);

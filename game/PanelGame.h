@@ -190,4 +190,5 @@ private:
     int32_t shownScoreNow_ = 0;  // what the score counter shows at this moment
     std::vector<engine::Ref<PanelGameEntrance>> entrances_;
     std::vector<engine::Ref<engine::GameObject>> flyingLabels_;
+    std::vector<Ball*> endCheckGroup_;  // kept: the check every two seconds allocates nothing
 };

@@ -21,6 +21,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
+#include "engine/core/World.h"
 
 extern char** environ;
 
@@ -371,8 +372,10 @@ int Application::screenWidth() { return State().width; }
 int Application::screenHeight() { return State().height; }
 void Application::SetScreenSize(int width, int height) {
     auto& state = State();
+    if (state.width == width && state.height == height) return;
     state.width = width;
     state.height = height;
+    World::NoteSceneChange();
 }
 
 std::string Application::platform() { return State().platform; }

@@ -25,11 +25,16 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/SqliteMemory.h"
 #include "engine/core/Statics.h"
 
 namespace engine {
 
 namespace {
+
+// Before SQLite's first use in the process: a write repeated every second then reuses its
+// working memory instead of taking it from the heap (see SqliteMemory).
+[[maybe_unused]] const bool sqliteMemory = SqliteMemory::Install();
 
 // ---- values ----
 

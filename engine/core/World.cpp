@@ -50,6 +50,9 @@ World::World() : previous_(current) {
     current = this;
     Time::state() = Time::State{};
     realStart_ = lastFrame_ = std::chrono::steady_clock::now();
+    // The first call that comes due (often a time-out minutes into an idle screen) must not
+    // be what grows the list.
+    dueInvokes_.reserve(16);
 }
 
 World::~World() {
@@ -476,8 +479,9 @@ void World::RunInvokes() {
             r->due += std::max(r->repeat, 1e-4);
         else
             r->cancelled = true;
-        auto fn = r->fn;  // the call may cancel and drop its own record
-        fn();
+        // In place, not copied (a copy of a capturing call allocates): dueInvokes_ keeps the
+        // record alive should the call cancel it or end the world's list.
+        r->fn();
     }
     dueInvokes_.clear();
     std::erase_if(invokes_, [](auto& r) { return r->cancelled; });

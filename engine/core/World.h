@@ -55,6 +55,20 @@ public:
     // Lists derived from the structure (draw order, canvases, raycast targets) are kept until
     // this changes.
     static uint64_t structureVersion() { return structureVersion_; }
+    // Any other change that can move what lies under a screen point, beyond placements (which
+    // Transform::placementVersion counts): whether a graphic or group takes pointer hits, a
+    // canvas's mode or camera, the screen's size. Setters note it only when the value changes.
+    static void NoteSceneChange() { ++sceneChanges_; }
+    // A setter's body for such a field: sets it, noting a change only when the value differs.
+    template <typename T>
+    static void SetSceneField(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        NoteSceneChange();
+    }
+    // Changes with every structure, placement or scene change: a still pointer hits something
+    // else only after this moved (or a camera's view changed).
+    static uint64_t sceneVersion() { return structureVersion_ + Transform::placementVersion() + sceneChanges_; }
 
     enum class Phase { HostMessages, Network, Input, Tweens, EndOfFrame, Render };
 
@@ -164,6 +178,7 @@ private:
     std::vector<std::unique_ptr<Component>> graveyardComponents_;
     // The components that update, in hierarchy order, as collected at `updateListVersion_`.
     static inline uint64_t structureVersion_ = 1;
+    static inline uint64_t sceneChanges_ = 0;
     std::vector<Component*> updateList_;
     uint64_t updateListVersion_ = 0;
     // A deque: a hook may add hooks while it runs without moving the one running.

@@ -106,7 +106,15 @@ void Canvas::Awake() {
 void Canvas::OnEnable() { UpdatePlacement(Application::screenWidth(), Application::screenHeight()); }
 
 render::Camera* Canvas::worldCamera() const { return worldCamera_.get(); }
-void Canvas::SetWorldCamera(render::Camera* camera) { worldCamera_ = camera; }
+void Canvas::SetWorldCamera(render::Camera* camera) {
+    if (worldCamera_.get() == camera) return;
+    worldCamera_ = camera;
+    World::NoteSceneChange();
+}
+
+void Canvas::SetRenderMode(RenderMode mode) { World::SetSceneField(renderMode_, mode); }
+void Canvas::SetPlaneDistance(float d) { World::SetSceneField(planeDistance_, d); }
+void Canvas::SetScaleFactor(float f) { World::SetSceneField(scaleFactor_, f); }
 
 Canvas* Canvas::parentCanvas() const {
     // Asked many times a frame (sorting, scale, camera); only a structure change moves it.

@@ -48,11 +48,11 @@ public:
     static constexpr float kReferencePixelsPerUnit = 100;
 
     RenderMode renderMode() const { return renderMode_; }
-    void SetRenderMode(RenderMode mode) { renderMode_ = mode; }
+    void SetRenderMode(RenderMode mode);
     render::Camera* worldCamera() const;
     void SetWorldCamera(render::Camera* camera);
     float planeDistance() const { return planeDistance_; }
-    void SetPlaneDistance(float d) { planeDistance_ = d; }
+    void SetPlaneDistance(float d);
 
     const std::string& sortingLayerName() const { return sortingLayerName_; }
     void SetSortingLayerName(std::string name) { SetOrderField(sortingLayerName_, std::move(name)); }
@@ -77,7 +77,7 @@ public:
 
     // Canvas units to screen pixels (from the CanvasScaler; SetScaleFactor without one).
     float scaleFactor() const;
-    void SetScaleFactor(float f) { scaleFactor_ = f; }
+    void SetScaleFactor(float f);
     // World units per canvas unit of this canvas tree (the root's world scale).
     float CanvasToWorldScale() const;
 

@@ -42,6 +42,10 @@ bool CanvasGroup::AllowsInteraction(const GameObject* go) {
     return ok;
 }
 
+// Alpha and interactable do not decide what a pointer hits, so they are not noted as scene changes.
+void CanvasGroup::SetBlocksRaycasts(bool on) { World::SetSceneField(blocksRaycasts_, on); }
+void CanvasGroup::SetIgnoreParentGroups(bool on) { World::SetSceneField(ignoreParentGroups_, on); }
+
 bool CanvasGroup::AllowsRaycasts(const GameObject* go) {
     bool ok = true;
     ForGroups(go, [&](const CanvasGroup& g) { return ok = g.blocksRaycasts(); });

@@ -21,9 +21,9 @@ public:
     bool interactable() const { return interactable_; }
     void SetInteractable(bool on) { interactable_ = on; }
     bool blocksRaycasts() const { return blocksRaycasts_; }
-    void SetBlocksRaycasts(bool on) { blocksRaycasts_ = on; }
+    void SetBlocksRaycasts(bool on);
     bool ignoreParentGroups() const { return ignoreParentGroups_; }
-    void SetIgnoreParentGroups(bool on) { ignoreParentGroups_ = on; }
+    void SetIgnoreParentGroups(bool on);
 
     // The combined effect of the groups at and above `go`.
     static float EffectiveAlpha(const GameObject* go);

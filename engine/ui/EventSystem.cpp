@@ -7,6 +7,7 @@
 #include "engine/core/Statics.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ExecuteEvents.h"
@@ -204,7 +205,8 @@ void EventSystem::Process() {
             }
         }
     }
-    // The UI may move under a still mouse: keep hover current.
+    // The UI may move under a still mouse: keep hover current (Hit casts again only when
+    // something that decides the hit changed).
     if (mouseSeen_ && !mouseMoved) {
         Pointer& p = PointerFor(-1, false);
         p.data.delta = {};
@@ -213,12 +215,34 @@ void EventSystem::Process() {
     }
 }
 
+EventSystem::CastKey EventSystem::CurrentCastKey(Vector2 position) {
+    cameraSizes_.clear();
+    cameraSizes_.push_back(render::Camera::main()->orthographicSize);
+    for (const render::Camera* camera : render::Camera::allCameras()) cameraSizes_.push_back(camera->orthographicSize);
+    return {World::sceneVersion(), position, Application::screenWidth(), Application::screenHeight()};
+}
+
+bool EventSystem::LastCastStands(Vector2 position) {
+    return castKeyValid_ && CurrentCastKey(position) == castKey_ && cameraSizes_ == castCameraSizes_;
+}
+
 void EventSystem::MoveTo(Pointer& p, Vector2 position) {
     p.data.delta = position - p.data.position;
     p.data.position = position;
 }
 
 void EventSystem::Hit(PointerEventData& data) {
+    if (data.pointerId == -1) {
+        // The mouse's last answer stands while neither it nor anything that decides its hit
+        // changed: a still mouse, or a press where the move of the same frame was cast.
+        // Placements first: a new screen size moves the root canvases.
+        Canvas::UpdateAllPlacements();
+        if (LastCastStands(data.position)) return;
+        castKey_ = CurrentCastKey(data.position);
+        castCameraSizes_.swap(cameraSizes_);
+        castKeyValid_ = true;
+    }
+    ++rayCasts_;
     // Only the topmost hit is kept, into a list kept between frames.
     RaycastInto(data.position, hits_, true);
     data.pointerCurrentRaycast = hits_.empty() ? RaycastResult{} : hits_.front();
@@ -354,6 +378,7 @@ void EventSystem::ReleaseAll() {
     pointers_.clear();
     presses_.clear();
     mouseSeen_ = false;
+    castKeyValid_ = false;
 }
 
 }  // namespace engine::ui

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -17,6 +18,10 @@ namespace engine::ui {
 // then up to the same object; a click when released over the same click handler; a drag
 // (begin/drag/end) to the nearest drag handler once the pointer moved past the drag threshold,
 // which also cancels the click. Enter/exit follow the object under the pointer.
+//
+// A pointer is ray cast once per move, press or release. A still mouse is cast again only when
+// something that decides its hit may have changed (World::sceneVersion, the screen's size, a
+// camera's size), so hover follows UI that moves under it.
 class EventSystem : public Component {
 public:
     // The most recently enabled EventSystem of the current world (null: none).
@@ -58,6 +63,9 @@ public:
     // One frame of input (the Input phase calls this on the current EventSystem).
     void Process();
 
+    // Ray casts made for pointers so far.
+    uint64_t rayCasts() const { return rayCasts_; }
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -78,6 +86,15 @@ private:
     void UpdateHover(PointerEventData& data, GameObject* newEnter);
     void Hit(PointerEventData& data);
     void ReleaseAll();
+    // What the mouse's last cast saw; equal now, a cast at `position` would answer the same.
+    struct CastKey {
+        uint64_t sceneVersion = 0;
+        Vector2 position;
+        int screenWidth = 0, screenHeight = 0;
+        bool operator==(const CastKey&) const = default;
+    };
+    CastKey CurrentCastKey(Vector2 position);
+    bool LastCastStands(Vector2 position);
     // Every hit (or only the topmost) into `results`, nearest first.
     static void RaycastInto(Vector2 screenPosition, std::vector<RaycastResult>& results, bool topmostOnly);
 
@@ -88,6 +105,11 @@ private:
     bool mouseSeen_ = false;
     Ref<GameObject> selected_;
     std::vector<RaycastResult> hits_;
+    uint64_t rayCasts_ = 0;
+    bool castKeyValid_ = false;
+    CastKey castKey_;
+    // The cameras' sizes at that cast (a camera's size is a plain field, noted by no setter).
+    std::vector<float> castCameraSizes_, cameraSizes_;
 };
 
 }  // namespace engine::ui

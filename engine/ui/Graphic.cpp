@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/render/Spotlight.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
@@ -25,6 +26,8 @@ Canvas* Graphic::canvas() const {
         if (auto* c = go->GetComponent<Canvas>(); c && c->enabled()) return c;
     return nullptr;
 }
+
+void Graphic::SetRaycastTarget(bool on) { World::SetSceneField(raycastTarget_, on); }
 
 bool Graphic::Raycast(Vector2 screenPoint, const render::Camera* eventCamera) const {
     auto* rt = rectTransform();

@@ -33,7 +33,7 @@ public:
     void SetTint(Color c) { tint_ = c; }
 
     bool raycastTarget() const { return raycastTarget_; }
-    void SetRaycastTarget(bool on) { raycastTarget_ = on; }
+    void SetRaycastTarget(bool on);
 
     // Null (the default look) unless set.
     const std::shared_ptr<Material>& material() const { return material_; }
@@ -43,7 +43,9 @@ public:
     Canvas* canvas() const;
 
     // True when a screen point (pixels, bottom-left origin) falls inside this graphic's rect,
-    // seen through `eventCamera` (null for screen-space-overlay canvases).
+    // seen through `eventCamera` (null for screen-space-overlay canvases). An override whose
+    // answer depends on more than the rect must call World::NoteSceneChange when that changes:
+    // a still pointer is cast again only after a scene change.
     virtual bool Raycast(Vector2 screenPoint, const render::Camera* eventCamera) const;
 
     // Position in its canvas's draw order at the last traversal (-1: not drawn yet).

@@ -19,6 +19,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/SqliteMemory.h"
 #include "engine/core/Statics.h"
 
 namespace fs = std::filesystem;
@@ -132,6 +133,26 @@ TEST_F(PrefsTest, EachTypeRoundTripsInMemoryAndAcrossRestart) {
     Restart();
     check("after restart");
     EXPECT_TRUE(warnings_.empty());
+}
+
+// A value written again and again (a counter once a second) reuses SQLite's working memory:
+// after the first writes no block comes from the heap, and every write still reaches the file.
+TEST_F(PrefsTest, ASteadyWriteTakesNoMemoryFromTheHeapAndReachesTheFile) {
+    const std::string counter = "online_seconds_counter", label = "last_seen_label_text";
+    auto write = [&](int i) {
+        Prefs::SetInt(counter, i);
+        Prefs::SetString(label, "seen " + std::to_string(i));
+        Prefs::SetFloat("ratio", static_cast<float>(i) / 4);
+    };
+    ASSERT_TRUE(engine::SqliteMemory::installed());
+    for (int i = 0; i < 5; ++i) write(i);
+    size_t before = engine::SqliteMemory::blocksFromHeap();
+    for (int i = 5; i < 200; ++i) write(i);
+    EXPECT_EQ(engine::SqliteMemory::blocksFromHeap(), before);
+    Restart();
+    EXPECT_EQ(Prefs::GetInt(counter), 199);
+    EXPECT_EQ(Prefs::GetString(label), "seen 199");
+    EXPECT_EQ(Prefs::GetFloat("ratio"), 199.0f / 4);
 }
 
 TEST_F(PrefsTest, OverwriteKeepsOnlyTheLastValueAndType) {
