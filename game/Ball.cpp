@@ -126,15 +126,32 @@ std::span<Ball* const> Ball::Query(engine::Vector2 at, int depth, const SearchCo
 }
 
 void Ball::Walk(std::span<Ball* const> found, std::vector<Ball*>& group, int depth, const SearchContext& search) {
+    // Depth first, as a recursion would go, on a kept stack: a one-colour board chains every
+    // ball into one path, and a call per ball would run that deep.
+    struct Level {
+        std::span<Ball* const> list;
+        size_t next;
+    };
+    static std::vector<Level> stack;
     const BallNeighbours& table = BallNeighbours::Instance();
-    for (Ball* other : found) {
+    stack.clear();
+    stack.push_back({found, 0});
+    while (!stack.empty()) {
+        Level& level = stack.back();
+        if (level.next == level.list.size()) {
+            stack.pop_back();
+            continue;
+        }
+        Ball* other = level.list[level.next++];
         if (other->ballType != ballType || other->searchStamp_ == search.stamp) continue;
         other->searchStamp_ = search.stamp;
         group.push_back(other);
         std::span<Ball* const> next;
         engine::Vector2 around;
-        if (!table.Find(*other, next, around)) next = Query(other->SearchPoint(), depth, search);
-        Walk(next, group, depth + 1, search);
+        // The list found around the ball at stack level k uses query scratch k + depth.
+        if (!table.Find(*other, next, around))
+            next = Query(other->SearchPoint(), depth + static_cast<int>(stack.size()) - 1, search);
+        stack.push_back({next, 0});
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Statics.h"
+#include "engine/core/Time.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/Ball.h"
@@ -31,13 +32,18 @@ Ball* BallNeighbours::BallOf(engine::physics::CircleCollider2D* collider) const 
 
 void BallNeighbours::Refresh(engine::physics::PhysicsWorld& physics, float radius) {
     std::uint64_t revision = physics.QueryRevision();
+    // A ball's search point holds for its frame, so within a frame the points need no check.
+    int frame = engine::Time::frameCount();
     if (build_ != 0 && physics_ == &physics && physicsRevision_ == revision && builtBallsVersion_ == ballsVersion_ &&
-        radius_ == radius && PointsUnchanged())
+        radius_ == radius && (checkedFrame_ == frame || PointsUnchanged())) {
+        checkedFrame_ = frame;
         return;
+    }
     physics_ = &physics;
     physicsRevision_ = revision;
     builtBallsVersion_ = ballsVersion_;
     radius_ = radius;
+    checkedFrame_ = frame;
     ++build_;
 
     nodes_.clear();

@@ -44,6 +44,7 @@ private:
     std::uint64_t physicsRevision_ = 0;
     std::uint64_t builtBallsVersion_ = 0;
     float radius_ = -1;
+    int checkedFrame_ = -1;  // the frame the points were last found unchanged in
 
     std::vector<Ball*> nodes_;  // the table's balls; nodes_[i]'s neighbours are
     std::vector<engine::Vector2> points_;
