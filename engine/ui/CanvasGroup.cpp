@@ -6,24 +6,27 @@
 namespace engine::ui {
 
 namespace {
-// Walks the groups from `go` up, calling `visit` on each enabled one until it answers false
-// or a group ignores its parents.
+// One group's turn in a walk from an object up: disabled groups count for nothing; the walk
+// ends when `visit` answers false or the group ignores its parents.
+template <typename Fn>
+bool Step(const CanvasGroup& g, Fn& visit) {
+    if (!g.enabled()) return true;
+    return visit(g) && !g.ignoreParentGroups();
+}
+
+// Walks the groups from `go` up, calling `visit` on each enabled one.
 template <typename Fn>
 void ForGroups(const GameObject* go, Fn&& visit) {
     for (; go; go = go->parent())
-        for (auto* g : go->GetComponents<CanvasGroup>()) {
-            if (!g->enabled()) continue;
-            if (!visit(*g) || g->ignoreParentGroups()) return;
-        }
+        for (auto* g : go->GetComponents<CanvasGroup>())
+            if (!Step(*g, visit)) return;
 }
 
 // ForGroups over groups already found.
 template <typename Fn>
 void ForKeptGroups(const std::vector<CanvasGroup*>& groups, Fn&& visit) {
-    for (auto* g : groups) {
-        if (!g->enabled()) continue;
-        if (!visit(*g) || g->ignoreParentGroups()) return;
-    }
+    for (auto* g : groups)
+        if (!Step(*g, visit)) return;
 }
 }  // namespace
 
