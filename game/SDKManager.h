@@ -111,8 +111,7 @@ public:
     bool IsIDLanguage() const;
     static std::string GetCurrencyString(double amount);
     bool SceneEntrance(SceneType type) const;
-    // The extension switches of the login record; false without a login and for pages that
-    // have no switch of their own.
+    // The extensions' gate (QzSDKExtends::SceneEntrance).
     bool ExtendsSceneEntrance(ExtendsSceneType type) const;
     // Moves the account to the switch country and logs in again once the server agrees.
     void ChangeCountryCode();

@@ -1,6 +1,7 @@
 #include "sdk/Features.h"
 
 #include "sdk/core/features/FeatureRegistry.h"
+#include "sdk/extends/framework/FrameworkFeature.h"
 #include "sdk/extends/invites/OldInvitedFeature.h"
 #include "sdk/extends/malls/MallsFeature.h"
 #include "sdk/extends/tasks/NoviceTaskFeature.h"
@@ -20,6 +21,7 @@ namespace Zorvik::Marlo::QzSDK {
 
 // One line a feature.
 void RegisterFeatures() {
+    FeatureRegistry::Register(QzSDKExtends::FrameworkFeature::Describe());
     FeatureRegistry::Register(ClaimsFeature::Describe());
     FeatureRegistry::Register(QzSDKExtends::NoviceTaskFeature::Describe());
     FeatureRegistry::Register(QzSDKExtends::MallsFeature::Describe());
