@@ -9,6 +9,7 @@
 #include "server/DefaultConfigs.h"
 #include "server/MoneyUnits.h"
 #include "server/Protocol.h"
+#include "server/RouteModules.h"
 
 namespace reward_server {
 
@@ -216,6 +217,8 @@ bool AdminSetting::Validate(const nlohmann::json& setting, std::string& error) {
             if (!ValidateAdRebate(value, error)) return false;
         } else if (key == "withdraw") {
             if (!ValidateWithdraw(value, error)) return false;
+        } else if (key == "bonusPool") {
+            if (!ValidateBonusPoolSetting(value, error)) return false;
         } else if (key == "gameScenes") {
             if (!ValidateGameScenes(value, error)) return false;
         } else if (key == "faults") {

@@ -13,6 +13,7 @@ void RegisterAllRoutes(RouteTable& routes) {
     RegisterAdRebateRoutes(routes);
     RegisterWithdrawRoutes(routes);
     RegisterCardRoutes(routes);
+    RegisterBonusPoolRoutes(routes);
 }
 
 }  // namespace reward_server
