@@ -4,6 +4,7 @@
 #include "sdk/extends/framework/FrameworkFeature.h"
 #include "sdk/extends/invites/OldInvitedFeature.h"
 #include "sdk/extends/malls/MallsFeature.h"
+#include "sdk/extends/notices/NoticesFeature.h"
 #include "sdk/extends/tasks/NoviceTaskFeature.h"
 #include "sdk/rewards/ads/AdsFeature.h"
 #include "sdk/rewards/boxes/BoxesFeature.h"
@@ -26,6 +27,7 @@ void RegisterFeatures() {
     FeatureRegistry::Register(QzSDKExtends::NoviceTaskFeature::Describe());
     FeatureRegistry::Register(QzSDKExtends::MallsFeature::Describe());
     FeatureRegistry::Register(QzSDKExtends::OldInvitedFeature::Describe());
+    FeatureRegistry::Register(QzSDKExtends::NoticesFeature::Describe());
     FeatureRegistry::Register(AdsFeature::Describe());
     FeatureRegistry::Register(RatingFeature::Describe());
     FeatureRegistry::Register(WithdrawFeature::Describe());
