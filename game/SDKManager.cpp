@@ -33,6 +33,7 @@
 #include "sdk/core/diagnostics/reports/SDKReport.h"
 #include "sdk/core/diagnostics/reports/TrackModel.h"
 #include "sdk/extends/framework/QzSDKExtends.h"
+#include "sdk/extends/score/UserScoreInfo.h"
 #include "sdk/rewards/ads/AdsFeature.h"
 #include "sdk/rewards/claims/RateGuideModel.h"
 #include "sdk/rewards/coins/ScoreHooks.h"
@@ -105,11 +106,11 @@ SDKManager::SDKManager() {
 void SDKManager::HookBalanceUpdates() {
     // The cash balance and bonus come with each advert rebate; the coin accounts with every
     // read of the ledger. One handler each, however often the game logs in.
-    QzSDK::ScoreHooks hooks = QzSDK::ScoreHooks::Get();
-    hooks.updateScore = [](double coinAmount, double bonusAmount) {
+    auto& score = Zorvik::Marlo::QzSDKExtends::UserScoreInfo::scoreListener();
+    if (scoreListenerId_ != 0) score.RemoveListener(scoreListenerId_);
+    scoreListenerId_ = score.AddListener([](double coinAmount, double bonusAmount) {
         SDKManager::Instance().DiamondUpdate(coinAmount, bonusAmount);
-    };
-    QzSDK::ScoreHooks::Set(std::move(hooks));
+    });
     auto& coins = QzSDK::ScoreInfoSys::scoreSyncListener();
     if (currencyListenerId_ != 0) coins.RemoveListener(currencyListenerId_);
     currencyListenerId_ = coins.AddListener([](const std::string& sysCode, double amount) {
@@ -414,10 +415,8 @@ void SDKManager::OpenSlot() { CallFeature("OpenSlot", "the new lucky wheel"); }
 void SDKManager::OpenNewcomer() { CallFeature("OpenNewcomer", "the newcomer welfare"); }
 
 void SDKManager::AddNewcomer() {
-    // The shared score state counts the newcomer programme's passed levels, when it is there.
-    constexpr int32_t kGameLevelTask = 0;
-    if (const auto& add = QzSDK::ScoreHooks::Get().addNewcomerWelfareData) add(kGameLevelTask, 1);
-    else NotInThisBuild("the newcomer welfare count");
+    using Score = Zorvik::Marlo::QzSDKExtends::UserScoreInfo;
+    Score::AddNewcomerWelfareData(Score::NewcomerWelfareTaskType::game_level, 1);
 }
 
 void SDKManager::OpenNoviceTask() { CallFeature("OpenNoviceTask", "the novice task"); }

@@ -202,6 +202,7 @@ private:
     void HookBalanceUpdates();
 
     int currencyListenerId_ = 0;
+    int scoreListenerId_ = 0;
 };
 
 // Told of the reward pages the gateway opens: logs when one opens.

@@ -4,6 +4,7 @@
 #include "sdk/extends/framework/FrameworkFeature.h"
 #include "sdk/extends/invites/OldInvitedFeature.h"
 #include "sdk/extends/malls/MallsFeature.h"
+#include "sdk/extends/score/ScoreFeature.h"
 #include "sdk/extends/tasks/NoviceTaskFeature.h"
 #include "sdk/rewards/ads/AdsFeature.h"
 #include "sdk/rewards/boxes/BoxesFeature.h"
@@ -22,6 +23,7 @@ namespace Zorvik::Marlo::QzSDK {
 // One line a feature.
 void RegisterFeatures() {
     FeatureRegistry::Register(QzSDKExtends::FrameworkFeature::Describe());
+    FeatureRegistry::Register(QzSDKExtends::ScoreFeature::Describe());
     FeatureRegistry::Register(ClaimsFeature::Describe());
     FeatureRegistry::Register(QzSDKExtends::NoviceTaskFeature::Describe());
     FeatureRegistry::Register(QzSDKExtends::MallsFeature::Describe());

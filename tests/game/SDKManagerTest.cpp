@@ -22,6 +22,7 @@
 #include "sdk/core/pages/QzAdLoadView.h"
 #include "sdk/core/pages/SDKResConfig.h"
 #include "sdk/platform/NativeProtocol.h"
+#include "sdk/extends/score/UserScoreInfo.h"
 #include "sdk/rewards/coins/ScoreHooks.h"
 #include "sdk/rewards/boxes/PopupBoxModel.h"
 #include "sdk/rewards/coins/ScoreInfoSys.h"
@@ -524,13 +525,19 @@ TEST_F(SDKManagerGatewayTest, FeatureCallsKeepTheirGates) {
     for (const auto& line : log.lines) guides += line.find("daily-task guide") != std::string::npos;
     EXPECT_EQ(guides, 1);
 
-    // The newcomer programme's level count goes to the shared score state when it is there.
+    // The newcomer programme's level count goes to the shared score state (while the
+    // programme runs), with no word of a missing feature.
+    using Score = Zorvik::Marlo::QzSDKExtends::UserScoreInfo;
     std::vector<std::pair<int, int>> counted;
-    Qz::ScoreHooks hooks;
-    hooks.addNewcomerWelfareData = [&](int32_t type, int32_t count) { counted.push_back({type, count}); };
-    Qz::ScoreHooks::Set(hooks);
+    Score::Steps steps;
+    steps.newcomerRunning = [] { return true; };
+    steps.newcomerDataListener = [&](int32_t type, int32_t count) { counted.push_back({type, count}); };
+    Score::SetSteps(steps);
+    log.lines.clear();
     sdk().AddNewcomer();
     EXPECT_EQ(counted, (std::vector<std::pair<int, int>>{{0, 1}}));
+    EXPECT_EQ(Score::NewcomerWelfareGame_level(), 1);
+    EXPECT_FALSE(log.Contains("not available"));
 
     // Achievements without a reward server answer as a failed read: step 0, and the claim
     // simply goes on.
