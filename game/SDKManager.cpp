@@ -71,6 +71,12 @@ void CallFeature(const char* operation, const char* feature) {
     QzSDK::FeatureRegistry::Call<void()>(operation, feature);
 }
 
+// An opener that hands the feature the gateway's page listener.
+void CallOpener(const char* operation, const char* feature, const char* viewName) {
+    std::shared_ptr<QzSDK::SDKViewLifeListener> listener = std::make_shared<GuideViewListener>(viewName);
+    QzSDK::FeatureRegistry::Call<SDKManager::ListenerOperation>(operation, feature, std::move(listener));
+}
+
 // The coin system of currency-table entry `index`; empty when there is no such entry.
 std::string SysCodeAt(int index) {
     const QzSDK::SDKConfig* config = QzSDK::SDKConfig::Instance();
@@ -411,15 +417,15 @@ void SDKManager::OpenSignInView() {
     if (SceneEntrance(SceneType::SignIn)) CallFeature("OpenSignInView", "sign-in");
 }
 
-void SDKManager::OpenSlot() { CallFeature("OpenSlot", "the new lucky wheel"); }
-void SDKManager::OpenNewcomer() { CallFeature("OpenNewcomer", "the newcomer welfare"); }
+void SDKManager::OpenSlot() { CallOpener("OpenSlot", "the new lucky wheel", kNewLuckyWheelView); }
+void SDKManager::OpenNewcomer() { CallOpener("OpenNewcomer", "the newcomer welfare", kNewcomerWelfareView); }
 
 void SDKManager::AddNewcomer() {
     using Score = Zorvik::Marlo::QzSDKExtends::UserScoreInfo;
     Score::AddNewcomerWelfareData(Score::NewcomerWelfareTaskType::game_level, 1);
 }
 
-void SDKManager::OpenNoviceTask() { CallFeature("OpenNoviceTask", "the novice task"); }
+void SDKManager::OpenNoviceTask() { CallOpener("OpenNoviceTask", "the novice task", kNoviceTaskView); }
 
 void SDKManager::OpenBonusPool() {
     engine::Log::Info("[SDKExtendsReport] event {} values {{}}", kBonusPoolEntranceClick);

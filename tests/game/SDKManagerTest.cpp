@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "game/PanelGame.h"
 #include "game/PanelGameEntrance.h"
 #include "game/PlayerData.h"
+#include "sdk/core/features/FeatureRegistry.h"
 #include "sdk/core/startup/DoubleExtensions.h"
 #include "sdk/core/startup/FrameConst.h"
 #include "sdk/core/pages/QzAdLoadView.h"
@@ -547,6 +550,33 @@ TEST_F(SDKManagerGatewayTest, FeatureCallsKeepTheirGates) {
     EXPECT_TRUE(StepUntil([&] { return step >= 0 && claimed > 0; }));
     EXPECT_EQ(step, 0);
     EXPECT_EQ(claimed, 1);
+}
+
+// The openers hand the feature that answers them the gateway's guide listener of their page.
+TEST_F(SDKManagerGatewayTest, TheOpenersHandTheirFeatureTheGuideListener) {
+    std::map<std::string, std::shared_ptr<Qz::SDKViewLifeListener>> received;
+    Qz::Feature standIn;
+    standIn.name = "stand-in openers";
+    for (const char* op : {"OpenNoviceTask", "OpenNewcomer", "OpenSlot"})
+        standIn.Operation<SDKManager::ListenerOperation>(
+            op, [&received, op](std::shared_ptr<Qz::SDKViewLifeListener> l) { received[op] = std::move(l); });
+    sdk();  // the build's features first
+    Qz::FeatureRegistry::Register(std::move(standIn));
+    struct Case {
+        const char* op;
+        void (SDKManager::*open)();
+        const char* viewName;
+    };
+    engine::test::LogCapture log;
+    for (const Case& c : {Case{"OpenNoviceTask", &SDKManager::OpenNoviceTask, SDKManager::kNoviceTaskView},
+                          Case{"OpenNewcomer", &SDKManager::OpenNewcomer, SDKManager::kNewcomerWelfareView},
+                          Case{"OpenSlot", &SDKManager::OpenSlot, SDKManager::kNewLuckyWheelView}}) {
+        (sdk().*c.open)();
+        auto* listener = dynamic_cast<GuideViewListener*>(received[c.op].get());
+        ASSERT_TRUE(listener) << c.op;
+        EXPECT_EQ(listener->viewName, c.viewName) << c.op;
+    }
+    EXPECT_FALSE(log.Contains("not available"));
 }
 
 TEST_F(SDKManagerGatewayTest, AFailedNoviceTaskPageLeadsToThePopupBox) {
