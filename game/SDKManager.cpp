@@ -33,6 +33,7 @@
 #include "sdk/core/diagnostics/reports/SDKReport.h"
 #include "sdk/core/diagnostics/reports/TrackModel.h"
 #include "sdk/extends/framework/QzSDKExtends.h"
+#include "sdk/extends/score/UserScoreInfo.h"
 #include "sdk/rewards/ads/AdsFeature.h"
 #include "sdk/rewards/claims/RateGuideModel.h"
 #include "sdk/rewards/coins/ScoreHooks.h"
@@ -70,6 +71,12 @@ void CallFeature(const char* operation, const char* feature) {
     QzSDK::FeatureRegistry::Call<void()>(operation, feature);
 }
 
+// An opener that hands the feature the gateway's page listener.
+void CallOpener(const char* operation, const char* feature, const char* viewName) {
+    std::shared_ptr<QzSDK::SDKViewLifeListener> listener = std::make_shared<GuideViewListener>(viewName);
+    QzSDK::FeatureRegistry::Call<SDKManager::ListenerOperation>(operation, feature, std::move(listener));
+}
+
 // The coin system of currency-table entry `index`; empty when there is no such entry.
 std::string SysCodeAt(int index) {
     const QzSDK::SDKConfig* config = QzSDK::SDKConfig::Instance();
@@ -105,11 +112,11 @@ SDKManager::SDKManager() {
 void SDKManager::HookBalanceUpdates() {
     // The cash balance and bonus come with each advert rebate; the coin accounts with every
     // read of the ledger. One handler each, however often the game logs in.
-    QzSDK::ScoreHooks hooks = QzSDK::ScoreHooks::Get();
-    hooks.updateScore = [](double coinAmount, double bonusAmount) {
+    auto& score = Zorvik::Marlo::QzSDKExtends::UserScoreInfo::scoreListener();
+    if (scoreListenerId_ != 0) score.RemoveListener(scoreListenerId_);
+    scoreListenerId_ = score.AddListener([](double coinAmount, double bonusAmount) {
         SDKManager::Instance().DiamondUpdate(coinAmount, bonusAmount);
-    };
-    QzSDK::ScoreHooks::Set(std::move(hooks));
+    });
     auto& coins = QzSDK::ScoreInfoSys::scoreSyncListener();
     if (currencyListenerId_ != 0) coins.RemoveListener(currencyListenerId_);
     currencyListenerId_ = coins.AddListener([](const std::string& sysCode, double amount) {
@@ -410,17 +417,15 @@ void SDKManager::OpenSignInView() {
     if (SceneEntrance(SceneType::SignIn)) CallFeature("OpenSignInView", "sign-in");
 }
 
-void SDKManager::OpenSlot() { CallFeature("OpenSlot", "the new lucky wheel"); }
-void SDKManager::OpenNewcomer() { CallFeature("OpenNewcomer", "the newcomer welfare"); }
+void SDKManager::OpenSlot() { CallOpener("OpenSlot", "the new lucky wheel", kNewLuckyWheelView); }
+void SDKManager::OpenNewcomer() { CallOpener("OpenNewcomer", "the newcomer welfare", kNewcomerWelfareView); }
 
 void SDKManager::AddNewcomer() {
-    // The shared score state counts the newcomer programme's passed levels, when it is there.
-    constexpr int32_t kGameLevelTask = 0;
-    if (const auto& add = QzSDK::ScoreHooks::Get().addNewcomerWelfareData) add(kGameLevelTask, 1);
-    else NotInThisBuild("the newcomer welfare count");
+    using Score = Zorvik::Marlo::QzSDKExtends::UserScoreInfo;
+    Score::AddNewcomerWelfareData(Score::NewcomerWelfareTaskType::game_level, 1);
 }
 
-void SDKManager::OpenNoviceTask() { CallFeature("OpenNoviceTask", "the novice task"); }
+void SDKManager::OpenNoviceTask() { CallOpener("OpenNoviceTask", "the novice task", kNoviceTaskView); }
 
 void SDKManager::OpenBonusPool() {
     engine::Log::Info("[SDKExtendsReport] event {} values {{}}", kBonusPoolEntranceClick);

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,10 @@ public:
 
     // Withdraw's index of the points mall (never looked up in the currency table).
     static constexpr int kPointsMallIndex = 2;
+
+    // The signature of the openers that hand the feature the gateway's page listener
+    // (OpenSlot, OpenNewcomer, OpenNoviceTask).
+    using ListenerOperation = void(std::shared_ptr<Zorvik::Marlo::QzSDK::SDKViewLifeListener>);
 
     static SDKManager& Instance();
 
@@ -202,6 +207,7 @@ private:
     void HookBalanceUpdates();
 
     int currencyListenerId_ = 0;
+    int scoreListenerId_ = 0;
 };
 
 // Told of the reward pages the gateway opens: logs when one opens.

@@ -5,6 +5,7 @@
 #include "sdk/extends/invites/OldInvitedFeature.h"
 #include "sdk/extends/malls/MallsFeature.h"
 #include "sdk/extends/notices/NoticesFeature.h"
+#include "sdk/extends/score/ScoreFeature.h"
 #include "sdk/extends/tasks/NoviceTaskFeature.h"
 #include "sdk/rewards/ads/AdsFeature.h"
 #include "sdk/rewards/boxes/BoxesFeature.h"
@@ -23,6 +24,7 @@ namespace Zorvik::Marlo::QzSDK {
 // One line a feature.
 void RegisterFeatures() {
     FeatureRegistry::Register(QzSDKExtends::FrameworkFeature::Describe());
+    FeatureRegistry::Register(QzSDKExtends::ScoreFeature::Describe());
     FeatureRegistry::Register(ClaimsFeature::Describe());
     FeatureRegistry::Register(QzSDKExtends::NoviceTaskFeature::Describe());
     FeatureRegistry::Register(QzSDKExtends::MallsFeature::Describe());

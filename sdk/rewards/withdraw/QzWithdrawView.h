@@ -5,7 +5,7 @@
 
 #include "engine/core/Object.h"
 #include "protocol/Routes.h"
-#include "sdk/rewards/withdraw/QzWithdrawPage.h"
+#include "sdk/rewards/withdraw/CashOutPage.h"
 
 namespace engine {
 class GameObject;
@@ -26,7 +26,7 @@ namespace Zorvik::Marlo::QzSDK {
 // this page, where the player types the address that receives the payment. The address is
 // bound once on the account server, then the withdrawal is sent; the page closes when the
 // outcome is known.
-class QzWithdrawView : public QzWithdrawPage {
+class QzWithdrawView : public CashOutPage {
 public:
     static constexpr const char* kTemplatePath = "QzSDK/UI/Withdraw";
     // The whole trimmed text must match.
