@@ -5,6 +5,7 @@
 #include "sdk/extends/invites/OldInvitedFeature.h"
 #include "sdk/extends/malls/MallsFeature.h"
 #include "sdk/extends/notices/NoticesFeature.h"
+#include "sdk/extends/pools/PoolsFeature.h"
 #include "sdk/extends/score/ScoreFeature.h"
 #include "sdk/extends/tasks/NoviceTaskFeature.h"
 #include "sdk/rewards/ads/AdsFeature.h"
@@ -30,6 +31,7 @@ void RegisterFeatures() {
     FeatureRegistry::Register(QzSDKExtends::MallsFeature::Describe());
     FeatureRegistry::Register(QzSDKExtends::OldInvitedFeature::Describe());
     FeatureRegistry::Register(QzSDKExtends::NoticesFeature::Describe());
+    FeatureRegistry::Register(QzSDKExtends::PoolsFeature::Describe());
     FeatureRegistry::Register(AdsFeature::Describe());
     FeatureRegistry::Register(RatingFeature::Describe());
     FeatureRegistry::Register(WithdrawFeature::Describe());

@@ -5,7 +5,6 @@
 
 namespace Zorvik::Marlo::QzSDKExtends {
 
-using QzSDK::QzInvitationAdWithdrawRecord;
 using QzSDK::QzWithdrawType;
 using QzSDK::QzWithdrawUtils;
 

@@ -48,7 +48,7 @@ public:
     // "#RRGGBB" as a colour; transparent black for any other text.
     static engine::Color String2Color(const std::string& html);
 
-    std::optional<QzSDK::QzInvitationAdWithdrawRecord> _withdrawRecord;
+    std::optional<QzInvitationAdWithdrawRecord> _withdrawRecord;
     engine::Ref<engine::ui::Button> close;
     engine::TemplateBuilder RecordItem;
     engine::Ref<engine::GameObject> RecordItemContent;
