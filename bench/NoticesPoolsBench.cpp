@@ -88,7 +88,8 @@ private:
     bool ok_ = false;
 };
 
-void MainScreenMarquee(benchmark::State& state, bool running) {
+// interval: the strip restarted with it (0: left as the configuration started it).
+void MainScreenMarquee(benchmark::State& state, bool running, int32_t interval) {
     MainScreen app;
     if (!app.ok()) {
         state.SkipWithError("the main screen's marquee did not start");
@@ -96,7 +97,7 @@ void MainScreenMarquee(benchmark::State& state, bool running) {
     }
     Extends::QzNoticeTips* strip = app.strip();
     if (running) {
-        strip->Init(strip->content, 5);
+        if (interval > 0) strip->Init(strip->content, interval);
     } else {
         strip->gameObject()->SetActive(false);
     }
@@ -129,7 +130,10 @@ void MainScreenMarquee(benchmark::State& state, bool running) {
         last = x;
         state.ResumeTiming();
     }
-    if (running && (moved < frames - passes || passes == 0)) state.SkipWithError("the text did not keep moving");
+    // The text moves 5/6 of a pixel a frame, on whole pixels: most frames move it.
+    if (running && interval > 0 && (moved * 3 < frames * 2 || passes == 0))
+        state.SkipWithError("the text did not keep moving");
+    if (running && interval == 0 && (passes == 0 || moved == 0)) state.SkipWithError("no pass ran");
     int64_t others = frames - passes;
     state.counters["passes"] = static_cast<double>(passes);
     state.counters["allocs_first_5s"] = static_cast<double>(firstPass.allocations);
@@ -139,11 +143,15 @@ void MainScreenMarquee(benchmark::State& state, bool running) {
         passes > 0 ? static_cast<double>(starts.allocations) / static_cast<double>(passes) : 0;
     state.SetLabel(running ? "strip mid-pass, 540x960" : "strip switched off, 540x960");
 }
-void BM_MainScreenMarquee_Running(benchmark::State& state) { MainScreenMarquee(state, true); }
-void BM_MainScreenMarquee_Off(benchmark::State& state) { MainScreenMarquee(state, false); }
-// 1200 frames: 20 s, four passes.
-BENCHMARK(BM_MainScreenMarquee_Running)->Iterations(1200)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_MainScreenMarquee_Off)->Iterations(1200)->Unit(benchmark::kMicrosecond);
+void BM_MainScreenMarquee_Running(benchmark::State& state) { MainScreenMarquee(state, true, 5); }
+void BM_MainScreenMarquee_Off(benchmark::State& state) { MainScreenMarquee(state, false, 0); }
+// The configuration's own 30 s: a pass, then the strip at rest until the next.
+void BM_MainScreenMarquee_Every30s(benchmark::State& state) { MainScreenMarquee(state, true, 0); }
+// 3600 frames: a minute (twelve passes every 5 s, two every 30 s). The app's own online-time
+// report every 30 s allocates in all three.
+BENCHMARK(BM_MainScreenMarquee_Running)->Iterations(3600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MainScreenMarquee_Off)->Iterations(3600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MainScreenMarquee_Every30s)->Iterations(3600)->Unit(benchmark::kMicrosecond);
 
 Extends::QzInvitationAdWithdrawRecord Rows(int n) {
     Extends::QzInvitationAdWithdrawRecord record;

@@ -1,11 +1,15 @@
 #include "sdk/extends/notices/QzNoticeTips.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Statics.h"
 #include "engine/render/SpriteFactory.h"
 #include "engine/tween/DOTween.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiNode.h"
@@ -22,7 +26,7 @@ engine::Ref<QzNoticeTips>& Current() {
 
 engine::StaticReset resetCurrent([] { Current().reset(); });
 
-const engine::Color kStripColor(0.0f, 0.0f, 0.0f, 0.45f);
+constexpr engine::Color kStripColor(0.0f, 0.0f, 0.0f, 0.45f);
 
 }  // namespace
 
@@ -36,7 +40,22 @@ QzNoticeTips* QzNoticeTips::Instance() { return Current().get(); }
 void QzNoticeTips::Awake() { Current() = this; }
 
 void QzNoticeTips::Start() {
-    if (bg && !running()) bg->SetActive(false);
+    if (!running()) ShowBackground(false);
+}
+
+bool QzNoticeTips::backgroundShown() const {
+    auto* image = bg ? bg->GetComponent<engine::ui::Image>() : nullptr;
+    return image && bg->activeInHierarchy() && image->color().a > 0;
+}
+
+void QzNoticeTips::ShowBackground(bool shown) {
+    // By alpha: switching the object would rebuild the screen's canvas (and allocate) at every
+    // pass.
+    if (auto* image = bg ? bg->GetComponent<engine::ui::Image>() : nullptr) {
+        engine::Color c = image->color();
+        c.a = shown ? kStripColor.a : 0;
+        image->SetColor(c);
+    }
 }
 
 void QzNoticeTips::OnEnable() {
@@ -77,16 +96,30 @@ engine::Task QzNoticeTips::ShowAsLoop(int32_t seconds) {
 
 void QzNoticeTips::StartPass() {
     if (!text) return;
-    if (bg) bg->SetActive(true);
+    ShowBackground(true);
     engine::Transform* moving = text->transform();
     // The last pass's movement ends here, whether it had arrived or not.
     engine::tween::DOKill(moving);
-    moving->SetLocalPosition(formPos);
-    engine::Ref<engine::GameObject> background = bg;
+    // The text's left edge on whole screen pixels: it then keeps one size in pixels all the
+    // way (also across the screen's edges), so the renderer keeps one copy of it instead of
+    // making new ones as it moves.
+    engine::ui::Canvas* canvas = text->canvas();
+    float pixels = canvas ? canvas->rootCanvas()->scaleFactor() : 1;
+    float half = text->gameObject()->rectTransform()->sizeDelta().x / 2;
+    auto snap = [pixels, half](engine::Vector3 p) {
+        if (pixels > 0) p.x = std::round((p.x - half) * pixels) / pixels + half;
+        return p;
+    };
+    moving->SetLocalPosition(snap(formPos));
+    engine::Ref<QzNoticeTips> self(this);
+    engine::Ref<engine::Transform> snapped(moving);
     engine::tween::DOLocalMove(moving, toPos, (toPos - formPos).magnitude() / kSpeed)
         .SetEase(engine::tween::Ease::Linear)
-        .OnComplete([background] {
-            if (background) background->SetActive(false);
+        .OnUpdate([snapped, snap] {
+            if (snapped) snapped->SetLocalPosition(snap(snapped->localPosition()));
+        })
+        .OnComplete([self] {
+            if (self) self->ShowBackground(false);
         });
 }
 

@@ -53,8 +53,9 @@ public:
     void Init(const std::string& content, int32_t interval);
     // The passes, one every `interval` seconds.
     engine::Task ShowAsLoop(int32_t interval);
-    // Whether passes are running.
+    // Whether passes are running, and whether the background shows.
     bool running() const;
+    bool backgroundShown() const;
 
     // A strip (text, background, clipping) as a child of `parent`, its centre at `position`
     // from the parent's top centre.
@@ -68,6 +69,7 @@ protected:
 
 private:
     void StartPass();
+    void ShowBackground(bool shown);
     void StopPasses();
 
     engine::Coroutine loop_;

@@ -29,7 +29,7 @@ protected:
     }
 
     float X() const { return strip->text->transform()->localPosition().x; }
-    bool Background() const { return strip->bg->activeSelf(); }
+    bool Background() const { return strip->backgroundShown(); }
     float Width() const { return strip->text->preferredWidth(); }
 
     engine::GameObject* screen = nullptr;
@@ -98,7 +98,7 @@ TEST_F(NoticeTipsTest, ALongIntervalLetsThePassEndAndHidesTheBackground) {
     strip->Init("Welcome to Ball Pop!", 30);
     float seconds = QzNoticeTips::PassFor(Width()).seconds;
     StepSeconds(seconds + 0.1);
-    EXPECT_NEAR(X(), -(Width() / 2 + 320), 0.5f);
+    EXPECT_NEAR(X(), -(Width() / 2 + 320), 2);
     EXPECT_FALSE(Background());
     StepSeconds(30 - seconds - 0.1);
     EXPECT_TRUE(Background());
