@@ -147,7 +147,9 @@ protected:
     }
     // The next run: the same data folder, the run's flags gone.
     void NextRun() {
+        engine::Prefs::Save();
         engine::ResetStatics();
+        engine::Application::SetPersistentDataPath(dataDir.path());
         SetAdId("ad-1");
         LogIn(0, {"coin_wall"});
         RegisterHome();
