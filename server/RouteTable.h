@@ -24,8 +24,12 @@ struct Route {
     std::function<Reply(RequestContext&)> handler;
 };
 
-// The server's routes by method and exact path. Feature modules add theirs before the server
-// starts (see RouteModules.h).
+// A member of the per-account admin setting that a route module reads: checked when a setting
+// is stored, so the module's readers can trust its shape. False, with a reason, refuses it.
+using SettingCheck = std::function<bool(const nlohmann::json& value, std::string& error)>;
+
+// The server's routes by method and exact path, and the admin setting's members the modules
+// own. Feature modules add theirs before the server starts (see RouteModules.h).
 class RouteTable {
 public:
     // False when the method and path are taken or the route has no handler.
@@ -34,8 +38,14 @@ public:
     bool HasPath(const std::string& path) const;
     std::vector<const Route*> All() const;
 
+    // False when the name is taken or the check is empty.
+    bool AddSettingMember(std::string name, SettingCheck check);
+    // The check of a module's member, or nullptr when no module owns that name.
+    const SettingCheck* FindSettingMember(const std::string& name) const;
+
 private:
     std::map<std::pair<std::string, std::string>, Route> routes_;
+    std::map<std::string, SettingCheck, std::less<>> settingMembers_;
 };
 
 }  // namespace reward_server

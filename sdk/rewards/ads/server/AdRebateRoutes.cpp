@@ -98,9 +98,43 @@ Reply Rebate(RequestContext& ctx, bool post) {
     return Reply::Ok(data);
 }
 
+constexpr int64_t kMaxRebateSetting = 1'000'000'000;
+
+// The admin setting's "adRebate": whole coins and whole cents from 0 to 10^9, and whether they
+// travel as texts.
+bool ValidateAdRebate(const nlohmann::json& value, std::string& error) {
+    if (!value.is_object()) {
+        error = "adRebate is not an object";
+        return false;
+    }
+    for (const auto& [name, member] : value.items()) {
+        bool good = false;
+        if (name == "addCoin" || name == "addBonus") {
+            // 10^9 coins, or 10^9 in cash counted in cents.
+            bool coin = name == "addCoin";
+            good = member.is_number() &&
+                   MoneyUnits::Parse(member, coin ? MoneyUnits::kCoinDecimals : MoneyUnits::kCashDecimals, true,
+                                     coin ? kMaxRebateSetting : kMaxRebateSetting * 100)
+                       .has_value();
+        }
+        else if (name == "asText")
+            good = member.is_boolean();
+        else {
+            error = "adRebate has unknown member '" + name + "'";
+            return false;
+        }
+        if (!good) {
+            error = "adRebate has a bad '" + name + "'";
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 void RegisterAdRebateRoutes(RouteTable& routes) {
+    routes.AddSettingMember("adRebate", ValidateAdRebate);
     routes.Add({.path = protocol::kAdRebatePath, .signedHeader = true,
                 .handler = [](RequestContext& ctx) { return Rebate(ctx, true); }});
     routes.Add({.method = "GET", .path = protocol::kAdRebatePath, .signedHeader = true,

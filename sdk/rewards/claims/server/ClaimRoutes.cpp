@@ -174,6 +174,11 @@ Reply RewardDouble(RequestContext& ctx) {
 }  // namespace
 
 void RegisterClaimRoutes(RouteTable& routes) {
+    routes.AddSettingMember("achievement", [](const nlohmann::json& value, std::string& error) {
+        if (value.is_object()) return true;
+        error = "achievement is not an object";
+        return false;
+    });
     routes.Add({.path = protocol::kAchievementDataPath, .handler = AchievementData});
     routes.Add({.path = protocol::kAchievementReachPath, .handler = AchievementReach});
     routes.Add({.path = protocol::kRewardDoublePath, .handler = RewardDouble});

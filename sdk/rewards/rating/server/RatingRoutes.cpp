@@ -21,6 +21,11 @@ Reply RateConfig(RequestContext& ctx) {
 }  // namespace
 
 void RegisterRatingRoutes(RouteTable& routes) {
+    routes.AddSettingMember("rateConfig", [](const nlohmann::json& value, std::string& error) {
+        if (value.is_object()) return true;
+        error = "rateConfig is not an object";
+        return false;
+    });
     routes.Add({.path = protocol::kRateConfigPath, .handler = RateConfig});
 }
 

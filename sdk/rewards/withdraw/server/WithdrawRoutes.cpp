@@ -441,11 +441,73 @@ Reply EmailBind(RequestContext& ctx) {
     return ok ? Reply::Ok(nlohmann::json::object()) : DatabaseError();
 }
 
+// The admin setting's "withdraw": opening cash balances by source, the withdrawable list, the
+// bind limit, the total payout limit, the payouts' transfer status and the new-user envelope.
+bool ValidateWithdraw(const nlohmann::json& value, std::string& error) {
+    if (!value.is_object()) {
+        error = "withdraw is not an object";
+        return false;
+    }
+    auto amount = [](const nlohmann::json& v) { return v.is_number() && v.get<double>() >= 0 && v.get<double>() <= 1e9; };
+    for (const auto& [name, member] : value.items()) {
+        bool good = false;
+        if (name == "balances") {
+            good = member.is_object();
+            if (good)
+                for (const auto& [source, cash] : member.items()) good = good && amount(cash);
+        } else if (name == "list") {
+            good = member.is_array();
+        } else if (name == "bindLimit" || name == "transferStatus") {
+            good = AdminSetting::IntIn(member, 0, 1000000);
+        } else if (name == "totalLimit" || name == "newUserAmount") {
+            good = amount(member);
+        } else if (name == "records") {
+            // Seeded payout rows: {"type", "amount", "withdrawType", "ctime", "transferStatus"}.
+            good = member.is_array();
+            if (good)
+                for (const auto& row : member) {
+                    if (!row.is_object()) {
+                        good = false;
+                        break;
+                    }
+                    for (const auto& [field, v] : row.items()) {
+                        if (field == "type" || field == "withdrawType" || field == "ctime") good = good && v.is_string();
+                        else if (field == "amount") good = good && amount(v);
+                        else if (field == "transferStatus") good = good && AdminSetting::IntIn(v, 0, 100);
+                        else good = false;
+                    }
+                }
+        } else if (name == "envelope") {
+            // The new-user envelope's kind: {"rewardType": 1 cash, "video": 1 advert after}.
+            good = member.is_object();
+            if (good)
+                for (const auto& [field, v] : member.items())
+                    good = good && (field == "rewardType" || field == "video") && AdminSetting::IntIn(v, 0, 100);
+        } else if (name == "card") {
+            // The virtual card: {"code": n} refuses it, text members replace the issued card's.
+            good = member.is_object();
+            if (good)
+                for (const auto& [field, v] : member.items())
+                    good = good && (field == "code" ? AdminSetting::IntIn(v, INT32_MIN, INT32_MAX)
+                                                    : (v.is_string() && v.get_ref<const std::string&>().size() <= 64));
+        } else {
+            error = "withdraw has unknown member '" + name + "'";
+            return false;
+        }
+        if (!good) {
+            error = "withdraw has a bad '" + name + "'";
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 // ---- registration ----
 
 void RegisterWithdrawRoutes(RouteTable& routes) {
+    routes.AddSettingMember("withdraw", ValidateWithdraw);
     routes.Add({.method = "GET", .path = protocol::kWithdrawListPath, .handler = List});
     routes.Add({.path = protocol::kWithdrawApplyPath, .handler = Withdraw});
     routes.Add({.path = protocol::kPayAccountInfoPath, .handler = AccountInfo});
