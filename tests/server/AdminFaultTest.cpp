@@ -3,6 +3,8 @@
 #include <chrono>
 #include <thread>
 
+#include "protocol/Coins.h"
+#include "protocol/Rating.h"
 #include "server/AdminSetting.h"
 #include "server/Protocol.h"
 #include "server/RouteTable.h"

@@ -3,7 +3,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 
-#include "protocol/Routes.h"
+#include "protocol/Ads.h"
 #include "sdk/rewards/ads/AdRebateInfo.h"
 
 namespace Zorvik::Marlo::QzSDK {
@@ -15,7 +15,7 @@ class AdRebateModel {
 public:
     using Finish = std::function<void(const AdRebateInfo&)>;
 
-    // Protocol texts (server/PROTOCOL.md): path on the main server, body and reply keys.
+    // Protocol texts (protocol/Ads.md): path on the main server, body and reply keys.
     static constexpr const char* kRebatePath = wire::kAdRebateRoute;
     static constexpr const char* kGameCodeKey = "gameCode";
     static constexpr const char* kAddCoinKey = "addCoin";

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/core/Object.h"
-#include "protocol/Routes.h"
+#include "protocol/Withdraw.h"
 #include "sdk/rewards/withdraw/QzWithdrawPage.h"
 
 namespace engine {
@@ -43,7 +43,7 @@ public:
     static constexpr const char* kInvitationBusinessCode = "invitation";
     // The e-mail binding on the account server: path, body {"data": {"email": address}}.
     static constexpr const char* kEmailBindPath = wire::kEmailBindRoute;
-    static constexpr const char* kEmailKey = "email";
+    static constexpr const char* kEmailKey = wire::withdraw::kEmailKey;
     // Reports.
     static constexpr const char* kAccountInputEvent = "withdraw_account_input";
     static constexpr const char* kEmailBoundEvent = "withdraw_email_bound";

@@ -1,5 +1,6 @@
 // The advert rebate: what a finished rewarded advert earns. Both forms are signed claims.
 
+#include "protocol/Ads.h"
 #include "server/AdminSetting.h"
 #include "server/MoneyUnits.h"
 #include "server/Protocol.h"
@@ -11,7 +12,7 @@ namespace reward_server {
 
 namespace {
 
-// Members of this family (server/PROTOCOL.md, "Advert rebate"); its path is in protocol/.
+// Members of this family (protocol/Ads.md); its path is in protocol/Ads.h.
 constexpr const char* kGameCodeKey = "gameCode";
 constexpr const char* kAddCoinKey = "addCoin";
 constexpr const char* kCoinsKey = "coins";

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "protocol/Claims.h"
 #include "server/MoneyUnits.h"
 #include "server/Protocol.h"
 #include "server/RequestContext.h"
@@ -17,7 +18,7 @@ namespace reward_server {
 
 namespace {
 
-// Members of this family (server/PROTOCOL.md, "Reward claims"); its paths are in protocol/.
+// Members of this family (protocol/Claims.md); its paths are in protocol/Claims.h.
 constexpr const char* kGameCodeKey = "gameCode";
 constexpr const char* kAchievementGameCode = "Achievement";
 constexpr size_t kMaxGameCode = 64;

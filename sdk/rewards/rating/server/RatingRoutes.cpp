@@ -1,4 +1,5 @@
 // The rating page's configuration (common server).
+#include "protocol/Rating.h"
 #include "server/DefaultConfigs.h"
 #include "server/Protocol.h"
 #include "server/RequestContext.h"

@@ -16,6 +16,7 @@
 #include <ctime>
 #include <regex>
 
+#include "protocol/Withdraw.h"
 #include "server/AdminSetting.h"
 #include "server/CountryTable.h"
 #include "server/Protocol.h"
@@ -30,32 +31,19 @@ namespace reward_server {
 
 namespace {
 
-// Members of this family (server/PROTOCOL.md, "Cash-out"); its paths are in protocol/.
-constexpr const char* kCardWithdrawType = "virtual_card";
-constexpr const char* kPayeeInfoKey = "payeeInfo";
-constexpr const char* kPayeeAccountKey = "payeeAccount";
-constexpr const char* kPayeeNameKey = "payeeName";
-constexpr const char* kWithdrawTypeKey = "withdrawType";
-constexpr const char* kAmountKey = "amount";
-constexpr const char* kTypeKey = "type";
-constexpr const char* kIdKey = "id";
-constexpr const char* kTypesKey = "types";
-constexpr const char* kEmailKey = "email";
-constexpr char kTypeSeparator = ',';
+// Members, codes and source names of this family are in protocol/Withdraw.h (described in
+// protocol/Withdraw.md).
+using namespace ::wire::withdraw;
 constexpr const char* kInvitationCode = "invitation";
 constexpr const char* kNewUserSource = "new_user_envelope";
 
 // Result codes of the withdrawal and the binding.
-constexpr int kBindLimit = 101;
-constexpr int kWithdrawOff = 102;
-constexpr int kOverBalance = 103;
-constexpr int kTotalLimit = 104;
-constexpr int kNotWithdrawable = 105;
-constexpr int kEnvelopePaid = 106;
-
-constexpr std::array<const char*, 11> kSources = {
-    "invitation", "daily_task",   "new_user_envelope", "ad_rebate",   "bonus_pool",     "newcomer_task",
-    "daily_bonus", "old_invited", "new_lucky_wheel",   "coin_wall",   "custom_withdraw"};
+constexpr int kBindLimit = kBindLimitCode;
+constexpr int kWithdrawOff = kWithdrawOffCode;
+constexpr int kOverBalance = kOverBalanceCode;
+constexpr int kTotalLimit = kTotalLimitCode;
+constexpr int kNotWithdrawable = kNotWithdrawableCode;
+constexpr int kEnvelopePaid = kEnvelopePaidCode;
 
 constexpr int64_t kDefaultBalanceCents = 1000;
 constexpr int64_t kDefaultEnvelopeCents = 30;
@@ -88,7 +76,7 @@ CREATE TABLE IF NOT EXISTS account_emails(
 // ---- money ----
 
 bool IsSource(const std::string& name) {
-    for (const char* s : kSources)
+    for (std::string_view s : kSourceNames)
         if (name == s) return true;
     return false;
 }
