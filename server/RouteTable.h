@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <memory>
+#include <typeindex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,9 +45,20 @@ public:
     // The check of a module's member, or nullptr when no module owns that name.
     const SettingCheck* FindSettingMember(const std::string& name) const;
 
+    // State the modules of one family share, made on first use and kept as long as the table
+    // (the cash-out's per-source rules, which the features owning a source add to): whichever
+    // module comes first makes it, so the modules' order does not matter.
+    template <typename T>
+    T& Shared() {
+        auto& slot = shared_[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
+
 private:
     std::map<std::pair<std::string, std::string>, Route> routes_;
     std::map<std::string, SettingCheck, std::less<>> settingMembers_;
+    std::map<std::type_index, std::shared_ptr<void>> shared_;
 };
 
 }  // namespace reward_server
