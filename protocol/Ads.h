@@ -9,4 +9,15 @@ namespace wire {
 inline constexpr const char* kAdRebateRoute = "/ad/rebate";
 inline constexpr const char* kAdRebatePath = kJoined<kMainPrefix, kAdRebateRoute>;
 
+namespace ads {
+
+// The POST body's member and the reply's.
+inline constexpr const char* kGameCodeKey = "gameCode";
+inline constexpr const char* kAddCoinKey = "addCoin";
+inline constexpr const char* kCoinsKey = "coins";
+inline constexpr const char* kAddBonusKey = "addBonus";
+inline constexpr const char* kBonusKey = "bonus";
+
+}  // namespace ads
+
 }  // namespace wire

@@ -58,6 +58,11 @@ inline constexpr std::array<std::string_view, 11> kSourceNames = {
     "invitation",  "daily_task",  "new_user_envelope", "ad_rebate", "bonus_pool",     "newcomer_task",
     "daily_bonus", "old_invited", "new_lucky_wheel",   "coin_wall", "custom_withdraw"};
 
+// The two sources the cash-out itself rules.
+inline constexpr const char* kInvitationSource = "invitation";
+inline constexpr const char* kNewUserEnvelopeSource = "new_user_envelope";
+static_assert(kSourceNames[0] == kInvitationSource && kSourceNames[2] == kNewUserEnvelopeSource);
+
 // The payee-account type of the virtual card (the new-user envelope pays to it).
 inline constexpr const char* kCardWithdrawType = "virtual_card";
 

@@ -25,7 +25,7 @@ public:
     static constexpr const char* kDoublePath = wire::kRewardDoubleRoute;
     static constexpr const char* kDoubleBodyPrefix = "{\"gameCode\":\"";
     static constexpr const char* kDoubleBodySuffix = "\"}";
-    static constexpr const char* kDoubledErrorText = "award_not_doublable";
+    static constexpr const char* kDoubledErrorText = wire::claims::kNotDoublableMessage;
     // Reports.
     static constexpr const char* kRewardReceiveEvent = "sdk_reward_receive";
     static constexpr const char* kRewardButtonEvent = "sdk_reward_button";

@@ -40,7 +40,7 @@ public:
     static constexpr const char* kCardCurrency = "USD";
     // The payee-account type of payouts to the virtual card.
     static constexpr const char* kCardWithdrawType = "virtual_card";
-    static constexpr const char* kInvitationBusinessCode = "invitation";
+    static constexpr const char* kInvitationBusinessCode = wire::withdraw::kInvitationSource;
     // The e-mail binding on the account server: path, body {"data": {"email": address}}.
     static constexpr const char* kEmailBindPath = wire::kEmailBindRoute;
     static constexpr const char* kEmailKey = wire::withdraw::kEmailKey;

@@ -13,11 +13,7 @@ namespace reward_server {
 namespace {
 
 // Members of this family (protocol/Ads.md); its path is in protocol/Ads.h.
-constexpr const char* kGameCodeKey = "gameCode";
-constexpr const char* kAddCoinKey = "addCoin";
-constexpr const char* kCoinsKey = "coins";
-constexpr const char* kAddBonusKey = "addBonus";
-constexpr const char* kBonusKey = "bonus";
+using namespace ::wire::ads;
 constexpr size_t kMaxGameCode = 64;
 // The rebate balances are accounts of the store of their own, out of reach of the coin routes.
 constexpr const char* kRebateCoinSystem = "ad_rebate";

@@ -19,14 +19,10 @@ namespace reward_server {
 namespace {
 
 // Members of this family (protocol/Claims.md); its paths are in protocol/Claims.h.
-constexpr const char* kGameCodeKey = "gameCode";
+using namespace ::wire::claims;
 constexpr const char* kAchievementGameCode = "Achievement";
 constexpr size_t kMaxGameCode = 64;
-constexpr int kNotReachedCode = 430;
 constexpr const char* kNotReachedMessage = "achievement step not reached";
-constexpr int kNotDoublableCode = 431;
-// The client compares this text: it withdraws the doubling offer.
-constexpr const char* kNotDoublableMessage = "award_not_doublable";
 constexpr const char* kStepsSystem = "achievement_steps";
 constexpr const char* kPendingPrefix = "double_pending:";
 constexpr const char* kProductId = "ballpop";

@@ -38,8 +38,8 @@ namespace {
 // Members, codes and source names of this family are in protocol/Withdraw.h (described in
 // protocol/Withdraw.md).
 using namespace ::wire::withdraw;
-constexpr const char* kInvitationCode = "invitation";
-constexpr const char* kNewUserSource = "new_user_envelope";
+constexpr const char* kInvitationCode = kInvitationSource;
+constexpr const char* kNewUserSource = kNewUserEnvelopeSource;
 
 // Result codes of the withdrawal and the binding.
 constexpr int kBindLimit = kBindLimitCode;
