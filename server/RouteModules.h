@@ -4,21 +4,16 @@ namespace reward_server {
 
 class RouteTable;
 
-// One registration function per feature family, each in its own source file (a reward
-// feature's routes live in its folder: sdk/rewards/<feature>/server/).
+// The server's own route modules. A reward feature's module lives in its folder
+// (<feature>/server/) and is named by the SERVER of its bp_feature line; the build writes the
+// list of every module (RegisterAllRoutes, under the build folder), so a feature adds no line
+// here.
 void RegisterLoginRoutes(RouteTable& routes);
 void RegisterConfigRoutes(RouteTable& routes);
-void RegisterRatingRoutes(RouteTable& routes);
-void RegisterClaimRoutes(RouteTable& routes);
-void RegisterCoinRoutes(RouteTable& routes);
 void RegisterHeaderRoutes(RouteTable& routes);
 void RegisterAdminRoutes(RouteTable& routes);
-void RegisterAdRebateRoutes(RouteTable& routes);
-void RegisterWithdrawRoutes(RouteTable& routes);
-void RegisterCardRoutes(RouteTable& routes);
 
-// Every module, in one list (a static library drops self-registering objects, so the list is
-// explicit): a new feature family adds its line here.
+// Every module, the server's first: routes and the admin setting's members (RouteTable).
 void RegisterAllRoutes(RouteTable& routes);
 
 }  // namespace reward_server
