@@ -9,7 +9,7 @@
 #include "engine/core/Statics.h"
 #include "engine/net/Net.h"
 #include "engine/net/WebRequest.h"
-#include "protocol/Routes.h"
+#include "protocol/Rating.h"
 #include "server/RewardServer.h"
 
 namespace {

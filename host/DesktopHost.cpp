@@ -30,6 +30,7 @@
 #include "foundation/JsonFields.h"
 #include "foundation/ReplyEnvelope.h"
 #include "host/DesktopAdOverlay.h"
+#include "protocol/Coins.h"
 #include "protocol/Headers.h"
 #include "sdk/platform/NativeProtocol.h"
 #include "sdk/platform/NativeReply.h"

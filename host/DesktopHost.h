@@ -10,6 +10,7 @@
 
 #include "engine/interop/NativeClass.h"
 #include "protocol/Routes.h"
+#include "protocol/Coins.h"
 
 // The desktop stand-in for the phone's native layer. Registered behind engine::interop as the
 // host application's bridge class (and its activity class, with the activity field), so the

@@ -2,7 +2,10 @@
 #include <array>
 #include <cstddef>
 
-// Server prefixes and routes of the reward servers (server/PROTOCOL.md describes each).
+// Server prefixes and the reward servers' own routes: log-in, configuration, the signed-header
+// check and the admin routes (server/PROTOCOL.md describes each). A feature family's routes and
+// wire texts are in protocol/<Family>.h, described beside it in protocol/<Family>.md, so adding
+// one rebuilds only what speaks that family.
 //
 // A route is written once, under its server: `k<Name>Route` is its path below the server's
 // prefix (what a client adds to that server's host), `k<Name>Path` the whole path the local
@@ -53,58 +56,9 @@ inline constexpr const char* kSdkConfigRoute = "/config/sdk";
 inline constexpr const char* kSdkConfigPath = kJoined<kMainPrefix, kSdkConfigRoute>;
 inline constexpr const char* kHeaderVerifyRoute = "/header/verify";
 inline constexpr const char* kHeaderVerifyPath = kJoined<kMainPrefix, kHeaderVerifyRoute>;
-inline constexpr const char* kAdRebateRoute = "/ad/rebate";
-inline constexpr const char* kAdRebatePath = kJoined<kMainPrefix, kAdRebateRoute>;
-// Reward claims: the achievements and their claim, and the doubling of an award.
-inline constexpr const char* kAchievementDataRoute = "/achievement/data";
-inline constexpr const char* kAchievementDataPath = kJoined<kMainPrefix, kAchievementDataRoute>;
-inline constexpr const char* kAchievementReachRoute = "/achievement/reach";
-inline constexpr const char* kAchievementReachPath = kJoined<kMainPrefix, kAchievementReachRoute>;
-inline constexpr const char* kRewardDoubleRoute = "/reward/double";
-inline constexpr const char* kRewardDoublePath = kJoined<kMainPrefix, kRewardDoubleRoute>;
-// Cash-out: the withdrawable list (GET) and the withdrawal.
-inline constexpr const char* kWithdrawListRoute = "/withdraw/list";
-inline constexpr const char* kWithdrawListPath = kJoined<kMainPrefix, kWithdrawListRoute>;
-inline constexpr const char* kWithdrawApplyRoute = "/withdraw/apply";
-inline constexpr const char* kWithdrawApplyPath = kJoined<kMainPrefix, kWithdrawApplyRoute>;
-inline constexpr const char* kNoviceEnvelopeRoute = "/novice/envelope";
-inline constexpr const char* kNoviceEnvelopePath = kJoined<kMainPrefix, kNoviceEnvelopeRoute>;
-// The currency mall's game coin; the local server has no such routes yet (it answers 404).
-inline constexpr const char* kGameCoinTotalRoute = "/game/coin/total";
-inline constexpr const char* kGameCoinAddRoute = "/game/coin/add";
 
 // Account server. The country change has no route on the local server yet (404).
 inline constexpr const char* kCountryChangeRoute = "/user/country";
-inline constexpr const char* kEmailBindRoute = "/email/bind";
-inline constexpr const char* kEmailBindPath = kJoined<kAccountPrefix, kEmailBindRoute>;
-
-// Pay server: payee accounts and payout records of the cash-out.
-inline constexpr const char* kPayAccountInfoRoute = "/account/info";
-inline constexpr const char* kPayAccountInfoPath = kJoined<kPayPrefix, kPayAccountInfoRoute>;
-inline constexpr const char* kPayAccountBindRoute = "/account/bind";
-inline constexpr const char* kPayAccountBindPath = kJoined<kPayPrefix, kPayAccountBindRoute>;
-inline constexpr const char* kWithdrawRecordsRoute = "/withdraw/records";
-inline constexpr const char* kWithdrawRecordsPath = kJoined<kPayPrefix, kWithdrawRecordsRoute>;
-inline constexpr const char* kCardInfoRoute = "/card/info";
-inline constexpr const char* kCardInfoPath = kJoined<kPayPrefix, kCardInfoRoute>;
-
-// Common server.
-inline constexpr const char* kRateConfigRoute = "/rate/config";
-inline constexpr const char* kRateConfigPath = kJoined<kCommonPrefix, kRateConfigRoute>;
-
-// Coin server (the coin ledger).
-inline constexpr const char* kCoinConfigListRoute = "/config/list";
-inline constexpr const char* kCoinConfigListPath = kJoined<kCoinPrefix, kCoinConfigListRoute>;
-inline constexpr const char* kUserCoinInfoRoute = "/user/info";
-inline constexpr const char* kUserCoinInfoPath = kJoined<kCoinPrefix, kUserCoinInfoRoute>;
-inline constexpr const char* kUserCoinInfoCodeRoute = "/user/info/code";
-inline constexpr const char* kUserCoinInfoCodePath = kJoined<kCoinPrefix, kUserCoinInfoCodeRoute>;
-inline constexpr const char* kGenerateCoinRoute = "/config/generate";
-inline constexpr const char* kGenerateCoinPath = kJoined<kCoinPrefix, kGenerateCoinRoute>;
-inline constexpr const char* kAddScoreRoute = "/score/add";
-inline constexpr const char* kAddScorePath = kJoined<kCoinPrefix, kAddScoreRoute>;
-inline constexpr const char* kSubScoreRoute = "/score/sub";
-inline constexpr const char* kSubScorePath = kJoined<kCoinPrefix, kSubScoreRoute>;
 
 // Desktop native host.
 inline constexpr const char* kLoginRoute = "/login";
@@ -120,9 +74,6 @@ inline constexpr const char* kAdminSettingGetPath = kJoined<kAdminPrefix, kAdmin
 inline constexpr const char* kLoginInfoKey = "loginInfo";
 inline constexpr const char* kAdHeaderKey = "adHeader";
 inline constexpr const char* kClientConfigKey = "config";
-inline constexpr const char* kCoinConfigListKey = "coinConfigList";
-inline constexpr const char* kUserCoinKey = "userCoin";
-inline constexpr const char* kCoinConfigKey = "coinConfig";
 inline constexpr const char* kAdminSettingKey = "setting";
 
 // Admin setting: the member that says whether adverts fill, and the fault entry that matches

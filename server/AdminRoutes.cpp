@@ -21,13 +21,13 @@ bool Target(RequestContext& ctx, std::optional<int64_t>& userId, std::string& de
     return ctx.BodyText("deviceId", deviceId, 128);
 }
 
-Reply SetSetting(RequestContext& ctx) {
+Reply SetSetting(RequestContext& ctx, const RouteTable& members) {
     std::optional<int64_t> userId;
     std::string deviceId;
     if (!Target(ctx, userId, deviceId)) return Reply::Fail(protocol::kBadRequest, "userId or deviceId missing");
     auto it = ctx.Body()->find(protocol::kAdminSettingKey);
     if (it == ctx.Body()->end()) return Reply::Fail(protocol::kBadRequest, "setting missing");
-    auto result = AdminSetting::Store(ctx.store(), userId, deviceId, *it);
+    auto result = AdminSetting::Store(ctx.store(), members, userId, deviceId, *it);
     if (result.code != 0) return Reply::Fail(result.code, result.error, result.code == protocol::kServerError ? 500 : 200);
     ctx.SetUserId(result.userId);
     return Reply::Ok({{"userId", result.userId}, {protocol::kAdminSettingKey, *it}});
@@ -46,7 +46,10 @@ Reply GetSetting(RequestContext& ctx) {
 }  // namespace
 
 void RegisterAdminRoutes(RouteTable& routes) {
-    routes.Add({.path = protocol::kAdminSettingPath, .auth = RouteAuth::ClientHeader, .handler = SetSetting});
+    // The table outlives its handlers: it holds them.
+    routes.Add({.path = protocol::kAdminSettingPath,
+                .auth = RouteAuth::ClientHeader,
+                .handler = [&routes](RequestContext& ctx) { return SetSetting(ctx, routes); }});
     routes.Add({.path = protocol::kAdminSettingGetPath, .auth = RouteAuth::ClientHeader, .handler = GetSetting});
 }
 

@@ -7,15 +7,12 @@
 #include "server/AccountStore.h"
 #include "server/CountryTable.h"
 #include "server/DefaultConfigs.h"
-#include "server/MoneyUnits.h"
 #include "server/Protocol.h"
-#include "server/RouteModules.h"
+#include "server/RouteTable.h"
 
 namespace reward_server {
 
 namespace {
-
-constexpr int64_t kMaxRebate = 1'000'000'000;
 
 bool IsInt(const nlohmann::json& v) { return v.is_number_integer(); }
 
@@ -23,98 +20,6 @@ bool InRange(const nlohmann::json& v, long long lo, long long hi) {
     if (!IsInt(v)) return false;
     long long n = v.get<long long>();
     return n >= lo && n <= hi;
-}
-
-// The advert rebate's amounts: whole coins and whole cents from 0 to 10^9, and whether they travel
-// as texts.
-bool ValidateAdRebate(const nlohmann::json& value, std::string& error) {
-    if (!value.is_object()) {
-        error = "adRebate is not an object";
-        return false;
-    }
-    for (const auto& [name, member] : value.items()) {
-        bool good = false;
-        if (name == "addCoin" || name == "addBonus") {
-            // 10^9 coins, or 10^9 in cash counted in cents.
-            bool coin = name == "addCoin";
-            good = member.is_number() &&
-                   MoneyUnits::Parse(member, coin ? MoneyUnits::kCoinDecimals : MoneyUnits::kCashDecimals, true,
-                                     coin ? kMaxRebate : kMaxRebate * 100)
-                       .has_value();
-        }
-        else if (name == "asText")
-            good = member.is_boolean();
-        else {
-            error = "adRebate has unknown member '" + name + "'";
-            return false;
-        }
-        if (!good) {
-            error = "adRebate has a bad '" + name + "'";
-            return false;
-        }
-    }
-    return true;
-}
-
-// The withdrawal family's member: opening cash balances by source, the withdrawable list, the
-// bind limit, the total payout limit, the payouts' transfer status and the new-user envelope.
-bool ValidateWithdraw(const nlohmann::json& value, std::string& error) {
-    if (!value.is_object()) {
-        error = "withdraw is not an object";
-        return false;
-    }
-    auto amount = [](const nlohmann::json& v) { return v.is_number() && v.get<double>() >= 0 && v.get<double>() <= 1e9; };
-    for (const auto& [name, member] : value.items()) {
-        bool good = false;
-        if (name == "balances") {
-            good = member.is_object();
-            if (good)
-                for (const auto& [source, cash] : member.items()) good = good && amount(cash);
-        } else if (name == "list") {
-            good = member.is_array();
-        } else if (name == "bindLimit" || name == "transferStatus") {
-            good = InRange(member, 0, 1000000);
-        } else if (name == "totalLimit" || name == "newUserAmount") {
-            good = amount(member);
-        } else if (name == "records") {
-            // Seeded payout rows: {"type", "amount", "withdrawType", "ctime", "transferStatus"}.
-            good = member.is_array();
-            if (good)
-                for (const auto& row : member) {
-                    if (!row.is_object()) {
-                        good = false;
-                        break;
-                    }
-                    for (const auto& [field, v] : row.items()) {
-                        if (field == "type" || field == "withdrawType" || field == "ctime") good = good && v.is_string();
-                        else if (field == "amount") good = good && amount(v);
-                        else if (field == "transferStatus") good = good && InRange(v, 0, 100);
-                        else good = false;
-                    }
-                }
-        } else if (name == "envelope") {
-            // The new-user envelope's kind: {"rewardType": 1 cash, "video": 1 advert after}.
-            good = member.is_object();
-            if (good)
-                for (const auto& [field, v] : member.items())
-                    good = good && (field == "rewardType" || field == "video") && InRange(v, 0, 100);
-        } else if (name == "card") {
-            // The virtual card: {"code": n} refuses it, text members replace the issued card's.
-            good = member.is_object();
-            if (good)
-                for (const auto& [field, v] : member.items())
-                    good = good && (field == "code" ? InRange(v, INT32_MIN, INT32_MAX)
-                                                    : (v.is_string() && v.get_ref<const std::string&>().size() <= 64));
-        } else {
-            error = "withdraw has unknown member '" + name + "'";
-            return false;
-        }
-        if (!good) {
-            error = "withdraw has a bad '" + name + "'";
-            return false;
-        }
-    }
-    return true;
 }
 
 bool ValidateFault(const std::string& key, const nlohmann::json& entry, std::string& error) {
@@ -174,7 +79,9 @@ bool ValidateGameScenes(const nlohmann::json& value, std::string& error) {
 
 }  // namespace
 
-bool AdminSetting::Validate(const nlohmann::json& setting, std::string& error) {
+bool AdminSetting::IntIn(const nlohmann::json& value, long long lo, long long hi) { return InRange(value, lo, hi); }
+
+bool AdminSetting::Validate(const nlohmann::json& setting, const RouteTable& members, std::string& error) {
     if (!setting.is_object()) {
         error = "setting is not an object";
         return false;
@@ -208,17 +115,11 @@ bool AdminSetting::Validate(const nlohmann::json& setting, std::string& error) {
                 error = key + " is not a boolean";
                 return false;
             }
-        } else if (key == "clientConfig" || key == "sdkConfig" || key == "rateConfig" || key == "achievement") {
+        } else if (key == "clientConfig" || key == "sdkConfig") {
             if (!value.is_object()) {
                 error = key + " is not an object";
                 return false;
             }
-        } else if (key == "adRebate") {
-            if (!ValidateAdRebate(value, error)) return false;
-        } else if (key == "withdraw") {
-            if (!ValidateWithdraw(value, error)) return false;
-        } else if (key == "bonusPool") {
-            if (!ValidateBonusPoolSetting(value, error)) return false;
         } else if (key == "gameScenes") {
             if (!ValidateGameScenes(value, error)) return false;
         } else if (key == "faults") {
@@ -228,6 +129,9 @@ bool AdminSetting::Validate(const nlohmann::json& setting, std::string& error) {
             }
             for (const auto& [path, entry] : value.items())
                 if (!ValidateFault(path, entry, error)) return false;
+        } else if (const SettingCheck* check = members.FindSettingMember(key)) {
+            // A member a feature's route module owns.
+            if (!(*check)(value, error)) return false;
         } else {
             error = "unknown member '" + key + "'";
             return false;
@@ -236,10 +140,11 @@ bool AdminSetting::Validate(const nlohmann::json& setting, std::string& error) {
     return true;
 }
 
-AdminSetting::StoreResult AdminSetting::Store(AccountStore& store, std::optional<int64_t> userId,
-                                             const std::string& deviceId, const nlohmann::json& setting) {
+AdminSetting::StoreResult AdminSetting::Store(AccountStore& store, const RouteTable& members,
+                                             std::optional<int64_t> userId, const std::string& deviceId,
+                                             const nlohmann::json& setting) {
     StoreResult result;
-    if (!Validate(setting, result.error)) {
+    if (!Validate(setting, members, result.error)) {
         result.code = protocol::kBadRequest;
         return result;
     }

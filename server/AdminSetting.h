@@ -7,6 +7,7 @@
 namespace reward_server {
 
 class AccountStore;
+class RouteTable;
 
 // One injected failure, read from an entry of the admin setting's "faults".
 struct Fault {
@@ -22,10 +23,14 @@ struct Fault {
 };
 
 // The per-account admin setting: switches, country, record overrides and injected failures.
-// Stored as JSON; validated on the way in so readers can trust its shape.
+// Stored as JSON; validated on the way in so readers can trust its shape. The server's own
+// members are checked here; a feature's (its family's records, balances) by the check its route
+// module added to the route table (RouteTable::AddSettingMember).
 class AdminSetting {
 public:
-    static bool Validate(const nlohmann::json& setting, std::string& error);
+    static bool Validate(const nlohmann::json& setting, const RouteTable& members, std::string& error);
+    // An integer from lo to hi (a member check's most common test).
+    static bool IntIn(const nlohmann::json& value, long long lo, long long hi);
 
     struct StoreResult {
         int code = 0;  // envelope code: 0, 400, 404 or 500
@@ -34,8 +39,8 @@ public:
     };
     // Replaces the setting of the account named by user id, or by device id (created when it
     // does not exist yet, so a setting can precede the first login).
-    static StoreResult Store(AccountStore& store, std::optional<int64_t> userId, const std::string& deviceId,
-                             const nlohmann::json& setting);
+    static StoreResult Store(AccountStore& store, const RouteTable& members, std::optional<int64_t> userId,
+                             const std::string& deviceId, const nlohmann::json& setting);
 
     // The fault entry that applies to a path: the exact path when listed, else the "*" entry,
     // else the empty text.

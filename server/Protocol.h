@@ -1,6 +1,6 @@
 #pragma once
 // The server's name for the wire protocol. Every text is written once, in protocol/, which the
-// client includes too; server/PROTOCOL.md describes them.
+// client includes too; server/PROTOCOL.md and protocol/<Family>.md describe them.
 #include "protocol/Envelope.h"
 #include "protocol/Headers.h"
 #include "protocol/JsonDepth.h"

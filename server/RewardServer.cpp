@@ -230,7 +230,7 @@ std::optional<int64_t> RewardServer::SetAdminSetting(int64_t userId, const nlohm
         if (error) *error = "database not open";
         return std::nullopt;
     }
-    auto result = AdminSetting::Store(*store_, userId, {}, setting);
+    auto result = AdminSetting::Store(*store_, routes_, userId, {}, setting);
     if (result.code != 0) {
         if (error) *error = result.error;
         return std::nullopt;
@@ -244,7 +244,7 @@ std::optional<int64_t> RewardServer::SetAdminSettingForDevice(const std::string&
         if (error) *error = "database not open";
         return std::nullopt;
     }
-    auto result = AdminSetting::Store(*store_, std::nullopt, deviceId, setting);
+    auto result = AdminSetting::Store(*store_, routes_, std::nullopt, deviceId, setting);
     if (result.code != 0) {
         if (error) *error = result.error;
         return std::nullopt;

@@ -25,4 +25,14 @@ std::vector<const Route*> RouteTable::All() const {
     return out;
 }
 
+bool RouteTable::AddSettingMember(std::string name, SettingCheck check) {
+    if (!check || name.empty()) return false;
+    return settingMembers_.emplace(std::move(name), std::move(check)).second;
+}
+
+const SettingCheck* RouteTable::FindSettingMember(const std::string& name) const {
+    auto it = settingMembers_.find(name);
+    return it == settingMembers_.end() ? nullptr : &it->second;
+}
+
 }  // namespace reward_server

@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <memory>
+#include <typeindex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,8 +26,12 @@ struct Route {
     std::function<Reply(RequestContext&)> handler;
 };
 
-// The server's routes by method and exact path. Feature modules add theirs before the server
-// starts (see RouteModules.h).
+// A member of the per-account admin setting that a route module reads: checked when a setting
+// is stored, so the module's readers can trust its shape. False, with a reason, refuses it.
+using SettingCheck = std::function<bool(const nlohmann::json& value, std::string& error)>;
+
+// The server's routes by method and exact path, and the admin setting's members the modules
+// own. Feature modules add theirs before the server starts (see RouteModules.h).
 class RouteTable {
 public:
     // False when the method and path are taken or the route has no handler.
@@ -34,8 +40,25 @@ public:
     bool HasPath(const std::string& path) const;
     std::vector<const Route*> All() const;
 
+    // False when the name is taken or the check is empty.
+    bool AddSettingMember(std::string name, SettingCheck check);
+    // The check of a module's member, or nullptr when no module owns that name.
+    const SettingCheck* FindSettingMember(const std::string& name) const;
+
+    // State the modules of one family share, made on first use and kept as long as the table
+    // (the cash-out's per-source rules, which the features owning a source add to): whichever
+    // module comes first makes it, so the modules' order does not matter.
+    template <typename T>
+    T& Shared() {
+        auto& slot = shared_[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
+
 private:
     std::map<std::pair<std::string, std::string>, Route> routes_;
+    std::map<std::string, SettingCheck, std::less<>> settingMembers_;
+    std::map<std::type_index, std::shared_ptr<void>> shared_;
 };
 
 }  // namespace reward_server

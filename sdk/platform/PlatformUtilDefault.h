@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "protocol/Routes.h"
+#include "protocol/Coins.h"
 #include "sdk/platform/PlatformUtil.h"
 
 namespace Zorvik::Marlo::Platform {

@@ -1,6 +1,7 @@
-// The product tree's include rules: each library includes only libraries below it, the local
-// reward server and the client share nothing but the wire protocol, and no two folders include
-// each other round a circle.
+// The product tree's include rules: each library includes only libraries below it and only
+// those its CMake line declares (DEPS, directly or through them), the local reward server and the
+// client share nothing but the wire protocol, and no two folders include each other round a
+// circle.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -143,12 +144,108 @@ std::vector<std::vector<std::string>> FolderCircles(const std::vector<Include>& 
     return circles;
 }
 
+// ---- declared dependencies ----
+
+// The libraries of the tree as their CMake lines declare them: bp_library(<target> <folder> DEPS
+// ...) and a feature folder's bp_feature(<target> DEPS ...), with the link lists the build makes
+// from the feature folders (sdk_rewards, sdk_extends, sdk_features).
+struct Libraries {
+    std::map<std::string, std::string> folderToTarget;
+    std::map<std::string, std::set<std::string>> deps;
+
+    // The library a path belongs to: its folder's, else the nearest enclosing folder's.
+    std::string TargetOf(const std::string& path) const {
+        for (std::string folder = FolderOf(path); !folder.empty(); folder = FolderOf(folder)) {
+            auto it = folderToTarget.find(folder);
+            if (it != folderToTarget.end()) return it->second;
+        }
+        return {};
+    }
+
+    // Whether `from` links `to`, directly or through what it links.
+    bool Reaches(const std::string& from, const std::string& to) const {
+        std::set<std::string> seen;
+        std::vector<std::string> todo = {from};
+        while (!todo.empty()) {
+            std::string t = todo.back();
+            todo.pop_back();
+            if (t == to) return true;
+            if (!seen.insert(t).second) continue;
+            if (auto it = deps.find(t); it != deps.end()) todo.insert(todo.end(), it->second.begin(), it->second.end());
+        }
+        return false;
+    }
+};
+
+std::vector<std::string> Words(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> words;
+    for (std::string w; in >> w;) words.push_back(w);
+    return words;
+}
+
+Libraries ReadLibraries(const fs::path& root) {
+    static const std::regex call(R"re(\b(bp_library|bp_feature)\s*\(([^)]*)\))re");
+    Libraries libs;
+    for (const auto& top : kProductRoots) {
+        if (!fs::exists(root / top)) continue;
+        for (const auto& entry : fs::recursive_directory_iterator(root / top)) {
+            if (!entry.is_regular_file() || entry.path().filename() != "CMakeLists.txt") continue;
+            std::ifstream in(entry.path());
+            std::stringstream text;
+            for (std::string line; std::getline(in, line);) text << line.substr(0, line.find('#')) << "\n";
+            std::string body = text.str();
+            std::string here = fs::relative(entry.path().parent_path(), root).generic_string();
+            for (auto it = std::sregex_iterator(body.begin(), body.end(), call); it != std::sregex_iterator(); ++it) {
+                auto words = Words((*it)[2].str());
+                if (words.empty()) continue;
+                bool feature = (*it)[1] == "bp_feature";
+                std::string target = words[0];
+                std::string folder = feature ? here : (words.size() > 1 ? words[1] : std::string());
+                libs.folderToTarget[folder] = target;
+                auto& deps = libs.deps[target];
+                bool inDeps = false;
+                for (const auto& w : words) {
+                    if (w == "DEPS") inDeps = true;
+                    else if (w == "EXCLUDE" || w == "FEATURE" || w == "SERVER") inDeps = false;
+                    else if (inDeps) deps.insert(w);
+                }
+                if (feature) {
+                    bool extends = StartsWith(folder, "sdk/extends/");
+                    libs.deps[extends ? "sdk_extends" : "sdk_rewards"].insert(target);
+                }
+            }
+        }
+    }
+    if (libs.deps.count("sdk_rewards") || libs.deps.count("sdk_extends")) {
+        libs.folderToTarget["sdk"] = "sdk_features";
+        libs.deps["sdk_features"] = {"sdk_rewards", "sdk_extends"};
+    }
+    return libs;
+}
+
+// Why `from` may not include `to` by the declared dependencies; empty when it may. The server's
+// code and the protocol are left to the layer rule, and so is the desktop host, which links every
+// layer it starts.
+std::string Undeclared(const Libraries& libs, const std::string& from, const std::string& to) {
+    auto a = LayerOf(from);
+    auto b = LayerOf(to);
+    if (!a || !b || a->kind != Layer::Client || b->kind != Layer::Client || a->rank == Host) return {};
+    std::string source = libs.TargetOf(from), target = libs.TargetOf(to);
+    if (source.empty() || target.empty() || source == target || libs.Reaches(source, target)) return {};
+    return source + " does not declare " + target + " in its DEPS";
+}
+
 std::vector<std::string> Violations(const fs::path& root) {
     std::vector<std::string> found;
     auto includes = ReadIncludes(root);
-    for (const auto& inc : includes)
+    Libraries libs = ReadLibraries(root);
+    for (const auto& inc : includes) {
         if (auto why = Refusal(inc.from, inc.to); !why.empty())
             found.push_back(inc.from + " includes " + inc.to + ": " + why);
+        else if (auto undeclared = Undeclared(libs, inc.from, inc.to); !undeclared.empty())
+            found.push_back(inc.from + " includes " + inc.to + ": " + undeclared);
+    }
     for (const auto& circle : FolderCircles(includes)) {
         std::string line = "folders include each other round a circle:";
         for (const auto& folder : circle) line += " " + folder;
@@ -209,6 +306,35 @@ TEST_F(PlantedTreeTest, EachPlantedBadIncludeIsReported) {
     };
     for (const auto& c : cases) {
         fs::remove_all(root);
+        Write(c.file, "#include \"" + c.include + "\"\n");
+        auto found = Violations(root);
+        EXPECT_EQ(!found.empty(), c.refused) << c.file << " -> " << c.include << "\n" << Join(found);
+    }
+}
+
+TEST_F(PlantedTreeTest, AnIncludeOfALibraryNotDeclaredInTheDepsIsReported) {
+    Write("sdk/CMakeLists.txt",
+          "bp_library(sdk_core sdk/core DEPS foundation)\n"
+          "# a comment naming bp_library(x y DEPS z) is no library\n");
+    Write("sdk/rewards/coins/CMakeLists.txt", "bp_feature(sdk_rewards_coins DEPS sdk_core)\n");
+    Write("sdk/rewards/claims/CMakeLists.txt", "bp_feature(sdk_rewards_claims DEPS sdk_rewards_coins\n  FEATURE X)\n");
+    Write("sdk/rewards/withdraw/CMakeLists.txt", "bp_feature(sdk_rewards_withdraw DEPS sdk_core SERVER Y)\n");
+    Write("foundation/CMakeLists.txt", "bp_library(foundation foundation DEPS engine_core)\n");
+    struct Case {
+        std::string file, include;
+        bool refused;
+    };
+    const std::vector<Case> cases = {
+        {"sdk/rewards/claims/A.cpp", "sdk/rewards/withdraw/W.h", true},   // a sibling not declared
+        {"sdk/rewards/claims/B.cpp", "sdk/rewards/coins/C.h", false},     // declared
+        {"sdk/rewards/claims/C.cpp", "sdk/core/pages/P.h", false},        // through coins
+        {"sdk/rewards/claims/D.cpp", "foundation/F.h", false},            // through coins and the core
+        {"sdk/rewards/coins/E.cpp", "sdk/rewards/claims/Cl.h", true},     // the other way round
+        {"sdk/F.cpp", "sdk/rewards/withdraw/W.h", false},                 // the feature list links all
+        {"sdk/rewards/claims/server/G.cpp", "server/RouteTable.h", false},  // server code: layers only
+    };
+    for (const auto& c : cases) {
+        for (const auto& other : cases) fs::remove(root / other.file);
         Write(c.file, "#include \"" + c.include + "\"\n");
         auto found = Violations(root);
         EXPECT_EQ(!found.empty(), c.refused) << c.file << " -> " << c.include << "\n" << Join(found);

@@ -1,4 +1,10 @@
 #include "protocol/Routes.h"
+#include "protocol/Ads.h"
+#include "protocol/Card.h"
+#include "protocol/Claims.h"
+#include "protocol/Coins.h"
+#include "protocol/Rating.h"
+#include "protocol/Withdraw.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +36,8 @@ TEST(RoutesTest, WholePathsArePrefixAndRouteJoined) {
         {wire::kPayAccountInfoPath, wire::kPayPrefix, wire::kPayAccountInfoRoute, "/pay/account/info"},
         {wire::kPayAccountBindPath, wire::kPayPrefix, wire::kPayAccountBindRoute, "/pay/account/bind"},
         {wire::kWithdrawRecordsPath, wire::kPayPrefix, wire::kWithdrawRecordsRoute, "/pay/withdraw/records"},
+        {wire::kNoviceEnvelopePath, wire::kMainPrefix, wire::kNoviceEnvelopeRoute, "/api/novice/envelope"},
+        {wire::kCardInfoPath, wire::kPayPrefix, wire::kCardInfoRoute, "/pay/card/info"},
         {wire::kRateConfigPath, wire::kCommonPrefix, wire::kRateConfigRoute, "/common/rate/config"},
         {wire::kCoinConfigListPath, wire::kCoinPrefix, wire::kCoinConfigListRoute, "/coin/config/list"},
         {wire::kUserCoinInfoPath, wire::kCoinPrefix, wire::kUserCoinInfoRoute, "/coin/user/info"},

@@ -3,7 +3,11 @@
 #include <chrono>
 #include <thread>
 
+#include "protocol/Coins.h"
+#include "protocol/Rating.h"
+#include "server/AdminSetting.h"
 #include "server/Protocol.h"
+#include "server/RouteTable.h"
 #include "tests/support/RewardServerFixture.h"
 
 namespace {
@@ -153,6 +157,11 @@ TEST_F(AdminFaultTest, InvalidSettingsAreRefused) {
         {{"withdraw", {{"bindLimit", -1}}}},
         {{"withdraw", {{"list", {{"businessCode", "invitation"}}}}}},
         {{"withdraw", {{"typo", 1}}}},
+        // Members the feature modules check.
+        {{"adRebate", {{"addCoin", -1}}}},
+        {{"adRebate", {{"asText", 1}}}},
+        {{"rateConfig", "text"}},
+        {{"achievement", 1}},
     };
     for (const auto& setting : bad) {
         std::string error;
@@ -165,6 +174,41 @@ TEST_F(AdminFaultTest, InvalidSettingsAreRefused) {
     EXPECT_FALSE(fx.server().SetAdminSetting(999999, json::object(), &error));
     auto unknown = fx.Post(protocol::kAdminSettingPath, json{{"userId", 999999}, {"setting", json::object()}}.dump());
     EXPECT_EQ(unknown.json.value("code", 0), protocol::kNotFound);
+}
+
+TEST_F(AdminFaultTest, EachFeatureModulesMemberIsAcceptedInItsShape) {
+    const std::vector<json> good = {
+        {{"adRebate", {{"addCoin", 5}, {"asText", true}}}},
+        {{"rateConfig", json::object()}},
+        {{"achievement", json::object()}},
+        {{"withdraw", {{"balances", {{"daily_task", 2.5}}}, {"bindLimit", 1}}}},
+    };
+    for (const auto& setting : good) {
+        std::string error;
+        EXPECT_TRUE(fx.server().SetAdminSetting(login.userId, setting, &error)) << setting << ": " << error;
+    }
+}
+
+// A member is the module's: a route table that never had it refuses it as unknown, and a second
+// module cannot claim a name already taken.
+TEST(AdminSettingMembersTest, AMemberIsKnownOnceItsModuleAddsItsCheck) {
+    reward_server::RouteTable table;
+    const json setting = {{"sample", {{"limit", 3}}}};
+    std::string error;
+    EXPECT_FALSE(reward_server::AdminSetting::Validate(setting, table, error));
+    EXPECT_EQ(error, "unknown member 'sample'");
+
+    auto check = [](const json& value, std::string& why) {
+        if (value.is_object() && reward_server::AdminSetting::IntIn(value.value("limit", json()), 0, 5)) return true;
+        why = "sample has a bad 'limit'";
+        return false;
+    };
+    ASSERT_TRUE(table.AddSettingMember("sample", check));
+    EXPECT_FALSE(table.AddSettingMember("sample", check));
+    error.clear();
+    EXPECT_TRUE(reward_server::AdminSetting::Validate(setting, table, error)) << error;
+    EXPECT_FALSE(reward_server::AdminSetting::Validate({{"sample", {{"limit", 9}}}}, table, error));
+    EXPECT_EQ(error, "sample has a bad 'limit'");
 }
 
 TEST_F(AdminFaultTest, AdminRouteSetsASettingBeforeTheFirstLogin) {

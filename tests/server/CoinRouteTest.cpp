@@ -3,6 +3,7 @@
 #include <set>
 #include <thread>
 
+#include "protocol/Coins.h"
 #include "server/Protocol.h"
 #include "tests/support/RewardServerFixture.h"
 

@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "protocol/Coins.h"
+#include "protocol/Rating.h"
 #include "server/DefaultConfigs.h"
 #include "server/Protocol.h"
 #include "tests/support/RewardServerFixture.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "protocol/Coins.h"
 #include "server/AccountStore.h"
 #include "server/HeaderSigner.h"
 #include "server/Protocol.h"

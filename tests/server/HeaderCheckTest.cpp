@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "protocol/Coins.h"
+#include "protocol/Rating.h"
 #include "server/Protocol.h"
 #include "tests/support/RewardServerFixture.h"
 

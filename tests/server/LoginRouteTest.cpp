@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "protocol/Coins.h"
 #include "server/DefaultConfigs.h"
 #include "server/Protocol.h"
 #include "tests/support/RewardServerFixture.h"

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <chrono>
 
+#include "protocol/Coins.h"
 #include "server/HeaderSigner.h"
 #include "server/Protocol.h"
 #include "tests/support/RewardServerFixture.h"

@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,17 @@ public:
     static constexpr const char* kItemDicKey = "qz_entrance_item_dic";
     static constexpr const char* kItemShowListKey = "qz_entrance_item_show_list";
 
+    // An offer of the offerwall as its badge and home pop-up read it (the offerwall hands its
+    // offers over; its other entry kinds it leaves out).
+    struct WallOffer {
+        std::string prdId;
+        std::optional<int32_t> taskCount;  // the length of its task list; none without a list
+        std::string homeImage;
+        bool invited = false;  // an invitation offer
+        std::string pkgName;
+        int64_t index = 0;     // its place in the offerwall's order
+    };
+
     struct Row {
         std::function<void(QzExtendsEntrance&)> show;   // after the gate opened the button
         std::function<void(QzExtendsEntrance&)> click;  // the tap
@@ -44,6 +57,12 @@ public:
     static void RegisterOpen(ExtendsSceneType type, std::function<void()> open);
     // Opens the feature registered for `type`; answers false (doing nothing) when none is.
     static bool Open(ExtendsSceneType type);
+    // The offerwall's home pop-up, featuring one offer.
+    static void RegisterHomeView(std::function<void(const WallOffer&)> open);
+
+    // What installed and invitation offers add to their place: the pop-up features the others
+    // first.
+    static constexpr int64_t kInstalledIndexBonus = 1'000'000;
 
     ExtendsSceneType sceneType = ExtendsSceneType::None;
     engine::Ref<engine::ui::Animation> light;
@@ -63,8 +82,15 @@ public:
     // new-user-envelope withdrawal has been paid out.
     void ShowPointsMallTips();
     void HidePointsMallTips();
+    // The offerwall's badge and home pop-up from its offers: a new offer, or a known one whose
+    // task count changed, makes the badge due; offers with a home picture are the pop-up's
+    // candidates (not on the install day).
+    void ShowIntegralWallTips(const std::vector<WallOffer>& offers);
     // The offerwall's badge when due (and any offer is known).
     void ShowTips();
+    // At most once a run: features the first candidate not featured in this cycle (all
+    // featured: the first, and a new cycle starts).
+    void ShowHomeView(const std::vector<WallOffer>& candidates);
     // Acknowledges the offerwall's badge: stores the counts and hides it.
     void ClearIntegralWallTips();
 

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "protocol/Routes.h"
+#include "protocol/Withdraw.h"
 
 #include "sdk/rewards/claims/QzNewUserAmount.h"
 
@@ -20,7 +20,7 @@ public:
     // Set by the task's request when the reply is a cash reward, or a coin reward above 0.
     std::optional<QzSDK::QzNewUserAmount> commonData;
 
-    // The main server's new-user envelope (server/PROTOCOL.md, "Cash-out").
+    // The main server's new-user envelope (protocol/Withdraw.md).
     static constexpr const char* kEnvelopePath = wire::kNoviceEnvelopeRoute;
     static constexpr const char* kEnvelopeBody = "{}";
 

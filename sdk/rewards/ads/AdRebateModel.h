@@ -3,7 +3,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 
-#include "protocol/Routes.h"
+#include "protocol/Ads.h"
 #include "sdk/rewards/ads/AdRebateInfo.h"
 
 namespace Zorvik::Marlo::QzSDK {
@@ -15,13 +15,13 @@ class AdRebateModel {
 public:
     using Finish = std::function<void(const AdRebateInfo&)>;
 
-    // Protocol texts (server/PROTOCOL.md): path on the main server, body and reply keys.
+    // Protocol texts (protocol/Ads.md): path on the main server, body and reply keys.
     static constexpr const char* kRebatePath = wire::kAdRebateRoute;
-    static constexpr const char* kGameCodeKey = "gameCode";
-    static constexpr const char* kAddCoinKey = "addCoin";
-    static constexpr const char* kCoinsKey = "coins";
-    static constexpr const char* kAddBonusKey = "addBonus";
-    static constexpr const char* kBonusKey = "bonus";
+    static constexpr const char* kGameCodeKey = wire::ads::kGameCodeKey;
+    static constexpr const char* kAddCoinKey = wire::ads::kAddCoinKey;
+    static constexpr const char* kCoinsKey = wire::ads::kCoinsKey;
+    static constexpr const char* kAddBonusKey = wire::ads::kAddBonusKey;
+    static constexpr const char* kBonusKey = wire::ads::kBonusKey;
     // The holiday event's game code.
     static constexpr const char* kChristmasGameCode = "christmas";
 

@@ -1,5 +1,4 @@
 #pragma once
-#include "protocol/Routes.h"
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -8,6 +7,8 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "protocol/Card.h"
+#include "protocol/Withdraw.h"
 #include "engine/core/Resources.h"
 #include "sdk/core/pages/QzCommonView.h"
 #include "sdk/rewards/card/QzCreditCardInfo.h"
@@ -40,13 +41,13 @@ class QzScrollGridVertical;
 class QzCreditCardView : public QzCommonView {
 public:
     static constexpr const char* kTemplatePath = "QzSDK/UI/CreditCard";
-    // The pay server's card request (server/PROTOCOL.md, "Virtual card").
+    // The pay server's card request (protocol/Card.md).
     static constexpr const char* kCardPath = wire::kCardInfoRoute;
     static constexpr const char* kCardBody = "{}";
     // Storage: the card guide was seen (a mask page was closed).
     static constexpr const char* kEntranceGuideKey = "qz_credit_card_entrance_guide";
     // The text given as withdrawType and payIcon of the envelope withdrawals.
-    static constexpr const char* kEnvelopeWithdrawType = "virtual_card";
+    static constexpr const char* kEnvelopeWithdrawType = wire::withdraw::kCardWithdrawType;
     static constexpr const char* kExpiryFormat = "{:02}/{:02}";
     static constexpr const char* kCvvPrefix = "CVV ";
     static constexpr const char* kBillPrefix = "+";

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "protocol/Routes.h"
+#include "protocol/Claims.h"
 #include "sdk/rewards/claims/VyData_Achievement.h"
 
 namespace Zorvik::Marlo::QzSDK {
@@ -16,7 +16,7 @@ namespace Zorvik::Marlo::QzSDK {
 // before `fail` runs. One instance for the run; reset with the statics.
 class AchievementModel {
 public:
-    // Protocol texts (server/PROTOCOL.md, "Reward claims"). Doubling shares the settlement
+    // Protocol texts (protocol/Claims.md). Doubling shares the settlement
     // page's path, with a body of its own.
     static constexpr const char* kDataPath = wire::kAchievementDataRoute;
     static constexpr const char* kReachPath = wire::kAchievementReachRoute;

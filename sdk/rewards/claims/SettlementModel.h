@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/ui/Event.h"
-#include "protocol/Routes.h"
+#include "protocol/Claims.h"
 #include "sdk/core/config/GameCode.h"
 #include "sdk/core/config/SceneType.h"
 #include "sdk/core/pages/SDKViewLifeListener.h"
@@ -19,13 +19,13 @@ namespace Zorvik::Marlo::QzSDK {
 // its award or its coin account is refused like an absent one. Reset with the statics.
 class SettlementModel {
 public:
-    // Protocol texts (server/PROTOCOL.md, "Reward claims"): the doubling path on the main
+    // Protocol texts (protocol/Claims.md): the doubling path on the main
     // server, the body around the game code's name, and the reply message that says the award
     // cannot be doubled (any more): it withdraws the offer.
     static constexpr const char* kDoublePath = wire::kRewardDoubleRoute;
     static constexpr const char* kDoubleBodyPrefix = "{\"gameCode\":\"";
     static constexpr const char* kDoubleBodySuffix = "\"}";
-    static constexpr const char* kDoubledErrorText = "award_not_doublable";
+    static constexpr const char* kDoubledErrorText = wire::claims::kNotDoublableMessage;
     // Reports.
     static constexpr const char* kRewardReceiveEvent = "sdk_reward_receive";
     static constexpr const char* kRewardButtonEvent = "sdk_reward_button";

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/ui/Event.h"
-#include "protocol/Routes.h"
+#include "protocol/Coins.h"
 
 namespace Zorvik::Marlo::QzSDK {
 

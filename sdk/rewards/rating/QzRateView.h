@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
-#include "protocol/Routes.h"
+#include "protocol/Rating.h"
 #include "engine/core/Object.h"
 #include "sdk/core/pages/QzCommonView.h"
 #include "sdk/rewards/rating/QzRateModel.h"

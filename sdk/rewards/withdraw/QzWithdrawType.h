@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include "protocol/Withdraw.h"
+
 namespace Zorvik::Marlo::QzSDK {
 
 // The source of a withdrawal. Requests carry the value's name, never the number.
@@ -21,9 +23,8 @@ enum class QzWithdrawType : int32_t {
     custom_withdraw = 10,
 };
 
-inline constexpr std::array<std::string_view, 11> kQzWithdrawTypeNames = {
-    "invitation",  "daily_task",  "new_user_envelope", "ad_rebate", "bonus_pool",     "newcomer_task",
-    "daily_bonus", "old_invited", "new_lucky_wheel",   "coin_wall", "custom_withdraw"};
+// The wire's names, in the order of the values.
+inline constexpr const auto& kQzWithdrawTypeNames = wire::withdraw::kSourceNames;
 
 constexpr std::string_view QzWithdrawTypeName(QzWithdrawType type) {
     auto i = static_cast<size_t>(type);

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "protocol/Routes.h"
+#include "protocol/Withdraw.h"
 #include "sdk/rewards/withdraw/QzAccountInfo.h"
 #include "sdk/rewards/withdraw/QzInvitationAdWithdrawRecord.h"
 #include "sdk/rewards/withdraw/QzWithdrawInfo.h"
@@ -31,26 +31,26 @@ public:
     using PayeeMap = std::vector<std::pair<std::string, std::string>>;
     using Values = std::map<std::string, std::string>;
 
-    // Paths (server/PROTOCOL.md, "Cash-out").
+    // Paths (protocol/Withdraw.md).
     static constexpr const char* kListPath = wire::kWithdrawListRoute;
     static constexpr const char* kWithdrawPath = wire::kWithdrawApplyRoute;
     static constexpr const char* kAccountInfoPath = wire::kPayAccountInfoRoute;
     static constexpr const char* kBindPath = wire::kPayAccountBindRoute;
     static constexpr const char* kRecordsPath = wire::kWithdrawRecordsRoute;
-    // Body members.
-    static constexpr const char* kPayeeInfoKey = "payeeInfo";
-    static constexpr const char* kPayeeAccountKey = "payeeAccount";
-    static constexpr const char* kPayeeNameKey = "payeeName";
-    static constexpr const char* kWithdrawTypeKey = "withdrawType";
-    static constexpr const char* kAmountKey = "amount";
-    static constexpr const char* kTypeKey = "type";
-    static constexpr const char* kIdKey = "id";
-    static constexpr const char* kTypesKey = "types";
-    static constexpr const char* kTypeSeparator = ",";
+    // Body members (the wire's).
+    static constexpr const char* kPayeeInfoKey = wire::withdraw::kPayeeInfoKey;
+    static constexpr const char* kPayeeAccountKey = wire::withdraw::kPayeeAccountKey;
+    static constexpr const char* kPayeeNameKey = wire::withdraw::kPayeeNameKey;
+    static constexpr const char* kWithdrawTypeKey = wire::withdraw::kWithdrawTypeKey;
+    static constexpr const char* kAmountKey = wire::withdraw::kAmountKey;
+    static constexpr const char* kTypeKey = wire::withdraw::kTypeKey;
+    static constexpr const char* kIdKey = wire::withdraw::kIdKey;
+    static constexpr const char* kTypesKey = wire::withdraw::kTypesKey;
+    static constexpr const char* kTypeSeparator = wire::withdraw::kTypeSeparator;
     // A non-200 answer whose body is the reply envelope with this in its message means the
     // server took the withdrawal in and will pay it.
     static constexpr const char* kAcceptedMarker = "WITHDRAW_ACCEPTED";
-    static constexpr int kBindLimitCode = 101;
+    static constexpr int kBindLimitCode = wire::withdraw::kBindLimitCode;
     static constexpr double kWithdrawDelaySeconds = 1.0;
     static constexpr const char* kWithdrawSuccessEvent = "withdraw_success";
     // Keys of the withdrawal context (the success report and the pages' reports).

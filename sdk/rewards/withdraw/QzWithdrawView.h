@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/core/Object.h"
-#include "protocol/Routes.h"
+#include "protocol/Withdraw.h"
 #include "sdk/rewards/withdraw/CashOutPage.h"
 
 namespace engine {
@@ -40,10 +40,10 @@ public:
     static constexpr const char* kCardCurrency = "USD";
     // The payee-account type of payouts to the virtual card.
     static constexpr const char* kCardWithdrawType = "virtual_card";
-    static constexpr const char* kInvitationBusinessCode = "invitation";
+    static constexpr const char* kInvitationBusinessCode = wire::withdraw::kInvitationSource;
     // The e-mail binding on the account server: path, body {"data": {"email": address}}.
     static constexpr const char* kEmailBindPath = wire::kEmailBindRoute;
-    static constexpr const char* kEmailKey = "email";
+    static constexpr const char* kEmailKey = wire::withdraw::kEmailKey;
     // Reports.
     static constexpr const char* kAccountInputEvent = "withdraw_account_input";
     static constexpr const char* kEmailBoundEvent = "withdraw_email_bound";

@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "protocol/Pools.h"
+#include "sdk/rewards/ads/server/RebateBalances.h"
 #include "server/MoneyUnits.h"
 #include "server/Protocol.h"
 #include "server/RequestContext.h"
@@ -77,8 +78,7 @@ Reply Record(RequestContext& ctx) {
     return Reply::Ok(data);
 }
 
-}  // namespace
-
+// The admin setting's "bonusPool": values laid over the computed record.
 bool ValidateBonusPoolSetting(const nlohmann::json& value, std::string& error) {
     if (!value.is_object()) {
         error = "bonusPool is not an object";
@@ -115,7 +115,10 @@ bool ValidateBonusPoolSetting(const nlohmann::json& value, std::string& error) {
     return true;
 }
 
+}  // namespace
+
 void RegisterBonusPoolRoutes(RouteTable& routes) {
+    routes.AddSettingMember(pools::kAdminMember, ValidateBonusPoolSetting);
     routes.Add({.method = "GET", .path = wire::kBonusPoolPath,
                 .handler = [](RequestContext& ctx) { return Record(ctx); }});
 }

@@ -1,5 +1,7 @@
 // The advert rebate: what a finished rewarded advert earns. Both forms are signed claims.
 
+#include "protocol/Ads.h"
+#include "sdk/rewards/ads/server/RebateBalances.h"
 #include "server/AdminSetting.h"
 #include "server/MoneyUnits.h"
 #include "server/Protocol.h"
@@ -11,12 +13,8 @@ namespace reward_server {
 
 namespace {
 
-// Members of this family (server/PROTOCOL.md, "Advert rebate"); its path is in protocol/.
-constexpr const char* kGameCodeKey = "gameCode";
-constexpr const char* kAddCoinKey = "addCoin";
-constexpr const char* kCoinsKey = "coins";
-constexpr const char* kAddBonusKey = "addBonus";
-constexpr const char* kBonusKey = "bonus";
+// Members of this family (protocol/Ads.md); its path is in protocol/Ads.h.
+using namespace ::wire::ads;
 constexpr size_t kMaxGameCode = 64;
 // The rebate balances are accounts of the store of their own, out of reach of the coin routes.
 constexpr const char* kRebateCoinSystem = "ad_rebate";
@@ -100,6 +98,39 @@ Reply Rebate(RequestContext& ctx, bool post) {
     return Reply::Ok(data);
 }
 
+constexpr int64_t kMaxRebateSetting = 1'000'000'000;
+
+// The admin setting's "adRebate": whole coins and whole cents from 0 to 10^9, and whether they
+// travel as texts.
+bool ValidateAdRebate(const nlohmann::json& value, std::string& error) {
+    if (!value.is_object()) {
+        error = "adRebate is not an object";
+        return false;
+    }
+    for (const auto& [name, member] : value.items()) {
+        bool good = false;
+        if (name == "addCoin" || name == "addBonus") {
+            // 10^9 coins, or 10^9 in cash counted in cents.
+            bool coin = name == "addCoin";
+            good = member.is_number() &&
+                   MoneyUnits::Parse(member, coin ? MoneyUnits::kCoinDecimals : MoneyUnits::kCashDecimals, true,
+                                     coin ? kMaxRebateSetting : kMaxRebateSetting * 100)
+                       .has_value();
+        }
+        else if (name == "asText")
+            good = member.is_boolean();
+        else {
+            error = "adRebate has unknown member '" + name + "'";
+            return false;
+        }
+        if (!good) {
+            error = "adRebate has a bad '" + name + "'";
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 int64_t ServerDayStartMs(int64_t nowMs) {
@@ -117,6 +148,7 @@ std::optional<int64_t> RebateBonusOfDay(AccountStore& store, int64_t userId, int
 }
 
 void RegisterAdRebateRoutes(RouteTable& routes) {
+    routes.AddSettingMember("adRebate", ValidateAdRebate);
     routes.Add({.path = protocol::kAdRebatePath, .signedHeader = true,
                 .handler = [](RequestContext& ctx) { return Rebate(ctx, true); }});
     routes.Add({.method = "GET", .path = protocol::kAdRebatePath, .signedHeader = true,

@@ -2,6 +2,8 @@
 // account, or a non-zero code when it has none. The balance is the sum of payouts to the card.
 #include <fmt/format.h>
 
+#include "protocol/Card.h"
+#include "protocol/Withdraw.h"
 #include "server/Protocol.h"
 #include "server/RequestContext.h"
 #include "server/RouteModules.h"
@@ -13,7 +15,7 @@ namespace reward_server {
 namespace {
 
 constexpr const char* kCardPath = protocol::kCardInfoPath;
-constexpr const char* kCardWithdrawType = "virtual_card";
+constexpr const char* kCardWithdrawType = wire::withdraw::kCardWithdrawType;
 
 const nlohmann::json& CardSetting(const Account& account) {
     static const nlohmann::json empty = nlohmann::json::object();

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "protocol/Claims.h"
 #include "server/MoneyUnits.h"
 #include "server/Protocol.h"
 #include "server/RequestContext.h"
@@ -17,15 +18,11 @@ namespace reward_server {
 
 namespace {
 
-// Members of this family (server/PROTOCOL.md, "Reward claims"); its paths are in protocol/.
-constexpr const char* kGameCodeKey = "gameCode";
+// Members of this family (protocol/Claims.md); its paths are in protocol/Claims.h.
+using namespace ::wire::claims;
 constexpr const char* kAchievementGameCode = "Achievement";
 constexpr size_t kMaxGameCode = 64;
-constexpr int kNotReachedCode = 430;
 constexpr const char* kNotReachedMessage = "achievement step not reached";
-constexpr int kNotDoublableCode = 431;
-// The client compares this text: it withdraws the doubling offer.
-constexpr const char* kNotDoublableMessage = "award_not_doublable";
 constexpr const char* kStepsSystem = "achievement_steps";
 constexpr const char* kPendingPrefix = "double_pending:";
 constexpr const char* kProductId = "ballpop";
@@ -174,6 +171,11 @@ Reply RewardDouble(RequestContext& ctx) {
 }  // namespace
 
 void RegisterClaimRoutes(RouteTable& routes) {
+    routes.AddSettingMember("achievement", [](const nlohmann::json& value, std::string& error) {
+        if (value.is_object()) return true;
+        error = "achievement is not an object";
+        return false;
+    });
     routes.Add({.path = protocol::kAchievementDataPath, .handler = AchievementData});
     routes.Add({.path = protocol::kAchievementReachPath, .handler = AchievementReach});
     routes.Add({.path = protocol::kRewardDoublePath, .handler = RewardDouble});

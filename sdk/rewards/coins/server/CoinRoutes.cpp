@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "protocol/Coins.h"
 #include "server/DefaultConfigs.h"
 #include "server/MoneyUnits.h"
 #include "server/Protocol.h"

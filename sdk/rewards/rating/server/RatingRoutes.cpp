@@ -1,4 +1,5 @@
 // The rating page's configuration (common server).
+#include "protocol/Rating.h"
 #include "server/DefaultConfigs.h"
 #include "server/Protocol.h"
 #include "server/RequestContext.h"
@@ -21,6 +22,11 @@ Reply RateConfig(RequestContext& ctx) {
 }  // namespace
 
 void RegisterRatingRoutes(RouteTable& routes) {
+    routes.AddSettingMember("rateConfig", [](const nlohmann::json& value, std::string& error) {
+        if (value.is_object()) return true;
+        error = "rateConfig is not an object";
+        return false;
+    });
     routes.Add({.path = protocol::kRateConfigPath, .handler = RateConfig});
 }
 

@@ -1,13 +1,16 @@
 // Index of this file:
 //   tables            payouts, payee accounts and bound e-mail addresses
-//   money             cents, opening balances per source, the withdrawable list
-//   routes            list, withdraw, account info, bind, records, new-user envelope, e-mail bind
+//   money             cents, the withdrawable list
+//   routes            list, withdraw (and the two sources this module owns), account info, bind, records, new-user envelope, e-mail bind
 //   registration
 
 // Cash-out: the withdrawable list and the withdrawal (main server), payee accounts and payout
 // records (pay server), the e-mail binding (account server). The server decides money: cash
 // balances live here in integer cents, and each debit is keyed on the account, the source and
-// the amount id, so a replayed request debits once.
+// the key its source's rule gives (the amount id unless the rule says otherwise), so a replayed
+// request debits once. How a source is credited is its rule's (WithdrawSources.h): the feature
+// owning a source adds it from its own module; this module owns the invitation and the new-user
+// envelope.
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -16,6 +19,8 @@
 #include <ctime>
 #include <regex>
 
+#include "protocol/Withdraw.h"
+#include "sdk/rewards/withdraw/server/WithdrawSources.h"
 #include "server/AdminSetting.h"
 #include "server/CountryTable.h"
 #include "server/Protocol.h"
@@ -30,34 +35,20 @@ namespace reward_server {
 
 namespace {
 
-// Members of this family (server/PROTOCOL.md, "Cash-out"); its paths are in protocol/.
-constexpr const char* kCardWithdrawType = "virtual_card";
-constexpr const char* kPayeeInfoKey = "payeeInfo";
-constexpr const char* kPayeeAccountKey = "payeeAccount";
-constexpr const char* kPayeeNameKey = "payeeName";
-constexpr const char* kWithdrawTypeKey = "withdrawType";
-constexpr const char* kAmountKey = "amount";
-constexpr const char* kTypeKey = "type";
-constexpr const char* kIdKey = "id";
-constexpr const char* kTypesKey = "types";
-constexpr const char* kEmailKey = "email";
-constexpr char kTypeSeparator = ',';
-constexpr const char* kInvitationCode = "invitation";
-constexpr const char* kNewUserSource = "new_user_envelope";
+// Members, codes and source names of this family are in protocol/Withdraw.h (described in
+// protocol/Withdraw.md).
+using namespace ::wire::withdraw;
+constexpr const char* kInvitationCode = kInvitationSource;
+constexpr const char* kNewUserSource = kNewUserEnvelopeSource;
 
 // Result codes of the withdrawal and the binding.
-constexpr int kBindLimit = 101;
-constexpr int kWithdrawOff = 102;
-constexpr int kOverBalance = 103;
-constexpr int kTotalLimit = 104;
-constexpr int kNotWithdrawable = 105;
-constexpr int kEnvelopePaid = 106;
+constexpr int kBindLimit = kBindLimitCode;
+constexpr int kWithdrawOff = kWithdrawOffCode;
+constexpr int kOverBalance = kOverBalanceCode;
+constexpr int kTotalLimit = kTotalLimitCode;
+constexpr int kNotWithdrawable = kNotWithdrawableCode;
+constexpr int kEnvelopePaid = kEnvelopePaidCode;
 
-constexpr std::array<const char*, 11> kSources = {
-    "invitation", "daily_task",   "new_user_envelope", "ad_rebate",   "bonus_pool",     "newcomer_task",
-    "daily_bonus", "old_invited", "new_lucky_wheel",   "coin_wall",   "custom_withdraw"};
-
-constexpr int64_t kDefaultBalanceCents = 1000;
 constexpr int64_t kDefaultEnvelopeCents = 30;
 constexpr int kDefaultBindLimit = 3;
 constexpr int kPaidOut = 2;
@@ -87,12 +78,6 @@ CREATE TABLE IF NOT EXISTS account_emails(
 
 // ---- money ----
 
-bool IsSource(const std::string& name) {
-    for (const char* s : kSources)
-        if (name == s) return true;
-    return false;
-}
-
 const nlohmann::json& SettingOf(const Account& account) {
     static const nlohmann::json empty = nlohmann::json::object();
     auto it = account.admin.find("withdraw");
@@ -119,15 +104,6 @@ std::string NowText() {
     char buf[32];
     std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &tm);
     return buf;
-}
-
-int64_t OpeningCents(const nlohmann::json& setting, const std::string& source) {
-    auto balances = setting.find("balances");
-    if (balances != setting.end()) {
-        auto it = balances->find(source);
-        if (it != balances->end() && it->is_number()) return std::llround(it->get<double>() * 100.0);
-    }
-    return kDefaultBalanceCents;
 }
 
 nlohmann::json DefaultList() {
@@ -201,15 +177,17 @@ int64_t EnvelopeCents(const nlohmann::json& setting) {
                                              : kDefaultEnvelopeCents;
 }
 
-Reply Withdraw(RequestContext& ctx) {
+Reply Withdraw(RequestContext& ctx, const WithdrawSources& sources) {
     const nlohmann::json* body = ctx.Body();
     if (!body) return Reply::Fail(protocol::kBadRequest, "body is not a JSON object");
     std::string source, withdrawType;
-    if (!ctx.BodyText(kTypeKey, source, 64) || !IsSource(source)) return Reply::Fail(protocol::kBadRequest, "bad type");
+    if (!ctx.BodyText(kTypeKey, source, 64)) return Reply::Fail(protocol::kBadRequest, "bad type");
+    const WithdrawSource* rule = sources.Find(source);
+    if (!rule) return Reply::Fail(protocol::kBadRequest, "bad type");
     auto amount = body->find(kAmountKey);
     std::optional<int64_t> cents = amount != body->end() ? Cents(*amount) : std::nullopt;
-    // The envelope pays the server's own amount, so the client's (0 from the card's mask page) is not read.
-    if (source == kNewUserSource && amount != body->end() && amount->is_number()) cents = 0;
+    // A source paying its own amount does not read the client's (0 from the card's mask page).
+    if (rule->ownAmount && amount != body->end() && amount->is_number()) cents = 0;
     if (!cents) return Reply::Fail(protocol::kBadRequest, "amount is not a positive amount of whole cents");
     auto id = body->find(kIdKey);
     if (id == body->end() || !id->is_number_integer()) return Reply::Fail(protocol::kBadRequest, "bad id");
@@ -224,35 +202,30 @@ Reply Withdraw(RequestContext& ctx) {
     Reply reply;
     bool ok = ctx.store().Transaction([&](SqliteDb& db) {
         if (!db.Exec(kSchema)) return false;
+        WithdrawRequest request{db, account, setting, source, amountId, *cents};
+        int64_t key = rule->debitKey ? rule->debitKey(request) : amountId;
         // A replay of a paid request answers as the first did and debits nothing.
-        if (PaidOut(db, account.userId, source, amountId)) {
+        if (PaidOut(db, account.userId, source, key)) {
             reply = Reply::Ok({{kAmountKey, 0}, {"replayed", true}});
             return true;
         }
-        int64_t pay = *cents;
-        if (source == kNewUserSource) {
-            // The envelope is the server's own amount, paid once per account.
-            auto paid = db.Query("SELECT 1 FROM withdraw_payouts WHERE user_id = ? AND source = ?", account.userId,
-                                 source);
-            if (paid.Step()) {
-                reply = Reply::Fail(kEnvelopePaid, "new-user envelope paid already");
-                return true;
-            }
-            pay = EnvelopeCents(setting);
-        } else if (source == kInvitationCode) {
-            auto listed = ListedCents(ListOf(db, account), amountId);
-            if (!listed || *listed != pay) {
-                reply = Reply::Fail(kNotWithdrawable, "amount not withdrawable");
-                return true;
-            }
-        }
-        auto spent = db.Query("SELECT COALESCE(SUM(cents), 0) FROM withdraw_payouts WHERE user_id = ? AND source = ?",
-                              account.userId, source);
-        if (!spent.Step()) return false;
-        int64_t balance = OpeningCents(setting, source) - spent.Int(0);
-        if (source != kNewUserSource && pay > balance) {
-            reply = Reply::Fail(kOverBalance, "over the balance");
+        WithdrawDecision decision = rule->pay ? rule->pay(request) : WithdrawDecision{.cents = *cents};
+        if (decision.code != 0) {
+            reply = Reply::Fail(decision.code, decision.message);
             return true;
+        }
+        int64_t pay = decision.cents;
+        std::optional<int64_t> credited =
+            rule->credited ? rule->credited(request) : WithdrawSources::OpeningCents(request);
+        if (credited) {
+            auto spent = db.Query(
+                "SELECT COALESCE(SUM(cents), 0) FROM withdraw_payouts WHERE user_id = ? AND source = ?",
+                account.userId, source);
+            if (!spent.Step()) return false;
+            if (pay > *credited - spent.Int(0)) {
+                reply = Reply::Fail(kOverBalance, "over the balance");
+                return true;
+            }
         }
         if (auto limit = setting.find("totalLimit"); limit != setting.end()) {
             auto total = db.Query("SELECT COALESCE(SUM(cents), 0) FROM withdraw_payouts WHERE user_id = ?",
@@ -267,12 +240,37 @@ Reply Withdraw(RequestContext& ctx) {
         auto insert = db.Query(
             "INSERT INTO withdraw_payouts(user_id, source, amount_id, cents, withdraw_type, ctime, transfer_status) "
             "VALUES(?, ?, ?, ?, ?, ?, ?)",
-            account.userId, source, amountId, pay, withdrawType, NowText(), status);
+            account.userId, source, key, pay, withdrawType, NowText(), status);
         if (!insert.Run()) return false;
         reply = Reply::Ok({{kAmountKey, static_cast<double>(pay) / 100.0}, {"replayed", false}});
         return true;
     });
     return ok ? reply : DatabaseError();
+}
+
+// The two sources this module owns: the invitation pays only an amount its list offers now,
+// and the new-user envelope pays the server's own amount, once an account, unchecked against a
+// balance.
+WithdrawSource InvitationSource() {
+    WithdrawSource source{.name = kInvitationCode};
+    source.pay = [](const WithdrawRequest& r) {
+        auto listed = ListedCents(ListOf(r.db, r.account), r.amountId);
+        if (!listed || *listed != r.cents) return WithdrawDecision{.code = kNotWithdrawable, .message = "amount not withdrawable"};
+        return WithdrawDecision{.cents = r.cents};
+    };
+    return source;
+}
+
+WithdrawSource EnvelopeSource() {
+    WithdrawSource source{.name = kNewUserSource, .ownAmount = true};
+    source.pay = [](const WithdrawRequest& r) {
+        auto paid = r.db.Query("SELECT 1 FROM withdraw_payouts WHERE user_id = ? AND source = ?", r.account.userId,
+                               r.source);
+        if (paid.Step()) return WithdrawDecision{.code = kEnvelopePaid, .message = "new-user envelope paid already"};
+        return WithdrawDecision{.cents = EnvelopeCents(r.setting)};
+    };
+    source.credited = [](const WithdrawRequest&) { return std::optional<int64_t>(); };
+    return source;
 }
 
 Reply AccountInfo(RequestContext& ctx) {
@@ -329,7 +327,7 @@ Reply Bind(RequestContext& ctx) {
     return ok ? reply : DatabaseError();
 }
 
-Reply Records(RequestContext& ctx) {
+Reply Records(RequestContext& ctx, const WithdrawSources& rules) {
     const nlohmann::json* body = ctx.Body();
     if (!body) return Reply::Fail(protocol::kBadRequest, "body is not a JSON object");
     auto data = body->find(protocol::kData);
@@ -341,7 +339,7 @@ Reply Records(RequestContext& ctx) {
         size_t end = types.find(kTypeSeparator, start);
         if (end == std::string::npos) end = types.size();
         std::string name = types.substr(start, end - start);
-        if (!IsSource(name)) return Reply::Fail(protocol::kBadRequest, "unknown type");
+        if (!rules.Find(name)) return Reply::Fail(protocol::kBadRequest, "unknown type");
         sources.push_back(std::move(name));
         start = end + 1;
     }
@@ -441,16 +439,84 @@ Reply EmailBind(RequestContext& ctx) {
     return ok ? Reply::Ok(nlohmann::json::object()) : DatabaseError();
 }
 
+// The admin setting's "withdraw": opening cash balances by source, the withdrawable list, the
+// bind limit, the total payout limit, the payouts' transfer status and the new-user envelope.
+bool ValidateWithdraw(const nlohmann::json& value, std::string& error) {
+    if (!value.is_object()) {
+        error = "withdraw is not an object";
+        return false;
+    }
+    auto amount = [](const nlohmann::json& v) { return v.is_number() && v.get<double>() >= 0 && v.get<double>() <= 1e9; };
+    for (const auto& [name, member] : value.items()) {
+        bool good = false;
+        if (name == "balances") {
+            good = member.is_object();
+            if (good)
+                for (const auto& [source, cash] : member.items()) good = good && amount(cash);
+        } else if (name == "list") {
+            good = member.is_array();
+        } else if (name == "bindLimit" || name == "transferStatus") {
+            good = AdminSetting::IntIn(member, 0, 1000000);
+        } else if (name == "totalLimit" || name == "newUserAmount") {
+            good = amount(member);
+        } else if (name == "records") {
+            // Seeded payout rows: {"type", "amount", "withdrawType", "ctime", "transferStatus"}.
+            good = member.is_array();
+            if (good)
+                for (const auto& row : member) {
+                    if (!row.is_object()) {
+                        good = false;
+                        break;
+                    }
+                    for (const auto& [field, v] : row.items()) {
+                        if (field == "type" || field == "withdrawType" || field == "ctime") good = good && v.is_string();
+                        else if (field == "amount") good = good && amount(v);
+                        else if (field == "transferStatus") good = good && AdminSetting::IntIn(v, 0, 100);
+                        else good = false;
+                    }
+                }
+        } else if (name == "envelope") {
+            // The new-user envelope's kind: {"rewardType": 1 cash, "video": 1 advert after}.
+            good = member.is_object();
+            if (good)
+                for (const auto& [field, v] : member.items())
+                    good = good && (field == "rewardType" || field == "video") && AdminSetting::IntIn(v, 0, 100);
+        } else if (name == "card") {
+            // The virtual card: {"code": n} refuses it, text members replace the issued card's.
+            good = member.is_object();
+            if (good)
+                for (const auto& [field, v] : member.items())
+                    good = good && (field == "code" ? AdminSetting::IntIn(v, INT32_MIN, INT32_MAX)
+                                                    : (v.is_string() && v.get_ref<const std::string&>().size() <= 64));
+        } else {
+            error = "withdraw has unknown member '" + name + "'";
+            return false;
+        }
+        if (!good) {
+            error = "withdraw has a bad '" + name + "'";
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 // ---- registration ----
 
 void RegisterWithdrawRoutes(RouteTable& routes) {
+    routes.AddSettingMember("withdraw", ValidateWithdraw);
     routes.Add({.method = "GET", .path = protocol::kWithdrawListPath, .handler = List});
-    routes.Add({.path = protocol::kWithdrawApplyPath, .handler = Withdraw});
+    // The table keeps the sources (and outlives its handlers, which it holds).
+    WithdrawSources& sources = routes.Shared<WithdrawSources>();
+    AddWithdrawSource(routes, InvitationSource());
+    AddWithdrawSource(routes, EnvelopeSource());
+    routes.Add({.path = protocol::kWithdrawApplyPath,
+                .handler = [&sources](RequestContext& ctx) { return Withdraw(ctx, sources); }});
     routes.Add({.path = protocol::kPayAccountInfoPath, .handler = AccountInfo});
     routes.Add({.path = protocol::kPayAccountBindPath, .handler = Bind});
-    routes.Add({.path = protocol::kWithdrawRecordsPath, .handler = Records});
+    routes.Add({.path = protocol::kWithdrawRecordsPath,
+                .handler = [&sources](RequestContext& ctx) { return Records(ctx, sources); }});
     routes.Add({.path = protocol::kEmailBindPath, .handler = EmailBind});
     routes.Add({.path = protocol::kNoviceEnvelopePath, .handler = Envelope});
 }

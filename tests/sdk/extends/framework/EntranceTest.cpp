@@ -10,6 +10,9 @@
 #include "engine/ui/TestInput.h"
 #include "engine/render/SpriteFactory.h"
 #include "engine/ui/UiNode.h"
+#include "engine/core/Statics.h"
+#include "foundation/DateTime.h"
+#include "sdk/core/startup/QzSDK.h"
 #include "sdk/extends/framework/QzExtendsEntrance.h"
 #include "sdk/extends/framework/SDKExtendsReport.h"
 #include "tests/sdk/extends/ExtendsTest.h"
@@ -122,6 +125,105 @@ TEST_F(EntranceTest, FamiliesOpenEachOtherByPageType) {
     EXPECT_TRUE(QzExtendsEntrance::Open(T::InviteTask));
     EXPECT_FALSE(QzExtendsEntrance::Open(T::FriendRebate)) << "nothing registered: nothing happens";
     EXPECT_EQ(opened, (std::vector<std::string>{"invite"}));
+}
+
+// ---- the offerwall's badge and home pop-up ----
+
+class OfferwallBadgeTest : public EntranceTest {
+protected:
+    using Offer = QzExtendsEntrance::WallOffer;
+
+    OfferwallBadgeTest() {
+        SetAdId("ad-1");
+        LogIn(0, {"coin_wall"});
+        NotInstallDay();
+        RegisterHome();
+    }
+    void RegisterHome() {
+        QzExtendsEntrance::RegisterHomeView([this](const Offer& offer) { featured.push_back(offer.prdId); });
+    }
+    static void NotInstallDay() {
+        engine::Prefs::SetInt(QzSDK::QzSDK::kInstallDayKey, static_cast<int>(DateTime::Now().DayNumber() - 3));
+    }
+    // The next run: the same data folder, the run's flags gone.
+    void NextRun() {
+        engine::Prefs::Save();
+        engine::ResetStatics();
+        engine::Application::SetPersistentDataPath(dataDir.path());
+        SetAdId("ad-1");
+        LogIn(0, {"coin_wall"});
+        RegisterHome();
+        canvas = engine::GameObject::Create("Screen");
+        QzSDK::QzViewLayout::PageCanvas(*canvas);
+    }
+    static Offer WithHome(const std::string& id, int64_t index, std::optional<int32_t> tasks = std::nullopt) {
+        return Offer{id, tasks, "home/" + id + ".png", false, "pkg." + id, index};
+    }
+    std::vector<std::string> featured;
+};
+
+TEST_F(OfferwallBadgeTest, ANewOfferOrAChangedTaskCountRaisesTheBadgeUntilTheOfferwallIsOpened) {
+    auto* e = Make(T::IntegralWall);
+    struct Case {
+        const char* what;
+        std::vector<Offer> offers;
+        bool badge;
+    };
+    const std::vector<Case> cases = {
+        {"a new offer", {Offer{"a", 3, "", false, "", 0}}, true},
+        {"the same count", {Offer{"a", 3, "", false, "", 0}}, false},
+        {"no task list", {Offer{"a", std::nullopt, "", false, "", 0}}, false},
+        {"three tasks become four", {Offer{"a", 4, "", false, "", 0}}, true},
+    };
+    for (const auto& c : cases) {
+        e->ShowIntegralWallTips(c.offers);
+        EXPECT_EQ(BadgeShown(e), c.badge) << c.what;
+        // The player opens the offerwall through the button: the counts are acknowledged.
+        e->ClearIntegralWallTips();
+        EXPECT_FALSE(e->tips->activeSelf()) << c.what;
+        EXPECT_FALSE(e->showTips) << c.what;
+    }
+    auto stored = nlohmann::json::parse(engine::Prefs::GetString(QzExtendsEntrance::kItemDicKey));
+    EXPECT_EQ(stored, (nlohmann::json{{"a", 4}}));
+}
+
+// Offers whose app is installed, and invitation offers, come after the others.
+TEST_F(OfferwallBadgeTest, TheHomePopUpFeaturesNotYetInstalledOffersFirstOnceARun) {
+    host.AnswerValue(Platform::NativeProtocol::IsInstalled, true);
+    auto* e = Make(T::IntegralWall);
+    Offer invited = WithHome("invited", 0);
+    invited.invited = true;
+    e->ShowIntegralWallTips({WithHome("installed", 1), invited, Offer{"plain", 0, "", false, "", 2}});
+    EXPECT_EQ(featured, (std::vector<std::string>{"invited"})) << "all carry the bonus: the offerwall's order";
+    e->ShowIntegralWallTips({WithHome("other", 5)});
+    EXPECT_EQ(featured.size(), 1u) << "once a run";
+}
+
+// Three candidates, two already featured: the third is featured and added; the next run, with
+// all three featured, features the first again with a list of one.
+TEST_F(OfferwallBadgeTest, TheHomePopUpCyclesThroughItsCandidates) {
+    host.AnswerValue(Platform::NativeProtocol::IsInstalled, false);
+    engine::Prefs::SetString(QzExtendsEntrance::kItemShowListKey, R"(["a","b"])");
+    std::vector<Offer> offers = {WithHome("c", 3), WithHome("a", 1), WithHome("b", 2)};
+    Make(T::IntegralWall)->ShowIntegralWallTips(offers);
+    EXPECT_EQ(featured, (std::vector<std::string>{"c"}));
+    EXPECT_EQ(nlohmann::json::parse(engine::Prefs::GetString(QzExtendsEntrance::kItemShowListKey)),
+              (nlohmann::json{"a", "b", "c"}));
+
+    NextRun();
+    host.AnswerValue(Platform::NativeProtocol::IsInstalled, false);
+    Make(T::IntegralWall)->ShowIntegralWallTips(offers);
+    EXPECT_EQ(featured, (std::vector<std::string>{"c", "a"}));
+    EXPECT_EQ(nlohmann::json::parse(engine::Prefs::GetString(QzExtendsEntrance::kItemShowListKey)),
+              (nlohmann::json{"a"}));
+}
+
+TEST_F(OfferwallBadgeTest, OnTheInstallDayNoHomePopUpButTheBadgeStillShows) {
+    engine::Prefs::SetInt(QzSDK::QzSDK::kInstallDayKey, static_cast<int>(DateTime::Now().DayNumber()));
+    auto* e = Make(T::IntegralWall);
+    e->ShowIntegralWallTips({WithHome("a", 0, 2)});
+    EXPECT_TRUE(featured.empty());
+    EXPECT_TRUE(BadgeShown(e));
 }
 
 // ---- the points mall's badge ----

@@ -3,7 +3,9 @@
 #include <chrono>
 #include <string>
 
+#include "protocol/Ads.h"
 #include "protocol/Pools.h"
+#include "protocol/Withdraw.h"
 #include "server/HeaderSigner.h"
 #include "server/Protocol.h"
 #include "server/SqliteDb.h"
@@ -40,7 +42,7 @@ protected:
     json Rebate() {
         json header = json::parse(login.adHeader);
         std::string signedHeader = HeaderSigner(protocol::kDefaultSignSecret).Signed(header, NowSeconds() - claims++).dump();
-        auto reply = fx.Post(protocol::kAdRebatePath, R"({"data":{"gameCode":"Slot"}})", signedHeader);
+        auto reply = fx.Post(wire::kAdRebatePath, R"({"data":{"gameCode":"Slot"}})", signedHeader);
         EXPECT_EQ(reply.json["code"], 0) << reply.body;
         return reply.json["data"];
     }
@@ -97,7 +99,7 @@ TEST_F(BonusPoolRouteTest, RebateBonusCountsPerServerDayAndThePayoutTakesIt) {
 
     // Another withdrawal source leaves it; today's bonus-pool payout takes it.
     auto apply = [&](const char* type) {
-        auto reply = fx.Post(protocol::kWithdrawApplyPath,
+        auto reply = fx.Post(wire::kWithdrawApplyPath,
                              json{{"amount", 0.4}, {"type", type}, {"id", 1}, {"withdrawType", "email"}}.dump(),
                              login.adHeader);
         EXPECT_EQ(reply.json["code"], 0) << reply.body;
