@@ -22,6 +22,7 @@
 #include "sdk/core/pages/QzAdLoadView.h"
 #include "sdk/core/pages/SDKResConfig.h"
 #include "sdk/platform/NativeProtocol.h"
+#include "sdk/core/features/GatewayKeys.h"
 #include "sdk/rewards/coins/ScoreHooks.h"
 #include "sdk/rewards/boxes/PopupBoxModel.h"
 #include "sdk/rewards/coins/ScoreInfoSys.h"
@@ -526,9 +527,14 @@ TEST_F(SDKManagerGatewayTest, FeatureCallsKeepTheirGates) {
 
     // The newcomer programme's level count goes to the shared score state when it is there.
     std::vector<std::pair<int, int>> counted;
-    Qz::ScoreHooks hooks;
-    hooks.addNewcomerWelfareData = [&](int32_t type, int32_t count) { counted.push_back({type, count}); };
-    Qz::ScoreHooks::Set(hooks);
+    sdk().AddNewcomer();
+    EXPECT_TRUE(log.Contains("the newcomer welfare count is not available in this build"));
+    Qz::Feature newcomer;
+    newcomer.id = "test-newcomer";
+    newcomer.name = "test newcomer welfare";
+    newcomer.Answer(Qz::gateway::kAddNewcomerWelfareData,
+                    [&](int32_t type, int32_t count) { counted.push_back({type, count}); });
+    ASSERT_TRUE(Qz::FeatureRegistry::Register(std::move(newcomer)));
     sdk().AddNewcomer();
     EXPECT_EQ(counted, (std::vector<std::pair<int, int>>{{0, 1}}));
 

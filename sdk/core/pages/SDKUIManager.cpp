@@ -61,11 +61,8 @@ std::string_view NameOf(SceneType t) { return SceneTypeName(t); }
 std::string_view NameOf(SceneCommonType t) { return SceneCommonTypeName(t); }
 std::string_view NameOf(ExtendsSceneType t) { return ExtendsSceneTypeName(t); }
 
-// The pages of the core layer itself; templates live for the process, so once is enough.
+// The pages of the core layer itself, registered with each manager (a registration replaces).
 void RegisterCorePages() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
     QzLoadingView::RegisterTemplate();
     QzToastView::RegisterTemplate();
     QzAdLoadView::RegisterTemplate();

@@ -36,8 +36,7 @@ public:
     static constexpr const char* kRewardDoubleEvent = "sdk_reward_double";
     static constexpr const char* kPlacementKey = "placement";
     // The feature registry's way to the withdrawal entry (QzWithdrawView.ShowView).
-    static constexpr const char* kShowWithdrawOperation = WithdrawFeature::kShowView;
-    using ShowWithdraw = WithdrawFeature::ShowView;
+    static constexpr auto kShowWithdraw = WithdrawFeature::kShowView;
     // Reward-text keys.
     static constexpr const char* kTitleKey = "reward_title";
     static constexpr const char* kClaimKey = "reward_claim";

@@ -28,9 +28,7 @@ public:
     // Registers `Guide`'s template (Guide::BuildTemplate under Guide::kTemplatePath) once.
     template <typename Guide>
     static void RegisterTemplateOnce() {
-        static bool registered = false;
-        if (registered) return;
-        registered = true;
+        if (engine::Resources::HasTemplate(Guide::kTemplatePath)) return;
         engine::Resources::RegisterTemplate(Guide::kTemplatePath,
                                             [](engine::GameObject& root) { Guide::BuildTemplate(root); });
     }

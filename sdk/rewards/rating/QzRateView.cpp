@@ -180,9 +180,7 @@ void QzRateView::ConnectStartup() {
 }
 
 void QzRateView::RegisterTemplate() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (engine::Resources::HasTemplate(kTemplatePath)) return;
     engine::Resources::RegisterTemplate(kTemplatePath, [](GameObject& root) { BuildTemplate(root); });
 }
 

@@ -423,9 +423,7 @@ void QzLog::ConnectStartup() {
 // ---- template ----
 
 void QzLog::RegisterTemplate() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (engine::Resources::HasTemplate(kTemplatePath)) return;
     engine::Resources::RegisterTemplate(kTemplatePath, [](GameObject& root) { BuildTemplate(root); });
 }
 
