@@ -51,9 +51,6 @@ public:
     static const Timeouts& timeouts();
     static void SetTimeouts(Timeouts timeouts);
 
-    static void SetContext(SdkRequestContext context);
-    static const SdkRequestContext& context();
-
     static engine::Task SendPostRequest(std::string url, std::string bodyStr, TextCallback success, TextCallback fail);
     static engine::Task SendGetRequest(std::string url, std::optional<QueryData> data, TextCallback success,
                                        TextCallback fail);

@@ -100,11 +100,11 @@ SDKUIManager& SDKUIManager::Instance() {
 }
 
 void SDKUIManager::ConnectStartup() {
-    StartupHooks hooks = QzSDK::startupHooks();
+    StartupHooks hooks = StartupHooks::Get();
     hooks.handUiCamera = [](engine::Component* camera) {
         SDKUIManager::Instance().SetUICamera(dynamic_cast<engine::render::Camera*>(camera));
     };
-    QzSDK::SetStartupHooks(std::move(hooks));
+    StartupHooks::Set(std::move(hooks));
 }
 
 engine::Transform* SDKUIManager::UIRoot() {

@@ -72,11 +72,11 @@ void AudioManager::RegisterClips() {
 
 void AudioManager::Register() {
     RegisterClips();
-    StartupHooks hooks = QzSDK::startupHooks();
+    StartupHooks hooks = StartupHooks::Get();
     hooks.attachSoundPlayer = [](engine::GameObject* audioObject) {
         if (audioObject && !audioObject->GetComponent<AudioManager>()) audioObject->AddComponent<AudioManager>();
     };
-    QzSDK::SetStartupHooks(std::move(hooks));
+    StartupHooks::Set(std::move(hooks));
 }
 
 void AudioManager::Awake() {

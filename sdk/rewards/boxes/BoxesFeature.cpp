@@ -39,9 +39,9 @@ Feature BoxesFeature::Describe() {
     feature.Answer(kOpenOfflineBox, [] { OfflineBoxModel::Instance().AutoShow(nullptr); });
 
     feature.connect = [] {
-        StartupHooks hooks = QzSDK::startupHooks();
+        StartupHooks hooks = StartupHooks::Get();
         hooks.autoShowOfflineBox = [] { OfflineBoxModel::Instance().AutoShow(nullptr); };
-        QzSDK::SetStartupHooks(std::move(hooks));
+        StartupHooks::Set(std::move(hooks));
     };
     return feature;
 }

@@ -176,7 +176,9 @@ void QzRateView::CloseView() {
 
 void QzRateView::ConnectStartup() {
     RegisterTemplate();
-    Platform::PlatformLinks::SetRateGuideOpener([] { QzRateView::ShowView(); });
+    Platform::PlatformHooks hooks = Platform::PlatformHooks::Get();
+    hooks.openRateGuide = [] { QzRateView::ShowView(); };
+    Platform::PlatformHooks::Set(std::move(hooks));
 }
 
 void QzRateView::RegisterTemplate() {

@@ -18,9 +18,9 @@ Feature SignInFeature::Describe() {
         SignInModel::Instance().AutoShow(std::make_shared<MiniGameLogListener>(SceneType::SignIn));
     });
     feature.connect = [] {
-        StartupHooks hooks = QzSDK::startupHooks();
+        StartupHooks hooks = StartupHooks::Get();
         hooks.autoShowSignIn = [] { SignInModel::Instance().AutoShow(nullptr); };
-        QzSDK::SetStartupHooks(std::move(hooks));
+        StartupHooks::Set(std::move(hooks));
     };
     return feature;
 }

@@ -415,9 +415,9 @@ bool QzLog::IsSwitchedOn() { return engine::Prefs::GetInt(SDKGaming::kLogConsole
 
 void QzLog::ConnectStartup() {
     RegisterTemplate();
-    StartupHooks hooks = QzSDK::startupHooks();
+    StartupHooks hooks = StartupHooks::Get();
     hooks.showLogView = [] { QzLog::ShowLogView(); };
-    QzSDK::SetStartupHooks(std::move(hooks));
+    StartupHooks::Set(std::move(hooks));
 }
 
 // ---- template ----

@@ -129,7 +129,7 @@ TEST_F(BoxGatingTest, GatewayOperationsReachTheBoxesAndStartUpShowsTheOfflineBox
         EXPECT_TRUE(FeatureRegistry::Find(op)) << op.name;
     for (const char* name : {"FloatBox", "BubbleBox", "PopupBox", "OfflineBox"})
         EXPECT_EQ(FeatureRegistry::ModelFor(name)->sceneType, ParseSceneType(name));
-    EXPECT_TRUE(QzSDK::startupHooks().autoShowOfflineBox);
+    EXPECT_TRUE(StartupHooks::Get().autoShowOfflineBox);
 
     SceneRows({{"Openbox__bubble", {{"firstTimes", 1}}}});
     ASSERT_TRUE(FeatureRegistry::Call(BoxesFeature::kOpenBubbleBox));
@@ -144,7 +144,7 @@ TEST_F(BoxGatingTest, GatewayOperationsReachTheBoxesAndStartUpShowsTheOfflineBox
     EXPECT_FALSE(BubbleModel::Instance().lastShowTime);  // removing does not count as shown
 
     Away(1000);
-    QzSDK::startupHooks().autoShowOfflineBox();
+    StartupHooks::Get().autoShowOfflineBox();
     AwaitConfig();
     EXPECT_TRUE(BoxPage(SceneType::OfflineBox));
 }
