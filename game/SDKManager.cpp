@@ -16,6 +16,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/StaticInstance.h"
 #include "engine/core/Statics.h"
 #include "foundation/ClockUtil.h"
 #include "foundation/EventCenter.h"
@@ -59,14 +60,7 @@ bool SDKManager::sdkReady = false;
 
 namespace {
 
-std::unique_ptr<SDKManager>& Holder() {
-    static std::unique_ptr<SDKManager> instance;
-    return instance;
-}
-engine::StaticReset resetSdkManager([] {
-    Holder().reset();
-    SDKManager::sdkReady = false;
-});
+engine::StaticReset resetSdkReady([] { SDKManager::sdkReady = false; });
 
 std::string Upper(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::toupper(c); });
@@ -94,11 +88,7 @@ std::string SwitchCurrency() {
 
 }  // namespace
 
-SDKManager& SDKManager::Instance() {
-    auto& holder = Holder();
-    if (!holder) holder.reset(new SDKManager());
-    return *holder;
-}
+SDKManager& SDKManager::Instance() { return engine::StaticInstance<SDKManager>::Get(); }
 
 SDKManager::SDKManager() {
     // The gateway is the game's way into the reward layer: the build's features are there

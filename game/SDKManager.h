@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/StaticInstance.h"
 #include "foundation/DateTime.h"
 #include "protocol/Routes.h"
 #include "sdk/core/pages/SDKViewLifeListener.h"
@@ -195,6 +196,7 @@ public:
     void ShowAchieveReward(std::function<void()> result);
 
 private:
+    friend class engine::StaticInstance<SDKManager>;
     SDKManager();
 
     void CheckNewDay();
