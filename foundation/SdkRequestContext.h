@@ -4,10 +4,7 @@
 #include <string>
 
 #include "engine/core/Seam.h"
-
-namespace engine {
-class Component;
-}
+#include "engine/ui/Forward.h"
 
 // What the request layer needs of the reward core: whether the login record is known, the
 // advert header, the main server's base URL, the persistent host object that runs request

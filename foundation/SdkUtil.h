@@ -9,16 +9,10 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Task.h"
+#include "engine/ui/Forward.h"
 #include "foundation/SdkRequestContext.h"
 #include "protocol/Headers.h"
 #include "protocol/Routes.h"
-
-namespace engine {
-class Transform;
-namespace ui {
-class Image;
-}
-}  // namespace engine
 
 // The one place where the reward layer talks HTTP to its servers. The request operations answer
 // a frame-stepped task; callers start it on the persistent host (StartOnHost) so the request

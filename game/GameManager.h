@@ -7,18 +7,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Forward.h"
 #include "game/BallsEffect.h"
 #include "game/BallsLook.h"
 #include "game/Levels.h"
 
-namespace engine {
-class GameObject;
-class RectTransform;
-class Transform;
-namespace ui {
-class Material;
-}
-}  // namespace engine
 namespace Halcyra {
 class Sound;
 }

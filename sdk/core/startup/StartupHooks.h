@@ -2,12 +2,8 @@
 #include <functional>
 
 #include "engine/core/Seam.h"
+#include "engine/ui/Forward.h"
 #include "sdk/core/config/QzEnterSdkConfig.h"
-
-namespace engine {
-class Component;
-class GameObject;
-}  // namespace engine
 
 namespace Zorvik::Marlo::QzSDK {
 

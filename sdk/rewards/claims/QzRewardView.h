@@ -4,18 +4,11 @@
 #include <string>
 
 #include "engine/core/Object.h"
+#include "engine/ui/Forward.h"
 #include "sdk/core/pages/QzCommonView.h"
 #include "sdk/rewards/ads/AdRebateInfo.h"
 #include "sdk/rewards/withdraw/QzWithdrawInfo.h"
 #include "sdk/rewards/withdraw/WithdrawFeature.h"
-
-namespace engine {
-class GameObject;
-namespace ui {
-class Button;
-class Text;
-}  // namespace ui
-}  // namespace engine
 
 namespace Zorvik::Marlo::QzSDK {
 

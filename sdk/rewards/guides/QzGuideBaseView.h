@@ -3,15 +3,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/ui/Forward.h"
 #include "sdk/core/pages/QzCommonView.h"
-
-namespace engine {
-class Transform;
-namespace ui {
-class Button;
-class Canvas;
-}  // namespace ui
-}  // namespace engine
 
 namespace Zorvik::Marlo::QzSDK {
 
