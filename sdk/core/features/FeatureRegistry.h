@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -47,6 +48,7 @@ struct Feature {
 
     // Answers the operation `op`; `fn` must be callable with the key's signature.
     template <typename Sig, typename Fn>
+        requires std::is_constructible_v<std::function<Sig>, Fn&&>
     Feature& Answer(const Op<Sig>& op, Fn&& fn) {
         operations[std::string(op.name)] = std::function<Sig>(std::forward<Fn>(fn));
         return *this;
@@ -84,6 +86,7 @@ public:
     // Runs the operation; when no feature of this build answers it, logs "<what> is not
     // available in this build" and answers false.
     template <typename Sig, typename... Args>
+        requires std::is_invocable_v<const std::function<Sig>&, Args&&...>
     static bool Call(const Op<Sig>& op, Args&&... args) {
         const std::function<Sig>* answer = Find(op);
         if (!answer || !*answer) {

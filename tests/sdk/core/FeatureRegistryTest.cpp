@@ -87,6 +87,19 @@ TEST_F(FeatureRegistryTest, OperationsAnswerByTheirKeyOrLogThatTheFeatureIsMissi
     EXPECT_FALSE(log.Contains("not available"));
 }
 
+// A call or an answer of another signature than its key's does not compile.
+template <typename... Args>
+concept Callable = requires(Args&&... args) { FeatureRegistry::Call(std::forward<Args>(args)...); };
+template <typename Key, typename Fn>
+concept Answerable = requires(Feature f, Key key, Fn fn) { f.Answer(key, fn); };
+static_assert(Callable<decltype(kSpin), int>);
+static_assert(!Callable<decltype(kSpin)>);
+static_assert(!Callable<decltype(kSpin), std::string>);
+static_assert(!Callable<decltype(kOpenSlot), int>);
+static_assert(Answerable<decltype(kSpin), void (*)(int)>);
+static_assert(!Answerable<decltype(kSpin), void (*)(std::string)>);
+static_assert(!Answerable<decltype(kOpenSlot), void (*)()>);
+
 TEST_F(FeatureRegistryTest, RegisteringAgainReplacesAndTheStaticsResetForgets) {
     int connected = 0;
     Feature f = Slot();
