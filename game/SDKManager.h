@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/StaticInstance.h"
 #include "foundation/DateTime.h"
 #include "protocol/Routes.h"
 #include "sdk/core/pages/SDKViewLifeListener.h"
@@ -17,9 +18,11 @@
 //
 // Created on first use and kept for the run (reset with the statics). Main thread only.
 //
-// The reward features answer the gateway's operations through the feature registry (see
-// sdk/Features.cpp); an operation whose feature is not part of this build keeps its gates here
-// and writes one log line saying so. The gateway knows no screen: what it asks of the game's
+// The reward features answer the gateway's operations through the feature registry, each by
+// its typed key (sdk/core/features/Op.h; the key lives in the answering feature's header, or
+// in GatewayKeys.h until that feature is built); an operation whose feature is not part of
+// this build keeps its gates here and writes one log line saying so. The game's screens reach
+// the gateway through RewardGateway. The gateway knows no screen: what it asks of the game's
 // screens (the guides) goes out on the event bus.
 class SDKManager {
 public:
@@ -195,6 +198,7 @@ public:
     void ShowAchieveReward(std::function<void()> result);
 
 private:
+    friend class engine::StaticInstance<SDKManager>;
     SDKManager();
 
     void CheckNewDay();

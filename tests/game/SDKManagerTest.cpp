@@ -17,11 +17,13 @@
 #include "game/PanelGame.h"
 #include "game/PanelGameEntrance.h"
 #include "game/PlayerData.h"
+#include "game/RewardGateway.h"
 #include "sdk/core/startup/DoubleExtensions.h"
 #include "sdk/core/startup/FrameConst.h"
 #include "sdk/core/pages/QzAdLoadView.h"
 #include "sdk/core/pages/SDKResConfig.h"
 #include "sdk/platform/NativeProtocol.h"
+#include "sdk/core/features/GatewayKeys.h"
 #include "sdk/rewards/coins/ScoreHooks.h"
 #include "sdk/rewards/boxes/PopupBoxModel.h"
 #include "sdk/rewards/coins/ScoreInfoSys.h"
@@ -526,9 +528,14 @@ TEST_F(SDKManagerGatewayTest, FeatureCallsKeepTheirGates) {
 
     // The newcomer programme's level count goes to the shared score state when it is there.
     std::vector<std::pair<int, int>> counted;
-    Qz::ScoreHooks hooks;
-    hooks.addNewcomerWelfareData = [&](int32_t type, int32_t count) { counted.push_back({type, count}); };
-    Qz::ScoreHooks::Set(hooks);
+    sdk().AddNewcomer();
+    EXPECT_TRUE(log.Contains("the newcomer welfare count is not available in this build"));
+    Qz::Feature newcomer;
+    newcomer.id = "test-newcomer";
+    newcomer.name = "test newcomer welfare";
+    newcomer.Answer(Qz::gateway::kAddNewcomerWelfareData,
+                    [&](int32_t type, int32_t count) { counted.push_back({type, count}); });
+    ASSERT_TRUE(Qz::FeatureRegistry::Register(std::move(newcomer)));
     sdk().AddNewcomer();
     EXPECT_EQ(counted, (std::vector<std::pair<int, int>>{{0, 1}}));
 
@@ -569,25 +576,25 @@ protected:
     }
 };
 
-TEST_F(SDKManagerSceneTest, TheGameReachesTheGatewayThroughItsTable) {
-    auto& calls = GameManager::Rewards();
-    // The loading screen logged in through the table; the review flag came from the record.
+TEST_F(SDKManagerSceneTest, TheGameReachesTheGatewayThroughItsSeam) {
+    using G = RewardGateway;
+    // The loading screen logged in through the seam; the review flag came from the record.
     EXPECT_TRUE(SDKManager::sdkReady);
     EXPECT_FALSE(GameManager::mAuditMode);
-    EXPECT_EQ(calls.BalanceStatus(), 1);
-    EXPECT_FALSE(calls.AudioMode());
-    EXPECT_TRUE(calls.ExtendsSceneEntrance(static_cast<int>(ExtendsSceneType::BonusPool)));
-    EXPECT_EQ(calls.GetCurrencyString(12345.678), SDKManager::GetCurrencyString(12345.678));
+    EXPECT_EQ(G::Call<&SDKManager::BalanceStatus>(), 1);
+    EXPECT_FALSE(G::Call<&SDKManager::AudioMode>());
+    EXPECT_TRUE(G::Call<&SDKManager::ExtendsSceneEntrance>(ExtendsSceneType::BonusPool));
+    EXPECT_EQ(G::Call<&SDKManager::GetCurrencyString>(12345.678), SDKManager::GetCurrencyString(12345.678));
 
-    // Balances the gateway heard of are what the table answers.
-    EXPECT_LT(calls.Diamond(), 0);
+    // Balances the gateway heard of are what the seam answers.
+    EXPECT_LT(G::Call<&SDKManager::diamond>(), 0);
     sdk().DiamondUpdate(3.5, 0);
-    EXPECT_EQ(calls.Diamond(), 3.5);
-    EXPECT_EQ(calls.Bonus(), 0);
+    EXPECT_EQ(G::Call<&SDKManager::diamond>(), 3.5);
+    EXPECT_EQ(G::Call<&SDKManager::bonus>(), 0);
 
     // The game's adverts are rewarded ones: closed early is no grant.
     int granted = 0, failed = 0;
-    calls.AdPlay("revival", [&] { ++granted; }, [&] { ++failed; });
+    G::Call<&SDKManager::AdPlay>("revival", SDKManager::AdType::reward, [&] { ++granted; }, [&] { ++failed; });
     EXPECT_EQ(Text(*host.LastCall(NativeProtocol::PlayAd), 2), "0");
     ASSERT_TRUE(host.ReplyTo(NativeProtocol::PlayAd, "loadShow"));
     ASSERT_TRUE(host.ReplyTo(NativeProtocol::PlayAd, "close"));
@@ -596,12 +603,20 @@ TEST_F(SDKManagerSceneTest, TheGameReachesTheGatewayThroughItsTable) {
     EXPECT_EQ(failed, 1);
 
     int before = sdk().passCount;
-    calls.GamePass();
+    G::Call<&SDKManager::GamePass>();
     EXPECT_EQ(sdk().passCount, before + 1);
-    calls.Withdraw(0);
+    G::Call<&SDKManager::Withdraw>(0);
     EXPECT_EQ(Text(*host.LastCall(NativeProtocol::OpenWithdraw), 1), "silver");
-    calls.TrackGameIn(7);
+    G::Call<&SDKManager::TrackGameIn>(7);
     EXPECT_FALSE(host.CallsTo(NativeProtocol::ReportEvent).empty());
+
+    // A steered entry answers in the gateway's place, the others still reach it; cleared, the
+    // gateway answers again.
+    G::Steer<&SDKManager::BalanceStatus>([] { return 7; });
+    EXPECT_EQ(G::Call<&SDKManager::BalanceStatus>(), 7);
+    EXPECT_FALSE(G::Call<&SDKManager::AudioMode>());
+    G::Steered<&SDKManager::BalanceStatus>() = nullptr;
+    EXPECT_EQ(G::Call<&SDKManager::BalanceStatus>(), 1);
 }
 
 TEST_F(SDKManagerSceneTest, GuidesOfTheGamePanelStartFromTheGateway) {
