@@ -24,6 +24,7 @@
 #include "game/PanelGame.h"
 #include "game/PanelMain.h"
 #include "game/PlayerData.h"
+#include "game/RewardGateway.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ struct GameScene {
         Application::SetScreenSize(1080, 1920);
         Application::SetReachabilityProvider([] { return NetworkReachability::ReachableViaLocalArea; });
         world->Service<render::RenderSystem>().SetRenderer(std::make_unique<render::NullRenderer>(1080, 1920));
-        GameManager::Rewards().InitSDK = [](std::function<void()> ok, std::function<void()>) { ok(); };
+        RewardGateway::Steer<&SDKManager::InitSDK>([](std::function<void()> ok, std::function<void()>) { ok(); });
         Random::SetSeed(7);
         PlayerData::I().SetGuide(6);
         PlayerData::I().SetNovice(1);
@@ -230,9 +231,10 @@ BENCHMARK(BM_EndCheck_NoGroupLeft72)->Unit(benchmark::kMicrosecond);
 // runs low. Time per frame.
 void BM_LevelFrame(benchmark::State& state) {
     GameScene scene;
-    GameManager::Rewards().AdPlay = [](const std::string&, std::function<void()> granted, std::function<void()>) {
-        if (granted) granted();
-    };
+    RewardGateway::Steer<&SDKManager::AdPlay>(
+        [](const std::string&, SDKManager::AdType, std::function<void()> granted, std::function<void()>) {
+            if (granted) granted();
+        });
     scene.Play("", 1);
     PanelGame* game = PanelGame::I();
     int frame = 0;

@@ -88,10 +88,12 @@ void BM_SdkLoopbackRoundTrip(benchmark::State& state) {
         engine::World world;
         auto* host = engine::GameObject::Create("SDKGaming")->AddComponent<BenchHost>();
         engine::Ref<BenchHost> ref = host;
-        SdkUtil::SetContext({.isLoggedIn = [] { return true; },
-                             .adHeader = [] { return std::optional<std::string>("{\"userId\":\"1\"}"); },
-                             .serverHost = [] { return std::string(); },
-                             .host = [ref]() -> engine::Component* { return ref.get(); }});
+        SdkRequestContext context;
+        context.isLoggedIn = [] { return true; };
+        context.adHeader = [] { return std::optional<std::string>("{\"userId\":\"1\"}"); };
+        context.serverHost = [] { return std::string(); };
+        context.host = [ref]() -> engine::Component* { return ref.get(); };
+        SdkRequestContext::Set(std::move(context));
         long failures = 0;
         for (auto _ : state) {
             bool done = false;

@@ -3,10 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/ui/EventInterfaces.h"
-
-namespace engine {
-class GameObject;
-}
+#include "engine/ui/Forward.h"
 
 namespace Vandro {
 

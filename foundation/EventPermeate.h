@@ -2,10 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/ui/EventInterfaces.h"
-
-namespace engine {
-class GameObject;
-}
+#include "engine/ui/Forward.h"
 
 // Lets taps through an overlay to one target: each pointer event on this object is passed on to
 // `target` when the target lies under the pointer too.

@@ -26,28 +26,20 @@ namespace {
 
 using engine::net::WebRequest;
 
-SdkRequestContext& Context() {
-    static SdkRequestContext context;
-    return context;
-}
-
 SdkUtil::Timeouts& TimeoutSetting() {
     static SdkUtil::Timeouts timeouts;
     return timeouts;
 }
 
-engine::StaticReset resetSdkUtil([] {
-    Context() = {};
-    TimeoutSetting() = {};
-});
+engine::StaticReset resetSdkUtil([] { TimeoutSetting() = {}; });
 
 bool LoggedIn() {
-    const auto& c = Context();
+    const auto& c = SdkRequestContext::Get();
     return c.isLoggedIn && c.isLoggedIn();
 }
 
 std::optional<std::string> AdHeader() {
-    const auto& c = Context();
+    const auto& c = SdkRequestContext::Get();
     return c.adHeader ? c.adHeader() : std::nullopt;
 }
 
@@ -146,8 +138,6 @@ engine::Task PingTask(std::string fullUrl) {
 const SdkUtil::Timeouts& SdkUtil::timeouts() { return TimeoutSetting(); }
 void SdkUtil::SetTimeouts(Timeouts timeouts) { TimeoutSetting() = timeouts; }
 
-void SdkUtil::SetContext(SdkRequestContext context) { Context() = std::move(context); }
-const SdkRequestContext& SdkUtil::context() { return Context(); }
 
 engine::Task SdkUtil::SendPostRequest(std::string url, std::string bodyStr, TextCallback success, TextCallback fail) {
     auto header = AdHeader();
@@ -223,7 +213,7 @@ SdkUtil::ConfigReply SdkUtil::ReadConfigReply(std::string_view text) {
 }
 
 void SdkUtil::GetConfig(std::function<void(const std::string& config)> success, TextCallback fail) {
-    const auto& c = Context();
+    const auto& c = SdkRequestContext::Get();
     std::string url = (c.serverHost ? c.serverHost() : std::string()) + kConfigPath;
     auto onReply = [success, fail](const std::string& text) {
         ConfigReply reply = ReadConfigReply(text);
@@ -258,7 +248,7 @@ engine::Task SdkUtil::Invoke(float delayTime, std::function<void()> action) {
 }
 
 bool SdkUtil::StartOnHost(engine::Task task) {
-    const auto& c = Context();
+    const auto& c = SdkRequestContext::Get();
     engine::Component* host = c.host ? c.host() : nullptr;
     if (!host) return false;
     engine::net::NetFrame::EnsureInCurrentWorld();
@@ -291,7 +281,7 @@ bool SdkUtil::DeleteADirectory(const std::string& strPath) {
 
 void SdkUtil::SetCurrencyIcon(engine::ui::Image* image, const std::string& sysCode, const std::string& url) {
     if (!image) return;
-    const auto& c = Context();
+    const auto& c = SdkRequestContext::Get();
     std::optional<std::string> path = c.currencyImage ? c.currencyImage(sysCode) : std::nullopt;
     std::shared_ptr<engine::render::Sprite> sprite;
     if (path && !path->empty()) sprite = ImageLoader::LoadResourceSprite(*path);

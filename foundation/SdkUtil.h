@@ -9,16 +9,10 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Task.h"
+#include "engine/ui/Forward.h"
 #include "foundation/SdkRequestContext.h"
 #include "protocol/Headers.h"
 #include "protocol/Routes.h"
-
-namespace engine {
-class Transform;
-namespace ui {
-class Image;
-}
-}  // namespace engine
 
 // The one place where the reward layer talks HTTP to its servers. The request operations answer
 // a frame-stepped task; callers start it on the persistent host (StartOnHost) so the request
@@ -50,9 +44,6 @@ public:
     };
     static const Timeouts& timeouts();
     static void SetTimeouts(Timeouts timeouts);
-
-    static void SetContext(SdkRequestContext context);
-    static const SdkRequestContext& context();
 
     static engine::Task SendPostRequest(std::string url, std::string bodyStr, TextCallback success, TextCallback fail);
     static engine::Task SendGetRequest(std::string url, std::optional<QueryData> data, TextCallback success,

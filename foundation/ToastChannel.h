@@ -4,11 +4,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-
-namespace engine {
-class GameObject;
-class Transform;
-}  // namespace engine
+#include "engine/ui/Forward.h"
 
 // One named stack of toasts: each fades in and rises, older ones make room above newer ones,
 // and each fades out after its display time and goes back to the pool.

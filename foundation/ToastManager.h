@@ -5,11 +5,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
-
-namespace engine {
-class GameObject;
-class Transform;
-}  // namespace engine
+#include "engine/ui/Forward.h"
 
 class ToastChannel;
 

@@ -5,10 +5,7 @@
 #include <string>
 #include <typeindex>
 
-namespace engine {
-class Component;
-class GameObject;
-}  // namespace engine
+#include "engine/ui/Forward.h"
 
 // Types looked up by class name. C++ has no run-time type list, so each module registers the
 // types it wants found; the lookup tries the remembered module first, then every module.

@@ -9,14 +9,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
-
-namespace engine {
-class GameObject;
-class Transform;
-namespace ui {
-class Graphic;
-}
-}  // namespace engine
+#include "engine/ui/Forward.h"
 
 // Small helpers shared by the pages: placement, colours, buttons, random jitter, key-value texts
 // and shuffling. The first argument is what is operated on; a null one does nothing.

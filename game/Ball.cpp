@@ -16,6 +16,7 @@
 #include "game/GameManager.h"
 #include "game/PanelGame.h"
 #include "game/PlayerData.h"
+#include "game/RewardGateway.h"
 #include "game/Scheduler.h"
 #include "game/SimplePool.h"
 
@@ -189,14 +190,13 @@ void Ball::Tap() {
     auto& player = PlayerData::I();
     player.SetEliCount(player.EliCount() + 1);
     int count = player.EliCount();
-    auto& rewards = GameManager::Rewards();
-    if (rewards.TrackKeyEvent) {
-        rewards.TrackKeyEvent({std::to_string(count)});
+    {
+        RewardGateway::Call<&SDKManager::TrackKeyEvent>(std::vector<std::string>{std::to_string(count)});
         int milestone = count == 5 ? 0 : count == 10 ? 1 : count == 20 ? 2 : -1;
         if (milestone >= 0) {
             std::vector<std::string> values(static_cast<size_t>(milestone + 2));
             values.back() = kEraseMilestones[milestone];
-            rewards.TrackKeyEvent(values);
+            RewardGateway::Call<&SDKManager::TrackKeyEvent>(values);
         }
     }
 
@@ -209,11 +209,11 @@ void Ball::Tap() {
         player.SetNovice(1);
         game->GuideDiamond();
     } else if (gm->eraseCount == 2 && firstLevel) {
-        if (rewards.OpenNewcomer) rewards.OpenNewcomer();
+        RewardGateway::Call<&SDKManager::OpenNewcomer>();
     } else {
-        if (rewards.OpenPopupBox) rewards.OpenPopupBox();
-        if (rewards.OpenBubbleBox) rewards.OpenBubbleBox();
-        if (rewards.OpenFloatBox) rewards.OpenFloatBox();
+        RewardGateway::Call<&SDKManager::OpenPopupBox>();
+        RewardGateway::Call<&SDKManager::OpenBubbleBox>();
+        RewardGateway::Call<&SDKManager::OpenFloatBox>();
     }
     erased = true;
 }

@@ -24,6 +24,7 @@
 #include "game/PanelGame.h"
 #include "game/PanelLoading.h"
 #include "game/PanelMain.h"
+#include "game/RewardGateway.h"
 #include "game/SimplePool.h"
 
 engine::Ref<GameManager> GameManager::Instance;
@@ -45,12 +46,6 @@ LevelsData FallbackRow(int32_t level) {
     return row;
 }
 }  // namespace
-
-GameManager::RewardCalls& GameManager::Rewards() {
-    static RewardCalls calls = RewardCalls::Gateway();
-    static engine::StaticReset reset([] { calls = RewardCalls::Gateway(); });
-    return calls;
-}
 
 GameManager::GameManager() = default;
 
@@ -130,12 +125,7 @@ void GameManager::Login(std::function<void()> success, std::function<void()> fai
         *answered = true;
         if (fail) fail();
     };
-    auto& initSdk = Rewards().InitSDK;
-    if (!initSdk) {
-        failed();
-        return;
-    }
-    initSdk(ok, failed);
+    RewardGateway::Call<&SDKManager::InitSDK>(ok, failed);
     if (*answered) return;
     Invoke([answered, failed] {
         if (*answered) return;

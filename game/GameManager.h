@@ -7,18 +7,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Forward.h"
 #include "game/BallsEffect.h"
 #include "game/BallsLook.h"
 #include "game/Levels.h"
 
-namespace engine {
-class GameObject;
-class RectTransform;
-class Transform;
-namespace ui {
-class Material;
-}
-}  // namespace engine
 namespace Halcyra {
 class Sound;
 }
@@ -29,35 +22,6 @@ class Ball;
 // shows the loading screen (which logs in) and starts the music.
 class GameManager : public engine::Component {
 public:
-    // Every call the game makes into the reward layer, in one table. The defaults go to the
-    // gateway (SDKManager); tests and tools replace entries. Calls with no gateway behind them
-    // answer as if no login had happened.
-    struct RewardCalls {
-        // Logs in; exactly one of the two answers is expected (GameManager::Login adds the
-        // time-out).
-        std::function<void(std::function<void()> success, std::function<void()> fail)> InitSDK;
-        std::function<bool()> AudioMode;
-        std::function<int()> BalanceStatus;
-        std::function<double()> Diamond;  // last cash balance, < 0 until known
-        std::function<double()> Bonus;    // last bonus amount, < 0 until known
-        std::function<std::string(double)> GetCurrencyString;
-        std::function<bool(int extendsSceneType)> ExtendsSceneEntrance;
-        // A rewarded advert; `granted` runs once the reward is earned and the advert closed.
-        std::function<void(const std::string& placement, std::function<void()> granted, std::function<void()> failed)>
-            AdPlay;
-        std::function<void(int)> TrackGameIn, TrackGamePass;
-        std::function<void(const std::vector<std::string>&)> TrackKeyEvent;
-        std::function<void()> GamePass, OpenSlot, AddNewcomer, OpenNewcomer, OpenPopupBox, OpenBubbleBox,
-            OpenFloatBox, RemoveBubbleBox, RemoveFloatBox, OpenSignInView, OpenOfflineBox, OpenRateGuide,
-            OpenFriendsPrize, OpenLuckyDraw, OpenIntegralWall, OpenBonusPool;
-        std::function<void(int sysCodeIdx)> Withdraw;
-
-        // The gateway's entries (no-ops where it has none).
-        static RewardCalls Gateway();
-    };
-    // The table in use (reset to Gateway() by ResetStatics).
-    static RewardCalls& Rewards();
-
     // Names of the canvas and its children the game looks up.
     static constexpr const char* kCanvasName = "Canvas";
     static constexpr const char* kBallEraseEffectParentName = "BallEraseEffects";

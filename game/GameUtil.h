@@ -6,12 +6,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
+#include "engine/ui/Forward.h"
 #include "foundation/EventCenter.h"
 
-namespace engine {
-class GameObject;
-class Transform;
-}  // namespace engine
 class GuideMask;
 
 // The overlay layer of the game scene, above the screens: the modal dialog, the short loading

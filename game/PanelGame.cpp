@@ -35,6 +35,7 @@
 #include "game/PanelPause.h"
 #include "game/PanelRevival.h"
 #include "game/PlayerData.h"
+#include "game/RewardGateway.h"
 #include "game/SDKManager.h"
 #include "game/Scheduler.h"
 #include "sdk/core/config/SceneType.h"
@@ -54,15 +55,9 @@ void ShowGuide(engine::GameObject* target, const std::string& name) {
     if (GameUtil::Instance && target) GameUtil::Instance->ShowGuideMask(target, name, 0);
 }
 
-std::string Currency(double amount) {
-    auto& fn = GameManager::Rewards().GetCurrencyString;
-    return fn ? fn(amount) : PlayerData::AmountToText(amount);
-}
+std::string Currency(double amount) { return RewardGateway::Call<&SDKManager::GetCurrencyString>(amount); }
 
-int BalanceStatus() {
-    auto& fn = GameManager::Rewards().BalanceStatus;
-    return fn ? fn() : 0;
-}
+int BalanceStatus() { return RewardGateway::Call<&SDKManager::BalanceStatus>(); }
 
 void Call(const std::function<void()>& fn) {
     if (fn) fn();
@@ -108,8 +103,7 @@ void PanelGame::Awake() {
         if (auto* cash = mDiamond->gameObject()->parent()->GetComponent<engine::ui::Button>())
             cash->onClick().AddListener([] {
                 HideGuide();
-                auto& withdraw = GameManager::Rewards().Withdraw;
-                if (BalanceStatus() == 1 && withdraw) withdraw(2);
+                if (BalanceStatus() == 1) RewardGateway::Call<&SDKManager::Withdraw>(SDKManager::kPointsMallIndex);
             });
 
     cashHandle_ = EventCenter::Register<double>(
@@ -135,7 +129,6 @@ void PanelGame::OnEnable() {
 
 void PanelGame::FirstActivation() {
     if (auto* gm = Manager()) gm->eraseCount = 0;
-    auto& rewards = GameManager::Rewards();
     auto entrance = [](const engine::Ref<engine::GameObject>& go) -> PanelGameEntrance* {
         return go ? go->GetComponent<PanelGameEntrance>() : nullptr;
     };
@@ -149,7 +142,7 @@ void PanelGame::FirstActivation() {
     };
     if (auto* e = entrance(invitationAdEntrance)) {
         e->FlushUI();
-        onClick(invitationAdEntrance.get(), [] { Call(GameManager::Rewards().OpenFriendsPrize); });
+        onClick(invitationAdEntrance.get(), [] { RewardGateway::Call<&SDKManager::OpenFriendsPrize>(); });
     }
     // The extensions' entrances open their features themselves; a tap also ends a guide.
     using ExtendsEntrance = Zorvik::Marlo::QzSDKExtends::QzExtendsEntrance;
@@ -163,14 +156,14 @@ void PanelGame::FirstActivation() {
 
     if (BalanceStatus() == 0 && mDiamond && mDiamond->gameObject()->parent())
         mDiamond->gameObject()->parent()->SetActive(false);
-    double diamond = rewards.Diamond ? rewards.Diamond() : -1;
+    double diamond = RewardGateway::Call<&SDKManager::diamond>();
     shownCash = diamond >= 0 ? diamond : PlayerData::I().Diamond();
     if (mDiamond) mDiamond->SetText(Currency(shownCash));
 
     mBonus = FindDeep(gameObject(), kBonusEntranceName);
     if (mBonus)
         if (auto* e = mBonus->GetComponent<PanelGameEntrance>()) {
-            double bonus = rewards.Bonus ? rewards.Bonus() : -1;
+            double bonus = RewardGateway::Call<&SDKManager::bonus>();
             e->FlushUI();
             e->DiamondCurrencyUpdate(shownCash, bonus >= 0 ? bonus : PlayerData::I().Bonus());
         }
@@ -178,7 +171,7 @@ void PanelGame::FirstActivation() {
     if (mBonusIcon) {
         if (BalanceStatus() != 1) mBonusIcon->SetActive(false);
         if (auto* button = mBonusIcon->GetComponent<engine::ui::Button>())
-            button->onClick().AddListener([] { Call(GameManager::Rewards().OpenBonusPool); });
+            button->onClick().AddListener([] { RewardGateway::Call<&SDKManager::OpenBonusPool>(); });
     }
     mNewcomer = FindDeep(gameObject(), kNewcomerEntranceName);
     if (mNewcomer) {
@@ -187,14 +180,14 @@ void PanelGame::FirstActivation() {
     }
     // Timed for the run, not for a level: the sign-in and offline boxes come once.
     Scheduler::Schedule(3.0f, [] {
-        Call(GameManager::Rewards().OpenSignInView);
-        Call(GameManager::Rewards().OpenOfflineBox);
+        RewardGateway::Call<&SDKManager::OpenSignInView>();
+        RewardGateway::Call<&SDKManager::OpenOfflineBox>();
     });
 }
 
 void PanelGame::OnCashKnown() {
-    auto& rewards = GameManager::Rewards();
-    shownCash = rewards.Diamond ? rewards.Diamond() : PlayerData::I().Diamond();
+    double diamond = RewardGateway::Call<&SDKManager::diamond>();
+    shownCash = diamond >= 0 ? diamond : PlayerData::I().Diamond();
     if (mDiamond) mDiamond->SetText(Currency(shownCash));
 }
 
@@ -234,7 +227,7 @@ void PanelGame::UpdateProgress() {
 
 void PanelGame::StartGame() {
     LoadLevel();
-    if (curLvData && GameManager::Rewards().TrackGameIn) GameManager::Rewards().TrackGameIn(curLvData->level);
+    if (curLvData) RewardGateway::Call<&SDKManager::TrackGameIn>(curLvData->level);
     AdvanceGuide();
 }
 
@@ -321,7 +314,7 @@ void PanelGame::AdvanceGuide() {
                 ShowGuide(integralWallEntrance.get(), kOfferwallGuide);
             break;
         case 5:
-            Call(GameManager::Rewards().OpenRateGuide);
+            RewardGateway::Call<&SDKManager::OpenRateGuide>();
             break;
     }
     player.SetGuide(guide + 1);
@@ -373,20 +366,19 @@ void PanelGame::FinishLevel() {
 void PanelGame::LevelResult() {
     // A level end is a consistent moment for the preferences' last good copy.
     engine::Prefs::Backup();
-    auto& rewards = GameManager::Rewards();
-    Call(rewards.RemoveBubbleBox);
-    Call(rewards.RemoveFloatBox);
+    RewardGateway::Call<&SDKManager::RemoveBubbleBox>();
+    RewardGateway::Call<&SDKManager::RemoveFloatBox>();
     auto& player = PlayerData::I();
     if (curLvData && player.ScoreTemp() >= curLvData->target_score) {
         player.SetCurrLevel(player.CurrLevel() + 1);
         player.SetScore(player.ScoreTemp());
-        if (rewards.TrackGamePass) rewards.TrackGamePass(player.CurrLevel());
-        Call(rewards.GamePass);
+        RewardGateway::Call<&SDKManager::TrackGamePass>(player.CurrLevel());
+        RewardGateway::Call<&SDKManager::GamePass>();
         AfterInThisAttempt(0.5f, [] {
             PanelPause::Hide();
             PanelEnd::Show();
-            Call(GameManager::Rewards().OpenSlot);
-            Call(GameManager::Rewards().AddNewcomer);
+            RewardGateway::Call<&SDKManager::OpenSlot>();
+            RewardGateway::Call<&SDKManager::AddNewcomer>();
         });
     } else {
         StartCoroutine(OfferRevival(levelGeneration));

@@ -7,21 +7,13 @@
 
 #include "engine/core/LiveRefs.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Forward.h"
 #include "engine/ui/Image.h"
 #include "foundation/EventCenter.h"
 #include "engine/tween/Tween.h"
 #include "game/LevelsData.h"
 #include "game/Singleton.h"
 
-namespace engine {
-class GameObject;
-class RectTransform;
-class Transform;
-namespace ui {
-class Button;
-class Text;
-}  // namespace ui
-}  // namespace engine
 namespace Halcyra {
 class Sound;
 }

@@ -24,6 +24,7 @@
 #include "game/GameManager.h"
 #include "game/LightingHandle.h"
 #include "game/PanelGame.h"
+#include "game/RewardGateway.h"
 #include "game/Scheduler.h"
 
 using engine::Time;
@@ -87,13 +88,12 @@ void PanelGame::OnBoosterClicked(Booster booster) {
                           PlacementOf(booster));
         return;
     }
-    auto& adPlay = GameManager::Rewards().AdPlay;
-    if (!adPlay) return;
     advertPending_ = true;
     engine::Ref<PanelGame> self(this);
     int generation = levelGeneration;
-    adPlay(
-        PlacementOf(booster),
+    // The game's adverts are rewarded: boosters and the revival.
+    RewardGateway::Call<&SDKManager::AdPlay>(
+        PlacementOf(booster), SDKManager::AdType::reward,
         [self, booster, generation] {
             if (!self) return;
             self->advertPending_ = false;

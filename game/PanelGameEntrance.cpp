@@ -3,11 +3,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/GameManager.h"
+#include "game/RewardGateway.h"
 #include "sdk/core/startup/DoubleExtensions.h"
 
 bool PanelGameEntrance::FlushUI() {
-    auto& gate = GameManager::Rewards().ExtendsSceneEntrance;
-    bool open = gate && gate(sceneType);
+    bool open = RewardGateway::Call<&SDKManager::ExtendsSceneEntrance>(
+        static_cast<Zorvik::Marlo::QzSDK::ExtendsSceneType>(sceneType));
     gameObject()->SetActive(open);
     return open;
 }

@@ -16,6 +16,7 @@
 #include "game/Art.h"
 #include "game/GameManager.h"
 #include "game/GameUtil.h"
+#include "game/RewardGateway.h"
 
 using engine::Color;
 using engine::ui::UiNode;
@@ -75,8 +76,7 @@ void PanelLoading::CheckNetwork() {
 
 void PanelLoading::OnSdkReady() {
     sdkDone = true;
-    auto& rewards = GameManager::Rewards();
-    GameManager::mAuditMode = rewards.AudioMode ? rewards.AudioMode() : true;
+    GameManager::mAuditMode = RewardGateway::Call<&SDKManager::AudioMode>();
 }
 
 void PanelLoading::OnSdkFailed() {

@@ -15,6 +15,7 @@
 #include "game/PanelAgain.h"
 #include "game/PanelGame.h"
 #include "game/PanelStyle.h"
+#include "game/RewardGateway.h"
 
 using engine::Color;
 using engine::render::SpriteFactory;
@@ -94,14 +95,12 @@ void PanelRevival::Update() {
 
 void PanelRevival::OnAdvert() {
     if (advertPending_) return;
-    auto& play = GameManager::Rewards().AdPlay;
-    if (!play) return;
     advertPending_ = true;
     int offer = ++offer_;
     engine::Ref<PanelRevival> self(this);
     // The one call to the reward layer on this screen.
-    play(
-        kRevivalPlacement,
+    RewardGateway::Call<&SDKManager::AdPlay>(
+        kRevivalPlacement, SDKManager::AdType::reward,
         [self, offer] {
             if (self) self->OnGranted(offer);
         },

@@ -16,6 +16,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/StaticInstance.h"
 #include "engine/core/Statics.h"
 #include "foundation/ClockUtil.h"
 #include "foundation/EventCenter.h"
@@ -25,6 +26,7 @@
 #include "game/PlayerData.h"
 #include "sdk/Features.h"
 #include "sdk/core/features/FeatureRegistry.h"
+#include "sdk/core/features/GatewayKeys.h"
 #include "sdk/core/startup/DoubleExtensions.h"
 #include "sdk/core/startup/FrameConst.h"
 #include "sdk/core/startup/QzSDK.h"
@@ -33,15 +35,25 @@
 #include "sdk/core/diagnostics/reports/SDKReport.h"
 #include "sdk/core/diagnostics/reports/TrackModel.h"
 #include "sdk/extends/framework/QzSDKExtends.h"
+#include "sdk/extends/malls/MallsFeature.h"
 #include "sdk/extends/score/UserScoreInfo.h"
+#include "sdk/extends/tasks/NoviceTaskFeature.h"
 #include "sdk/rewards/ads/AdsFeature.h"
+#include "sdk/rewards/boxes/BoxesFeature.h"
+#include "sdk/rewards/claims/ClaimsFeature.h"
 #include "sdk/rewards/claims/RateGuideModel.h"
-#include "sdk/rewards/coins/ScoreHooks.h"
 #include "sdk/rewards/coins/ScoreInfoSys.h"
 #include "sdk/rewards/coins/ScoreSysModel.h"
 #include "sdk/rewards/coins/WithdrawModel.h"
+#include "sdk/rewards/scratch/ScratchFeature.h"
+#include "sdk/rewards/signin/SignInFeature.h"
+#include "sdk/rewards/wheel/WheelFeature.h"
 
 namespace QzSDK = Zorvik::Marlo::QzSDK;
+using Registry = QzSDK::FeatureRegistry;
+using Boxes = QzSDK::BoxesFeature;
+using Malls = Zorvik::Marlo::QzSDKExtends::MallsFeature;
+namespace gateway = QzSDK::gateway;
 
 bool SDKManager::sdkReady = false;
 
@@ -49,32 +61,16 @@ bool SDKManager::sdkReady = false;
 
 namespace {
 
-std::unique_ptr<SDKManager>& Holder() {
-    static std::unique_ptr<SDKManager> instance;
-    return instance;
-}
-engine::StaticReset resetSdkManager([] {
-    Holder().reset();
-    SDKManager::sdkReady = false;
-});
+engine::StaticReset resetSdkReady([] { SDKManager::sdkReady = false; });
 
 std::string Upper(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::toupper(c); });
     return s;
 }
 
-// The reward pages whose models this build does not have: the call is kept, its page is not.
-void NotInThisBuild(const char* feature) { QzSDK::FeatureRegistry::NotAvailable(feature); }
-
-// A gateway operation without arguments, answered by whichever feature registered it.
-void CallFeature(const char* operation, const char* feature) {
-    QzSDK::FeatureRegistry::Call<void()>(operation, feature);
-}
-
-// An opener that hands the feature the gateway's page listener.
-void CallOpener(const char* operation, const char* feature, const char* viewName) {
-    std::shared_ptr<QzSDK::SDKViewLifeListener> listener = std::make_shared<GuideViewListener>(viewName);
-    QzSDK::FeatureRegistry::Call<SDKManager::ListenerOperation>(operation, feature, std::move(listener));
+template <typename Listener, typename... Args>
+QzSDK::PageListener Listen(Args&&... args) {
+    return std::make_shared<Listener>(std::forward<Args>(args)...);
 }
 
 // The coin system of currency-table entry `index`; empty when there is no such entry.
@@ -93,11 +89,7 @@ std::string SwitchCurrency() {
 
 }  // namespace
 
-SDKManager& SDKManager::Instance() {
-    auto& holder = Holder();
-    if (!holder) holder.reset(new SDKManager());
-    return *holder;
-}
+SDKManager& SDKManager::Instance() { return engine::StaticInstance<SDKManager>::Get(); }
 
 SDKManager::SDKManager() {
     // The gateway is the game's way into the reward layer: the build's features are there
@@ -287,19 +279,16 @@ void SDKManager::AdPlay(const std::string& adPlacement, AdType adType, std::func
         outcome->answered = true;
         if (success) success();
     };
-    using Ads = QzSDK::AdsFeature;
-    if (!QzSDK::FeatureRegistry::Call<Ads::Play>(Ads::kPlay, "adverts", adPlacement, adType,
-                                                 QzSDK::BannerType::size_smart, std::move(actions)))
+    if (!Registry::Call(QzSDK::AdsFeature::kPlay, adPlacement, adType, QzSDK::BannerType::size_smart, std::move(actions)))
         failOnce();
 }
 
 void SDKManager::AdRebate(std::function<void(double, double)> action) {
-    using Ads = QzSDK::AdsFeature;
     auto answer = [action](const QzSDK::AdRebateInfo& info) {
         engine::Log::Info("[SDKManager] advert rebate: +{} coins, +{} bonus", info.addCoin, info.addBonus);
         if (action) action(info.addCoin, info.addBonus);
     };
-    if (!QzSDK::FeatureRegistry::Call<Ads::Rebate>(Ads::kRebate, "advert rebates", answer)) answer({});
+    if (!Registry::Call(QzSDK::AdsFeature::kRebate, answer)) answer({});
 }
 
 // ---- reports and level passes ----
@@ -346,7 +335,8 @@ void SDKManager::CheckNewDay() {
 }
 
 void SDKManager::SetGameLevel(int32_t level) {
-    engine::Log::Info("[SDKManager] points mall is not available in this build: game level {} kept here only", level);
+    engine::Log::Info("[SDKManager] game level {} for the points mall", level);
+    Registry::Call(Malls::kSetGameLevel, level);
 }
 
 // ---- coin ledger ----
@@ -386,7 +376,7 @@ void SDKManager::SubUserScore(int sysCodeIdx, const std::string& coinCode, doubl
 
 void SDKManager::Withdraw(int sysCodeIdx) {
     if (sysCodeIdx == kPointsMallIndex) {
-        NotInThisBuild("the points mall");
+        Registry::Call(Malls::kShowPointsMall, nullptr);
         return;
     }
     std::string sysCode = SysCodeAt(sysCodeIdx);
@@ -399,69 +389,63 @@ void SDKManager::Withdraw(int sysCodeIdx) {
 
 // ---- reward features ----
 
-void SDKManager::OpenFloatBox() { CallFeature("OpenFloatBox", "the floating box"); }
-void SDKManager::RemoveFloatBox() { CallFeature("RemoveFloatBox", "the floating box"); }
-void SDKManager::OpenBubbleBox() { CallFeature("OpenBubbleBox", "the bubble box"); }
-void SDKManager::RemoveBubbleBox() { CallFeature("RemoveBubbleBox", "the bubble box"); }
-void SDKManager::OpenPopupBox() { CallFeature("OpenPopupBox", "the pop-up box"); }
+void SDKManager::OpenFloatBox() { Registry::Call(Boxes::kOpenFloatBox); }
+void SDKManager::RemoveFloatBox() { Registry::Call(Boxes::kRemoveFloatBox); }
+void SDKManager::OpenBubbleBox() { Registry::Call(Boxes::kOpenBubbleBox); }
+void SDKManager::RemoveBubbleBox() { Registry::Call(Boxes::kRemoveBubbleBox); }
+void SDKManager::OpenPopupBox() { Registry::Call(Boxes::kOpenPopupBox); }
 
 void SDKManager::OpenOfflineBox() {
     engine::Log::Info("[SDKManager] offline box asked for");
-    if (SceneEntrance(SceneType::OfflineBox)) CallFeature("OpenOfflineBox", "the offline box");
+    if (SceneEntrance(SceneType::OfflineBox)) Registry::Call(Boxes::kOpenOfflineBox);
 }
 
-void SDKManager::OpenScratchCard() { CallFeature("OpenScratchCard", "the scratch card"); }
-void SDKManager::OpenTurntable() { CallFeature("OpenTurntable", "the lucky wheel"); }
+void SDKManager::OpenScratchCard() { Registry::Call(QzSDK::ScratchFeature::kOpen); }
+void SDKManager::OpenTurntable() { Registry::Call(QzSDK::WheelFeature::kOpen); }
 
 void SDKManager::OpenSignInView() {
-    if (SceneEntrance(SceneType::SignIn)) CallFeature("OpenSignInView", "sign-in");
+    if (SceneEntrance(SceneType::SignIn)) Registry::Call(QzSDK::SignInFeature::kOpen);
 }
 
-void SDKManager::OpenSlot() { CallOpener("OpenSlot", "the new lucky wheel", kNewLuckyWheelView); }
-void SDKManager::OpenNewcomer() { CallOpener("OpenNewcomer", "the newcomer welfare", kNewcomerWelfareView); }
+void SDKManager::OpenSlot() { Registry::Call(gateway::kOpenSlot, Listen<GuideViewListener>(kNewLuckyWheelView)); }
+void SDKManager::OpenNewcomer() {
+    Registry::Call(gateway::kOpenNewcomer, Listen<GuideViewListener>(kNewcomerWelfareView));
+}
 
 void SDKManager::AddNewcomer() {
-    using Score = Zorvik::Marlo::QzSDKExtends::UserScoreInfo;
-    Score::AddNewcomerWelfareData(Score::NewcomerWelfareTaskType::game_level, 1);
+    constexpr int32_t kGameLevelTask = 0;
+    Registry::Call(gateway::kAddNewcomerWelfareData, kGameLevelTask, 1);
 }
 
-void SDKManager::OpenNoviceTask() { CallOpener("OpenNoviceTask", "the novice task", kNoviceTaskView); }
+void SDKManager::OpenNoviceTask() {
+    Registry::Call(Zorvik::Marlo::QzSDKExtends::NoviceTaskFeature::kOpenNoviceTask,
+                   Listen<GuideViewListener>(kNoviceTaskView));
+}
 
 void SDKManager::OpenBonusPool() {
     engine::Log::Info("[SDKExtendsReport] event {} values {{}}", kBonusPoolEntranceClick);
     QzSDK::TrackModel::ReportEvent(kBonusPoolEntranceClick, {});
     EventCenter::Notify(kHideGuide);
-    CallFeature("OpenBonusPool", "the bonus pool");
+    Registry::Call(gateway::kOpenBonusPool);
 }
 
 void SDKManager::ShowDailyTaskGuide() {
     if (dailyTaskGuideShown) return;
     dailyTaskGuideShown = true;
-    CallFeature("ShowDailyTaskGuide", "the daily-task guide");
+    Registry::Call(gateway::kShowDailyTaskGuide);
 }
 
-void SDKManager::AddChristmas() { CallFeature("AddChristmas", "the holiday event"); }
+void SDKManager::AddChristmas() { Registry::Call(gateway::kAddChristmas); }
 
 void SDKManager::OpenRateGuide() { QzSDK::RateGuideModel::OpenRateGuide(); }
 
 void SDKManager::GetAchieveData(std::function<void(int32_t)> result) {
-    using Sig = void(std::function<void(int32_t)>);
-    if (QzSDK::FeatureRegistry::Find<Sig>("GetAchieveData")) {
-        QzSDK::FeatureRegistry::Call<Sig>("GetAchieveData", "achievements", std::move(result));
-        return;
-    }
-    NotInThisBuild("achievements");
-    if (result) result(0);
+    // Without achievements the read fails: step 0.
+    if (!Registry::Call(QzSDK::ClaimsFeature::kGetAchieveData, result) && result) result(0);
 }
 
 void SDKManager::ShowAchieveReward(std::function<void()> result) {
-    using Sig = void(std::function<void()>);
-    if (QzSDK::FeatureRegistry::Find<Sig>("ShowAchieveReward")) {
-        QzSDK::FeatureRegistry::Call<Sig>("ShowAchieveReward", "achievements", std::move(result));
-        return;
-    }
-    NotInThisBuild("achievements");
-    if (result) result();
+    if (!Registry::Call(QzSDK::ClaimsFeature::kShowAchieveReward, result) && result) result();
 }
 
 // ---- listeners ----

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/StaticInstance.h"
 #include "foundation/DateTime.h"
 #include "protocol/Routes.h"
 #include "sdk/core/pages/SDKViewLifeListener.h"
@@ -18,9 +19,11 @@
 //
 // Created on first use and kept for the run (reset with the statics). Main thread only.
 //
-// The reward features answer the gateway's operations through the feature registry (see
-// sdk/Features.cpp); an operation whose feature is not part of this build keeps its gates here
-// and writes one log line saying so. The gateway knows no screen: what it asks of the game's
+// The reward features answer the gateway's operations through the feature registry, each by
+// its typed key (sdk/core/features/Op.h; the key lives in the answering feature's header, or
+// in GatewayKeys.h until that feature is built); an operation whose feature is not part of
+// this build keeps its gates here and writes one log line saying so. The game's screens reach
+// the gateway through RewardGateway. The gateway knows no screen: what it asks of the game's
 // screens (the guides) goes out on the event bus.
 class SDKManager {
 public:
@@ -78,10 +81,6 @@ public:
 
     // Withdraw's index of the points mall (never looked up in the currency table).
     static constexpr int kPointsMallIndex = 2;
-
-    // The signature of the openers that hand the feature the gateway's page listener
-    // (OpenSlot, OpenNewcomer, OpenNoviceTask).
-    using ListenerOperation = void(std::shared_ptr<Zorvik::Marlo::QzSDK::SDKViewLifeListener>);
 
     static SDKManager& Instance();
 
@@ -199,6 +198,7 @@ public:
     void ShowAchieveReward(std::function<void()> result);
 
 private:
+    friend class engine::StaticInstance<SDKManager>;
     SDKManager();
 
     void CheckNewDay();

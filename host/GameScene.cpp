@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "game/GameManager.h"
+#include "game/RewardGateway.h"
 #include "host/AppStartup.h"
 
 namespace host {
@@ -17,24 +18,22 @@ std::unique_ptr<AppStartup> BuildGameScene(const AppOptions& options) {
     auto startup = AppStartup::StartRewardLayer(startupOptions);
 
     // The game's login is the reward layer's: let the start-up see its outcome.
-    auto& calls = GameManager::Rewards();
+    // A login already steered (a test's) stays the one that answers.
     AppStartup* watcher = startup.get();
-    calls.InitSDK = [init = calls.InitSDK, watcher](std::function<void()> success, std::function<void()> fail) {
+    auto init = RewardGateway::Steered<&SDKManager::InitSDK>();
+    RewardGateway::Steer<&SDKManager::InitSDK>([init, watcher](std::function<void()> success,
+                                                               std::function<void()> fail) {
+        auto ok = [watcher, success] {
+            watcher->LoginAnswered(true);
+            if (success) success();
+        };
         auto failed = [watcher, fail] {
             watcher->LoginAnswered(false);
             if (fail) fail();
         };
-        if (!init) {
-            failed();
-            return;
-        }
-        init(
-            [watcher, success] {
-                watcher->LoginAnswered(true);
-                if (success) success();
-            },
-            failed);
-    };
+        if (init) init(ok, failed);
+        else SDKManager::Instance().InitSDK(ok, failed);
+    });
 
     GameManager::BuildScene();
     return startup;

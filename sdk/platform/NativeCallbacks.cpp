@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "engine/core/Log.h"
-#include "engine/core/Statics.h"
+#include "engine/core/StaticInstance.h"
 #include "engine/interop/MessagePump.h"
 #include "engine/interop/MessageQueue.h"
 #include "engine/interop/MessageRouter.h"
@@ -16,13 +16,6 @@
 namespace Zorvik::Marlo::Platform {
 
 namespace {
-
-std::unique_ptr<NativeCallbacks>& Slot() {
-    static std::unique_ptr<NativeCallbacks> instance;
-    return instance;
-}
-
-engine::StaticReset resetCallbacks([] { Slot().reset(); });
 
 // A short word (an id, a reply word, an advert event) may be logged; anything else could be
 // a record or a header and is described by its length only.
@@ -39,11 +32,7 @@ std::string Describe(const std::string& text) {
 
 }  // namespace
 
-NativeCallbacks& NativeCallbacks::Instance() {
-    auto& slot = Slot();
-    if (!slot) slot.reset(new NativeCallbacks());
-    return *slot;
-}
+NativeCallbacks& NativeCallbacks::Instance() { return engine::StaticInstance<NativeCallbacks>::Get(); }
 
 NativeCallbacks::NativeCallbacks() {
     routerToken_ = engine::interop::MessageRouter::Register(

@@ -5,6 +5,8 @@
 #include <map>
 #include <string>
 
+#include "engine/core/StaticInstance.h"
+
 namespace Zorvik::Marlo::Platform {
 
 // The table of native callbacks: every bridge operation that expects a later answer binds its
@@ -51,6 +53,7 @@ public:
     ~NativeCallbacks();
 
 private:
+    friend class engine::StaticInstance<NativeCallbacks>;
     NativeCallbacks();
 
     struct Entry {

@@ -1,7 +1,6 @@
 #include "sdk/platform/PlatformLinks.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Statics.h"
 #include <nlohmann/json.hpp>
 
 #include "foundation/LanguageManager.h"
@@ -11,11 +10,6 @@ namespace Zorvik::Marlo::Platform {
 
 namespace {
 
-std::function<void()>& RateGuideOpener() {
-    static std::function<void()> opener;
-    return opener;
-}
-
 PlatformContext& Context() {
     static PlatformContext context;
     return context;
@@ -24,8 +18,6 @@ PlatformContext& Context() {
 std::string Read(const std::function<std::string()>& hook, const char* fallback) {
     return hook ? hook() : std::string(fallback);
 }
-
-engine::StaticReset resetLinks([] { RateGuideOpener() = nullptr; });
 
 }  // namespace
 
@@ -46,13 +38,11 @@ void PlatformLinks::ConnectFoundation() {
 }
 
 void PlatformLinks::OpenRateGuide() {
-    if (auto& opener = RateGuideOpener()) {
+    if (const auto& opener = PlatformHooks::Get().openRateGuide) {
         opener();
         return;
     }
     engine::Log::Info("PlatformUtil: no rating page to open");
 }
-
-void PlatformLinks::SetRateGuideOpener(std::function<void()> opener) { RateGuideOpener() = std::move(opener); }
 
 }  // namespace Zorvik::Marlo::Platform

@@ -2,13 +2,19 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Seam.h"
 #include "sdk/platform/PlatformContext.h"
 
 namespace Zorvik::Marlo::Platform {
 
+// What the bridge asks of the layers above it, set by them at start-up.
+struct PlatformHooks : engine::Seam<PlatformHooks> {
+    // Opens the rating page (the rating feature sets it).
+    std::function<void()> openRateGuide;
+};
+
 // What the bridge takes from the reward layer around it, in one place: the core's context
-// (PlatformContext) and, from layers above, the rating page's opener, each handed over by
-// their owners.
+// (PlatformContext) and, from layers above, PlatformHooks, each handed over by their owners.
 class PlatformLinks {
 public:
     // The core's context; kept for the whole run (it only reads the core's run-wide state).
@@ -27,9 +33,8 @@ public:
     // The reward core calls it at start-up, after every reset.
     static void ConnectFoundation();
 
-    // Opens the rating page; without an opener it only logs.
+    // Opens the rating page (PlatformHooks::openRateGuide); without one it only logs.
     static void OpenRateGuide();
-    static void SetRateGuideOpener(std::function<void()> opener);
 };
 
 }  // namespace Zorvik::Marlo::Platform

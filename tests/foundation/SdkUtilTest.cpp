@@ -39,12 +39,12 @@ protected:
     SdkUtilTest() {
         hostObject = engine::GameObject::Create("SDKGaming");
         host = hostObject->AddComponent<RequestHost>();
-        SdkUtil::SetContext({
-            .isLoggedIn = [this] { return loggedIn; },
-            .adHeader = [this] { return adHeader; },
-            .serverHost = [this] { return server.Url("/api"); },
-            .host = [this]() -> engine::Component* { return hostRef.get(); },
-        });
+        SdkRequestContext context;
+        context.isLoggedIn = [this] { return loggedIn; };
+        context.adHeader = [this] { return adHeader; };
+        context.serverHost = [this] { return server.Url("/api"); };
+        context.host = [this]() -> engine::Component* { return hostRef.get(); };
+        SdkRequestContext::Set(std::move(context));
         hostRef = host;
         auto record = [this](const httplib::Request& req, httplib::Response& res) {
             Seen s;

@@ -29,6 +29,7 @@
 #include "game/PanelNewLevel.h"
 #include "game/PanelPause.h"
 #include "game/PlayerData.h"
+#include "game/RewardGateway.h"
 #include "sdk/core/startup/FrameConst.h"
 #include "sdk/core/startup/LoginInfo.h"
 #include "sdk/extends/framework/QzSDKExtends.h"
@@ -59,41 +60,41 @@ struct ScriptedRewards {
     }
 
     void Install() {
-        auto& r = GameManager::Rewards();
-        r.InitSDK = [this](std::function<void()> ok, std::function<void()> fail) {
+        using G = RewardGateway;
+        G::Steer<&SDKManager::InitSDK>([this](std::function<void()> ok, std::function<void()> fail) {
             ++logins;
             loginOk = ok;
             loginFail = fail;
             if (holdLogin) return;
             if (loginSucceeds) ok();
             else fail();
-        };
-        r.AudioMode = [] { return false; };
-        r.BalanceStatus = [] { return 1; };
-        r.AdPlay = [this](const std::string& placement, std::function<void()> g, std::function<void()> f) {
+        });
+        G::Steer<&SDKManager::AudioMode>([] { return false; });
+        G::Steer<&SDKManager::BalanceStatus>([] { return 1; });
+        G::Steer<&SDKManager::AdPlay>([this](const std::string& placement, SDKManager::AdType,
+                                             std::function<void()> g, std::function<void()> f) {
             placements.push_back(placement);
             granted = g;
             failed = f;
             if (grantAdverts && g) g();
-        };
+        });
         // The entrances follow the login record's switches (SetSwitches), as in the app.
-        r.ExtendsSceneEntrance = [](int type) {
-            return Zorvik::Marlo::QzSDKExtends::QzSDKExtends::SceneEntrance(
-                static_cast<Zorvik::Marlo::QzSDK::ExtendsSceneType>(type));
-        };
-        r.TrackKeyEvent = [this](const std::vector<std::string>& v) { keyEvents.push_back(v); };
-        r.TrackGamePass = [this](int level) { passes.push_back(level); };
+        G::Steer<&SDKManager::ExtendsSceneEntrance>([](SDKManager::ExtendsSceneType type) {
+            return Zorvik::Marlo::QzSDKExtends::QzSDKExtends::SceneEntrance(type);
+        });
+        G::Steer<&SDKManager::TrackKeyEvent>([this](const std::vector<std::string>& v) { keyEvents.push_back(v); });
+        G::Steer<&SDKManager::TrackGamePass>([this](int level) { passes.push_back(level); });
         auto count = [this](const char* name) { return [this, name] { ++calls[name]; }; };
-        r.GamePass = count("GamePass");
-        r.OpenSlot = count("OpenSlot");
-        r.AddNewcomer = count("AddNewcomer");
-        r.OpenNewcomer = count("OpenNewcomer");
-        r.OpenPopupBox = count("OpenPopupBox");
-        r.OpenBubbleBox = count("OpenBubbleBox");
-        r.OpenFloatBox = count("OpenFloatBox");
-        r.RemoveBubbleBox = count("RemoveBubbleBox");
-        r.RemoveFloatBox = count("RemoveFloatBox");
-        r.OpenRateGuide = count("OpenRateGuide");
+        G::Steer<&SDKManager::GamePass>(count("GamePass"));
+        G::Steer<&SDKManager::OpenSlot>(count("OpenSlot"));
+        G::Steer<&SDKManager::AddNewcomer>(count("AddNewcomer"));
+        G::Steer<&SDKManager::OpenNewcomer>(count("OpenNewcomer"));
+        G::Steer<&SDKManager::OpenPopupBox>(count("OpenPopupBox"));
+        G::Steer<&SDKManager::OpenBubbleBox>(count("OpenBubbleBox"));
+        G::Steer<&SDKManager::OpenFloatBox>(count("OpenFloatBox"));
+        G::Steer<&SDKManager::RemoveBubbleBox>(count("RemoveBubbleBox"));
+        G::Steer<&SDKManager::RemoveFloatBox>(count("RemoveFloatBox"));
+        G::Steer<&SDKManager::OpenRateGuide>(count("OpenRateGuide"));
     }
 };
 

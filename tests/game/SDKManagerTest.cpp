@@ -19,13 +19,17 @@
 #include "game/PanelGame.h"
 #include "game/PanelGameEntrance.h"
 #include "game/PlayerData.h"
+#include "game/RewardGateway.h"
 #include "sdk/core/features/FeatureRegistry.h"
 #include "sdk/core/startup/DoubleExtensions.h"
 #include "sdk/core/startup/FrameConst.h"
 #include "sdk/core/pages/QzAdLoadView.h"
 #include "sdk/core/pages/SDKResConfig.h"
 #include "sdk/platform/NativeProtocol.h"
+#include "sdk/core/features/GatewayKeys.h"
 #include "sdk/extends/score/UserScoreInfo.h"
+#include "sdk/extends/score/UserScoreSteps.h"
+#include "sdk/extends/tasks/NoviceTaskFeature.h"
 #include "sdk/rewards/coins/ScoreHooks.h"
 #include "sdk/rewards/boxes/PopupBoxModel.h"
 #include "sdk/rewards/coins/ScoreInfoSys.h"
@@ -535,10 +539,10 @@ TEST_F(SDKManagerGatewayTest, FeatureCallsKeepTheirGates) {
     // programme runs), with no word of a missing feature.
     using Score = Zorvik::Marlo::QzSDKExtends::UserScoreInfo;
     std::vector<std::pair<int, int>> counted;
-    Score::Steps steps;
+    auto steps = Zorvik::Marlo::QzSDKExtends::UserScoreSteps::Get();
     steps.newcomerRunning = [] { return true; };
     steps.newcomerDataListener = [&](int32_t type, int32_t count) { counted.push_back({type, count}); };
-    Score::SetSteps(steps);
+    Zorvik::Marlo::QzSDKExtends::UserScoreSteps::Set(steps);
     log.lines.clear();
     sdk().AddNewcomer();
     EXPECT_EQ(counted, (std::vector<std::pair<int, int>>{{0, 1}}));
@@ -557,14 +561,16 @@ TEST_F(SDKManagerGatewayTest, FeatureCallsKeepTheirGates) {
 
 // The openers hand the feature that answers them the gateway's guide listener of their page.
 TEST_F(SDKManagerGatewayTest, TheOpenersHandTheirFeatureTheGuideListener) {
-    std::map<std::string, std::shared_ptr<Qz::SDKViewLifeListener>> received;
+    std::map<std::string, Qz::PageListener> received;
     Qz::Feature standIn;
+    standIn.id = "test-openers";
     standIn.name = "stand-in openers";
-    for (const char* op : {"OpenNoviceTask", "OpenNewcomer", "OpenSlot"})
-        standIn.Operation<SDKManager::ListenerOperation>(
-            op, [&received, op](std::shared_ptr<Qz::SDKViewLifeListener> l) { received[op] = std::move(l); });
+    auto keep = [&received](const char* op) { return [&received, op](Qz::PageListener l) { received[op] = std::move(l); }; };
+    standIn.Answer(Zorvik::Marlo::QzSDKExtends::NoviceTaskFeature::kOpenNoviceTask, keep("OpenNoviceTask"));
+    standIn.Answer(Qz::gateway::kOpenNewcomer, keep("OpenNewcomer"));
+    standIn.Answer(Qz::gateway::kOpenSlot, keep("OpenSlot"));
     sdk();  // the build's features first
-    Qz::FeatureRegistry::Register(std::move(standIn));
+    ASSERT_TRUE(Qz::FeatureRegistry::Register(std::move(standIn)));
     struct Case {
         const char* op;
         void (SDKManager::*open)();
@@ -609,25 +615,25 @@ protected:
     }
 };
 
-TEST_F(SDKManagerSceneTest, TheGameReachesTheGatewayThroughItsTable) {
-    auto& calls = GameManager::Rewards();
-    // The loading screen logged in through the table; the review flag came from the record.
+TEST_F(SDKManagerSceneTest, TheGameReachesTheGatewayThroughItsSeam) {
+    using G = RewardGateway;
+    // The loading screen logged in through the seam; the review flag came from the record.
     EXPECT_TRUE(SDKManager::sdkReady);
     EXPECT_FALSE(GameManager::mAuditMode);
-    EXPECT_EQ(calls.BalanceStatus(), 1);
-    EXPECT_FALSE(calls.AudioMode());
-    EXPECT_TRUE(calls.ExtendsSceneEntrance(static_cast<int>(ExtendsSceneType::BonusPool)));
-    EXPECT_EQ(calls.GetCurrencyString(12345.678), SDKManager::GetCurrencyString(12345.678));
+    EXPECT_EQ(G::Call<&SDKManager::BalanceStatus>(), 1);
+    EXPECT_FALSE(G::Call<&SDKManager::AudioMode>());
+    EXPECT_TRUE(G::Call<&SDKManager::ExtendsSceneEntrance>(ExtendsSceneType::BonusPool));
+    EXPECT_EQ(G::Call<&SDKManager::GetCurrencyString>(12345.678), SDKManager::GetCurrencyString(12345.678));
 
-    // Balances the gateway heard of are what the table answers.
-    EXPECT_LT(calls.Diamond(), 0);
+    // Balances the gateway heard of are what the seam answers.
+    EXPECT_LT(G::Call<&SDKManager::diamond>(), 0);
     sdk().DiamondUpdate(3.5, 0);
-    EXPECT_EQ(calls.Diamond(), 3.5);
-    EXPECT_EQ(calls.Bonus(), 0);
+    EXPECT_EQ(G::Call<&SDKManager::diamond>(), 3.5);
+    EXPECT_EQ(G::Call<&SDKManager::bonus>(), 0);
 
     // The game's adverts are rewarded ones: closed early is no grant.
     int granted = 0, failed = 0;
-    calls.AdPlay("revival", [&] { ++granted; }, [&] { ++failed; });
+    G::Call<&SDKManager::AdPlay>("revival", SDKManager::AdType::reward, [&] { ++granted; }, [&] { ++failed; });
     EXPECT_EQ(Text(*host.LastCall(NativeProtocol::PlayAd), 2), "0");
     ASSERT_TRUE(host.ReplyTo(NativeProtocol::PlayAd, "loadShow"));
     ASSERT_TRUE(host.ReplyTo(NativeProtocol::PlayAd, "close"));
@@ -636,12 +642,20 @@ TEST_F(SDKManagerSceneTest, TheGameReachesTheGatewayThroughItsTable) {
     EXPECT_EQ(failed, 1);
 
     int before = sdk().passCount;
-    calls.GamePass();
+    G::Call<&SDKManager::GamePass>();
     EXPECT_EQ(sdk().passCount, before + 1);
-    calls.Withdraw(0);
+    G::Call<&SDKManager::Withdraw>(0);
     EXPECT_EQ(Text(*host.LastCall(NativeProtocol::OpenWithdraw), 1), "silver");
-    calls.TrackGameIn(7);
+    G::Call<&SDKManager::TrackGameIn>(7);
     EXPECT_FALSE(host.CallsTo(NativeProtocol::ReportEvent).empty());
+
+    // A steered entry answers in the gateway's place, the others still reach it; cleared, the
+    // gateway answers again.
+    G::Steer<&SDKManager::BalanceStatus>([] { return 7; });
+    EXPECT_EQ(G::Call<&SDKManager::BalanceStatus>(), 7);
+    EXPECT_FALSE(G::Call<&SDKManager::AudioMode>());
+    G::Steered<&SDKManager::BalanceStatus>() = nullptr;
+    EXPECT_EQ(G::Call<&SDKManager::BalanceStatus>(), 1);
 }
 
 TEST_F(SDKManagerSceneTest, GuidesOfTheGamePanelStartFromTheGateway) {

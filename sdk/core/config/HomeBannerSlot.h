@@ -1,8 +1,5 @@
 #pragma once
-
-namespace engine {
-class GameObject;
-}
+#include "engine/ui/Forward.h"
 
 namespace Zorvik::Marlo::QzSDK {
 

@@ -1,6 +1,7 @@
 #include "sdk/core/features/FeatureRegistry.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
@@ -27,21 +28,78 @@ void PublishPageRows() {
     SDKUIManager::SetFeatureRows(std::move(rows));
 }
 
+template <typename Rows, typename Key>
+bool HasRow(const Rows& rows, Key key) {
+    return std::any_of(rows.begin(), rows.end(), [&](const auto& row) { return row.type == key; });
+}
+
+bool HasExtendsRow(const Feature& f, ExtendsSceneType type) {
+    return std::any_of(f.extendsPages.begin(), f.extendsPages.end(), [&](const auto& row) { return row.first == type; });
+}
+
+// What `incoming` answers that `other` answers already, as "<kind> <name>"; none when nothing.
+std::optional<std::string> Clash(const Feature& incoming, const Feature& other) {
+    for (const auto& [name, answer] : incoming.operations)
+        if (other.operations.count(name)) return "operation " + name;
+    for (const auto& [name, model] : incoming.models)
+        if (other.models.count(name)) return "model " + name;
+    for (const auto& row : incoming.pages)
+        if (HasRow(other.pages, row.type)) return "page " + std::string(SceneTypeName(row.type));
+    for (const auto& row : incoming.commonPages)
+        if (HasRow(other.commonPages, row.type)) return "page " + std::string(SceneCommonTypeName(row.type));
+    for (const auto& row : incoming.extendsPages)
+        if (HasExtendsRow(other, row.first)) return "page " + std::string(ExtendsSceneTypeName(row.first));
+    return std::nullopt;
+}
+
 }  // namespace
 
-void FeatureRegistry::Register(Feature feature) {
+Feature& Feature::Page(SDKUIConfig row, engine::TemplateBuilder build) {
+    templates.emplace_back(row.view, std::move(build));
+    pages.push_back(std::move(row));
+    return *this;
+}
+
+Feature& Feature::Page(SDKCommonUIConfig row, engine::TemplateBuilder build) {
+    templates.emplace_back(row.view, std::move(build));
+    commonPages.push_back(std::move(row));
+    return *this;
+}
+
+Feature& Feature::Page(ExtendsSceneType type, SDKUIManager::ExtendsRow row, engine::TemplateBuilder build) {
+    templates.emplace_back(row.view, std::move(build));
+    extendsPages.emplace_back(type, std::move(row));
+    return *this;
+}
+
+bool FeatureRegistry::Register(Feature feature) {
+    if (feature.id.empty()) {
+        engine::Log::Warning("[FeatureRegistry] {} refused: a feature needs an id", feature.name);
+        return false;
+    }
     auto& features = Features();
-    auto same = std::find_if(features.begin(), features.end(), [&](const Feature& f) { return f.name == feature.name; });
+    for (const Feature& other : features) {
+        if (other.id == feature.id) continue;
+        if (auto clash = Clash(feature, other)) {
+            engine::Log::Warning("[FeatureRegistry] {} refused: its {} is answered by {} already", feature.name,
+                                 *clash, other.name);
+            return false;
+        }
+    }
+    auto same = std::find_if(features.begin(), features.end(), [&](const Feature& f) { return f.id == feature.id; });
     if (same != features.end()) features.erase(same);
     features.push_back(std::move(feature));
+    for (const auto& [path, build] : features.back().templates)
+        if (build) engine::Resources::RegisterTemplate(path, build);
     PublishPageRows();
     // Connect last: a feature's start-up may already look itself up.
     if (const auto& connect = features.back().connect) connect();
+    return true;
 }
 
-bool FeatureRegistry::Has(std::string_view featureName) {
+bool FeatureRegistry::Has(std::string_view featureId) {
     const auto& features = Features();
-    return std::any_of(features.begin(), features.end(), [&](const Feature& f) { return f.name == featureName; });
+    return std::any_of(features.begin(), features.end(), [&](const Feature& f) { return f.id == featureId; });
 }
 
 std::vector<std::string> FeatureRegistry::Names() {
@@ -51,21 +109,17 @@ std::vector<std::string> FeatureRegistry::Names() {
 }
 
 ViewModelBase* FeatureRegistry::ModelFor(std::string_view sceneTypeName) {
-    // As with operations, the newest registration answers for a name two features give.
-    const auto& features = Features();
-    for (auto f = features.rbegin(); f != features.rend(); ++f) {
-        auto it = f->models.find(sceneTypeName);
-        if (it != f->models.end() && it->second) return it->second();
+    for (const Feature& feature : Features()) {
+        auto it = feature.models.find(sceneTypeName);
+        if (it != feature.models.end() && it->second) return it->second();
     }
     return nullptr;
 }
 
 const std::any* FeatureRegistry::FindAny(std::string_view opName) {
-    // The newest registration answers when two features name one operation.
-    const auto& features = Features();
-    for (auto f = features.rbegin(); f != features.rend(); ++f) {
-        auto it = f->operations.find(opName);
-        if (it != f->operations.end()) return &it->second;
+    for (const Feature& feature : Features()) {
+        auto it = feature.operations.find(opName);
+        if (it != feature.operations.end()) return &it->second;
     }
     return nullptr;
 }

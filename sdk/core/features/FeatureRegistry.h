@@ -2,75 +2,98 @@
 #include <any>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
-#include "sdk/core/pages/SDKResConfig.h"
+#include "engine/core/Resources.h"
+#include "sdk/core/features/Op.h"
 #include "sdk/core/pages/SDKCommonResConfig.h"
+#include "sdk/core/pages/SDKResConfig.h"
 #include "sdk/core/pages/SDKUIManager.h"
 
 namespace Zorvik::Marlo::QzSDK {
 
 class ViewModelBase;
 
+// What an operation that opens a page hands the page: told of the page's life.
+using PageListener = std::shared_ptr<SDKViewLifeListener>;
+
 // What one reward feature brings to the reward layer. A feature is a folder (models, pages,
 // templates, server routes); it describes itself in one of these and registers it once at
 // start-up, so the facades (SDKUIManager, the game's gateway) find it without knowing it.
 struct Feature {
+    // Its identity: registering a feature of the same id again replaces it.
+    std::string id;
     // How logs name it: "the floating box", "the rating page".
     std::string name;
     // Page rows of the three page tables. The configuration assets' rows come first; these
-    // stand in for a page type the assets do not name.
+    // stand in for a page type the assets do not name. Rows added with Page() bring their
+    // template's builder, which the registry registers under the row's path.
     std::vector<SDKUIConfig> pages;
     std::vector<SDKCommonUIConfig> commonPages;
     std::vector<std::pair<ExtendsSceneType, SDKUIManager::ExtendsRow>> extendsPages;
+    std::vector<std::pair<std::string, engine::TemplateBuilder>> templates;
     // The feature's models by scene-type name (SceneTypeName), for pages that credit a play to
     // the feature that led to them (the reward page's rebate step).
     std::map<std::string, std::function<ViewModelBase*()>, std::less<>> models;
-    // Gateway operations it answers, by operation name; each a std::function of the signature
-    // its caller uses (see FeatureRegistry::Call).
+    // Gateway operations it answers, by the key's name; each holds a std::function of the
+    // key's signature (see Answer).
     std::map<std::string, std::any, std::less<>> operations;
-    // Runs at registration: templates, start-up hooks and seams the feature fills in.
+    // Runs at registration, after the templates: start-up hooks and seams the feature fills in.
     std::function<void()> connect;
 
-    template <typename Sig>
-    Feature& Operation(std::string opName, std::function<Sig> op) {
-        operations[std::move(opName)] = std::move(op);
+    // Answers the operation `op`; `fn` must be callable with the key's signature.
+    template <typename Sig, typename Fn>
+        requires std::is_constructible_v<std::function<Sig>, Fn&&>
+    Feature& Answer(const Op<Sig>& op, Fn&& fn) {
+        operations[std::string(op.name)] = std::function<Sig>(std::forward<Fn>(fn));
         return *this;
     }
+
+    // A page row and the builder of its template.
+    Feature& Page(SDKUIConfig row, engine::TemplateBuilder build);
+    Feature& Page(SDKCommonUIConfig row, engine::TemplateBuilder build);
+    Feature& Page(ExtendsSceneType type, SDKUIManager::ExtendsRow row, engine::TemplateBuilder build);
 };
 
-// The features of this build. Registering a feature again (by name) replaces it. Cleared with
-// the statics; the build's feature list registers them again at start-up.
+// The features of this build. Cleared with the statics; the build's feature list registers
+// them again at start-up.
 class FeatureRegistry {
 public:
-    static void Register(Feature feature);
-    static bool Has(std::string_view featureName);
+    // Registers the feature: its templates, its rows and models, then runs its connect. The
+    // same id again replaces the earlier registration. Refused, with a log line naming both,
+    // when the feature has no id, or when another feature already answers one of its
+    // operations, page rows or models: one answer each, whatever the order of registration.
+    static bool Register(Feature feature);
+    static bool Has(std::string_view featureId);
+    // Display names, in registration order.
     static std::vector<std::string> Names();
 
-    // The model registered under a scene-type name (the newest registration first), or nullptr.
+    // The model registered under a scene-type name, or nullptr.
     static ViewModelBase* ModelFor(std::string_view sceneTypeName);
 
-    // The registered operation of that name and signature, or nullptr (none, or another
-    // signature).
+    // The registered answer to `op`, or nullptr when no feature of this build answers it.
     template <typename Sig>
-    static const std::function<Sig>* Find(std::string_view opName) {
-        const std::any* op = FindAny(opName);
-        return op ? std::any_cast<std::function<Sig>>(op) : nullptr;
+    static const std::function<Sig>* Find(const Op<Sig>& op) {
+        const std::any* answer = FindAny(op.name);
+        return answer ? std::any_cast<std::function<Sig>>(answer) : nullptr;
     }
 
-    // Runs the operation; without one, logs "<what> is not available in this build" and
-    // answers false. `what` names the feature for the player-facing log.
+    // Runs the operation; when no feature of this build answers it, logs "<what> is not
+    // available in this build" and answers false.
     template <typename Sig, typename... Args>
-    static bool Call(std::string_view opName, std::string_view what, Args&&... args) {
-        const std::function<Sig>* op = Find<Sig>(opName);
-        if (!op || !*op) {
-            NotAvailable(what);
+        requires std::is_invocable_v<const std::function<Sig>&, Args&&...>
+    static bool Call(const Op<Sig>& op, Args&&... args) {
+        const std::function<Sig>* answer = Find(op);
+        if (!answer || !*answer) {
+            NotAvailable(op.what);
             return false;
         }
-        (*op)(std::forward<Args>(args)...);
+        (*answer)(std::forward<Args>(args)...);
         return true;
     }
 

@@ -4,21 +4,16 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Statics.h"
 #include "engine/ui/Button.h"
 #include "sdk/core/startup/QzSDK.h"
 
 namespace Zorvik::Marlo::QzSDK {
 
-namespace {
-std::map<SceneType, std::function<void()>>& Openers() {
-    static std::map<SceneType, std::function<void()>> openers;
-    return openers;
+void QzEntrance::SetOpener(SceneType type, std::function<void()> open) {
+    Openers openers = Openers::Get();
+    openers.byType[type] = std::move(open);
+    Openers::Set(std::move(openers));
 }
-engine::StaticReset resetOpeners([] { Openers().clear(); });
-}  // namespace
-
-void QzEntrance::SetOpener(SceneType type, std::function<void()> open) { Openers()[type] = std::move(open); }
 
 void QzEntrance::Awake() {
     if (auto* button = GetComponent<engine::ui::Button>()) {
@@ -41,8 +36,9 @@ void QzEntrance::OpenView() {
         default:
             return;
     }
-    auto it = Openers().find(sceneType);
-    if (it == Openers().end() || !it->second) {
+    const auto& openers = Openers::Get().byType;
+    auto it = openers.find(sceneType);
+    if (it == openers.end() || !it->second) {
         engine::Log::Warning("[QzEntrance] {} has no model to open", SceneTypeName(sceneType));
         return;
     }

@@ -1,7 +1,9 @@
 #pragma once
 #include <functional>
+#include <map>
 
 #include "engine/core/Component.h"
+#include "engine/core/Seam.h"
 #include "sdk/core/config/SceneType.h"
 
 namespace Zorvik::Marlo::QzSDK {
@@ -14,7 +16,11 @@ class QzEntrance : public engine::Component {
 public:
     SceneType sceneType = SceneType::None;
 
-    // How a feature opens from its entrance (its model's Show without a listener).
+    // How each feature opens from its entrance (its model's Show without a listener), set by
+    // the features above the core at start-up.
+    struct Openers : engine::Seam<Openers> {
+        std::map<SceneType, std::function<void()>> byType;
+    };
     static void SetOpener(SceneType type, std::function<void()> open);
 
     void FlushUI();

@@ -6,14 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
-
-namespace engine {
-class GameObject;
-class RectTransform;
-namespace ui {
-class ScrollRect;
-}
-}  // namespace engine
+#include "engine/ui/Forward.h"
 
 namespace Zorvik::Marlo::QzSDK {
 

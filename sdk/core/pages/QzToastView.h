@@ -2,15 +2,8 @@
 #include <string>
 
 #include "engine/core/Object.h"
+#include "engine/ui/Forward.h"
 #include "sdk/core/pages/QzView.h"
-
-namespace engine {
-class RectTransform;
-namespace ui {
-class CanvasGroup;
-class Text;
-}  // namespace ui
-}  // namespace engine
 
 namespace Zorvik::Marlo::QzSDK {
 

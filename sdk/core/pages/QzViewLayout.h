@@ -2,16 +2,8 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/ui/Forward.h"
 #include "engine/ui/TextAnchor.h"
-
-namespace engine {
-class GameObject;
-namespace ui {
-class Canvas;
-class Image;
-class Text;
-}  // namespace ui
-}  // namespace engine
 
 namespace Zorvik::Marlo::QzSDK {
 

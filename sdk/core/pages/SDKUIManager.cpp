@@ -61,11 +61,8 @@ std::string_view NameOf(SceneType t) { return SceneTypeName(t); }
 std::string_view NameOf(SceneCommonType t) { return SceneCommonTypeName(t); }
 std::string_view NameOf(ExtendsSceneType t) { return ExtendsSceneTypeName(t); }
 
-// The pages of the core layer itself; templates live for the process, so once is enough.
+// The pages of the core layer itself, registered with each manager (a registration replaces).
 void RegisterCorePages() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
     QzLoadingView::RegisterTemplate();
     QzToastView::RegisterTemplate();
     QzAdLoadView::RegisterTemplate();
@@ -103,11 +100,11 @@ SDKUIManager& SDKUIManager::Instance() {
 }
 
 void SDKUIManager::ConnectStartup() {
-    StartupHooks hooks = QzSDK::startupHooks();
+    StartupHooks hooks = StartupHooks::Get();
     hooks.handUiCamera = [](engine::Component* camera) {
         SDKUIManager::Instance().SetUICamera(dynamic_cast<engine::render::Camera*>(camera));
     };
-    QzSDK::SetStartupHooks(std::move(hooks));
+    StartupHooks::Set(std::move(hooks));
 }
 
 engine::Transform* SDKUIManager::UIRoot() {

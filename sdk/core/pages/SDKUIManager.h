@@ -9,18 +9,11 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/ui/Forward.h"
 #include "sdk/core/pages/SDKViewLifeListener.h"
 #include "sdk/core/config/SceneType.h"
 #include "sdk/core/pages/SDKCommonResConfig.h"
 #include "sdk/core/pages/SDKResConfig.h"
-
-namespace engine {
-class GameObject;
-class Transform;
-namespace render {
-class Camera;
-}
-}  // namespace engine
 
 namespace Zorvik::Marlo::QzSDK {
 

@@ -63,9 +63,7 @@ std::shared_ptr<AudioClip> MakeEffect(SoundName sound) {
 AudioManager* AudioManager::Instance() { return InstanceRef().get(); }
 
 void AudioManager::RegisterClips() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    // A registration replaces: the player's and the feature's calls both leave the same clips.
     for (int32_t v = 0; v <= 7; ++v) {
         auto sound = static_cast<SoundName>(v);
         AudioClip::RegisterGenerated(kClipFolder + std::string(SoundNameText(sound)), [sound] { return MakeEffect(sound); });
@@ -74,11 +72,11 @@ void AudioManager::RegisterClips() {
 
 void AudioManager::Register() {
     RegisterClips();
-    StartupHooks hooks = QzSDK::startupHooks();
+    StartupHooks hooks = StartupHooks::Get();
     hooks.attachSoundPlayer = [](engine::GameObject* audioObject) {
         if (audioObject && !audioObject->GetComponent<AudioManager>()) audioObject->AddComponent<AudioManager>();
     };
-    QzSDK::SetStartupHooks(std::move(hooks));
+    StartupHooks::Set(std::move(hooks));
 }
 
 void AudioManager::Awake() {

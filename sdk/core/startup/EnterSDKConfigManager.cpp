@@ -1,26 +1,14 @@
 #include "sdk/core/startup/EnterSDKConfigManager.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Statics.h"
+#include "engine/core/StaticInstance.h"
 #include "foundation/ReplyEnvelope.h"
 #include "foundation/SdkUtil.h"
 #include "sdk/core/startup/FrameConst.h"
 
 namespace Zorvik::Marlo::QzSDK {
 
-namespace {
-std::optional<EnterSDKConfigManager>& Holder() {
-    static std::optional<EnterSDKConfigManager> ins;
-    return ins;
-}
-engine::StaticReset resetEnterSdkConfig([] { Holder().reset(); });
-}  // namespace
-
-EnterSDKConfigManager& EnterSDKConfigManager::Instance() {
-    auto& ins = Holder();
-    if (!ins) ins.emplace();
-    return *ins;
-}
+EnterSDKConfigManager& EnterSDKConfigManager::Instance() { return engine::StaticInstance<EnterSDKConfigManager>::Get(); }
 
 void EnterSDKConfigManager::GetConfig(Finish finish) {
     if (finish) onFinish.push_back(std::move(finish));

@@ -25,7 +25,6 @@ namespace Zorvik::Marlo::QzSDK {
 namespace {
 
 struct StartupState {
-    StartupHooks hooks;
     bool marqueeHandedOver = false;
 };
 
@@ -73,8 +72,6 @@ const std::map<std::string, std::pair<std::string, std::string>>& QzSDK::Currenc
     return table;
 }
 
-void QzSDK::SetStartupHooks(StartupHooks hooks) { State().hooks = std::move(hooks); }
-const StartupHooks& QzSDK::startupHooks() { return State().hooks; }
 
 int64_t QzSDK::DayNumber(const DateTime& date) { return date.DayNumber(); }
 
@@ -150,7 +147,7 @@ void QzSDK::OnLoginReply(const std::string& payload, double seconds, const Login
 }
 
 void QzSDK::RunStartup(bool isAutoInitScoreInfo) {
-    const auto& hooks = State().hooks;
+    const auto& hooks = StartupHooks::Get();
     if (isAutoInitScoreInfo && hooks.initUserScoreInfo) hooks.initUserScoreInfo();
     const SDKConfig* config = SDKConfig::Instance();
     if (config && SceneEntrance(SceneType::OfflineBox) && config->sceneCfg.isAutoPopOfflineBox &&
@@ -168,9 +165,9 @@ void QzSDK::RunStartup(bool isAutoInitScoreInfo) {
     EnterSDKConfigManager::Instance().GetConfig([](const QzEnterSdkConfig* sdkConfig) {
         if (!sdkConfig || !sdkConfig->announceConfig || !sdkConfig->announceConfig->marquee) return;
         auto& state = State();
-        if (state.marqueeHandedOver || !state.hooks.noticeMarquee) return;
+        if (state.marqueeHandedOver || !StartupHooks::Get().noticeMarquee) return;
         state.marqueeHandedOver = true;
-        state.hooks.noticeMarquee(*sdkConfig->announceConfig->marquee);
+        StartupHooks::Get().noticeMarquee(*sdkConfig->announceConfig->marquee);
     });
 }
 

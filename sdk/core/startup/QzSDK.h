@@ -53,9 +53,6 @@ public:
     // Whether `localNow` falls on the install date.
     static bool IsInstallDay(const DateTime& localNow);
 
-    static void SetStartupHooks(StartupHooks hooks);
-    static const StartupHooks& startupHooks();
-
 private:
     static void OnLoginReply(const std::string& payload, double seconds, const LoginSuccess& success,
                              const LoginFail& fail, bool isAutoInitScoreInfo);

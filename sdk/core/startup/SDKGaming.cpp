@@ -31,20 +31,20 @@ engine::StaticReset resetSdkGaming([] { Instance().reset(); });
 
 // What the request layer of the foundation reads of the reward core.
 void ConnectRequests() {
-    SdkUtil::SetContext({
-        .isLoggedIn = [] { return FrameConst::loginInfo.has_value(); },
-        .adHeader = [] { return FrameConst::AdHeader(); },
-        .serverHost = [] { return FrameConst::ServerHost(); },
-        .host = []() -> engine::Component* { return SDKGaming::instance(); },
-        .currencyImage = [](const std::string& sysCode) -> std::optional<std::string> {
-            const SDKConfig* config = SDKConfig::Instance();
-            std::optional<std::string> image;
-            if (config)
-                for (const CoinCodes& entry : config->currencyConfig)
-                    if (entry.sysCode == sysCode) image = entry.image;
-            return image;
-        },
-    });
+    SdkRequestContext context;
+    context.isLoggedIn = [] { return FrameConst::loginInfo.has_value(); };
+    context.adHeader = [] { return FrameConst::AdHeader(); };
+    context.serverHost = [] { return FrameConst::ServerHost(); };
+    context.host = []() -> engine::Component* { return SDKGaming::instance(); };
+    context.currencyImage = [](const std::string& sysCode) -> std::optional<std::string> {
+        const SDKConfig* config = SDKConfig::Instance();
+        std::optional<std::string> image;
+        if (config)
+            for (const CoinCodes& entry : config->currencyConfig)
+                if (entry.sysCode == sysCode) image = entry.image;
+        return image;
+    };
+    SdkRequestContext::Set(std::move(context));
 }
 }  // namespace
 
@@ -70,7 +70,7 @@ void SDKGaming::Awake() {
 
     engine::Prefs::SetString(kLaunchTimeKey, DateTime::Now().ToInvariantString());
 
-    const auto& hooks = QzSDK::startupHooks();
+    const auto& hooks = StartupHooks::Get();
     if (hooks.handUiCamera) hooks.handUiCamera(uiCamera.get());
     const SDKConfig* config = SDKConfig::Instance();
     if ((config && config->loginConfig.isOpenLog) || engine::Prefs::GetInt(kLogConsoleFlagKey, 0) == 1) ShowLogView();
@@ -131,7 +131,7 @@ void SDKGaming::OnOkSpinReady(const std::string& placement) {
 }
 
 void SDKGaming::ShowLogView() {
-    const auto& hooks = QzSDK::startupHooks();
+    const auto& hooks = StartupHooks::Get();
     if (hooks.showLogView) hooks.showLogView();
 }
 

@@ -1,18 +1,15 @@
 #pragma once
 #include <functional>
 
+#include "engine/core/Seam.h"
+#include "engine/ui/Forward.h"
 #include "sdk/core/config/QzEnterSdkConfig.h"
-
-namespace engine {
-class Component;
-class GameObject;
-}  // namespace engine
 
 namespace Zorvik::Marlo::QzSDK {
 
 // Start-up steps that belong to layers above the core (or to pages not built yet). Each layer
 // fills in its hook at start-up; a step whose hook is empty is skipped. Reset with the statics.
-struct StartupHooks {
+struct StartupHooks : engine::Seam<StartupHooks> {
     // After login, when the caller asks for it: the extensions' shared score state.
     std::function<void()> initUserScoreInfo;
     // After login, when the offline box is on and set to pop up: show it without a listener.

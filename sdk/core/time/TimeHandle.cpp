@@ -6,23 +6,11 @@
 #include <optional>
 
 #include "engine/core/Log.h"
-#include "engine/core/Statics.h"
+#include "engine/core/StaticInstance.h"
 
 namespace Zorvik::Marlo::QzSDK {
 
-namespace {
-std::optional<TimeHandle>& Holder() {
-    static std::optional<TimeHandle> instance;
-    return instance;
-}
-engine::StaticReset resetTimeHandle([] { Holder().reset(); });
-}  // namespace
-
-TimeHandle& TimeHandle::Instance() {
-    auto& instance = Holder();
-    if (!instance) instance.emplace();
-    return *instance;
-}
+TimeHandle& TimeHandle::Instance() { return engine::StaticInstance<TimeHandle>::Get(); }
 
 TimeHandle::TimeHandle() : startTime(DateTime::FromUnixMs(0, DateTime::Kind::Utc).ToLocal()) {}
 

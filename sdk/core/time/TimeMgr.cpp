@@ -6,25 +6,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
-#include "engine/core/Statics.h"
+#include "engine/core/StaticInstance.h"
 #include "engine/core/Time.h"
 #include "sdk/core/time/TimeUtil.h"
 
 namespace Zorvik::Marlo::QzSDK {
 
-namespace {
-std::optional<TimeMgr>& Holder() {
-    static std::optional<TimeMgr> instance;
-    return instance;
-}
-engine::StaticReset resetTimeMgr([] { Holder().reset(); });
-}  // namespace
-
-TimeMgr& TimeMgr::Instance() {
-    auto& instance = Holder();
-    if (!instance) instance.emplace();
-    return *instance;
-}
+TimeMgr& TimeMgr::Instance() { return engine::StaticInstance<TimeMgr>::Get(); }
 
 void TimeMgr::SyncTime(int64_t seconds) { SyncTime(TimeUtil::ToDateTime(seconds)); }
 

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/core/Log.h"
-#include "engine/core/Statics.h"
+#include "engine/core/StaticInstance.h"
 #include "engine/core/Time.h"
 
 namespace Zorvik::Marlo::QzSDK {
@@ -12,19 +12,7 @@ namespace Zorvik::Marlo::QzSDK {
 std::mutex TimerManager::locker;
 std::mutex TimerManager::deltaTickDicLocker;
 
-namespace {
-std::optional<TimerManager>& Holder() {
-    static std::optional<TimerManager> ins;
-    return ins;
-}
-engine::StaticReset resetTimers([] { Holder().reset(); });
-}  // namespace
-
-TimerManager& TimerManager::Instance() {
-    auto& ins = Holder();
-    if (!ins) ins.emplace();
-    return *ins;
-}
+TimerManager& TimerManager::Instance() { return engine::StaticInstance<TimerManager>::Get(); }
 
 int32_t TimerManager::Add(Table& table, std::mutex& lock, double clock, std::function<void()> func, float interval,
                           int32_t count, double start) {

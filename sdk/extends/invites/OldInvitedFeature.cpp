@@ -7,6 +7,7 @@ namespace Zorvik::Marlo::QzSDKExtends {
 
 QzSDK::Feature OldInvitedFeature::Describe() {
     QzSDK::Feature feature;
+    feature.id = kId;
     feature.name = "the old-user invitation";
     feature.connect = [] {
         QzSDK::GuideHooks hooks = QzSDK::GuideHooks::Get();

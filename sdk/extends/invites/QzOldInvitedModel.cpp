@@ -2,22 +2,10 @@
 
 #include <memory>
 
-#include "engine/core/Statics.h"
+#include "engine/core/StaticInstance.h"
 
 namespace Zorvik::Marlo::QzSDKExtends {
 
-namespace {
-std::unique_ptr<QzOldInvitedModel>& Holder() {
-    static std::unique_ptr<QzOldInvitedModel> instance;
-    return instance;
-}
-engine::StaticReset resetOldInvited([] { Holder().reset(); });
-}  // namespace
-
-QzOldInvitedModel& QzOldInvitedModel::Instance() {
-    auto& holder = Holder();
-    if (!holder) holder = std::make_unique<QzOldInvitedModel>();
-    return *holder;
-}
+QzOldInvitedModel& QzOldInvitedModel::Instance() { return engine::StaticInstance<QzOldInvitedModel>::Get(); }
 
 }  // namespace Zorvik::Marlo::QzSDKExtends

@@ -10,7 +10,9 @@ namespace Zorvik::Marlo::QzSDKExtends {
 
 QzSDK::Feature MallsFeature::Describe() {
     QzSDK::Feature feature;
+    feature.id = kId;
     feature.name = "the malls";
+    feature.Answer(kShowPointsMall, [](QzSDK::PageListener listener) { QzPointsMallModel::Instance().Show(std::move(listener)); });
     feature.connect = [] {
         QzSDK::GuideHooks guides = QzSDK::GuideHooks::Get();
         guides.playerCoins = []() -> std::optional<double> {

@@ -1,6 +1,7 @@
 #include "sdk/extends/score/ScoreFeature.h"
 
-#include "sdk/core/startup/QzSDK.h"
+#include "sdk/core/features/GatewayKeys.h"
+#include "sdk/core/startup/StartupHooks.h"
 #include "sdk/extends/score/UserScoreInfo.h"
 #include "sdk/rewards/claims/NoviceRewardHooks.h"
 #include "sdk/rewards/coins/ScoreHooks.h"
@@ -9,13 +10,13 @@ namespace Zorvik::Marlo::QzSDKExtends {
 
 QzSDK::Feature ScoreFeature::Describe() {
     QzSDK::Feature feature;
+    feature.id = kId;
     feature.name = "the shared score state";
+    feature.Answer(QzSDK::gateway::kAddNewcomerWelfareData,
+                   [](int32_t taskType, int32_t count) { UserScoreInfo::AddNewcomerWelfareData(taskType, count); });
     feature.connect = [] {
         QzSDK::ScoreHooks score = QzSDK::ScoreHooks::Get();
         score.updateScore = [](double coinAmount, double bonus) { UserScoreInfo::UpdateScore(coinAmount, bonus); };
-        score.addNewcomerWelfareData = [](int32_t taskType, int32_t count) {
-            UserScoreInfo::AddNewcomerWelfareData(taskType, count);
-        };
         QzSDK::ScoreHooks::Set(std::move(score));
 
         QzSDK::NoviceRewardHooks novice = QzSDK::NoviceRewardHooks::Get();
@@ -25,9 +26,9 @@ QzSDK::Feature ScoreFeature::Describe() {
         };
         QzSDK::NoviceRewardHooks::Set(std::move(novice));
 
-        QzSDK::StartupHooks startup = QzSDK::QzSDK::startupHooks();
+        QzSDK::StartupHooks startup = QzSDK::StartupHooks::Get();
         startup.initUserScoreInfo = [] { UserScoreInfo::InitUserScoreInfo(); };
-        QzSDK::QzSDK::SetStartupHooks(std::move(startup));
+        QzSDK::StartupHooks::Set(std::move(startup));
     };
     return feature;
 }

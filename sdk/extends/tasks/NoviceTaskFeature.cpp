@@ -11,6 +11,7 @@ namespace Zorvik::Marlo::QzSDKExtends {
 
 QzSDK::Feature NoviceTaskFeature::Describe() {
     QzSDK::Feature feature;
+    feature.id = kId;
     feature.name = "the novice task";
     feature.connect = [] {
         QzSDK::NoviceRewardHooks hooks = QzSDK::NoviceRewardHooks::Get();

@@ -7,26 +7,14 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
-#include "engine/core/Statics.h"
+#include "engine/core/StaticInstance.h"
 #include "foundation/ReplyEnvelope.h"
 #include "foundation/SdkUtil.h"
 #include "sdk/core/startup/FrameConst.h"
 
 namespace Zorvik::Marlo::QzSDKExtends {
 
-namespace {
-std::unique_ptr<NoviceTaskModel>& Holder() {
-    static std::unique_ptr<NoviceTaskModel> instance;
-    return instance;
-}
-engine::StaticReset resetNoviceTask([] { Holder().reset(); });
-}  // namespace
-
-NoviceTaskModel& NoviceTaskModel::Instance() {
-    auto& holder = Holder();
-    if (!holder) holder = std::make_unique<NoviceTaskModel>();
-    return *holder;
-}
+NoviceTaskModel& NoviceTaskModel::Instance() { return engine::StaticInstance<NoviceTaskModel>::Get(); }
 
 std::optional<QzSDK::QzNewUserAmount> NoviceTaskModel::EnvelopeFromJson(const nlohmann::json& data) {
     if (!data.is_object()) return std::nullopt;

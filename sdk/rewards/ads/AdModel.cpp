@@ -10,6 +10,7 @@
 #include "sdk/core/pages/SDKUIManager.h"
 #include "sdk/core/config/SceneType.h"
 #include "sdk/platform/PlatformUtil.h"
+#include "sdk/core/features/GatewayKeys.h"
 #include "sdk/rewards/coins/ScoreHooks.h"
 
 namespace Zorvik::Marlo::QzSDK {
@@ -62,7 +63,8 @@ void OnAnswer(const std::shared_ptr<PlayState>& play, const std::string& text) {
     engine::Log::Info("[AdModel] {}: {}", play->placement, adCallbackTypeName(*kind));
     if ((*kind == adCallbackType::playFinish || *kind == adCallbackType::rewardFinish) && !State().isReward) {
         State().isReward = true;
-        if (const auto& add = ScoreHooks::Get().addNewcomerWelfareData) add(ScoreHooks::kAdNumTaskType, 1);
+        // The newcomer programme counts watched adverts, when it is part of the build.
+        if (const auto* add = FeatureRegistry::Find(gateway::kAddNewcomerWelfareData)) (*add)(AdModel::kAdNumTaskType, 1);
     }
     RunAction(*play, *kind);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -25,6 +26,8 @@ public:
     using Actions = std::map<adCallbackType, Action>;
 
     static constexpr double kDefaultLoadTimeoutSeconds = 20.0;
+    // The newcomer programme's task type of watched adverts (NewcomerWelfareTaskType.ad_num).
+    static constexpr int32_t kAdNumTaskType = 2;
 
     // Plays one advert; `actions` may be absent.
     static void Play(const std::string& adPlacement, AdType adType, BannerType bannerType,

@@ -4,12 +4,12 @@ namespace Zorvik::Marlo::QzSDK {
 
 Feature AdsFeature::Describe() {
     Feature feature;
+    feature.id = kId;
     feature.name = "adverts";
-    feature.Operation<Play>(kPlay, [](const std::string& placement, AdType type, BannerType banner,
-                                      AdModel::Actions actions) {
+    feature.Answer(kPlay, [](const std::string& placement, AdType type, BannerType banner, AdModel::Actions actions) {
         AdModel::Play(placement, type, banner, std::move(actions));
     });
-    feature.Operation<Rebate>(kRebate, [](AdRebateModel::Finish finish) { AdRebateModel::ReqFinished(std::move(finish)); });
+    feature.Answer(kRebate, [](AdRebateModel::Finish finish) { AdRebateModel::ReqFinished(std::move(finish)); });
     return feature;
 }
 

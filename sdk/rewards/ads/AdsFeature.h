@@ -9,11 +9,11 @@ namespace Zorvik::Marlo::QzSDK {
 
 // Adverts and their rebates, as the gateway calls them.
 struct AdsFeature {
-    // Operation names and signatures.
-    static constexpr const char* kPlay = "AdPlay";
-    using Play = void(const std::string& adPlacement, AdType adType, BannerType bannerType, AdModel::Actions actions);
-    static constexpr const char* kRebate = "AdRebate";
-    using Rebate = void(AdRebateModel::Finish finish);
+    static constexpr const char* kId = "ads";
+    static constexpr Op<void(const std::string& adPlacement, AdType adType, BannerType bannerType,
+                             AdModel::Actions actions)>
+        kPlay{"AdPlay", "adverts"};
+    static constexpr Op<void(AdRebateModel::Finish finish)> kRebate{"AdRebate", "advert rebates"};
 
     static Feature Describe();
 };

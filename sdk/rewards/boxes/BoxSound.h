@@ -1,12 +1,7 @@
 #pragma once
 #include <string>
 
-namespace engine {
-class GameObject;
-namespace ui {
-class Animation;
-}
-}  // namespace engine
+#include "engine/ui/Forward.h"
 
 namespace Zorvik::Marlo::QzSDK {
 

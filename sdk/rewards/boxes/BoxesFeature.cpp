@@ -15,34 +15,33 @@ namespace Zorvik::Marlo::QzSDK {
 
 Feature BoxesFeature::Describe() {
     Feature feature;
+    feature.id = kId;
     feature.name = "the reward boxes";
     const std::string layer = SDKResConfig::kDefaultSortingLayer;
     // The flying and the bubble box sit over the board, below the modal pages.
-    feature.pages.push_back({SceneType::FloatBox, QzFloatBoxView::kTemplatePath, layer, ShowType::Bottom});
-    feature.pages.push_back({SceneType::BubbleBox, QzBubbleBoxView::kTemplatePath, layer, ShowType::Bottom});
-    feature.pages.push_back({SceneType::PopupBox, QzPopupBoxView::kTemplatePath, layer, ShowType::Free});
-    feature.pages.push_back({SceneType::OfflineBox, QzOfflineBoxView::kTemplatePath, layer, ShowType::Free});
+    feature.Page({SceneType::FloatBox, QzFloatBoxView::kTemplatePath, layer, ShowType::Bottom}, QzFloatBoxView::BuildTemplate);
+    feature.Page({SceneType::BubbleBox, QzBubbleBoxView::kTemplatePath, layer, ShowType::Bottom},
+                 QzBubbleBoxView::BuildTemplate);
+    feature.Page({SceneType::PopupBox, QzPopupBoxView::kTemplatePath, layer, ShowType::Free}, QzPopupBoxView::BuildTemplate);
+    feature.Page({SceneType::OfflineBox, QzOfflineBoxView::kTemplatePath, layer, ShowType::Free},
+                 QzOfflineBoxView::BuildTemplate);
 
     feature.models["FloatBox"] = []() -> ViewModelBase* { return &FloatModel::Instance(); };
     feature.models["BubbleBox"] = []() -> ViewModelBase* { return &BubbleModel::Instance(); };
     feature.models["PopupBox"] = []() -> ViewModelBase* { return &PopupBoxModel::Instance(); };
     feature.models["OfflineBox"] = []() -> ViewModelBase* { return &OfflineBoxModel::Instance(); };
 
-    feature.Operation<void()>(kOpenFloatBox, [] { FloatModel::Instance().Show(nullptr); });
-    feature.Operation<void()>(kRemoveFloatBox, [] { FloatModel::Instance().Remove(); });
-    feature.Operation<void()>(kOpenBubbleBox, [] { BubbleModel::Instance().Show({0, kBubbleY, 0}, nullptr); });
-    feature.Operation<void()>(kRemoveBubbleBox, [] { BubbleModel::Instance().Remove(); });
-    feature.Operation<void()>(kOpenPopupBox, [] { PopupBoxModel::Instance().ShowWithoutLoading(nullptr); });
-    feature.Operation<void()>(kOpenOfflineBox, [] { OfflineBoxModel::Instance().AutoShow(nullptr); });
+    feature.Answer(kOpenFloatBox, [] { FloatModel::Instance().Show(nullptr); });
+    feature.Answer(kRemoveFloatBox, [] { FloatModel::Instance().Remove(); });
+    feature.Answer(kOpenBubbleBox, [] { BubbleModel::Instance().Show({0, kBubbleY, 0}, nullptr); });
+    feature.Answer(kRemoveBubbleBox, [] { BubbleModel::Instance().Remove(); });
+    feature.Answer(kOpenPopupBox, [] { PopupBoxModel::Instance().ShowWithoutLoading(nullptr); });
+    feature.Answer(kOpenOfflineBox, [] { OfflineBoxModel::Instance().AutoShow(nullptr); });
 
     feature.connect = [] {
-        QzFloatBoxView::RegisterTemplate();
-        QzBubbleBoxView::RegisterTemplate();
-        QzPopupBoxView::RegisterTemplate();
-        QzOfflineBoxView::RegisterTemplate();
-        StartupHooks hooks = QzSDK::startupHooks();
+        StartupHooks hooks = StartupHooks::Get();
         hooks.autoShowOfflineBox = [] { OfflineBoxModel::Instance().AutoShow(nullptr); };
-        QzSDK::SetStartupHooks(std::move(hooks));
+        StartupHooks::Set(std::move(hooks));
     };
     return feature;
 }

@@ -5,12 +5,13 @@ namespace Zorvik::Marlo::QzSDK {
 
 // The four reward boxes over the game: floating, bubble, pop-up and offline.
 struct BoxesFeature {
-    static constexpr const char* kOpenFloatBox = "OpenFloatBox";
-    static constexpr const char* kRemoveFloatBox = "RemoveFloatBox";
-    static constexpr const char* kOpenBubbleBox = "OpenBubbleBox";
-    static constexpr const char* kRemoveBubbleBox = "RemoveBubbleBox";
-    static constexpr const char* kOpenPopupBox = "OpenPopupBox";
-    static constexpr const char* kOpenOfflineBox = "OpenOfflineBox";
+    static constexpr const char* kId = "boxes";
+    static constexpr Op<void()> kOpenFloatBox{"OpenFloatBox", "the floating box"};
+    static constexpr Op<void()> kRemoveFloatBox{"RemoveFloatBox", "the floating box"};
+    static constexpr Op<void()> kOpenBubbleBox{"OpenBubbleBox", "the bubble box"};
+    static constexpr Op<void()> kRemoveBubbleBox{"RemoveBubbleBox", "the bubble box"};
+    static constexpr Op<void()> kOpenPopupBox{"OpenPopupBox", "the pop-up box"};
+    static constexpr Op<void()> kOpenOfflineBox{"OpenOfflineBox", "the offline box"};
     // Where the gateway's bubble appears in its page.
     static constexpr float kBubbleY = 300;
 

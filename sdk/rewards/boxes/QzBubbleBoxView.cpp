@@ -65,9 +65,7 @@ void QzBubbleBoxView::OnClaim() {
 }
 
 void QzBubbleBoxView::RegisterTemplate() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (engine::Resources::HasTemplate(kTemplatePath)) return;
     engine::Resources::RegisterTemplate(kTemplatePath, [](engine::GameObject& root) { BuildTemplate(root); });
 }
 

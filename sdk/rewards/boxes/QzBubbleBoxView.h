@@ -1,15 +1,8 @@
 #pragma once
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
+#include "engine/ui/Forward.h"
 #include "sdk/core/pages/QzView.h"
-
-namespace engine {
-class Transform;
-namespace ui {
-class Animation;
-class Button;
-}  // namespace ui
-}  // namespace engine
 
 namespace Zorvik::Marlo::QzSDK {
 

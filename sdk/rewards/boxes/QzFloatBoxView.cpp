@@ -82,9 +82,7 @@ void QzFloatBoxView::OnClaim() { BoxGate::ClaimBox(FloatModel::Instance()); }
 void QzFloatBoxView::CloseView() { Destroy(); }
 
 void QzFloatBoxView::RegisterTemplate() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (engine::Resources::HasTemplate(kTemplatePath)) return;
     engine::Resources::RegisterTemplate(kTemplatePath, [](engine::GameObject& root) { BuildTemplate(root); });
 }
 

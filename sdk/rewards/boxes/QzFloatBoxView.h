@@ -4,17 +4,8 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
+#include "engine/ui/Forward.h"
 #include "sdk/core/pages/QzView.h"
-
-namespace engine {
-class Transform;
-namespace render {
-class Camera;
-}
-namespace ui {
-class Button;
-}
-}  // namespace engine
 
 namespace Zorvik::Marlo::QzSDK {
 

@@ -83,9 +83,7 @@ void QzOfflineBoxView::CloseView(bool isClickQuit) {
 }
 
 void QzOfflineBoxView::RegisterTemplate() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (engine::Resources::HasTemplate(kTemplatePath)) return;
     engine::Resources::RegisterTemplate(kTemplatePath, [](engine::GameObject& root) { BuildTemplate(root); });
 }
 

@@ -72,9 +72,7 @@ void QzPopupBoxView::CloseView(bool isClickQuit) {
 }
 
 void QzPopupBoxView::RegisterTemplate() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (engine::Resources::HasTemplate(kTemplatePath)) return;
     engine::Resources::RegisterTemplate(kTemplatePath, [](engine::GameObject& root) { BuildTemplate(root); });
 }
 

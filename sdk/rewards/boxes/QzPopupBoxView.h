@@ -1,14 +1,7 @@
 #pragma once
 #include "engine/core/Object.h"
+#include "engine/ui/Forward.h"
 #include "sdk/core/pages/QzView.h"
-
-namespace engine {
-class Transform;
-namespace ui {
-class Animation;
-class Button;
-}  // namespace ui
-}  // namespace engine
 
 namespace Zorvik::Marlo::QzSDK {
 

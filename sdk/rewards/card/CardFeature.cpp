@@ -9,17 +9,15 @@ namespace Zorvik::Marlo::QzSDK {
 
 Feature CardFeature::Describe() {
     Feature feature;
+    feature.id = kId;
     feature.name = "the virtual card";
     const std::string layer = SDKResConfig::kDefaultSortingLayer;
-    feature.commonPages.push_back({SceneCommonType::CreditCard, QzCreditCardView::kTemplatePath, layer});
-    feature.commonPages.push_back({SceneCommonType::CreditCardMask, QzCreditCardMaskView::kTemplatePath, layer});
-    feature.commonPages.push_back({SceneCommonType::CreditCardGiftView, QzCreditCardGiftView::kTemplatePath, layer});
-    feature.Operation<void()>(kShowCreditCard, [] { QzCreditCardView::ShowView(); });
-    feature.connect = [] {
-        QzCreditCardView::RegisterTemplate();
-        QzCreditCardMaskView::RegisterTemplate();
-        QzCreditCardGiftView::RegisterTemplate();
-    };
+    feature.Page({SceneCommonType::CreditCard, QzCreditCardView::kTemplatePath, layer}, QzCreditCardView::BuildTemplate);
+    feature.Page({SceneCommonType::CreditCardMask, QzCreditCardMaskView::kTemplatePath, layer},
+                 QzCreditCardMaskView::BuildTemplate);
+    feature.Page({SceneCommonType::CreditCardGiftView, QzCreditCardGiftView::kTemplatePath, layer},
+                 QzCreditCardGiftView::BuildTemplate);
+    feature.Answer(kShowCreditCard, [] { QzCreditCardView::ShowView(); });
     return feature;
 }
 

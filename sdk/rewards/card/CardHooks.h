@@ -2,6 +2,7 @@
 #include <functional>
 #include <optional>
 
+#include "engine/core/Seam.h"
 #include "sdk/rewards/claims/QzNewUserAmount.h"
 
 namespace Zorvik::Marlo::QzSDK {
@@ -10,15 +11,13 @@ namespace Zorvik::Marlo::QzSDK {
 // at start-up. An unset hook answers nothing or does nothing; the envelope request then fails.
 // The reports and the clearing of the mall's envelope are NoviceRewardHooks'. Reset with the
 // statics.
-struct CardHooks {
+struct CardHooks : engine::Seam<CardHooks> {
     using EnvelopeSuccess = std::function<void(const QzNewUserAmount& amount)>;
     // NoviceTaskModel.ReqNewUserEnvelope: the new-user envelope, or the failure call.
     std::function<void(EnvelopeSuccess success, std::function<void()> fail)> reqNewUserEnvelope;
     // QzQuestionViewModel.Show with no listener: customer service.
     std::function<void()> showQuestion;
 
-    static void Set(CardHooks hooks);
-    static const CardHooks& Get();
 };
 
 }  // namespace Zorvik::Marlo::QzSDK

@@ -2,13 +2,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
-
-namespace engine {
-class GameObject;
-namespace ui {
-class Button;
-}
-}  // namespace engine
+#include "engine/ui/Forward.h"
 
 namespace Zorvik::Marlo::QzSDK {
 

@@ -2,23 +2,11 @@
 
 #include <memory>
 
-#include "engine/core/Statics.h"
+#include "engine/core/StaticInstance.h"
 
 namespace Zorvik::Marlo::QzSDKExtends {
 
-namespace {
-std::unique_ptr<QzCreaditCardEntranceModle>& Holder() {
-    static std::unique_ptr<QzCreaditCardEntranceModle> instance;
-    return instance;
-}
-engine::StaticReset resetModle([] { Holder().reset(); });
-}  // namespace
-
-QzCreaditCardEntranceModle& QzCreaditCardEntranceModle::Instance() {
-    auto& holder = Holder();
-    if (!holder) holder = std::make_unique<QzCreaditCardEntranceModle>();
-    return *holder;
-}
+QzCreaditCardEntranceModle& QzCreaditCardEntranceModle::Instance() { return engine::StaticInstance<QzCreaditCardEntranceModle>::Get(); }
 
 void CreditCardMaskListener::OnDestroy() {
     if (!_isGuide) return;

@@ -61,9 +61,7 @@ void QzCreditCardGiftView::Bind() {
 namespace Zorvik::Marlo::QzSDK {
 
 void QzCreditCardGiftView::RegisterTemplate() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (engine::Resources::HasTemplate(kTemplatePath)) return;
     engine::Resources::RegisterTemplate(kTemplatePath, [](engine::GameObject& root) { BuildTemplate(root); });
 }
 

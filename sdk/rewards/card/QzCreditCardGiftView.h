@@ -1,14 +1,7 @@
 #pragma once
 #include "engine/core/Object.h"
+#include "engine/ui/Forward.h"
 #include "sdk/core/pages/QzCommonView.h"
-
-namespace engine {
-class GameObject;
-namespace ui {
-class Button;
-class InputField;
-}  // namespace ui
-}  // namespace engine
 
 namespace Zorvik::Marlo::QzSDK {
 

@@ -94,9 +94,7 @@ void QzCreditCardMaskView::Claim() {
 namespace Zorvik::Marlo::QzSDK {
 
 void QzCreditCardMaskView::RegisterTemplate() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (engine::Resources::HasTemplate(kTemplatePath)) return;
     engine::Resources::RegisterTemplate(kTemplatePath, [](engine::GameObject& root) { BuildTemplate(root); });
 }
 

@@ -368,9 +368,7 @@ void BuildBillItem(GameObject& root) {
 // ---- template ----
 
 void QzCreditCardView::RegisterTemplate() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (engine::Resources::HasTemplate(kTemplatePath)) return;
     engine::Resources::RegisterTemplate(kTemplatePath, [](GameObject& root) { BuildTemplate(root); });
 }
 

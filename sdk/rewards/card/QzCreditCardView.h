@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/ui/Forward.h"
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -15,19 +16,6 @@
 #include "sdk/rewards/claims/QzNewUserAmount.h"
 #include "sdk/rewards/withdraw/QzInvitationAdWithdrawRecord_beanList.h"
 #include "sdk/rewards/withdraw/QzWithdrawType.h"
-
-namespace engine {
-class GameObject;
-class Transform;
-namespace render {
-struct Sprite;
-}
-namespace ui {
-class Button;
-class Canvas;
-class Text;
-}  // namespace ui
-}  // namespace engine
 
 namespace Zorvik::Marlo::QzSDK {
 

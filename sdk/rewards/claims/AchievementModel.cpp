@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
-#include "engine/core/Statics.h"
+#include "engine/core/StaticInstance.h"
 #include "foundation/ReplyEnvelope.h"
 #include "foundation/SdkUtil.h"
 #include "sdk/core/diagnostics/reports/SDKReport.h"
@@ -20,11 +20,6 @@ namespace {
 constexpr const char* kLogPrefix = "[AchievementModel] ";
 constexpr const char* kUnreadable = "unreadable achievement reply";
 
-std::unique_ptr<AchievementModel>& Holder() {
-    static std::unique_ptr<AchievementModel> instance;
-    return instance;
-}
-engine::StaticReset resetAchievement([] { Holder().reset(); });
 
 void Publish(const VyDataCommon& data) {
     if (!data.userCoin) {
@@ -36,11 +31,7 @@ void Publish(const VyDataCommon& data) {
 
 }  // namespace
 
-AchievementModel& AchievementModel::Instance() {
-    auto& holder = Holder();
-    if (!holder) holder = std::make_unique<AchievementModel>();
-    return *holder;
-}
+AchievementModel& AchievementModel::Instance() { return engine::StaticInstance<AchievementModel>::Get(); }
 
 int32_t AchievementModel::StepIndex(const VyData_Achievement& data) {
     if (!data.ads) return 0;

@@ -52,24 +52,16 @@ void ShowAchieveReward(std::function<void()> result) {
 
 Feature ClaimsFeature::Describe() {
     Feature feature;
+    feature.id = kId;
     feature.name = "reward claims";
-    feature.pages.push_back(
-        {SceneType::Settlement, QzSettlementView::kTemplatePath, SDKResConfig::kDefaultSortingLayer, ShowType::Free});
-    feature.commonPages.push_back(
-        {SceneCommonType::RewardView, QzRewardView::kTemplatePath, SDKResConfig::kDefaultSortingLayer});
-    feature.extendsPages.push_back({ExtendsSceneType::NoviceTaskReward,
-                                    {QzNoviceTaskRewardView::kTemplatePath, SDKResConfig::kDefaultSortingLayer}});
-    feature.Operation<GetAchieveData>(kGetAchieveData, [](std::function<void(int32_t)> result) {
-        QzSDK::GetAchieveData(std::move(result));
-    });
-    feature.Operation<ShowAchieveReward>(kShowAchieveReward, [](std::function<void()> result) {
-        QzSDK::ShowAchieveReward(std::move(result));
-    });
-    feature.connect = [] {
-        QzRewardView::RegisterTemplate();
-        QzSettlementView::RegisterTemplate();
-        QzNoviceTaskRewardView::RegisterTemplate();
-    };
+    const char* layer = SDKResConfig::kDefaultSortingLayer;
+    feature.Page({SceneType::Settlement, QzSettlementView::kTemplatePath, layer, ShowType::Free},
+                 QzSettlementView::BuildTemplate);
+    feature.Page({SceneCommonType::RewardView, QzRewardView::kTemplatePath, layer}, QzRewardView::BuildTemplate);
+    feature.Page(ExtendsSceneType::NoviceTaskReward, {QzNoviceTaskRewardView::kTemplatePath, layer},
+                 QzNoviceTaskRewardView::BuildTemplate);
+    feature.Answer(kGetAchieveData, [](std::function<void(int32_t)> result) { QzSDK::GetAchieveData(std::move(result)); });
+    feature.Answer(kShowAchieveReward, [](std::function<void()> result) { QzSDK::ShowAchieveReward(std::move(result)); });
     return feature;
 }
 

@@ -9,11 +9,10 @@ namespace Zorvik::Marlo::QzSDK {
 // Reward claims: the reward page, the settlement page with the shared reward records,
 // achievements and the novice-task reward page; the gateway's two achievement operations.
 struct ClaimsFeature {
-    // Operation names and signatures (the game's gateway calls them).
-    static constexpr const char* kGetAchieveData = "GetAchieveData";
-    using GetAchieveData = void(std::function<void(int32_t)> result);
-    static constexpr const char* kShowAchieveReward = "ShowAchieveReward";
-    using ShowAchieveReward = void(std::function<void()> result);
+    static constexpr const char* kId = "claims";
+    // The game's gateway calls them.
+    static constexpr Op<void(std::function<void(int32_t)> result)> kGetAchieveData{"GetAchieveData", "achievements"};
+    static constexpr Op<void(std::function<void()> result)> kShowAchieveReward{"ShowAchieveReward", "achievements"};
 
     static Feature Describe();
 };

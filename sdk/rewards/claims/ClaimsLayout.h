@@ -3,14 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
-
-namespace engine {
-namespace ui {
-class Button;
-class Image;
-class Text;
-}  // namespace ui
-}  // namespace engine
+#include "engine/ui/Forward.h"
 
 namespace Zorvik::Marlo::QzSDK {
 

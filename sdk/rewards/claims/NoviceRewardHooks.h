@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Seam.h"
 #include "sdk/rewards/claims/QzNewUserAmount.h"
 
 namespace Zorvik::Marlo::QzSDK {
@@ -11,7 +12,7 @@ namespace Zorvik::Marlo::QzSDK {
 // What the novice-task reward page needs of the extensions, which live in the layer above this
 // one: that layer registers the hooks at start-up. An unset hook answers nothing or does
 // nothing. Reset with the statics.
-struct NoviceRewardHooks {
+struct NoviceRewardHooks : engine::Seam<NoviceRewardHooks> {
     // NoviceTaskModel.Instance.commonData: the novice task's last reply, held by the model
     // (nullptr when there is none); the page marks its advert as played on it.
     std::function<QzNewUserAmount*()> commonData;
@@ -26,8 +27,6 @@ struct NoviceRewardHooks {
     std::function<void(const std::string& eventName)> report;
     std::function<void(const std::string& eventName)> afReport;
 
-    static void Set(NoviceRewardHooks hooks);
-    static const NoviceRewardHooks& Get();
 };
 
 }  // namespace Zorvik::Marlo::QzSDK

@@ -107,8 +107,7 @@ void QzNoviceTaskRewardView::Withdraw() {
         if (self) self->DestroyUnlessLocked();
         if (withdrawAmount && withdrawAmount->video == 1) PlayAdvert();
     };
-    FeatureRegistry::Call<QzRewardView::ShowWithdraw>(QzRewardView::kShowWithdrawOperation, "the withdrawal", info,
-                                                      afterWithdrawal);
+    FeatureRegistry::Call(QzRewardView::kShowWithdraw, info, afterWithdrawal);
 }
 
 void QzNoviceTaskRewardView::OnNoThanksBtnClick() {
@@ -133,9 +132,7 @@ void QzNoviceTaskRewardView::PlayAdvert() {
 }
 
 void QzNoviceTaskRewardView::RegisterTemplate() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (engine::Resources::HasTemplate(kTemplatePath)) return;
     engine::Resources::RegisterTemplate(kTemplatePath, [](engine::GameObject& root) { BuildTemplate(root); });
 }
 

@@ -2,17 +2,9 @@
 #include <optional>
 
 #include "engine/core/Object.h"
+#include "engine/ui/Forward.h"
 #include "sdk/core/pages/QzExtendsView.h"
 #include "sdk/rewards/claims/QzNewUserAmount.h"
-
-namespace engine {
-class GameObject;
-class Transform;
-namespace ui {
-class Button;
-class Text;
-}  // namespace ui
-}  // namespace engine
 
 namespace Zorvik::Marlo::QzSDK {
 

@@ -235,10 +235,7 @@ void QzRewardView::DoublesClick() {
 void QzRewardView::CloseView() {
     if (isLockView) return;
     Destroy();
-    if (withdrawInfo) {
-        using Op = ShowWithdraw;
-        FeatureRegistry::Call<Op>(kShowWithdrawOperation, "the withdrawal", *withdrawInfo, [] {});
-    }
+    if (withdrawInfo) FeatureRegistry::Call(kShowWithdraw, *withdrawInfo, [] {});
     rewardCoins = 0;
     rewardBonus = 0;
     withdrawInfo.reset();
@@ -250,9 +247,7 @@ void QzRewardView::OpenDebug() {
 }
 
 void QzRewardView::RegisterTemplate() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (engine::Resources::HasTemplate(kTemplatePath)) return;
     engine::Resources::RegisterTemplate(kTemplatePath, [](engine::GameObject& root) { BuildTemplate(root); });
 }
 

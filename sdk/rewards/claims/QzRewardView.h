@@ -4,18 +4,11 @@
 #include <string>
 
 #include "engine/core/Object.h"
+#include "engine/ui/Forward.h"
 #include "sdk/core/pages/QzCommonView.h"
 #include "sdk/rewards/ads/AdRebateInfo.h"
 #include "sdk/rewards/withdraw/QzWithdrawInfo.h"
 #include "sdk/rewards/withdraw/WithdrawFeature.h"
-
-namespace engine {
-class GameObject;
-namespace ui {
-class Button;
-class Text;
-}  // namespace ui
-}  // namespace engine
 
 namespace Zorvik::Marlo::QzSDK {
 
@@ -36,8 +29,7 @@ public:
     static constexpr const char* kRewardDoubleEvent = "sdk_reward_double";
     static constexpr const char* kPlacementKey = "placement";
     // The feature registry's way to the withdrawal entry (QzWithdrawView.ShowView).
-    static constexpr const char* kShowWithdrawOperation = WithdrawFeature::kShowView;
-    using ShowWithdraw = WithdrawFeature::ShowView;
+    static constexpr auto kShowWithdraw = WithdrawFeature::kShowView;
     // Reward-text keys.
     static constexpr const char* kTitleKey = "reward_title";
     static constexpr const char* kClaimKey = "reward_claim";

@@ -1,19 +1,9 @@
 #pragma once
 #include "engine/core/Object.h"
+#include "engine/ui/Forward.h"
 #include "sdk/core/pages/QzView.h"
 
 class ButtonCustom;
-
-namespace engine {
-class GameObject;
-class RectTransform;
-class Transform;
-namespace ui {
-class Button;
-class Image;
-class Text;
-}  // namespace ui
-}  // namespace engine
 
 namespace Zorvik::Marlo::QzSDK {
 

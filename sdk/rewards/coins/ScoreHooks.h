@@ -2,22 +2,16 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/core/Seam.h"
+
 namespace Zorvik::Marlo::QzSDK {
 
-// What the advert models need of the shared user score state (UserScoreInfo), which lives in
-// the extensions' layer above this one: that layer registers the hooks at start-up. An unset
+// What the advert rebate needs of the shared user score state (UserScoreInfo), which lives in
+// the extensions' layer above this one: that layer registers the hook at start-up. An unset
 // hook does nothing. Reset with the statics.
-struct ScoreHooks {
-    // UserScoreInfo.NewcomerWelfareTaskType value of watched adverts.
-    static constexpr int32_t kAdNumTaskType = 2;
-
-    // AddNewcomerWelfareData(taskType, count).
-    std::function<void(int32_t taskType, int32_t count)> addNewcomerWelfareData;
+struct ScoreHooks : engine::Seam<ScoreHooks> {
     // UpdateScore(coinAmount, bonus): also tells the score listeners.
     std::function<void(double coinAmount, double bonus)> updateScore;
-
-    static void Set(ScoreHooks hooks);
-    static const ScoreHooks& Get();
 };
 
 }  // namespace Zorvik::Marlo::QzSDK

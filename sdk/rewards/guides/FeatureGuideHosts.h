@@ -5,15 +5,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
-
-namespace engine {
-class GameObject;
-class Transform;
-namespace ui {
-class Button;
-class Text;
-}  // namespace ui
-}  // namespace engine
+#include "engine/ui/Forward.h"
 
 namespace Zorvik::Marlo::QzSDK {
 

@@ -2,12 +2,14 @@
 #include <functional>
 #include <optional>
 
+#include "engine/core/Seam.h"
+
 namespace Zorvik::Marlo::QzSDK {
 
 // What the feature guides read of the extensions' models (the layer above): that layer
 // registers the hooks at start-up. An unset hook, or one answering nothing, means the data is
 // not there yet. Reset with the statics.
-struct GuideHooks {
+struct GuideHooks : engine::Seam<GuideHooks> {
     // QzOldInvitedModel.Instance.commonData, the two values its guide shows.
     struct OldInvitedData {
         double singleInviteAmount = 0;
@@ -19,8 +21,6 @@ struct GuideHooks {
     // QzPointsMallModel.Instance.newUserWithdrawItems: the first offer's amount, none without one.
     std::function<std::optional<double>()> firstNewUserAmount;
 
-    static void Set(GuideHooks hooks);
-    static const GuideHooks& Get();
 };
 
 }  // namespace Zorvik::Marlo::QzSDK

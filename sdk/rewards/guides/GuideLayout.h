@@ -2,14 +2,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
-
-namespace engine {
-class GameObject;
-namespace ui {
-class Button;
-class Text;
-}  // namespace ui
-}  // namespace engine
+#include "engine/ui/Forward.h"
 
 namespace Zorvik::Marlo::QzSDK {
 

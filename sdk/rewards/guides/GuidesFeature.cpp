@@ -15,30 +15,20 @@ namespace Zorvik::Marlo::QzSDK {
 
 Feature GuidesFeature::Describe() {
     Feature feature;
+    feature.id = kId;
     feature.name = "the guides";
-    auto page = [&feature](SceneCommonType type, const char* path) {
-        feature.commonPages.push_back({type, path, SDKResConfig::kDefaultSortingLayer});
+    auto page = [&feature]<typename Guide>(SceneCommonType type, Guide*) {
+        feature.Page({type, Guide::kTemplatePath, SDKResConfig::kDefaultSortingLayer}, Guide::BuildTemplate);
     };
-    page(SceneCommonType::GuideView, QzGuideView::kTemplatePath);
-    page(SceneCommonType::GuideView_ButtonClick, QzGuideView_ButtonClick::kTemplatePath);
-    page(SceneCommonType::GuideView_FriendRebate, QzGuideView_FriendRebate::kTemplatePath);
-    page(SceneCommonType::GuideView_IntegralWall, QzGuideView_IntegralWall::kTemplatePath);
-    page(SceneCommonType::GuideView_PointsMall, QzGuideView_PointsMall::kTemplatePath);
-    page(SceneCommonType::GuideView_DailyBonus, QzGuideView_DailyBonus::kTemplatePath);
-    page(SceneCommonType::QzGuideView_OldInvited, QzGuideView_OldInvited::kTemplatePath);
-    page(SceneCommonType::QzGuideView_NewWheel, QzGuideView_NewWheel::kTemplatePath);
-    page(SceneCommonType::GuideView_PointsMall_NewUser, QzGuideView_PointsMall_NewUser::kTemplatePath);
-    feature.connect = [] {
-        QzGuideView::RegisterTemplate();
-        QzGuideView_ButtonClick::RegisterTemplate();
-        QzGuideView_FriendRebate::RegisterTemplate();
-        QzGuideView_IntegralWall::RegisterTemplate();
-        QzGuideView_PointsMall::RegisterTemplate();
-        QzGuideView_DailyBonus::RegisterTemplate();
-        QzGuideView_OldInvited::RegisterTemplate();
-        QzGuideView_NewWheel::RegisterTemplate();
-        QzGuideView_PointsMall_NewUser::RegisterTemplate();
-    };
+    page(SceneCommonType::GuideView, static_cast<QzGuideView*>(nullptr));
+    page(SceneCommonType::GuideView_ButtonClick, static_cast<QzGuideView_ButtonClick*>(nullptr));
+    page(SceneCommonType::GuideView_FriendRebate, static_cast<QzGuideView_FriendRebate*>(nullptr));
+    page(SceneCommonType::GuideView_IntegralWall, static_cast<QzGuideView_IntegralWall*>(nullptr));
+    page(SceneCommonType::GuideView_PointsMall, static_cast<QzGuideView_PointsMall*>(nullptr));
+    page(SceneCommonType::GuideView_DailyBonus, static_cast<QzGuideView_DailyBonus*>(nullptr));
+    page(SceneCommonType::QzGuideView_OldInvited, static_cast<QzGuideView_OldInvited*>(nullptr));
+    page(SceneCommonType::QzGuideView_NewWheel, static_cast<QzGuideView_NewWheel*>(nullptr));
+    page(SceneCommonType::GuideView_PointsMall_NewUser, static_cast<QzGuideView_PointsMall_NewUser*>(nullptr));
     return feature;
 }
 

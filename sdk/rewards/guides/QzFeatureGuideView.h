@@ -6,17 +6,9 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Forward.h"
 #include "sdk/core/config/SceneType.h"
 #include "sdk/rewards/guides/QzGuideBaseView.h"
-
-namespace engine {
-class GameObject;
-class RectTransform;
-namespace ui {
-class Button;
-class Text;
-}  // namespace ui
-}  // namespace engine
 
 namespace Zorvik::Marlo::QzSDK {
 
@@ -80,7 +72,6 @@ Guide* QzFeatureGuideView::BuildGuidePage(engine::GameObject& root, SceneCommonT
     page->FillPage(root, type, advance, textAt);
     return page;
 }
-
 
 template <typename Guide>
 Guide* QzFeatureGuideView::Open(SceneCommonType type, int sortingOrder) {

@@ -3,15 +3,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/ui/Forward.h"
 #include "sdk/core/pages/QzCommonView.h"
-
-namespace engine {
-class Transform;
-namespace ui {
-class Button;
-class Canvas;
-}  // namespace ui
-}  // namespace engine
 
 namespace Zorvik::Marlo::QzSDK {
 
@@ -28,9 +21,7 @@ public:
     // Registers `Guide`'s template (Guide::BuildTemplate under Guide::kTemplatePath) once.
     template <typename Guide>
     static void RegisterTemplateOnce() {
-        static bool registered = false;
-        if (registered) return;
-        registered = true;
+        if (engine::Resources::HasTemplate(Guide::kTemplatePath)) return;
         engine::Resources::RegisterTemplate(Guide::kTemplatePath,
                                             [](engine::GameObject& root) { Guide::BuildTemplate(root); });
     }

@@ -35,9 +35,7 @@ void QzGuideView::CloseView() {
 }
 
 void QzGuideView::RegisterTemplate() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (engine::Resources::HasTemplate(kTemplatePath)) return;
     engine::Resources::RegisterTemplate(kTemplatePath, [](engine::GameObject& root) { BuildTemplate(root); });
 }
 

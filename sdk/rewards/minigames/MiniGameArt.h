@@ -4,13 +4,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/SpriteFactory.h"
-
-namespace engine {
-class GameObject;
-namespace render {
-class Texture;
-}
-}  // namespace engine
+#include "engine/ui/Forward.h"
 
 class ButtonCustom;
 

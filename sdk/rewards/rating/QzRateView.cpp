@@ -176,13 +176,13 @@ void QzRateView::CloseView() {
 
 void QzRateView::ConnectStartup() {
     RegisterTemplate();
-    Platform::PlatformLinks::SetRateGuideOpener([] { QzRateView::ShowView(); });
+    Platform::PlatformHooks hooks = Platform::PlatformHooks::Get();
+    hooks.openRateGuide = [] { QzRateView::ShowView(); };
+    Platform::PlatformHooks::Set(std::move(hooks));
 }
 
 void QzRateView::RegisterTemplate() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (engine::Resources::HasTemplate(kTemplatePath)) return;
     engine::Resources::RegisterTemplate(kTemplatePath, [](GameObject& root) { BuildTemplate(root); });
 }
 

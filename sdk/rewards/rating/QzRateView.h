@@ -5,22 +5,11 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/ui/Forward.h"
 #include "protocol/Rating.h"
 #include "engine/core/Object.h"
 #include "sdk/core/pages/QzCommonView.h"
 #include "sdk/rewards/rating/QzRateModel.h"
-
-namespace engine {
-class GameObject;
-namespace render {
-struct Sprite;
-}
-namespace ui {
-class Button;
-class Image;
-class Text;
-}  // namespace ui
-}  // namespace engine
 
 namespace Zorvik::Marlo::QzSDK {
 

@@ -6,9 +6,10 @@ namespace Zorvik::Marlo::QzSDK {
 
 Feature RatingFeature::Describe() {
     Feature feature;
+    feature.id = kId;
     feature.name = "the rating page";
-    feature.commonPages.push_back(
-        {SceneCommonType::RateView, QzRateView::kTemplatePath, SDKResConfig::kDefaultSortingLayer});
+    feature.Page({SceneCommonType::RateView, QzRateView::kTemplatePath, SDKResConfig::kDefaultSortingLayer},
+                 QzRateView::BuildTemplate);
     feature.connect = [] { QzRateView::ConnectStartup(); };
     return feature;
 }

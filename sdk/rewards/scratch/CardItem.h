@@ -3,17 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-
-namespace engine {
-namespace render {
-struct Sprite;
-}
-namespace ui {
-class Animation;
-class Image;
-class Material;
-}  // namespace ui
-}  // namespace engine
+#include "engine/ui/Forward.h"
 
 namespace Zorvik::Marlo::QzSDK {
 

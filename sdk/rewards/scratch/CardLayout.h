@@ -5,15 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-
-namespace engine {
-namespace render {
-struct Sprite;
-}
-namespace ui {
-class Material;
-}
-}  // namespace engine
+#include "engine/ui/Forward.h"
 
 namespace Zorvik::Marlo::QzSDK {
 

@@ -7,15 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Event.h"
 #include "engine/ui/EventInterfaces.h"
-
-namespace engine {
-namespace render {
-class Texture;
-}
-namespace ui {
-class RawImage;
-}
-}  // namespace engine
+#include "engine/ui/Forward.h"
 
 namespace Zorvik::Marlo::QzSDK {
 

@@ -323,9 +323,7 @@ void QzScratcherView::CloseView(bool isClick) {
 // ---- template ----
 
 void QzScratcherView::RegisterTemplate() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (engine::Resources::HasTemplate(kTemplatePath)) return;
     engine::Resources::RegisterTemplate(kTemplatePath, [](GameObject& root) { BuildTemplate(root); });
 }
 

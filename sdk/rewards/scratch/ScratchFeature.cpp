@@ -9,17 +9,17 @@ namespace Zorvik::Marlo::QzSDK {
 
 Feature ScratchFeature::Describe() {
     Feature feature;
+    feature.id = kId;
     feature.name = "the scratch card";
-    feature.pages.push_back(
-        {SceneType::ScratchCard, QzScratcherView::kTemplatePath, SDKResConfig::kDefaultSortingLayer, ShowType::Free});
+    feature.Page({SceneType::ScratchCard, QzScratcherView::kTemplatePath, SDKResConfig::kDefaultSortingLayer, ShowType::Free},
+                 QzScratcherView::BuildTemplate);
     feature.models[std::string(SceneTypeName(SceneType::ScratchCard))] = []() -> ViewModelBase* {
         return &ScratchCardModel::Instance();
     };
-    feature.Operation<Open>(kOpen, [] {
+    feature.Answer(kOpen, [] {
         ScratchCardModel::Instance().Show(std::make_shared<MiniGameLogListener>(SceneType::ScratchCard));
     });
     feature.connect = [] {
-        QzScratcherView::RegisterTemplate();
         QzEntrance::SetOpener(SceneType::ScratchCard, [] { ScratchCardModel::Instance().Show(nullptr); });
     };
     return feature;

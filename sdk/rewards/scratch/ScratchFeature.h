@@ -6,8 +6,8 @@ namespace Zorvik::Marlo::QzSDK {
 // The scratch card: its page row and template, its model for the reward page's rebate step,
 // the gateway's OpenScratchCard and the entrance's opener.
 struct ScratchFeature {
-    static constexpr const char* kOpen = "OpenScratchCard";
-    using Open = void();
+    static constexpr const char* kId = "scratch";
+    static constexpr Op<void()> kOpen{"OpenScratchCard", "the scratch card"};
 
     static Feature Describe();
 };

@@ -5,18 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-
-namespace engine {
-class RectTransform;
-namespace render {
-class Texture;
-}
-namespace ui {
-class HorizontalLayoutGroup;
-class Image;
-class Text;
-}  // namespace ui
-}  // namespace engine
+#include "engine/ui/Forward.h"
 
 namespace Zorvik::Marlo::QzSDK {
 

@@ -3,19 +3,10 @@
 #include <string>
 
 #include "engine/core/Object.h"
+#include "engine/ui/Forward.h"
 #include "sdk/core/pages/QzView.h"
 
 class ButtonCustom;
-
-namespace engine {
-class GameObject;
-class Transform;
-namespace ui {
-class Button;
-class Image;
-class Text;
-}  // namespace ui
-}  // namespace engine
 
 namespace Zorvik::Marlo::QzSDK {
 

@@ -10,17 +10,17 @@ namespace Zorvik::Marlo::QzSDK {
 
 Feature SignInFeature::Describe() {
     Feature feature;
+    feature.id = kId;
     feature.name = "sign-in";
-    feature.pages.push_back(
-        {SceneType::SignIn, QzSignInView::kTemplatePath, SDKResConfig::kDefaultSortingLayer, ShowType::Free});
-    feature.Operation<Open>(kOpen, [] {
+    feature.Page({SceneType::SignIn, QzSignInView::kTemplatePath, SDKResConfig::kDefaultSortingLayer, ShowType::Free},
+                 QzSignInView::BuildTemplate);
+    feature.Answer(kOpen, [] {
         SignInModel::Instance().AutoShow(std::make_shared<MiniGameLogListener>(SceneType::SignIn));
     });
     feature.connect = [] {
-        QzSignInView::RegisterTemplate();
-        StartupHooks hooks = QzSDK::startupHooks();
+        StartupHooks hooks = StartupHooks::Get();
         hooks.autoShowSignIn = [] { SignInModel::Instance().AutoShow(nullptr); };
-        QzSDK::SetStartupHooks(std::move(hooks));
+        StartupHooks::Set(std::move(hooks));
     };
     return feature;
 }

@@ -140,9 +140,7 @@ void QzSlotView::OpenDebug() {
 // ---- template ----
 
 void QzSlotView::RegisterTemplate() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (engine::Resources::HasTemplate(kTemplatePath)) return;
     engine::Resources::RegisterTemplate(kTemplatePath, [](GameObject& root) { BuildTemplate(root); });
 }
 

@@ -4,17 +4,10 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
+#include "engine/ui/Forward.h"
 #include "sdk/core/pages/QzView.h"
 
 class ButtonCustom;
-
-namespace engine {
-class GameObject;
-namespace ui {
-class Button;
-class Text;
-}  // namespace ui
-}  // namespace engine
 
 namespace Zorvik::Marlo::QzSDK {
 

@@ -8,14 +8,14 @@ namespace Zorvik::Marlo::QzSDK {
 
 Feature SlotFeature::Describe() {
     Feature feature;
+    feature.id = kId;
     feature.name = "the slot machine";
-    feature.pages.push_back(
-        {SceneType::Slot, QzSlotView::kTemplatePath, SDKResConfig::kDefaultSortingLayer, ShowType::Free});
+    feature.Page({SceneType::Slot, QzSlotView::kTemplatePath, SDKResConfig::kDefaultSortingLayer, ShowType::Free},
+                 QzSlotView::BuildTemplate);
     feature.models[std::string(SceneTypeName(SceneType::Slot))] = []() -> ViewModelBase* {
         return &SlotModel::Instance();
     };
     feature.connect = [] {
-        QzSlotView::RegisterTemplate();
         QzEntrance::SetOpener(SceneType::Slot, [] { SlotModel::Instance().Show(nullptr); });
     };
     return feature;

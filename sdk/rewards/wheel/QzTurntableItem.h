@@ -2,15 +2,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Forward.h"
 #include "sdk/rewards/claims/VyAward.h"
-
-namespace engine {
-class Transform;
-namespace ui {
-class Image;
-class Text;
-}  // namespace ui
-}  // namespace engine
 
 namespace Zorvik::Marlo::QzSDK {
 

@@ -4,21 +4,10 @@
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Task.h"
+#include "engine/ui/Forward.h"
 #include "sdk/core/pages/QzView.h"
 
 class ButtonCustom;
-
-namespace engine {
-class GameObject;
-class Transform;
-namespace ui {
-class Animation;
-class Button;
-class Image;
-class Material;
-class Text;
-}  // namespace ui
-}  // namespace engine
 
 namespace Zorvik::Marlo::QzSDK {
 

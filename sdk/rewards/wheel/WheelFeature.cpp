@@ -9,14 +9,14 @@ namespace Zorvik::Marlo::QzSDK {
 
 Feature WheelFeature::Describe() {
     Feature feature;
+    feature.id = kId;
     feature.name = "the lucky wheel";
-    feature.pages.push_back(
-        {SceneType::Turntable, QzTurntableView::kTemplatePath, SDKResConfig::kDefaultSortingLayer, ShowType::Free});
-    feature.Operation<Open>(kOpen, [] {
+    feature.Page({SceneType::Turntable, QzTurntableView::kTemplatePath, SDKResConfig::kDefaultSortingLayer, ShowType::Free},
+                 QzTurntableView::BuildTemplate);
+    feature.Answer(kOpen, [] {
         TurntableModel::Instance().Show(std::make_shared<MiniGameLogListener>(SceneType::Turntable));
     });
     feature.connect = [] {
-        QzTurntableView::RegisterTemplate();
         QzEntrance::SetOpener(SceneType::Turntable, [] { TurntableModel::Instance().Show(nullptr); });
     };
     return feature;

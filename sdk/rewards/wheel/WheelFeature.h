@@ -6,8 +6,8 @@ namespace Zorvik::Marlo::QzSDK {
 // The lucky wheel (closed: every show is refused): its page row and template, the gateway's
 // OpenTurntable and the entrance's opener.
 struct WheelFeature {
-    static constexpr const char* kOpen = "OpenTurntable";
-    using Open = void();
+    static constexpr const char* kId = "wheel";
+    static constexpr Op<void()> kOpen{"OpenTurntable", "the lucky wheel"};
 
     static Feature Describe();
 };

@@ -2,13 +2,9 @@
 #include <functional>
 #include <string>
 
+#include "engine/ui/Forward.h"
 #include "sdk/core/pages/QzCommonView.h"
 #include "sdk/rewards/withdraw/QzWithdrawInfo.h"
-
-namespace engine {
-class GameObject;
-class Transform;
-}  // namespace engine
 
 namespace Zorvik::Marlo::QzSDK {
 

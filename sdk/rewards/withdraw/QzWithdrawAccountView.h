@@ -7,18 +7,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Forward.h"
 #include "engine/ui/InputField.h"
 #include "sdk/rewards/withdraw/QzAccountInfo.h"
 #include "sdk/rewards/withdraw/CashOutPage.h"
 #include "sdk/rewards/withdraw/QzWithdrawUtils.h"
-
-namespace engine {
-class Transform;
-namespace ui {
-class Button;
-class Text;
-}  // namespace ui
-}  // namespace engine
 
 namespace Zorvik::Marlo::QzSDK {
 

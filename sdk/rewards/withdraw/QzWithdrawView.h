@@ -4,19 +4,9 @@
 #include <string_view>
 
 #include "engine/core/Object.h"
+#include "engine/ui/Forward.h"
 #include "protocol/Withdraw.h"
 #include "sdk/rewards/withdraw/CashOutPage.h"
-
-namespace engine {
-class GameObject;
-class Transform;
-namespace ui {
-class Button;
-class Image;
-class InputField;
-class Text;
-}  // namespace ui
-}  // namespace engine
 
 namespace Zorvik::Marlo::QzSDK {
 

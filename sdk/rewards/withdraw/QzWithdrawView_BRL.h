@@ -2,11 +2,8 @@
 #include <functional>
 #include <optional>
 
+#include "engine/ui/Forward.h"
 #include "sdk/rewards/withdraw/QzWithdrawAccountView.h"
-
-namespace engine {
-class GameObject;
-}
 
 namespace Zorvik::Marlo::QzSDK {
 

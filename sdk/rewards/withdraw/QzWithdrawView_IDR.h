@@ -7,22 +7,9 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/ui/Forward.h"
 #include "sdk/rewards/withdraw/QzAccountInfo.h"
 #include "sdk/rewards/withdraw/CashOutPage.h"
-
-namespace engine {
-class GameObject;
-class Transform;
-namespace render {
-struct Sprite;
-}
-namespace ui {
-class Button;
-class Image;
-class InputField;
-class Text;
-}  // namespace ui
-}  // namespace engine
 
 namespace Zorvik::Marlo::QzSDK {
 

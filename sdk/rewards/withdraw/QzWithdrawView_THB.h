@@ -1,11 +1,8 @@
 #pragma once
 #include <functional>
 
+#include "engine/ui/Forward.h"
 #include "sdk/rewards/withdraw/QzWithdrawAccountView.h"
-
-namespace engine {
-class GameObject;
-}
 
 namespace Zorvik::Marlo::QzSDK {
 

@@ -11,27 +11,23 @@ namespace Zorvik::Marlo::QzSDK {
 
 Feature WithdrawFeature::Describe() {
     Feature feature;
+    feature.id = kId;
     feature.name = "cash-out";
     const char* layer = SDKResConfig::kDefaultSortingLayer;
-    feature.commonPages = {
-        {SceneCommonType::Withdraw, QzWithdrawView::kTemplatePath, layer},
-        {SceneCommonType::Withdraw_IDR, QzWithdrawView_IDR::kTemplatePath, layer},
-        {SceneCommonType::Withdraw_BRL, QzWithdrawView_BRL::kTemplatePath, layer},
-        {SceneCommonType::Withdraw_THB, QzWithdrawView_THB::kTemplatePath, layer},
-        {SceneCommonType::Withdraw_RUB, QzWithdrawView_RUB::kTemplatePath, layer},
-        {SceneCommonType::Withdraw_NGN, QzWithdrawView_NGN::kTemplatePath, layer},
-    };
-    feature.Operation<ShowView>(kShowView, [](QzWithdrawInfo info, std::function<void()> withdrawSuccess) {
+    feature.Page({SceneCommonType::Withdraw, QzWithdrawView::kTemplatePath, layer}, QzWithdrawView::BuildTemplate);
+    feature.Page({SceneCommonType::Withdraw_IDR, QzWithdrawView_IDR::kTemplatePath, layer},
+                 QzWithdrawView_IDR::BuildTemplate);
+    feature.Page({SceneCommonType::Withdraw_BRL, QzWithdrawView_BRL::kTemplatePath, layer},
+                 QzWithdrawView_BRL::BuildTemplate);
+    feature.Page({SceneCommonType::Withdraw_THB, QzWithdrawView_THB::kTemplatePath, layer},
+                 QzWithdrawView_THB::BuildTemplate);
+    feature.Page({SceneCommonType::Withdraw_RUB, QzWithdrawView_RUB::kTemplatePath, layer},
+                 QzWithdrawView_RUB::BuildTemplate);
+    feature.Page({SceneCommonType::Withdraw_NGN, QzWithdrawView_NGN::kTemplatePath, layer},
+                 QzWithdrawView_NGN::BuildTemplate);
+    feature.Answer(kShowView, [](QzWithdrawInfo info, std::function<void()> withdrawSuccess) {
         QzWithdrawView::ShowView(std::move(info), std::move(withdrawSuccess));
     });
-    feature.connect = [] {
-        QzWithdrawView::RegisterTemplate();
-        QzWithdrawView_IDR::RegisterTemplate();
-        QzWithdrawView_BRL::RegisterTemplate();
-        QzWithdrawView_THB::RegisterTemplate();
-        QzWithdrawView_RUB::RegisterTemplate();
-        QzWithdrawView_NGN::RegisterTemplate();
-    };
     return feature;
 }
 

@@ -10,8 +10,9 @@ namespace Zorvik::Marlo::QzSDK {
 // pages (their common-table rows and templates).
 struct WithdrawFeature {
     // The withdrawal entry (QzWithdrawView::ShowView), for pages that continue with a payout.
-    static constexpr const char* kShowView = "ShowWithdrawView";
-    using ShowView = void(QzWithdrawInfo info, std::function<void()> withdrawSuccess);
+    static constexpr const char* kId = "withdraw";
+    static constexpr Op<void(QzWithdrawInfo info, std::function<void()> withdrawSuccess)> kShowView{
+        "ShowWithdrawView", "the withdrawal"};
 
     static Feature Describe();
 };

@@ -241,7 +241,7 @@ TEST_F(QzSDKLoginTest, StartupHooksRunAsTheSwitchesAndCallerAsk) {
     hooks.initUserScoreInfo = [&] { ++scores; };
     hooks.autoShowOfflineBox = [&] { ++offline; };
     hooks.autoShowSignIn = [&] { ++signIn; };
-    QzSDK::SetStartupHooks(hooks);
+    StartupHooks::Set(hooks);
 
     Json login = LoginJson();
     LoginWith({login.dump(), kHeader}, /*autoScore=*/true);

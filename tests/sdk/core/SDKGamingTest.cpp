@@ -37,7 +37,7 @@ TEST_F(SDKGamingTest, CreationMakesTheHostAndRunsTheStartupSteps) {
     StartupHooks hooks;
     hooks.handUiCamera = [&](engine::Component* c) { camera = c; };
     hooks.attachSoundPlayer = [&](engine::GameObject* go) { audio = go; };
-    QzSDK::SetStartupHooks(hooks);
+    StartupHooks::Set(hooks);
 
     auto* cameraObject = engine::GameObject::Create("UICamera");
     auto* cameraComponent = cameraObject->AddComponent<UiCamera>();
@@ -68,7 +68,7 @@ TEST_F(SDKGamingTest, TheLogConsoleOpensWhenItsFlagIsSet) {
     int shown = 0;
     StartupHooks hooks;
     hooks.showLogView = [&] { ++shown; };
-    QzSDK::SetStartupHooks(hooks);
+    StartupHooks::Set(hooks);
     CreateHost();
     EXPECT_EQ(shown, 0);
     engine::DestroyImmediate(SDKGaming::instance()->gameObject());

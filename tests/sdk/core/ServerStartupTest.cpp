@@ -24,7 +24,7 @@ protected:
         CreateHost();
         StartupHooks hooks;
         hooks.noticeMarquee = [this](const QzAnnounceMarqueeConfig& m) { marquees.push_back(m.content); };
-        QzSDK::SetStartupHooks(hooks);
+        StartupHooks::Set(hooks);
     }
 
     // Logs in as `device`, the host answering with the server's login.

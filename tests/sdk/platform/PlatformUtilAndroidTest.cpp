@@ -145,7 +145,9 @@ TEST_F(PlatformUtilAndroidTest, SDKInitAndInvitePassTheirJsonAndTheId) {
 
 TEST_F(PlatformUtilAndroidTest, OperationsWithoutAHostCall) {
     bool opened = false;
-    PlatformLinks::SetRateGuideOpener([&] { opened = true; });
+    PlatformHooks hooks;
+    hooks.openRateGuide = [&] { opened = true; };
+    PlatformHooks::Set(hooks);
     bridge().RequestIDFA(Record());
     bridge().OpenRateGuide();
     StepFrames(2);

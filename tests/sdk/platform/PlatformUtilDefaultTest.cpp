@@ -35,8 +35,12 @@ class PlatformUtilDefaultTest : public engine::test::EngineTest {
 protected:
     void SetUp() override {
         taskHost = engine::GameObject::Create("SDKGaming")->AddComponent<TaskHost>();
-        SdkUtil::SetContext({[] { return FrameConst::loginInfo.has_value(); }, [] { return FrameConst::AdHeader(); },
-                             [] { return FrameConst::ServerHost(); }, [this] { return taskHost; }});
+        SdkRequestContext context;
+        context.isLoggedIn = [] { return FrameConst::loginInfo.has_value(); };
+        context.adHeader = [] { return FrameConst::AdHeader(); };
+        context.serverHost = [] { return FrameConst::ServerHost(); };
+        context.host = [this] { return taskHost; };
+        SdkRequestContext::Set(std::move(context));
         engine::Application::SetUrlOpener([this](const std::string& url) {
             opened.push_back(url);
             return true;
@@ -257,7 +261,9 @@ TEST_F(PlatformUtilDefaultTest, ImmediateAnswersAndSystemServices) {
     EXPECT_EQ(engine::Application::GetClipboardText(), "AB12");
 
     bool rate = false;
-    PlatformLinks::SetRateGuideOpener([&] { rate = true; });
+    PlatformHooks hooks;
+    hooks.openRateGuide = [&] { rate = true; };
+    PlatformHooks::Set(hooks);
     bridge.OpenRateGuide();
     EXPECT_TRUE(rate);
 

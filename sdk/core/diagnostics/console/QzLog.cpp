@@ -415,17 +415,15 @@ bool QzLog::IsSwitchedOn() { return engine::Prefs::GetInt(SDKGaming::kLogConsole
 
 void QzLog::ConnectStartup() {
     RegisterTemplate();
-    StartupHooks hooks = QzSDK::startupHooks();
+    StartupHooks hooks = StartupHooks::Get();
     hooks.showLogView = [] { QzLog::ShowLogView(); };
-    QzSDK::SetStartupHooks(std::move(hooks));
+    StartupHooks::Set(std::move(hooks));
 }
 
 // ---- template ----
 
 void QzLog::RegisterTemplate() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    if (engine::Resources::HasTemplate(kTemplatePath)) return;
     engine::Resources::RegisterTemplate(kTemplatePath, [](GameObject& root) { BuildTemplate(root); });
 }
 

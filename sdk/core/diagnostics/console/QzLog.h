@@ -11,18 +11,10 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
+#include "engine/ui/Forward.h"
 #include "foundation/EventCenter.h"
 #include "sdk/core/diagnostics/reports/LogVO.h"
 #include "sdk/core/pages/QzView.h"
-
-namespace engine {
-class GameObject;
-class Transform;
-namespace ui {
-class Button;
-class Text;
-}  // namespace ui
-}  // namespace engine
 
 namespace Zorvik::Marlo::QzSDK {
 

@@ -10,7 +10,7 @@
 #include "sdk/core/pages/SDKResConfig.h"
 #include "sdk/core/pages/SDKUIManager.h"
 #include "sdk/platform/NativeProtocol.h"
-#include "sdk/rewards/coins/ScoreHooks.h"
+#include "sdk/core/features/GatewayKeys.h"
 #include "tests/sdk/rewards/ads/AdCaller.h"
 #include "tests/sdk/core/SdkCoreTest.h"
 
@@ -29,11 +29,14 @@ protected:
         SDKResConfig pages;
         pages.uiConfig.push_back({SceneType::AdLoad, QzAdLoadView::kTemplatePath, "Default", ShowType::Top});
         SDKResConfig::SetInstance(pages);
-        ScoreHooks hooks;
-        hooks.addNewcomerWelfareData = [this](int32_t type, int32_t count) {
-            if (type == ScoreHooks::kAdNumTaskType) adCount += count;
-        };
-        ScoreHooks::Set(hooks);
+        // The newcomer programme's advert count, answered as that feature would.
+        Feature newcomer;
+        newcomer.id = "test-newcomer";
+        newcomer.name = "test newcomer welfare";
+        newcomer.Answer(gateway::kAddNewcomerWelfareData, [this](int32_t type, int32_t count) {
+            if (type == AdModel::kAdNumTaskType) adCount += count;
+        });
+        FeatureRegistry::Register(std::move(newcomer));
         host.NoAnswer(NativeProtocol::PlayAd);
     }
 

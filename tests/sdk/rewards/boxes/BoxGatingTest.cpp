@@ -124,27 +124,27 @@ TEST_F(BoxGatingTest, OfflineTimeIsTheRealGapAcrossADaylightSavingStep) {
 }
 
 TEST_F(BoxGatingTest, GatewayOperationsReachTheBoxesAndStartUpShowsTheOfflineBox) {
-    for (const char* op : {BoxesFeature::kOpenFloatBox, BoxesFeature::kRemoveFloatBox, BoxesFeature::kOpenBubbleBox,
+    for (const auto& op : {BoxesFeature::kOpenFloatBox, BoxesFeature::kRemoveFloatBox, BoxesFeature::kOpenBubbleBox,
                            BoxesFeature::kRemoveBubbleBox, BoxesFeature::kOpenPopupBox, BoxesFeature::kOpenOfflineBox})
-        EXPECT_TRUE(FeatureRegistry::Find<void()>(op)) << op;
+        EXPECT_TRUE(FeatureRegistry::Find(op)) << op.name;
     for (const char* name : {"FloatBox", "BubbleBox", "PopupBox", "OfflineBox"})
         EXPECT_EQ(FeatureRegistry::ModelFor(name)->sceneType, ParseSceneType(name));
-    EXPECT_TRUE(QzSDK::startupHooks().autoShowOfflineBox);
+    EXPECT_TRUE(StartupHooks::Get().autoShowOfflineBox);
 
     SceneRows({{"Openbox__bubble", {{"firstTimes", 1}}}});
-    ASSERT_TRUE(FeatureRegistry::Call<void()>(BoxesFeature::kOpenBubbleBox, "the bubble box"));
+    ASSERT_TRUE(FeatureRegistry::Call(BoxesFeature::kOpenBubbleBox));
     AwaitConfig();
     auto* bubble = Box<QzBubbleBoxView>(SceneType::BubbleBox);
     ASSERT_TRUE(bubble);
     Step();
     EXPECT_EQ(bubble->root->localPosition(), (engine::Vector3{0, 300, 0}));
-    FeatureRegistry::Call<void()>(BoxesFeature::kRemoveBubbleBox, "the bubble box");
+    FeatureRegistry::Call(BoxesFeature::kRemoveBubbleBox);
     Step();
     EXPECT_EQ(BoxPage(SceneType::BubbleBox), nullptr);
     EXPECT_FALSE(BubbleModel::Instance().lastShowTime);  // removing does not count as shown
 
     Away(1000);
-    QzSDK::startupHooks().autoShowOfflineBox();
+    StartupHooks::Get().autoShowOfflineBox();
     AwaitConfig();
     EXPECT_TRUE(BoxPage(SceneType::OfflineBox));
 }

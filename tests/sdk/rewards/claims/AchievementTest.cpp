@@ -36,8 +36,7 @@ protected:
 
     int32_t GatewayStep() {
         int32_t step = -1;
-        FeatureRegistry::Call<ClaimsFeature::GetAchieveData>(ClaimsFeature::kGetAchieveData, "test",
-                                                            std::function<void(int32_t)>([&](int32_t s) { step = s; }));
+        FeatureRegistry::Call(ClaimsFeature::kGetAchieveData, std::function<void(int32_t)>([&](int32_t s) { step = s; }));
         EXPECT_TRUE(StepUntil([&] { return step >= 0; }));
         return step;
     }
@@ -116,8 +115,7 @@ TEST_F(AchievementTest, DoublingAddsTheExtraAwardOnce) {
 
 TEST_F(AchievementTest, TheGatewayOpensTheSettlementPageWithTheClaim) {
     bool done = false;
-    FeatureRegistry::Call<ClaimsFeature::ShowAchieveReward>(ClaimsFeature::kShowAchieveReward, "test",
-                                                           std::function<void()>([&] { done = true; }));
+    FeatureRegistry::Call(ClaimsFeature::kShowAchieveReward, std::function<void()>([&] { done = true; }));
     ASSERT_TRUE(StepUntil([&] { return done; }));
     EXPECT_TRUE(SDKUIManager::Instance().IsShow(SceneType::Settlement));
 
@@ -125,8 +123,7 @@ TEST_F(AchievementTest, TheGatewayOpensTheSettlementPageWithTheClaim) {
     SDKUIManager::Instance().DestroyView(SceneType::Settlement);
     server.SetAdminForUser(login.userId, {{"achievement", {{"reached", 0}}}});
     done = false;
-    FeatureRegistry::Call<ClaimsFeature::ShowAchieveReward>(ClaimsFeature::kShowAchieveReward, "test",
-                                                           std::function<void()>([&] { done = true; }));
+    FeatureRegistry::Call(ClaimsFeature::kShowAchieveReward, std::function<void()>([&] { done = true; }));
     ASSERT_TRUE(StepUntil([&] { return done; }));
     Step();
     EXPECT_FALSE(SDKUIManager::Instance().IsShow(SceneType::Settlement));

@@ -25,14 +25,15 @@ using QzSDKExtends::QzPointsMallModel;
 class NoviceRewardTest : public ClaimsTest {
 protected:
     NoviceRewardTest() : ClaimsTest("novice-reward-device") {
+        // Stands in for cash-out, under its id.
         Feature withdraw;
+        withdraw.id = WithdrawFeature::kId;
         withdraw.name = "test withdrawal";
-        withdraw.Operation<QzRewardView::ShowWithdraw>(
-            QzRewardView::kShowWithdrawOperation, [this](QzWithdrawInfo info, std::function<void()> success) {
-                withdrawals.push_back(info);
-                paid = std::move(success);
-            });
-        FeatureRegistry::Register(std::move(withdraw));
+        withdraw.Answer(QzRewardView::kShowWithdraw, [this](QzWithdrawInfo info, std::function<void()> success) {
+            withdrawals.push_back(info);
+            paid = std::move(success);
+        });
+        EXPECT_TRUE(FeatureRegistry::Register(std::move(withdraw)));
     }
 
     void Rate(std::optional<int32_t> rate) {

@@ -14,6 +14,7 @@
 #include "sdk/core/startup/DoubleExtensions.h"
 #include "sdk/core/startup/SDKGaming.h"
 #include "sdk/rewards/claims/QzNoThanksFade.h"
+#include "sdk/rewards/boxes/BoxesFeature.h"
 #include "sdk/rewards/claims/QzRewardView.h"
 #include "tests/sdk/rewards/claims/ClaimsTest.h"
 
@@ -32,14 +33,18 @@ public:
 class RewardViewTest : public ClaimsTest {
 protected:
     RewardViewTest() : ClaimsTest("reward-view-device") {
+        // Stand-ins, under the ids of the features they replace.
         Feature box;
+        box.id = BoxesFeature::kId;
         box.name = "test boxes";
         box.models[std::string(SceneTypeName(SceneType::FloatBox))] = [] { return &FakeBoxModel::Instance(); };
-        box.Operation<QzRewardView::ShowWithdraw>(QzRewardView::kShowWithdrawOperation,
-                                                  [this](QzWithdrawInfo info, std::function<void()>) {
-                                                      withdrawals.push_back(info);
-                                                  });
-        FeatureRegistry::Register(std::move(box));
+        EXPECT_TRUE(FeatureRegistry::Register(std::move(box)));
+        Feature withdraw;
+        withdraw.id = WithdrawFeature::kId;
+        withdraw.name = "test withdrawal";
+        withdraw.Answer(QzRewardView::kShowWithdraw,
+                        [this](QzWithdrawInfo info, std::function<void()>) { withdrawals.push_back(info); });
+        EXPECT_TRUE(FeatureRegistry::Register(std::move(withdraw)));
     }
 
     void Rebate(double addCoin, double addBonus = 0) {

@@ -30,8 +30,7 @@ protected:
     // The gateway's claim: the settlement page opens with the claimed record.
     void Claim() {
         bool done = false;
-        ASSERT_TRUE((FeatureRegistry::Call<ClaimsFeature::ShowAchieveReward>(ClaimsFeature::kShowAchieveReward, "test",
-                                                                          std::function<void()>([&] { done = true; }))));
+        ASSERT_TRUE(FeatureRegistry::Call(ClaimsFeature::kShowAchieveReward, std::function<void()>([&] { done = true; })));
         ASSERT_TRUE(StepUntil([&] { return done; }));
         AwaitLoading();
     }

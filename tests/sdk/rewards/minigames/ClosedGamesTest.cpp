@@ -7,7 +7,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/ButtonCustom.h"
-#include "sdk/core/features/FeatureRegistry.h"
+#include "sdk/core/features/GatewayKeys.h"
+#include "sdk/rewards/signin/SignInFeature.h"
+#include "sdk/rewards/wheel/WheelFeature.h"
 #include "sdk/core/startup/DoubleExtensions.h"
 #include "sdk/rewards/signin/QzSignInView.h"
 #include "sdk/rewards/signin/SignInModel.h"
@@ -65,9 +67,9 @@ TEST_F(ClosedGamesTest, EveryShowIsRefusedOnceWithTheBlankTextAndSendsNothing) {
     EXPECT_FALSE(SDKUIManager::Instance().IsShow(SceneType::Turntable));
     EXPECT_FALSE(SDKUIManager::Instance().IsShow(SceneType::SignIn));
     EXPECT_EQ(Adverts(), adverts);
-    EXPECT_TRUE(FeatureRegistry::Call<void()>("OpenTurntable", "the lucky wheel"));
-    EXPECT_TRUE(FeatureRegistry::Call<void()>("OpenSignInView", "sign-in"));
-    EXPECT_FALSE(FeatureRegistry::Find<void()>("OpenSlot")) << "the gateway's OpenSlot is the new lucky wheel";
+    EXPECT_TRUE(FeatureRegistry::Call(WheelFeature::kOpen));
+    EXPECT_TRUE(FeatureRegistry::Call(SignInFeature::kOpen));
+    EXPECT_FALSE(FeatureRegistry::Find(gateway::kOpenSlot)) << "the gateway's OpenSlot is the new lucky wheel";
 }
 
 TEST_F(ClosedGamesTest, TheWheelsSegmentsShareTheCircle) {

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/ButtonCustom.h"
 #include "sdk/core/features/FeatureRegistry.h"
+#include "sdk/rewards/scratch/ScratchFeature.h"
 #include "sdk/core/startup/DoubleExtensions.h"
 #include "sdk/rewards/claims/SettlementModel.h"
 #include "sdk/rewards/scratch/CardItem.h"
@@ -209,7 +210,7 @@ TEST_F(ScratchPageTest, TheCardIndexWrapsAtTheCoversWhenTheRoundHasMore) {
 
 TEST_F(ScratchPageTest, TheGatewayAndTheEntranceOpenThePageAndASwitchedOffSceneIsRefused) {
     Rows({{"LuckyScratch", Open()}});
-    ASSERT_TRUE(FeatureRegistry::Call<void()>("OpenScratchCard", "the scratch card"));
+    ASSERT_TRUE(FeatureRegistry::Call(ScratchFeature::kOpen));
     AwaitConfig();
     ASSERT_TRUE(Page());
     EXPECT_EQ(FeatureRegistry::ModelFor("ScratchCard"), &Model());
