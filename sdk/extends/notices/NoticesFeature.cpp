@@ -1,7 +1,6 @@
 #include "sdk/extends/notices/NoticesFeature.h"
 
-#include "engine/core/Resources.h"
-#include "sdk/core/startup/QzSDK.h"
+#include "sdk/core/startup/StartupHooks.h"
 #include "sdk/extends/notices/QzAnnounceModel.h"
 #include "sdk/extends/notices/QzAnnounceView.h"
 #include "sdk/extends/notices/QzNoticeTipsModel.h"
@@ -10,20 +9,17 @@ namespace Zorvik::Marlo::QzSDKExtends {
 
 QzSDK::Feature NoticesFeature::Describe() {
     QzSDK::Feature feature;
+    feature.id = kId;
     feature.name = "announcements";
-    feature.extendsPages.push_back(
-        {ExtendsSceneType::Announce, {QzAnnounceView::kTemplatePath, QzSDK::SDKResConfig::kDefaultSortingLayer}});
-    feature.Operation<OpenAnnounce>(kOpenAnnounce, [](std::shared_ptr<QzSDK::SDKViewLifeListener> listener) {
-        QzAnnounceModel::Instance().Show(std::move(listener));
-    });
+    feature.Page(ExtendsSceneType::Announce, {QzAnnounceView::kTemplatePath, QzSDK::SDKResConfig::kDefaultSortingLayer},
+                 QzAnnounceView::BuildTemplate);
+    feature.Answer(kOpenAnnounce, [](QzSDK::PageListener listener) { QzAnnounceModel::Instance().Show(std::move(listener)); });
     feature.connect = [] {
-        engine::Resources::RegisterTemplate(QzAnnounceView::kTemplatePath,
-                                            [](engine::GameObject& root) { QzAnnounceView::BuildTemplate(root); });
-        QzSDK::StartupHooks hooks = QzSDK::QzSDK::startupHooks();
+        QzSDK::StartupHooks hooks = QzSDK::StartupHooks::Get();
         hooks.noticeMarquee = [](const QzSDK::QzAnnounceMarqueeConfig& marquee) {
             QzNoticeTipsModel::Instance().ReqCallBack(marquee);
         };
-        QzSDK::QzSDK::SetStartupHooks(std::move(hooks));
+        QzSDK::StartupHooks::Set(std::move(hooks));
     };
     return feature;
 }

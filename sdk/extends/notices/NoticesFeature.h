@@ -1,8 +1,5 @@
 #pragma once
-#include <memory>
-
 #include "sdk/core/features/FeatureRegistry.h"
-#include "sdk/core/pages/SDKViewLifeListener.h"
 
 namespace Zorvik::Marlo::QzSDKExtends {
 
@@ -10,8 +7,8 @@ namespace Zorvik::Marlo::QzSDKExtends {
 // start-up hook that hands the configuration's marquee to its model, and the operation that
 // opens the announcement (the points mall and the test console call it).
 struct NoticesFeature {
-    static constexpr const char* kOpenAnnounce = "OpenAnnounce";
-    using OpenAnnounce = void(std::shared_ptr<QzSDK::SDKViewLifeListener>);
+    static constexpr const char* kId = "notices";
+    static constexpr QzSDK::Op<void(QzSDK::PageListener)> kOpenAnnounce{"OpenAnnounce", "the announcement"};
 
     static QzSDK::Feature Describe();
 };

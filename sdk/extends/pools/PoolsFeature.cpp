@@ -1,31 +1,29 @@
 #include "sdk/extends/pools/PoolsFeature.h"
 
-#include "engine/core/Resources.h"
 #include "sdk/extends/pools/QzBonusPoolModel.h"
 #include "sdk/extends/pools/QzBonusPoolRecordView.h"
 #include "sdk/extends/pools/QzBonusPoolRuleView.h"
-#include "sdk/extends/score/UserScoreInfo.h"
+#include "sdk/extends/score/UserScoreSteps.h"
 
 namespace Zorvik::Marlo::QzSDKExtends {
 
 QzSDK::Feature PoolsFeature::Describe() {
     QzSDK::Feature feature;
+    feature.id = kId;
     feature.name = "the reward pools";
     const std::string layer = QzSDK::SDKResConfig::kDefaultSortingLayer;
-    // Both record types show the same page.
-    feature.extendsPages.push_back({ExtendsSceneType::BonusPoolRecord, {QzBonusPoolRecordView::kTemplatePath, layer}});
+    // Both record types show the same page (one template).
+    feature.Page(ExtendsSceneType::BonusPoolRecord, {QzBonusPoolRecordView::kTemplatePath, layer},
+                 QzBonusPoolRecordView::BuildTemplate);
     feature.extendsPages.push_back({ExtendsSceneType::DailyBonusRecord, {QzBonusPoolRecordView::kTemplatePath, layer}});
-    feature.extendsPages.push_back({ExtendsSceneType::BonusPoolRule, {QzBonusPoolRuleView::kTemplatePath, layer}});
+    feature.Page(ExtendsSceneType::BonusPoolRule, {QzBonusPoolRuleView::kTemplatePath, layer},
+                 QzBonusPoolRuleView::BuildTemplate);
     feature.connect = [] {
-        engine::Resources::RegisterTemplate(QzBonusPoolRecordView::kTemplatePath,
-                                            [](engine::GameObject& root) { QzBonusPoolRecordView::BuildTemplate(root); });
-        engine::Resources::RegisterTemplate(QzBonusPoolRuleView::kTemplatePath,
-                                            [](engine::GameObject& root) { QzBonusPoolRuleView::BuildTemplate(root); });
-        UserScoreInfo::Steps steps = UserScoreInfo::steps();
+        UserScoreSteps steps = UserScoreSteps::Get();
         steps.reqBonusPoolConfig = [](std::function<void(const QzAdRebateCoinInfo&)> success) {
             QzBonusPoolModel::Instance().ReqConfig(std::move(success), nullptr);
         };
-        UserScoreInfo::SetSteps(std::move(steps));
+        UserScoreSteps::Set(std::move(steps));
     };
     return feature;
 }

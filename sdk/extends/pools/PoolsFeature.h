@@ -7,6 +7,7 @@ namespace Zorvik::Marlo::QzSDKExtends {
 // the other sources), the bonus pool's rule page, and the bonus-pool record that the score
 // state asks for at login.
 struct PoolsFeature {
+    static constexpr const char* kId = "pools";
     static QzSDK::Feature Describe();
 };
 

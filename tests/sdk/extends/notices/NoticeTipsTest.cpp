@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "sdk/core/config/QzEnterSdkConfig.h"
-#include "sdk/core/startup/QzSDK.h"
+#include "sdk/core/startup/StartupHooks.h"
 #include "sdk/extends/notices/QzNoticeTips.h"
 #include "sdk/extends/notices/QzNoticeTipsModel.h"
 #include "tests/sdk/extends/ExtendsTest.h"
@@ -170,7 +170,7 @@ TEST_F(NoticeTipsTest, TheConfigurationsMarqueeFollowsTheAnnouncementSwitch) {
         strip = QzNoticeTips::Build(screen, {0, -120});
         Step();
         EXPECT_FALSE(strip->running());
-        QzSDK::QzSDK::startupHooks().noticeMarquee(QzSDK::QzAnnounceMarqueeConfig{"Welcome to Ball Pop!", 30});
+        QzSDK::StartupHooks::Get().noticeMarquee(QzSDK::QzAnnounceMarqueeConfig{"Welcome to Ball Pop!", 30});
         Step();
         EXPECT_EQ(strip->running(), c.shown);
         EXPECT_EQ(QzNoticeTipsModel::Instance().interval, c.shown ? 30 : 0);
