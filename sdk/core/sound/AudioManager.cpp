@@ -66,8 +66,7 @@ void AudioManager::RegisterClips() {
     static bool registered = false;
     if (registered) return;
     registered = true;
-    for (int32_t v = 0; v <= 7; ++v) {
-        auto sound = static_cast<SoundName>(v);
+    for (SoundName sound : kSoundNames.Values()) {
         AudioClip::RegisterGenerated(kClipFolder + std::string(SoundNameText(sound)), [sound] { return MakeEffect(sound); });
     }
 }

@@ -1,8 +1,9 @@
 #pragma once
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
+
+#include "engine/core/EnumNames.h"
 
 namespace Zorvik::Marlo::QzSDK {
 
@@ -21,19 +22,13 @@ enum class QzWithdrawType : int32_t {
     custom_withdraw = 10,
 };
 
-inline constexpr std::array<std::string_view, 11> kQzWithdrawTypeNames = {
-    "invitation",  "daily_task",  "new_user_envelope", "ad_rebate", "bonus_pool",     "newcomer_task",
-    "daily_bonus", "old_invited", "new_lucky_wheel",   "coin_wall", "custom_withdraw"};
+inline constexpr auto kQzWithdrawTypeNames = engine::MakeEnumNames<QzWithdrawType>({
+    "invitation", "daily_task", "new_user_envelope", "ad_rebate", "bonus_pool", "newcomer_task", "daily_bonus",
+    "old_invited", "new_lucky_wheel", "coin_wall", "custom_withdraw"});
 
-constexpr std::string_view QzWithdrawTypeName(QzWithdrawType type) {
-    auto i = static_cast<size_t>(type);
-    return i < kQzWithdrawTypeNames.size() ? kQzWithdrawTypeNames[i] : std::string_view();
-}
-
+constexpr std::string_view QzWithdrawTypeName(QzWithdrawType type) { return kQzWithdrawTypeNames.Name(type); }
 constexpr std::optional<QzWithdrawType> ParseQzWithdrawType(std::string_view name) {
-    for (size_t i = 0; i < kQzWithdrawTypeNames.size(); ++i)
-        if (kQzWithdrawTypeNames[i] == name) return static_cast<QzWithdrawType>(i);
-    return std::nullopt;
+    return kQzWithdrawTypeNames.Parse(name);
 }
 
 }  // namespace Zorvik::Marlo::QzSDK
