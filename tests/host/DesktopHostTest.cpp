@@ -180,7 +180,7 @@ TEST_F(DesktopHostTest, ARefusedLoginAnswersTheFailureWord) {
 
 TEST_F(DesktopHostTest, AnUnreachableServerAnswersTheFailureWord) {
     int port = server.port();
-    server.server().Stop();
+    server.Stop();
     DesktopHost::Config c = Config();
     c.serverUrl = "http://127.0.0.1:" + std::to_string(port);
     host = DesktopHost::Install(c);

@@ -194,13 +194,18 @@ TEST_F(HardeningTest, TheBodyLimitHoldsForChunkedUploads) {
 
 // Each row: a request the HTTP library refuses by itself, the status and envelope code.
 TEST_F(HardeningTest, TheLibrarysOwnRefusalsCarryTheEnvelope) {
+    const size_t kOverLimit = protocol::kMaxBodyBytes + 1;
     struct Row {
         const char* name;
         std::string request;
         int status;
     };
     const std::vector<Row> rows = {
-        {"body over the limit", Request("POST", "/api/config/client", "Content-Length: 2000000\r\n"), 413},
+        // Sent whole: the library reads a body over the limit to its end before it answers.
+        {"body over the limit",
+         Request("POST", "/api/config/client", "Content-Length: " + std::to_string(kOverLimit) + "\r\n") +
+             std::string(kOverLimit, 'x'),
+         413},
         {"request line over 8 KB", Request("GET", "/" + std::string(9000, 'a')), 414},
         {"header over 8 KB", Request("POST", "/api/config/client", "X-Long: " + std::string(9000, 'b') + "\r\n"), 400},
         {"not HTTP", "HELLO\r\n\r\n", 400},

@@ -152,7 +152,7 @@ TEST_F(ServerStartupTest, WaitersDuringAFetchShareOneRequest) {
 
 TEST_F(ServerStartupTest, AnUnreachableServerStillLogsInAndFailsTheFetchesQuietly) {
     auto login = server.LoginDevice("desk-1");
-    server.server().Stop();
+    server.Stop();
     host.AnswerSuccess("SDKInit", {login.loginInfo.dump(), login.adHeader});
     std::optional<const QzEnterSdkConfig*> got;
     QzSDK::SDKInit([&](const LoginInfo&) {
