@@ -9,18 +9,16 @@
 #include "sdk/core/startup/EnterSDKConfigManager.h"
 #include "sdk/core/startup/FrameConst.h"
 #include "sdk/core/startup/QzSDK.h"
-#include "tests/sdk/core/SdkCoreTest.h"
-#include "tests/support/RewardServerFixture.h"
+#include "tests/support/LoggedInSdkTest.h"
 
 namespace Zorvik::Marlo::QzSDK::test {
 namespace {
 
 using Json = nlohmann::json;
 
-class ServerStartupTest : public SdkCoreTest {
+class ServerStartupTest : public LoggedInSdkTest {
 protected:
     ServerStartupTest() {
-        UseServer(server.url());
         CreateHost();
         StartupHooks hooks;
         hooks.noticeMarquee = [this](const QzAnnounceMarqueeConfig& m) { marquees.push_back(m.content); };
@@ -29,14 +27,8 @@ protected:
 
     // Logs in as `device`, the host answering with the server's login.
     void Login(const std::string& device = "desk-1") {
-        auto login = server.LoginDevice(device);
-        ASSERT_TRUE(login.ok);
+        LoggedInSdkTest::Login(device, [this](const LoginInfo&) { ++logins; }, [this] { ++failures; });
         userId = login.userId;
-        host.AnswerSuccess("SDKInit", {login.loginInfo.dump(), login.adHeader});
-        int answers = logins + failures;
-        QzSDK::SDKInit([this](const LoginInfo&) { ++logins; }, [this] { ++failures; }, false);
-        ASSERT_TRUE(StepUntil([&] { return logins + failures > answers && !EnterSDKConfigManager::Instance().isLoading() &&
-                                           !ConfigManager::Instance().isFetching(); }));
     }
     // The per-feature configuration as a caller gets it now.
     std::optional<const QzEnterSdkConfig*> Fetch() {
@@ -46,8 +38,6 @@ protected:
         return got;
     }
 
-    engine::test::ServerRequestLog requests;
-    engine::test::RewardServerFixture server{requests.Options()};
     int64_t userId = 0;
     int logins = 0, failures = 0;
     std::vector<std::string> marquees;

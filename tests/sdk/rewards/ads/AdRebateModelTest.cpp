@@ -13,9 +13,8 @@
 #include "sdk/core/diagnostics/reports/SDKReportEvent.h"
 #include "sdk/platform/NativeProtocol.h"
 #include "sdk/rewards/coins/ScoreHooks.h"
-#include "tests/sdk/core/SdkCoreTest.h"
+#include "tests/support/LoggedInSdkTest.h"
 #include "tests/support/LoopbackServer.h"
-#include "tests/support/RewardServerFixture.h"
 
 namespace Zorvik::Marlo::QzSDK {
 namespace {
@@ -24,15 +23,11 @@ using Json = nlohmann::json;
 using Platform::NativeProtocol;
 
 // Rebate claims against the local reward server over loopback, logged in as a device of it.
-class AdRebateModelTest : public test::SdkCoreTest {
+class AdRebateModelTest : public test::LoggedInSdkTest {
 protected:
     AdRebateModelTest() {
-        UseServer(server.url());
         CreateHost();
-        login = server.LoginDevice("rebate-device");
-        EXPECT_TRUE(login.ok);
-        FrameConst::loginInfo = LoginInfo::FromJson(login.loginInfo);
-        FrameConst::SetAdHeader(login.adHeader);
+        AdoptLogin("rebate-device");
         ScoreHooks hooks;
         hooks.updateScore = [this](double coins, double bonus) { updates.push_back({coins, bonus}); };
         ScoreHooks::Set(hooks);
@@ -69,8 +64,6 @@ protected:
         return out;
     }
 
-    engine::test::RewardServerFixture server;
-    engine::test::RewardServerFixture::Login login;
     std::vector<std::pair<double, double>> updates;
 };
 
