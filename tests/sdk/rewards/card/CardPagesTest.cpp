@@ -18,7 +18,7 @@
 #include "sdk/rewards/card/QzCreditCardMaskView.h"
 #include "sdk/rewards/card/QzCreditCardView.h"
 #include "sdk/rewards/withdraw/QzWithdrawView.h"
-#include "tests/sdk/rewards/WithdrawTest.h"
+#include "tests/sdk/rewards/withdraw/WithdrawTest.h"
 
 namespace Zorvik::Marlo::QzSDK::test {
 namespace {

@@ -10,7 +10,7 @@
 #include "sdk/rewards/card/QzCreditCardMaskView.h"
 #include "sdk/rewards/card/QzCreditCardView.h"
 #include "sdk/rewards/guides/QzGuideView_ButtonClick.h"
-#include "tests/sdk/rewards/WithdrawTest.h"
+#include "tests/sdk/rewards/withdraw/WithdrawTest.h"
 #include "tests/support/ScreenFrame.h"
 
 namespace Zorvik::Marlo::QzSDK::test {

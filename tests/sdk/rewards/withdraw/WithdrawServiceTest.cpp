@@ -8,7 +8,7 @@
 #include "sdk/core/pages/QzSDKCommon.h"
 #include "sdk/core/startup/SDKGaming.h"
 #include "sdk/rewards/withdraw/QzWithdrawView.h"
-#include "tests/sdk/rewards/WithdrawTest.h"
+#include "tests/sdk/rewards/withdraw/WithdrawTest.h"
 
 namespace Zorvik::Marlo::QzSDK::test {
 namespace {
