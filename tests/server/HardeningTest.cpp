@@ -117,23 +117,23 @@ TEST_F(HardeningTest, ASignedClaimIsCreditedOnce) {
     const std::string header = SignedAt(now);
     auto coins = [&](const RewardServerFixture::HttpReply& r) { return r.json["data"].value("coins", -1); };
 
-    auto first = fx.Post("/api/ad/rebate", body, header);
+    auto first = fx.Post(protocol::kAdRebatePath, body, header);
     EXPECT_EQ(first.json.value("code", -1), 0);
     EXPECT_EQ(coins(first), 100);
 
-    auto again = fx.Post("/api/ad/rebate", body, header);
+    auto again = fx.Post(protocol::kAdRebatePath, body, header);
     EXPECT_EQ(again.json.value("code", -1), protocol::kReplayedSignature);
     EXPECT_FALSE(again.json.contains("data"));
-    EXPECT_EQ(fx.Get("/api/ad/rebate", header).json.value("code", -1), protocol::kReplayedSignature);
+    EXPECT_EQ(fx.Get(protocol::kAdRebatePath, header).json.value("code", -1), protocol::kReplayedSignature);
 
     fx.Restart();  // the record outlives the process
-    EXPECT_EQ(fx.Get("/api/ad/rebate", header).json.value("code", -1), protocol::kReplayedSignature);
-    EXPECT_EQ(fx.Post("/api/ad/rebate", body, header).json.value("code", -1), protocol::kReplayedSignature);
+    EXPECT_EQ(fx.Get(protocol::kAdRebatePath, header).json.value("code", -1), protocol::kReplayedSignature);
+    EXPECT_EQ(fx.Post(protocol::kAdRebatePath, body, header).json.value("code", -1), protocol::kReplayedSignature);
 
     // A time with a leading zero is not the protocol's text of that time.
-    EXPECT_EQ(fx.Post("/api/ad/rebate", body, SignedAt("0" + now)).json.value("code", -1), protocol::kBadSignature);
+    EXPECT_EQ(fx.Post(protocol::kAdRebatePath, body, SignedAt("0" + now)).json.value("code", -1), protocol::kBadSignature);
     // Another second is another claim; the header check route keeps its own record.
-    auto next = fx.Get("/api/ad/rebate", SignedAt(std::to_string(NowSeconds() + 1)));
+    auto next = fx.Get(protocol::kAdRebatePath, SignedAt(std::to_string(NowSeconds() + 1)));
     EXPECT_EQ(next.json.value("code", -1), 0);
     EXPECT_EQ(coins(next), 200);
     EXPECT_EQ(fx.Post(protocol::kHeaderVerifyPath, "", header).json.value("code", -1), 0);
@@ -203,15 +203,15 @@ TEST_F(HardeningTest, TheLibrarysOwnRefusalsCarryTheEnvelope) {
     const std::vector<Row> rows = {
         // Sent whole: the library reads a body over the limit to its end before it answers.
         {"body over the limit",
-         Request("POST", "/api/config/client", "Content-Length: " + std::to_string(kOverLimit) + "\r\n") +
+         Request("POST", protocol::kClientConfigPath, "Content-Length: " + std::to_string(kOverLimit) + "\r\n") +
              std::string(kOverLimit, 'x'),
          413},
         {"request line over 8 KB", Request("GET", "/" + std::string(9000, 'a')), 414},
-        {"header over 8 KB", Request("POST", "/api/config/client", "X-Long: " + std::string(9000, 'b') + "\r\n"), 400},
+        {"header over 8 KB", Request("POST", protocol::kClientConfigPath, "X-Long: " + std::string(9000, 'b') + "\r\n"), 400},
         {"not HTTP", "HELLO\r\n\r\n", 400},
         {"OPTIONS on no route", Request("OPTIONS", "/nowhere"), 404},
-        {"OPTIONS on a route", Request("OPTIONS", "/api/config/client"), 405},
-        {"PATCH on a route", Request("PATCH", "/api/config/client", "Content-Length: 0\r\n"), 405},
+        {"OPTIONS on a route", Request("OPTIONS", protocol::kClientConfigPath), 405},
+        {"PATCH on a route", Request("PATCH", protocol::kClientConfigPath, "Content-Length: 0\r\n"), 405},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);

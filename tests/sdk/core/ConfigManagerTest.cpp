@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/core/Application.h"
+#include "protocol/Routes.h"
 #include "sdk/core/startup/FrameConst.h"
 #include "sdk/core/config/HomeBannerSlot.h"
 #include "sdk/core/startup/QzSDK.h"
@@ -278,7 +279,7 @@ TEST_F(ConfigManagerTest, AFirstAdvertThatCannotShowLeavesTheOpeningToTheRepeatR
 }
 
 TEST_F(ConfigManagerTest, AFailedFetchReachesItsFailureCallback) {
-    server.SetAdmin("desk-1", {{"switches", {{"client_json", 0}}}, {"faults", {{"/api/config/client", {{"code", 3}}}}}});
+    server.SetAdmin("desk-1", {{"switches", {{"client_json", 0}}}, {"faults", {{wire::kClientConfigPath, {{"code", 3}}}}}});
     Login("desk-1");
     ASSERT_TRUE(FrameConst::loginInfo);
     std::optional<std::string> failed;

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/SdkUtil.h"
+#include "protocol/Routes.h"
 #include "sdk/core/startup/ConfigManager.h"
 #include "sdk/core/startup/EnterSDKConfigManager.h"
 #include "sdk/core/startup/FrameConst.h"
@@ -56,16 +57,16 @@ TEST_F(ServerStartupTest, LoginFetchesBothConfigurations) {
     EXPECT_EQ(slot.lockInterval, 60);
     EXPECT_TRUE(ConfigManager::Instance().configModel());
     EXPECT_EQ(marquees, std::vector<std::string>{"Welcome to Ball Pop!"});
-    EXPECT_EQ(requests.Count("/api/config/client"), 1u);
-    EXPECT_EQ(requests.Count("/api/config/sdk"), 1u);
+    EXPECT_EQ(requests.Count(wire::kClientConfigPath), 1u);
+    EXPECT_EQ(requests.Count(wire::kSdkConfigPath), 1u);
 }
 
 TEST_F(ServerStartupTest, ASecondLoginRepeatsNoneOfTheStartupWork) {
     Login();
     Login();
     EXPECT_EQ(logins, 2);
-    EXPECT_EQ(requests.Count("/api/config/client"), 1u);
-    EXPECT_EQ(requests.Count("/api/config/sdk"), 1u);
+    EXPECT_EQ(requests.Count(wire::kClientConfigPath), 1u);
+    EXPECT_EQ(requests.Count(wire::kSdkConfigPath), 1u);
     EXPECT_EQ(marquees.size(), 1u);
 }
 
@@ -73,8 +74,8 @@ TEST_F(ServerStartupTest, TheClientConfigurationWaitsForItsSwitch) {
     server.SetAdmin("desk-1", {{"switches", {{"client_json", 0}}}});
     Login();
     EXPECT_EQ(logins, 1);
-    EXPECT_EQ(requests.Count("/api/config/client"), 0u);
-    EXPECT_EQ(requests.Count("/api/config/sdk"), 1u);
+    EXPECT_EQ(requests.Count(wire::kClientConfigPath), 0u);
+    EXPECT_EQ(requests.Count(wire::kSdkConfigPath), 1u);
 }
 
 TEST_F(ServerStartupTest, PerFeatureFailuresReachEveryWaiterAndAreFetchedAgain) {
@@ -92,7 +93,7 @@ TEST_F(ServerStartupTest, PerFeatureFailuresReachEveryWaiterAndAreFetchedAgain) 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EnterSDKConfigManager::Instance() = EnterSDKConfigManager();
-        server.SetAdminForUser(userId, {{"faults", {{"/api/config/sdk", c.fault}}}});
+        server.SetAdminForUser(userId, {{"faults", {{wire::kSdkConfigPath, c.fault}}}});
         auto failed = Fetch();
         ASSERT_TRUE(failed);
         EXPECT_EQ(*failed, nullptr);
@@ -117,7 +118,7 @@ TEST_F(ServerStartupTest, ASlowServerTimesOutWithAShortenedTimeOut) {
 }
 
 TEST_F(ServerStartupTest, WaitersDuringAFetchShareOneRequest) {
-    server.SetAdmin("desk-1", {{"faults", {{"/api/config/sdk", {{"delayMs", 200}}}}}});
+    server.SetAdmin("desk-1", {{"faults", {{wire::kSdkConfigPath, {{"delayMs", 200}}}}}});
     auto login = server.LoginDevice("desk-1");
     host.AnswerSuccess("SDKInit", {login.loginInfo.dump(), login.adHeader});
     QzSDK::SDKInit(nullptr, nullptr, false);
@@ -137,7 +138,7 @@ TEST_F(ServerStartupTest, WaitersDuringAFetchShareOneRequest) {
     EXPECT_NE(got[0], nullptr);
     EXPECT_EQ(got[0], got[1]);
     EXPECT_EQ(reentered, 1);
-    EXPECT_EQ(requests.Count("/api/config/sdk"), 1u);
+    EXPECT_EQ(requests.Count(wire::kSdkConfigPath), 1u);
 }
 
 TEST_F(ServerStartupTest, AnUnreachableServerStillLogsInAndFailsTheFetchesQuietly) {

@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "protocol/Routes.h"
 #include "sdk/core/diagnostics/console/QzLog.h"
 #include "sdk/core/pages/QzExtendsView.h"
 #include "sdk/core/pages/QzViewLayout.h"
@@ -25,8 +26,8 @@ namespace {
 
 using QzSDKExtends::QzCreditCardEntrance;
 
-constexpr const char* kCardPath = "/pay/card/info";
-constexpr const char* kEnvelopePath = "/api/novice/envelope";
+constexpr const char* kCardPath = wire::kCardInfoPath;
+constexpr const char* kEnvelopePath = wire::kNoviceEnvelopePath;
 
 class CardPagesTest : public WithdrawTest {
 protected:

@@ -17,6 +17,7 @@
 #include "engine/ui/Canvas.h"
 #include "foundation/DateTime.h"
 #include "foundation/LanguageManager.h"
+#include "protocol/Routes.h"
 #include "sdk/core/startup/ConfigManager.h"
 #include "sdk/core/startup/EnterSDKConfigManager.h"
 #include "sdk/core/startup/FrameConst.h"
@@ -33,7 +34,7 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr const char* kDevice = "desk-rate";
-constexpr const char* kRatePath = "/common/rate/config";
+constexpr const char* kRatePath = wire::kRateConfigPath;
 
 class RateTest : public LoggedInSdkTest {
 protected:

@@ -16,6 +16,7 @@
 #include "engine/ui/TestInput.h"
 #include "engine/ui/Text.h"
 #include "foundation/LanguageManager.h"
+#include "protocol/Routes.h"
 #include "sdk/Features.h"
 #include "sdk/core/pages/QzToastView.h"
 #include "sdk/core/pages/SDKUIManager.h"
@@ -31,12 +32,12 @@ namespace Zorvik::Marlo::QzSDK::test {
 class WithdrawTest : public LoggedInSdkTest {
 protected:
     using Json = nlohmann::json;
-    static constexpr const char* kListPath = "/api/withdraw/list";
-    static constexpr const char* kWithdrawPath = "/api/withdraw/apply";
-    static constexpr const char* kAccountInfoPath = "/pay/account/info";
-    static constexpr const char* kBindPath = "/pay/account/bind";
-    static constexpr const char* kRecordsPath = "/pay/withdraw/records";
-    static constexpr const char* kEmailBindPath = "/account/email/bind";
+    static constexpr const char* kListPath = wire::kWithdrawListPath;
+    static constexpr const char* kWithdrawPath = wire::kWithdrawApplyPath;
+    static constexpr const char* kAccountInfoPath = wire::kPayAccountInfoPath;
+    static constexpr const char* kBindPath = wire::kPayAccountBindPath;
+    static constexpr const char* kRecordsPath = wire::kWithdrawRecordsPath;
+    static constexpr const char* kEmailBindPath = wire::kEmailBindPath;
 
     WithdrawTest() {
         engine::Resources::SetAssetRoot(BALLPOP_SOURCE_DIR "/assets");
