@@ -75,7 +75,7 @@ public:
     // A top notch of N pixels: screenHeight() - safeArea().yMax() == N.
     static Rect safeArea();
     static ScreenInsets safeAreaInsets();
-    // Set by the host (the desktop app's --notch). ResetStatics() clears them.
+    // Set by the host from its display. ResetStatics() clears them.
     static void SetSafeAreaInsets(ScreenInsets insets);
 
     static std::string platform();

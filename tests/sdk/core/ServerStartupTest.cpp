@@ -119,7 +119,7 @@ TEST_F(ServerStartupTest, ASlowServerTimesOutWithAShortenedTimeOut) {
 
 TEST_F(ServerStartupTest, WaitersDuringAFetchShareOneRequest) {
     server.SetAdmin("desk-1", {{"faults", {{wire::kSdkConfigPath, {{"delayMs", 200}}}}}});
-    auto login = server.LoginDevice("desk-1");
+    login = server.LoginDevice("desk-1");
     host.AnswerSuccess("SDKInit", {login.loginInfo.dump(), login.adHeader});
     QzSDK::SDKInit(nullptr, nullptr, false);
     StepFrames(2);
@@ -142,7 +142,7 @@ TEST_F(ServerStartupTest, WaitersDuringAFetchShareOneRequest) {
 }
 
 TEST_F(ServerStartupTest, AnUnreachableServerStillLogsInAndFailsTheFetchesQuietly) {
-    auto login = server.LoginDevice("desk-1");
+    login = server.LoginDevice("desk-1");
     server.Stop();
     host.AnswerSuccess("SDKInit", {login.loginInfo.dump(), login.adHeader});
     std::optional<const QzEnterSdkConfig*> got;
