@@ -29,6 +29,7 @@
 #include "game/LightingHandle.h"
 #include "game/PanelEnd.h"
 #include "game/PanelGameEntrance.h"
+#include "sdk/extends/pools/QzBonusPoolEntrance.h"
 #include "sdk/extends/framework/QzExtendsEntrance.h"
 #include "game/PanelGuide.h"
 #include "game/PanelNewLevel.h"
@@ -162,7 +163,7 @@ void PanelGame::FirstActivation() {
 
     mBonus = FindDeep(gameObject(), kBonusEntranceName);
     if (mBonus)
-        if (auto* e = mBonus->GetComponent<PanelGameEntrance>()) {
+        if (auto* e = mBonus->GetComponent<Zorvik::Marlo::QzSDKExtends::QzBonusPoolEntrance>()) {
             double bonus = RewardGateway::Call<&SDKManager::bonus>();
             e->FlushUI();
             e->DiamondCurrencyUpdate(shownCash, bonus >= 0 ? bonus : PlayerData::I().Bonus());

@@ -18,6 +18,7 @@
 #include "game/PanelGame.h"
 #include "game/PanelGameEntrance.h"
 #include "sdk/extends/framework/QzExtendsEntrance.h"
+#include "sdk/extends/pools/QzBonusPoolEntrance.h"
 #include "sdk/core/config/SceneType.h"
 
 using engine::Color;
@@ -59,6 +60,22 @@ void Entrance(UiNode row, const std::string& name, float x, SpriteFactory::Icon 
 }
 
 // The extensions' own entrance, with its badge: a pulsing light behind the icon and a dot.
+// The bonus pool's entrance: the total bonus inside the icon's lower rim (below it the amount
+// sat on the board panel's top edge) and the countdown to midnight on a tab under the button.
+void BonusPoolEntrance(UiNode row, const std::string& name, float x) {
+    auto node = EntranceButton(row, name, x, SpriteFactory::Icon::Lightning, Art::kAccent);
+    auto amount = node.Child("Amount").Anchor({0.5f, 0}).Pivot({0.5f, 0}).Pos({0, 4}).Size({108, 34})
+                      .Label("", 26, Color::white());
+    auto countdown = node.Child("Countdown").Anchor({0.5f, 0}).Pivot({0.5f, 1}).Pos({0, -4}).Size({136, 38})
+                         .Sliced(Art::Panel(19), Color(0, 0, 0, 0.45f));
+    countdown.Get<engine::ui::Image>()->SetRaycastTarget(false);
+    auto time = countdown.Child("Time").Stretch().Label("", 24, Color::white());
+    countdown.Active(false);
+    auto* entrance = node.go()->AddComponent<Zorvik::Marlo::QzSDKExtends::QzBonusPoolEntrance>();
+    entrance->bonusTxt = amount.Get<engine::ui::Text>();
+    entrance->timeTex = time.Get<engine::ui::Text>();
+}
+
 void ExtendsEntrance(UiNode row, const std::string& name, float x, SpriteFactory::Icon icon, Color tint, Extends type) {
     auto node = EntranceButton(row, name, x, icon, tint);
     using Entrance = Zorvik::Marlo::QzSDKExtends::QzExtendsEntrance;
@@ -149,13 +166,7 @@ void BuildScreen(engine::GameObject& root) {
     ExtendsEntrance(row, PanelGame::kIntegralWallEntranceName, -140, SpriteFactory::Icon::Plus, Color::FromRGB(0x6BD7FF), Extends::IntegralWall);
     ExtendsEntrance(row, PanelGame::kDailyTaskEntranceName, 0, SpriteFactory::Icon::Check, Art::kGoodGreen, Extends::DailyTask);
     Entrance(row, PanelGame::kNewcomerEntranceName, 140, SpriteFactory::Icon::Coin, Art::kAccent, Extends::NewcomerWelfare);
-    Entrance(row, PanelGame::kBonusEntranceName, 280, SpriteFactory::Icon::Lightning, Art::kAccent, Extends::BonusPool);
-    if (auto* bonus = row.go()->FindChild(PanelGame::kBonusEntranceName)) {
-        // Inside the icon's lower rim: below it the amount sat on the board panel's top edge.
-        auto amount = UiNode(bonus).Child("Amount").Anchor({0.5f, 0}).Pivot({0.5f, 0}).Pos({0, 4}).Size({108, 34})
-                          .Label("", 26, Color::white());
-        bonus->GetComponent<PanelGameEntrance>()->amountText = amount.Get<engine::ui::Text>();
-    }
+    BonusPoolEntrance(row, PanelGame::kBonusEntranceName, 280);
     auto bonusIcon = row.Child(PanelGame::kBonusIconName).Anchor({0.5f, 0.5f}).Pos({420, 0}).Size({112, 112})
                          .Sliced(Art::Panel(56), Color(1, 1, 1, 0.16f)).Clickable();
     bonusIcon.Child("Icon").Anchor({0.5f, 0.5f}).Size({70, 70}).Image(SpriteFactory::MakeIcon(SpriteFactory::Icon::Coin, 80), Art::kAccent)

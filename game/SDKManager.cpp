@@ -37,6 +37,7 @@
 #include "sdk/extends/framework/QzSDKExtends.h"
 #include "sdk/extends/malls/MallsFeature.h"
 #include "sdk/extends/score/UserScoreInfo.h"
+#include "sdk/extends/pools/PoolsFeature.h"
 #include "sdk/extends/tasks/NoviceTaskFeature.h"
 #include "sdk/rewards/ads/AdsFeature.h"
 #include "sdk/rewards/boxes/BoxesFeature.h"
@@ -422,12 +423,7 @@ void SDKManager::OpenNoviceTask() {
                    Listen<GuideViewListener>(kNoviceTaskView));
 }
 
-void SDKManager::OpenBonusPool() {
-    engine::Log::Info("[SDKExtendsReport] event {} values {{}}", kBonusPoolEntranceClick);
-    QzSDK::TrackModel::ReportEvent(kBonusPoolEntranceClick, {});
-    EventCenter::Notify(kHideGuide);
-    Registry::Call(gateway::kOpenBonusPool);
-}
+void SDKManager::OpenBonusPool() { Registry::Call(Zorvik::Marlo::QzSDKExtends::PoolsFeature::kOpenBonusPool); }
 
 void SDKManager::ShowDailyTaskGuide() {
     if (dailyTaskGuideShown) return;

@@ -7,6 +7,7 @@
 
 #include "engine/core/StaticInstance.h"
 #include "foundation/DateTime.h"
+#include "foundation/GameEvents.h"
 #include "protocol/Routes.h"
 #include "sdk/core/pages/SDKViewLifeListener.h"
 #include "sdk/core/config/SceneType.h"
@@ -44,7 +45,7 @@ public:
     // Guides the gateway asks the screens for; the game screen listens.
     static constexpr const char* kGuideBonus = "SDKGuideBonus";        // nothing
     static constexpr const char* kGuideNewcomer = "SDKGuideNewcomer";  // nothing
-    static constexpr const char* kHideGuide = "SDKHideGuide";          // nothing
+    static constexpr const char* kHideGuide = GameEvents::kHideGuide;  // nothing
     static constexpr const char* kShowToast = "SDKShowToast";          // std::string text
 
     // Page names of the guide listeners (compared exactly).
@@ -54,8 +55,6 @@ public:
 
     // Game text of the toast when no rewarded advert can play.
     static constexpr const char* kAdUnavailableKey = "ad_not_ready";
-    // Report of a tap on the bonus-pool entrance.
-    static constexpr const char* kBonusPoolEntranceClick = "bonus_pool_entrance_click";
 
     // The one country the country switch moves an account to, and the game language that
     // counts as its language while no account is known.

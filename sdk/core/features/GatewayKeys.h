@@ -16,8 +16,6 @@ inline constexpr Op<void(PageListener)> kOpenSlot{"OpenSlot", "the new lucky whe
 inline constexpr Op<void(PageListener)> kOpenNewcomer{"OpenNewcomer", "the newcomer welfare"};
 inline constexpr Op<void(int32_t taskType, int32_t count)> kAddNewcomerWelfareData{"AddNewcomerWelfareData",
                                                                                     "the newcomer welfare count"};
-// The bonus pool (QzBonusPoolModel.Show).
-inline constexpr Op<void()> kOpenBonusPool{"OpenBonusPool", "the bonus pool"};
 // The daily task's guide (DailyTaskModel.ShowGuideView).
 inline constexpr Op<void()> kShowDailyTaskGuide{"ShowDailyTaskGuide", "the daily-task guide"};
 // The holiday event's level count (QzChristmasTaskModel.AddChristmasTaskLevel).

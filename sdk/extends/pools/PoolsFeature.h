@@ -3,11 +3,12 @@
 
 namespace Zorvik::Marlo::QzSDKExtends {
 
-// The reward pools, as far as this build has them: the withdraw-record page (bonus pool and
-// the other sources), the bonus pool's rule page, and the bonus-pool record that the score
-// state asks for at login.
+// The reward pools: the bonus pool (record, page, entrance rows), the withdraw-record page
+// (bonus pool and the other sources) and the bonus pool's rule page.
 struct PoolsFeature {
     static constexpr const char* kId = "pools";
+    // The game's bonus-pool opening: the click report, the guide mask hidden, the page.
+    static constexpr QzSDK::Op<void()> kOpenBonusPool{"OpenBonusPool", "the bonus pool"};
     static QzSDK::Feature Describe();
 };
 

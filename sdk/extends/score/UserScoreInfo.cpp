@@ -14,7 +14,7 @@ namespace Zorvik::Marlo::QzSDKExtends {
 namespace {
 
 struct State {
-    std::optional<QzAdRebateCoinInfo> record;
+    std::shared_ptr<QzAdRebateCoinInfo> record;
     UserScoreInfo::ScoreListener listener;
 };
 
@@ -48,7 +48,7 @@ std::optional<TaskType> ParseTaskType(std::string_view name) {
 
 UserScoreInfo::ScoreListener& UserScoreInfo::scoreListener() { return Shared().listener; }
 
-std::optional<QzAdRebateCoinInfo>& UserScoreInfo::coinInfo() { return Shared().record; }
+std::shared_ptr<QzAdRebateCoinInfo>& UserScoreInfo::coinInfo() { return Shared().record; }
 
 void UserScoreInfo::UpdateScore(double coinAmount, double bonus) {
     auto& record = Shared().record;
@@ -76,9 +76,10 @@ void UserScoreInfo::InitUserScoreInfo() {
     const auto& login = QzSDK::FrameConst::loginInfo;
     if (!login || login->configDto.gameScenesMap.Balance != 1) return;
     if (const auto& req = UserScoreSteps::Get().reqBonusPoolConfig) {
-        req([](const QzAdRebateCoinInfo& info) {
+        req([](const std::shared_ptr<QzAdRebateCoinInfo>& info) {
+            if (!info) return;
             Shared().record = info;
-            Shared().listener.Invoke(info.coin, info.DisplayedBonus());
+            Shared().listener.Invoke(info->coin, info->DisplayedBonus());
         });
     } else {
         engine::Log::Info("[UserScoreInfo] no bonus pool in this build: no bonus-pool record");

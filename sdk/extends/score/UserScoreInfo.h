@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,8 +34,9 @@ public:
     using ScoreListener = engine::ui::Event<double, double>;
     static ScoreListener& scoreListener();
 
-    // The last bonus-pool record; none until the first one arrives.
-    static std::optional<QzAdRebateCoinInfo>& coinInfo();
+    // The last bonus-pool record; none until the first one arrives. One object shared with the
+    // bonus pool's model and entrances, so a withdrawal marked on it shows everywhere.
+    static std::shared_ptr<QzAdRebateCoinInfo>& coinInfo();
 
     // A reply that carries both values: the record takes them, and the listeners hear the
     // coins with the bonus shown (yesterday's added until taken).

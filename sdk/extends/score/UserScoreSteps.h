@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,7 +22,7 @@ struct UserScoreSteps : engine::Seam<UserScoreSteps> {
     };
 
     // The bonus pool's record request; `success` with the record (no failure callback).
-    std::function<void(std::function<void(const QzAdRebateCoinInfo&)> success)> reqBonusPoolConfig;
+    std::function<void(std::function<void(const std::shared_ptr<QzAdRebateCoinInfo>&)> success)> reqBonusPoolConfig;
     // Whether the newcomer programme runs (its guide state is 1).
     std::function<bool()> newcomerRunning;
     // The newcomer task model's data listener.

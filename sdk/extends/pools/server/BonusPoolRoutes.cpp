@@ -1,10 +1,12 @@
 // The bonus pool's record: the advert rebate's bonus of today and of yesterday (server days,
 // UTC), the rebate coin balance, and whether today's bonus-pool payout has been made.
 
-#include <ctime>
+#include <cmath>
 
 #include "protocol/Pools.h"
+#include "protocol/Withdraw.h"
 #include "sdk/rewards/ads/server/RebateBalances.h"
+#include "sdk/rewards/withdraw/server/WithdrawSources.h"
 #include "server/MoneyUnits.h"
 #include "server/Protocol.h"
 #include "server/RequestContext.h"
@@ -25,30 +27,40 @@ constexpr double kMaxAmount = 1e9;
 // The withdrawal source whose payout takes yesterday's bonus (the cash-out's payout table).
 constexpr const char* kBonusPoolSource = "bonus_pool";
 
-// "YYYY-MM-DD" of the server day that starts at dayStartMs, as the payout table writes dates.
-std::string DateText(int64_t dayStartMs) {
-    std::time_t seconds = static_cast<std::time_t>(dayStartMs / 1000);
-    std::tm tm{};
-    gmtime_r(&seconds, &tm);
-    char buf[16];
-    std::strftime(buf, sizeof buf, "%Y-%m-%d", &tm);
-    return buf;
+// The payout key of a server day: a bonus-pool payout is keyed on the day it was made, so the
+// same amount id sent every day pays once a day.
+int64_t DayKey(int64_t dayStartMs) { return dayStartMs / kServerDayMs; }
+
+// Whether a bonus-pool payout was made on the day; nullopt on a database error. No payout
+// table yet means no payout.
+std::optional<bool> TakenOn(SqliteDb& db, int64_t userId, int64_t dayStartMs) {
+    auto table = db.Query("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'withdraw_payouts'");
+    if (!table.Step()) return table.failed() ? std::nullopt : std::optional<bool>(false);
+    auto q = db.Query("SELECT 1 FROM withdraw_payouts WHERE user_id = ? AND source = ? AND amount_id = ?", userId,
+                      std::string(kBonusPoolSource), DayKey(dayStartMs));
+    bool taken = q.Step();
+    if (q.failed()) return std::nullopt;
+    return taken;
 }
 
-// Whether a bonus-pool payout was recorded on that day; nullopt on a database error. No payout
-// table yet means no payout.
-std::optional<bool> TakenOn(AccountStore& store, int64_t userId, const std::string& date) {
-    bool taken = false;
-    bool ok = store.Transaction([&](SqliteDb& db) {
-        auto table = db.Query("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'withdraw_payouts'");
-        if (!table.Step()) return !table.failed();
-        auto q = db.Query(
-            "SELECT 1 FROM withdraw_payouts WHERE user_id = ? AND source = ? AND substr(ctime, 1, 10) = ?", userId,
-            kBonusPoolSource, date);
-        taken = q.Step();
-        return !q.failed();
-    });
-    return ok ? std::optional<bool>(taken) : std::nullopt;
+// The record of the day that starts at `today`, with the admin setting's members laid over it
+// (the setting was checked on the way in).
+nlohmann::json RecordOf(const Account& account, int64_t coins, int64_t todayBonus, int64_t yesterdayBonus, bool taken,
+                        int64_t nowMs) {
+    nlohmann::json data = {
+        {pools::kCoin, MoneyUnits::ToJson(coins, MoneyUnits::kCoinDecimals)},
+        {pools::kTake, taken ? 1 : 0},
+        {pools::kTodayBonus, MoneyUnits::ToJson(todayBonus, MoneyUnits::kCashDecimals)},
+        {pools::kYesterdayBonus, MoneyUnits::ToJson(yesterdayBonus, MoneyUnits::kCashDecimals)},
+        {pools::kMinAmount, kDefaultMinAmount},
+        {pools::kMaxAmount, kDefaultMaxAmount},
+        {pools::kRate, kDefaultRate},
+        {pools::kCurTime, nowMs / 1000},
+        {pools::kIsLocalZone, 0},
+    };
+    if (auto it = account.admin.find(pools::kAdminMember); it != account.admin.end() && it->is_object())
+        for (const auto& [name, value] : it->items()) data[name] = value;
+    return data;
 }
 
 Reply Record(RequestContext& ctx) {
@@ -56,26 +68,45 @@ Reply Record(RequestContext& ctx) {
     int64_t nowMs = RequestContext::NowMs();
     int64_t today = ServerDayStartMs(nowMs);
     auto coins = RebateCoins(ctx.store(), account.userId);
-    auto todayBonus = RebateBonusOfDay(ctx.store(), account.userId, today);
-    auto yesterdayBonus = RebateBonusOfDay(ctx.store(), account.userId, today - kServerDayMs);
-    auto taken = TakenOn(ctx.store(), account.userId, DateText(today));
-    if (!coins || !todayBonus || !yesterdayBonus || !taken)
+    std::optional<int64_t> todayBonus, yesterdayBonus;
+    std::optional<bool> taken;
+    bool ok = ctx.store().Transaction([&](SqliteDb& db) {
+        todayBonus = RebateBonusOfDay(db, account.userId, today);
+        yesterdayBonus = RebateBonusOfDay(db, account.userId, today - kServerDayMs);
+        taken = TakenOn(db, account.userId, today);
+        return true;
+    });
+    if (!ok || !coins || !todayBonus || !yesterdayBonus || !taken)
         return Reply::Fail(protocol::kServerError, "database error", 500);
-    nlohmann::json data = {
-        {pools::kCoin, MoneyUnits::ToJson(*coins, MoneyUnits::kCoinDecimals)},
-        {pools::kTake, *taken ? 1 : 0},
-        {pools::kTodayBonus, MoneyUnits::ToJson(*todayBonus, MoneyUnits::kCashDecimals)},
-        {pools::kYesterdayBonus, MoneyUnits::ToJson(*yesterdayBonus, MoneyUnits::kCashDecimals)},
-        {pools::kMinAmount, kDefaultMinAmount},
-        {pools::kMaxAmount, kDefaultMaxAmount},
-        {pools::kRate, kDefaultRate},
-        {pools::kCurTime, nowMs / 1000},
-        {pools::kIsLocalZone, 0},
+    return Reply::Ok(RecordOf(account, *coins, *todayBonus, *yesterdayBonus, *taken, nowMs));
+}
+
+// The bonus pool's cash-out: yesterday's bonus at the day's rate, once a server day, when it
+// reaches the least amount (the client's rule); the asked amount is not read.
+WithdrawSource BonusPoolSource() {
+    WithdrawSource source{.name = kBonusPoolSource, .ownAmount = true};
+    source.debitKey = [](const WithdrawRequest&) { return DayKey(ServerDayStartMs(RequestContext::NowMs())); };
+    source.credited = [](const WithdrawRequest&) -> std::optional<int64_t> { return std::nullopt; };
+    source.pay = [](const WithdrawRequest& r) {
+        int64_t nowMs = RequestContext::NowMs();
+        int64_t today = ServerDayStartMs(nowMs);
+        auto yesterday = RebateBonusOfDay(r.db, r.account.userId, today - kServerDayMs);
+        WithdrawDecision refused{.code = wire::withdraw::kNotWithdrawableCode, .message = "bonus not withdrawable"};
+        if (!yesterday) return refused;
+        nlohmann::json record = RecordOf(r.account, 0, 0, *yesterday, false, nowMs);
+        const auto& take = record[pools::kTake];
+        bool taken = take.is_boolean() ? take.get<bool>() : take.get<int64_t>() != 0;
+        double bonus = record[pools::kYesterdayBonus].get<double>();
+        int64_t rate = record[pools::kRate].get<int64_t>();
+        double minAmount = record[pools::kMinAmount].get<double>();
+        if (taken || rate <= 0 || bonus <= 0) return refused;
+        double cash = bonus / static_cast<double>(rate);
+        if (cash < minAmount) return refused;
+        int64_t cents = std::llround(cash * 100.0);
+        if (cents <= 0) return refused;
+        return WithdrawDecision{.cents = cents};
     };
-    // The setting was checked on the way in: each member it names replaces the computed one.
-    if (auto it = account.admin.find(pools::kAdminMember); it != account.admin.end() && it->is_object())
-        for (const auto& [name, value] : it->items()) data[name] = value;
-    return Reply::Ok(data);
+    return source;
 }
 
 // The admin setting's "bonusPool": values laid over the computed record.
@@ -100,7 +131,7 @@ bool ValidateBonusPoolSetting(const nlohmann::json& value, std::string& error) {
         else if (name == pools::kIsLocalZone)
             good = integer(member, 0, 1);
         else if (name == pools::kRate)
-            good = integer(member, 1, INT32_MAX);  // the client divides by it
+            good = integer(member, 0, INT32_MAX);  // 0: no cash (the client shows none)
         else if (name == pools::kCurTime)
             good = integer(member, 0, INT64_MAX / 1000);
         else {
@@ -119,6 +150,7 @@ bool ValidateBonusPoolSetting(const nlohmann::json& value, std::string& error) {
 
 void RegisterBonusPoolRoutes(RouteTable& routes) {
     routes.AddSettingMember(pools::kAdminMember, ValidateBonusPoolSetting);
+    AddWithdrawSource(routes, BonusPoolSource());
     routes.Add({.method = "GET", .path = wire::kBonusPoolPath,
                 .handler = [](RequestContext& ctx) { return Record(ctx); }});
 }

@@ -8,6 +8,7 @@
 #include "server/RequestContext.h"
 #include "server/RouteModules.h"
 #include "server/RouteTable.h"
+#include "server/SqliteDb.h"
 
 namespace reward_server {
 
@@ -145,6 +146,15 @@ std::optional<int64_t> RebateCoins(AccountStore& store, int64_t userId) {
 
 std::optional<int64_t> RebateBonusOfDay(AccountStore& store, int64_t userId, int64_t dayStartMs) {
     return store.CreditedBetween(userId, kRebateBonusSystem, dayStartMs, dayStartMs + kServerDayMs);
+}
+
+std::optional<int64_t> RebateBonusOfDay(SqliteDb& db, int64_t userId, int64_t dayStartMs) {
+    auto st = db.Query(
+        "SELECT COALESCE(SUM(actual_coin - before_coin), 0) FROM ledger WHERE user_id = ? AND sys_code = ? AND "
+        "actual_coin > before_coin AND created_ms >= ? AND created_ms < ?",
+        userId, std::string(kRebateBonusSystem), dayStartMs, dayStartMs + kServerDayMs);
+    if (!st.Step()) return std::nullopt;
+    return st.Int(0);
 }
 
 void RegisterAdRebateRoutes(RouteTable& routes) {

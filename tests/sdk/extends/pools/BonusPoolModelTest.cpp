@@ -27,7 +27,7 @@ protected:
     };
     Answer Ask() {
         Answer out;
-        QzBonusPoolModel::Instance().ReqConfig([&](const QzAdRebateCoinInfo& r) { out.record = r; },
+        QzBonusPoolModel::Instance().ReqConfig([&](const QzBonusPoolModel::Info& r) { out.record = *r; },
                                                [&](const std::string& why) { out.failure = why; });
         EXPECT_TRUE(StepUntil([&] { return out.record || out.failure; }));
         return out;
@@ -80,7 +80,7 @@ TEST_F(BonusPoolModelTest, TheScoreStateStartsFromTheRecordAtLogin) {
     std::vector<std::pair<double, double>> heard;
     UserScoreInfo::scoreListener().AddListener([&](double coin, double bonus) { heard.push_back({coin, bonus}); });
     UserScoreInfo::InitUserScoreInfo();
-    ASSERT_TRUE(StepUntil([] { return UserScoreInfo::coinInfo().has_value(); }));
+    ASSERT_TRUE(StepUntil([] { return UserScoreInfo::coinInfo() != nullptr; }));
     EXPECT_EQ(UserScoreInfo::coinInfo()->coin, 300);
     ASSERT_FALSE(heard.empty());
     EXPECT_EQ(heard.front().first, 300);

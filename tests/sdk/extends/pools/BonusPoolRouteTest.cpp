@@ -58,6 +58,25 @@ protected:
             login.userId, cents, cents, yesterdayMs);
         ASSERT_TRUE(insert.Run()) << db->lastError();
     }
+    // A bonus-pool payout made on the previous server day, keyed as the cash-out keys it.
+    void PaidYesterday() {
+        fx.Get(wire::kWithdrawListPath, login.adHeader);  // the cash-out makes its tables
+        std::string error;
+        auto db = reward_server::SqliteDb::Open(fx.dbPath(), error);
+        ASSERT_TRUE(db) << error;
+        int64_t yesterdayKey = NowSeconds() / 86400 - 1;
+        auto insert = db->Query(
+            "INSERT INTO withdraw_payouts(user_id, source, amount_id, cents, withdraw_type, ctime, transfer_status) "
+            "VALUES(?, 'bonus_pool', ?, 40, 'email', '2000-01-01 00:00:00', 2)",
+            login.userId, yesterdayKey);
+        ASSERT_TRUE(insert.Run()) << db->lastError();
+    }
+    json Withdraw(double amount) {
+        return fx.Post(wire::kWithdrawApplyPath,
+                       json{{"amount", amount}, {"type", "bonus_pool"}, {"id", 1}, {"withdrawType", "email"}}.dump(),
+                       login.adHeader)
+            .json;
+    }
     RewardServerFixture::HttpReply SetAdmin(const json& bonusPool) {
         return fx.Post(protocol::kAdminSettingPath,
                        json{{"userId", login.userId}, {"setting", {{pools::kAdminMember, bonusPool}}}}.dump());
@@ -112,6 +131,62 @@ TEST_F(BonusPoolRouteTest, RebateBonusCountsPerServerDayAndThePayoutTakesIt) {
     EXPECT_DOUBLE_EQ(data[pools::kYesterdayBonus].get<double>(), 0.4);  // the figure stays; take says it is paid
 }
 
+// The bonus pool pays yesterday's bonus at the day's rate once a server day, when it reaches
+// the least amount; whatever amount the client names.
+TEST_F(BonusPoolRouteTest, ThePayoutIsTheDaysOwnAmountWhenWithdrawable) {
+    struct Case {
+        const char* what;
+        int64_t yesterdayCents;
+        json setting;
+        int code;
+        double paid;
+    };
+    const Case cases[] = {
+        {"above the least", 40, json::object(), 0, 0.4},
+        {"exactly the least", 40, {{pools::kMinAmount, 0.4}}, 0, 0.4},
+        {"at a rate", 4000, {{pools::kRate, 100}}, 0, 0.4},
+        {"below the least", 20, json::object(), wire::withdraw::kNotWithdrawableCode, 0},
+        {"no bonus", 0, json::object(), wire::withdraw::kNotWithdrawableCode, 0},
+        {"rate 0", 40, {{pools::kRate, 0}}, wire::withdraw::kNotWithdrawableCode, 0},
+        {"already taken", 40, {{pools::kTake, 1}}, wire::withdraw::kNotWithdrawableCode, 0},
+    };
+    int device = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        login = fx.LoginDevice("desk-pool-case-" + std::to_string(device++));
+        ASSERT_TRUE(login.ok);
+        if (c.yesterdayCents > 0) {
+            CreditYesterday(c.yesterdayCents);
+        }
+        if (!c.setting.empty()) {
+            ASSERT_EQ(SetAdmin(c.setting).json["code"], 0);
+        }
+        json reply = Withdraw(99);  // the asked amount is not what pays
+        EXPECT_EQ(reply["code"], c.code) << reply.dump();
+        if (c.code == 0) {
+            EXPECT_DOUBLE_EQ(reply["data"]["amount"].get<double>(), c.paid);
+        }
+        EXPECT_EQ(Record()[pools::kTake], c.code == 0 || c.setting.contains(pools::kTake) ? 1 : 0);
+    }
+}
+
+// The day is the key: a second request the same day answers as the first and pays nothing;
+// yesterday's payout does not stop today's.
+TEST_F(BonusPoolRouteTest, ThePayoutKeysOnTheServerDay) {
+    CreditYesterday(40);
+    PaidYesterday();
+    EXPECT_EQ(Record()[pools::kTake], 0) << "yesterday's payout is not today's";
+    json first = Withdraw(0.4);
+    ASSERT_EQ(first["code"], 0) << first.dump();
+    EXPECT_EQ(first["data"]["replayed"], false);
+    EXPECT_DOUBLE_EQ(first["data"]["amount"].get<double>(), 0.4);
+    json again = Withdraw(0.4);
+    EXPECT_EQ(again["code"], 0);
+    EXPECT_EQ(again["data"]["replayed"], true);
+    EXPECT_EQ(again["data"]["amount"], 0);
+    EXPECT_EQ(Record()[pools::kTake], 1);
+}
+
 TEST_F(BonusPoolRouteTest, TheAdminMemberOverridesAnyValue) {
     struct Case {
         const char* member;
@@ -136,7 +211,7 @@ TEST_F(BonusPoolRouteTest, ABadAdminMemberIsRefusedAndChangesNothing) {
     ASSERT_EQ(SetAdmin({{pools::kCoin, 5}}).json["code"], 0);
     const json refused[] = {
         "not an object",
-        {{pools::kRate, 0}},            // the client divides by it
+        {{pools::kRate, -1}},
         {{pools::kRate, 1.5}},
         {{pools::kTake, 2}},
         {{pools::kIsLocalZone, -1}},

@@ -44,7 +44,7 @@ TEST_F(UserScoreInfoTest, TheDisplayedBonusAddsYesterdaysUntilTaken) {
     };
     for (const Case& c : {Case{"0", 5.5}, Case{"1", 3.0}, Case{"true", 3.0}, Case{"false", 5.5}}) {
         std::string json = std::string(R"({"coin":9,"todayBonus":3,"yesterdayBonus":2.5,"take":)") + c.take + "}";
-        Score::coinInfo() = Record(json.c_str());
+        Score::coinInfo() = std::make_shared<QzAdRebateCoinInfo>(Record(json.c_str()));
         EXPECT_DOUBLE_EQ(Score::GetTotalBonus(), c.shown) << "take " << c.take;
     }
     Score::coinInfo().reset();
@@ -83,7 +83,7 @@ TEST_F(UserScoreInfoTest, BothUpdateFormsTellTheListenersTheCoinsAndTheBonusShow
     for (const auto& c : cases) {
         heard.clear();
         Score::coinInfo().reset();
-        if (c.record) Score::coinInfo() = Record(*c.record);
+        if (c.record) Score::coinInfo() = std::make_shared<QzAdRebateCoinInfo>(Record(*c.record));
         if (c.twoValues) Score::UpdateScore(100, 4);
         else Score::UpdateScore(100);
         EXPECT_EQ(heard, (std::vector<std::pair<double, double>>{c.told})) << c.what;
@@ -231,9 +231,10 @@ protected:
         QzSDK::CustomCoinModel::SetGameCoin(40);
         gameCoins.clear();
         auto steps = UserScoreSteps::Get();
-        steps.reqBonusPoolConfig = [this](std::function<void(const QzAdRebateCoinInfo&)> success) {
+        steps.reqBonusPoolConfig = [this](std::function<void(const std::shared_ptr<QzAdRebateCoinInfo>&)> success) {
             ++poolAsked;
-            success(Record(R"({"coin":120,"todayBonus":2,"yesterdayBonus":1,"take":0,"rate":100})"));
+            success(std::make_shared<QzAdRebateCoinInfo>(
+                Record(R"({"coin":120,"todayBonus":2,"yesterdayBonus":1,"take":0,"rate":100})")));
         };
         UserScoreSteps::Set(steps);
     }

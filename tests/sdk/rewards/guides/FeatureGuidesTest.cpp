@@ -259,7 +259,7 @@ TEST_F(FeatureGuidesTest, OldInvitedGuideWalksInviteThenFriendWithTheModelsFigur
 TEST_F(FeatureGuidesTest, NewWheelGuideOnlyForAPlayerWithoutCoinsAndEndsThroughPlay) {
     GameObject* page = HostPage(170, "NewWheel");
     int plays = 0;
-    UserScoreInfo::coinInfo() = QzSDKExtends::QzAdRebateCoinInfo{};
+    UserScoreInfo::coinInfo() = std::make_shared<QzSDKExtends::QzAdRebateCoinInfo>();
     UserScoreInfo::coinInfo()->coin = 10;
     EXPECT_FALSE(QzGuideView_NewWheel::ShowView({page, HostButton(page, "playBtn", {0, -500}, &plays)}));
 
@@ -306,7 +306,7 @@ TEST_F(FeatureGuidesTest, NewUserOfferGuideClosesUnseenUnlessTheFirstOfferIsAffo
             QzPointsMallModel::Instance().newUserWithdrawItems.push_back(offer);
         }
         UserScoreInfo::coinInfo().reset();
-        if (c.coins) UserScoreInfo::coinInfo() = QzSDKExtends::QzAdRebateCoinInfo{*c.coins};
+        if (c.coins) UserScoreInfo::coinInfo() = std::make_shared<QzSDKExtends::QzAdRebateCoinInfo>(QzSDKExtends::QzAdRebateCoinInfo{*c.coins});
         ASSERT_TRUE(QzGuideView_PointsMall_NewUser::ShowView(NewUserMallPage(c.resetType)));
         StepSeconds(0.2);
         EXPECT_EQ(GuidePage(SceneCommonType::GuideView_PointsMall_NewUser), nullptr);
@@ -316,7 +316,7 @@ TEST_F(FeatureGuidesTest, NewUserOfferGuideClosesUnseenUnlessTheFirstOfferIsAffo
     empty.GroupItemList.clear();
     EXPECT_EQ(QzGuideView_PointsMall_NewUser::ShowView(empty), nullptr);
 
-    UserScoreInfo::coinInfo() = QzSDKExtends::QzAdRebateCoinInfo{50};  // exactly the offer's amount
+    UserScoreInfo::coinInfo() = std::make_shared<QzSDKExtends::QzAdRebateCoinInfo>(QzSDKExtends::QzAdRebateCoinInfo{50});  // exactly the offer's amount
     PointsMallNewUserHost host = NewUserMallPage(3);
     auto* guide = QzGuideView_PointsMall_NewUser::ShowView(host);
     ASSERT_TRUE(guide);
