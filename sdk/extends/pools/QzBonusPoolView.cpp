@@ -162,9 +162,9 @@ void QzBonusPoolView::BuildTemplate(GameObject& root) {
 
     // Yesterday's bonus, withdrawable today.
     GameObject* today = QzViewLayout::Panel(panel, "Today", {800, 330}, {0, 250}, QzViewLayout::kCardButton, 40)->gameObject();
-    auto* todayLabel = QzViewLayout::Label(today, "Label", "", 38, QzViewLayout::kSoftInk, {620, 60}, {-40, 120});
+    auto* todayLabel = QzViewLayout::Label(today, "Label", "", 34, QzViewLayout::kSoftInk, {660, 60}, {-30, 120});
     todayLabel->gameObject()->AddComponent<LanguageText>()->LanguageKey = kYesterdayKey;
-    page->todayCoin = QzViewLayout::Label(today, "Coin", "0", 84, QzViewLayout::kInk, {700, 110}, {0, 20});
+    page->todayCoin = QzViewLayout::Label(today, "Coin", "0", 80, QzViewLayout::kInk, {700, 130}, {0, 20});
     page->todayCoin->SetFontStyle(engine::ui::FontStyle::Bold);
     page->todayAmount = QzViewLayout::Label(today, "Amount", "", 44, QzViewLayout::kSoftInk, {700, 70}, {0, -90});
     auto* tip = QzViewLayout::Panel(today, "TipButton", {70, 70}, {350, 120}, QzViewLayout::kCard, 35);
@@ -176,7 +176,7 @@ void QzBonusPoolView::BuildTemplate(GameObject& root) {
     // Today's bonus, withdrawable tomorrow.
     GameObject* tomorrow =
         QzViewLayout::Panel(panel, "Tomorrow", {800, 260}, {0, -90}, QzViewLayout::kCardButton, 40)->gameObject();
-    auto* tomorrowLabel = QzViewLayout::Label(tomorrow, "Label", "", 38, QzViewLayout::kSoftInk, {700, 60}, {0, 85});
+    auto* tomorrowLabel = QzViewLayout::Label(tomorrow, "Label", "", 34, QzViewLayout::kSoftInk, {700, 60}, {0, 85});
     tomorrowLabel->gameObject()->AddComponent<LanguageText>()->LanguageKey = kTodayKey;
     page->tomorrowCoin = QzViewLayout::Label(tomorrow, "Coin", "0", 64, QzViewLayout::kInk, {700, 90}, {0, 5});
     page->tomorrowAmount = QzViewLayout::Label(tomorrow, "Amount", "", 40, QzViewLayout::kSoftInk, {700, 60}, {0, -80});
