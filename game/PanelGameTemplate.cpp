@@ -64,7 +64,7 @@ void Entrance(UiNode row, const std::string& name, float x, SpriteFactory::Icon 
 // sat on the board panel's top edge) and the countdown to midnight on a tab under the button.
 void BonusPoolEntrance(UiNode row, const std::string& name, float x) {
     auto node = EntranceButton(row, name, x, SpriteFactory::Icon::Lightning, Art::kAccent);
-    auto amount = node.Child("Amount").Anchor({0.5f, 0}).Pivot({0.5f, 0}).Pos({0, 4}).Size({108, 34})
+    auto amount = node.Child("Amount").Anchor({0.5f, 0}).Pivot({0.5f, 0}).Pos({0, 2}).Size({108, 40})
                       .Label("", 26, Color::white());
     auto countdown = node.Child("Countdown").Anchor({0.5f, 0}).Pivot({0.5f, 1}).Pos({0, -4}).Size({136, 38})
                          .Sliced(Art::Panel(19), Color(0, 0, 0, 0.45f));

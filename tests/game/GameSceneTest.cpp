@@ -10,6 +10,9 @@
 #include "game/Art.h"
 #include "game/PanelEnd.h"
 #include "sdk/extends/framework/QzExtendsEntrance.h"
+#include "sdk/extends/pools/QzBonusPoolEntrance.h"
+#include "sdk/core/startup/DoubleExtensions.h"
+#include "engine/ui/Text.h"
 #include "tests/game/GameFixture.h"
 
 using namespace gametest;
@@ -109,6 +112,30 @@ TEST_F(GameScreenshotTest, BoardWithTheExtensionEntrances) {
     Color dot = PixelAt(engine::test::ScreenCenterOf(tips));
     EXPECT_GT(dot.r, 0.8f);
     EXPECT_LT(dot.g, 0.5f);
+}
+
+// The bonus pool's entrance with its amount and, while nothing can be withdrawn, the countdown
+// to midnight on its tab.
+TEST_F(GameScreenshotTest, BoardWithTheBonusPoolCountingDown) {
+    SetSwitches({"Balance", "bonus_pool"});
+    StartFromMain();
+    StepFrames(30);
+    ASSERT_TRUE(game()->mBonus);
+    auto* bonus = game()->mBonus->GetComponent<Zorvik::Marlo::QzSDKExtends::QzBonusPoolEntrance>();
+    ASSERT_TRUE(bonus);
+    EXPECT_TRUE(bonus->gameObject()->activeInHierarchy());
+    auto info = std::make_shared<Zorvik::Marlo::QzSDKExtends::QzAdRebateCoinInfo>();
+    info->todayBonus = 0.35;
+    info->rate = 1;
+    info->minAmount = 0.3;
+    bonus->UpdateInfo(info);
+    bonus->DiamondCurrencyUpdate(0, 0.35);
+    StepSeconds(2);
+    Save("game-board-bonus-pool.png");
+    ASSERT_TRUE(bonus->timeTex);
+    EXPECT_TRUE(bonus->timeTex->gameObject()->activeInHierarchy());
+    EXPECT_EQ(bonus->timeTex->text().size(), 8u);  // HH:MM:SS
+    EXPECT_EQ(bonus->bonusTxt->text(), Zorvik::Marlo::QzSDK::DoubleExtensions::ToCurrencyString(0.35, true));
 }
 
 TEST_F(GameScreenshotTest, LevelScreens) {
