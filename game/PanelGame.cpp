@@ -29,6 +29,7 @@
 #include "game/LightingHandle.h"
 #include "game/PanelEnd.h"
 #include "game/PanelGameEntrance.h"
+#include "sdk/extends/newcomer/QzNewcomerWelfareEntrance.h"
 #include "sdk/extends/pools/QzBonusPoolEntrance.h"
 #include "sdk/extends/framework/QzExtendsEntrance.h"
 #include "game/PanelGuide.h"
@@ -176,7 +177,7 @@ void PanelGame::FirstActivation() {
     }
     mNewcomer = FindDeep(gameObject(), kNewcomerEntranceName);
     if (mNewcomer) {
-        if (auto* e = mNewcomer->GetComponent<PanelGameEntrance>()) e->FlushUI();
+        if (auto* e = mNewcomer->GetComponent<Zorvik::Marlo::QzSDKExtends::QzNewcomerWelfareEntrance>()) e->FlushUI();
         onClick(mNewcomer.get(), nullptr);
     }
     // Timed for the run, not for a level: the sign-in and offline boxes come once.

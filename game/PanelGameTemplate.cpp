@@ -18,6 +18,7 @@
 #include "game/PanelGame.h"
 #include "game/PanelGameEntrance.h"
 #include "sdk/extends/framework/QzExtendsEntrance.h"
+#include "sdk/extends/newcomer/QzNewcomerWelfareEntrance.h"
 #include "sdk/extends/pools/QzBonusPoolEntrance.h"
 #include "sdk/core/config/SceneType.h"
 
@@ -74,6 +75,30 @@ void BonusPoolEntrance(UiNode row, const std::string& name, float x) {
     auto* entrance = node.go()->AddComponent<Zorvik::Marlo::QzSDKExtends::QzBonusPoolEntrance>();
     entrance->bonusTxt = amount.Get<engine::ui::Text>();
     entrance->timeTex = time.Get<engine::ui::Text>();
+}
+
+// The newcomer programme's entrance: the withdrawal amount under the icon, the days-left and
+// claimable tips as bubbles above it.
+void NewcomerEntrance(UiNode row, const std::string& name, float x) {
+    auto node = EntranceButton(row, name, x, SpriteFactory::Icon::Coin, Art::kAccent);
+    auto money = node.Child("Money").Anchor({0.5f, 0}).Pivot({0.5f, 0}).Pos({0, 2}).Size({108, 40})
+                     .Label("", 26, Color::white());
+    auto bubble = [&](const char* child, float y, Color tint) {
+        auto tip = node.Child(child).Anchor({0.5f, 1}).Pivot({0.5f, 0}).Pos({0, y}).Size({170, 40})
+                       .Sliced(Art::Panel(20), tint);
+        tip.Get<engine::ui::Image>()->SetRaycastTarget(false);
+        auto text = tip.Child("Text").Stretch().Label("", 22, Color::white());
+        tip.Active(false);
+        return std::make_pair(tip.go(), text.Get<engine::ui::Text>());
+    };
+    auto [day, dayTxt] = bubble("DayTip", 4, Color::FromRGB(0xE74C3C));
+    auto [des, desTxt] = bubble("ClaimTip", 48, Color::FromRGB(0x27AE60));
+    auto* entrance = node.go()->AddComponent<Zorvik::Marlo::QzSDKExtends::QzNewcomerWelfareEntrance>();
+    entrance->moneyTxt = money.Get<engine::ui::Text>();
+    entrance->day = day;
+    entrance->dayTxt = dayTxt;
+    entrance->des = des;
+    entrance->desTxt = desTxt;
 }
 
 void ExtendsEntrance(UiNode row, const std::string& name, float x, SpriteFactory::Icon icon, Color tint, Extends type) {
@@ -165,7 +190,7 @@ void BuildScreen(engine::GameObject& root) {
     ExtendsEntrance(row, PanelGame::kLuckyDrawEntranceName, -280, SpriteFactory::Icon::Star, Art::kAccent, Extends::LuckyDrawPhone);
     ExtendsEntrance(row, PanelGame::kIntegralWallEntranceName, -140, SpriteFactory::Icon::Plus, Color::FromRGB(0x6BD7FF), Extends::IntegralWall);
     ExtendsEntrance(row, PanelGame::kDailyTaskEntranceName, 0, SpriteFactory::Icon::Check, Art::kGoodGreen, Extends::DailyTask);
-    Entrance(row, PanelGame::kNewcomerEntranceName, 140, SpriteFactory::Icon::Coin, Art::kAccent, Extends::NewcomerWelfare);
+    NewcomerEntrance(row, PanelGame::kNewcomerEntranceName, 140);
     BonusPoolEntrance(row, PanelGame::kBonusEntranceName, 280);
     auto bonusIcon = row.Child(PanelGame::kBonusIconName).Anchor({0.5f, 0.5f}).Pos({420, 0}).Size({112, 112})
                          .Sliced(Art::Panel(56), Color(1, 1, 1, 0.16f)).Clickable();

@@ -37,6 +37,7 @@
 #include "sdk/extends/framework/QzSDKExtends.h"
 #include "sdk/extends/malls/MallsFeature.h"
 #include "sdk/extends/score/UserScoreInfo.h"
+#include "sdk/extends/newcomer/NewcomerFeature.h"
 #include "sdk/extends/pools/PoolsFeature.h"
 #include "sdk/extends/tasks/NoviceTaskFeature.h"
 #include "sdk/rewards/ads/AdsFeature.h"
@@ -410,7 +411,7 @@ void SDKManager::OpenSignInView() {
 
 void SDKManager::OpenSlot() { Registry::Call(gateway::kOpenSlot, Listen<GuideViewListener>(kNewLuckyWheelView)); }
 void SDKManager::OpenNewcomer() {
-    Registry::Call(gateway::kOpenNewcomer, Listen<GuideViewListener>(kNewcomerWelfareView));
+    Registry::Call(Zorvik::Marlo::QzSDKExtends::NewcomerFeature::kOpenNewcomer, Listen<GuideViewListener>(kNewcomerWelfareView));
 }
 
 void SDKManager::AddNewcomer() {

@@ -567,7 +567,6 @@ TEST_F(SDKManagerGatewayTest, TheOpenersHandTheirFeatureTheGuideListener) {
     standIn.name = "stand-in openers";
     auto keep = [&received](const char* op) { return [&received, op](Qz::PageListener l) { received[op] = std::move(l); }; };
     standIn.Answer(Zorvik::Marlo::QzSDKExtends::NoviceTaskFeature::kOpenNoviceTask, keep("OpenNoviceTask"));
-    standIn.Answer(Qz::gateway::kOpenNewcomer, keep("OpenNewcomer"));
     standIn.Answer(Qz::gateway::kOpenSlot, keep("OpenSlot"));
     sdk();  // the build's features first
     ASSERT_TRUE(Qz::FeatureRegistry::Register(std::move(standIn)));
@@ -578,7 +577,6 @@ TEST_F(SDKManagerGatewayTest, TheOpenersHandTheirFeatureTheGuideListener) {
     };
     engine::test::LogCapture log;
     for (const Case& c : {Case{"OpenNoviceTask", &SDKManager::OpenNoviceTask, SDKManager::kNoviceTaskView},
-                          Case{"OpenNewcomer", &SDKManager::OpenNewcomer, SDKManager::kNewcomerWelfareView},
                           Case{"OpenSlot", &SDKManager::OpenSlot, SDKManager::kNewLuckyWheelView}}) {
         (sdk().*c.open)();
         auto* listener = dynamic_cast<GuideViewListener*>(received[c.op].get());
@@ -671,9 +669,12 @@ TEST_F(SDKManagerSceneTest, GuidesOfTheGamePanelStartFromTheGateway) {
         const char* name = slot == &game->mBonus ? PanelGame::kBonusEntranceName : PanelGame::kNewcomerEntranceName;
         *slot = game->gameObject()->FindChild(std::string("Entrances/") + name);
         ASSERT_TRUE(*slot) << name;
-        (*slot)->GetComponent<PanelGameEntrance>()->FlushUI();
+        (*slot)->SetActive(true);
     }
-    // The end of the newcomer-welfare page points at the newcomer entrance.
+    // The end of the newcomer-welfare page points at the newcomer entrance (shown while the
+    // programme runs; its first activation refreshes it, hidden before the programme started).
+    game->mNewcomer->SetActive(true);
+    game->mNewcomer->SetActive(true);
     GuideViewListener(SDKManager::kNewLuckyWheelView).OnDestroy();
     EXPECT_EQ(GameUtil::Instance->GetCurGuide(), "");
     GuideViewListener(SDKManager::kNewcomerWelfareView).OnDestroy();

@@ -11,9 +11,8 @@ namespace gateway {
 
 // The new lucky wheel (QzNewWheelModel.Show).
 inline constexpr Op<void(PageListener)> kOpenSlot{"OpenSlot", "the new lucky wheel"};
-// The newcomer programme (QzNewcomerWelfareModel.Show) and its level count
-// (UserScoreInfo.AddNewcomerWelfareData: task type, count).
-inline constexpr Op<void(PageListener)> kOpenNewcomer{"OpenNewcomer", "the newcomer welfare"};
+// The newcomer programme's counters (UserScoreInfo.AddNewcomerWelfareData: task type, count);
+// the advert flow below the extensions counts through it too, so the key stays here.
 inline constexpr Op<void(int32_t taskType, int32_t count)> kAddNewcomerWelfareData{"AddNewcomerWelfareData",
                                                                                     "the newcomer welfare count"};
 // The daily task's guide (DailyTaskModel.ShowGuideView).
