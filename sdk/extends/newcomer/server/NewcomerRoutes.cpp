@@ -98,8 +98,10 @@ std::optional<nlohmann::json> RecordOf(SqliteDb& db, const Account& account, int
     auto claims = ClaimsOf(db, account.userId);
     auto withdrawn = WithdrawnOf(db, account.userId);
     if (!claims || !withdrawn) return std::nullopt;
-    int64_t elapsed = (nowMs - account.createdMs) / 1000;
-    int64_t left = kDays * kDaySeconds - (elapsed > 0 ? elapsed : 0);
+    // Started seconds count whole: the first second is already day 1 (seven whole days left
+    // would be day 0).
+    int64_t elapsed = (nowMs - account.createdMs + 999) / 1000;
+    int64_t left = kDays * kDaySeconds - (elapsed > 1 ? elapsed : 1);
     nlohmann::json data = {
         {nc::kInitAmount, Cash(kInitCents)},
         {nc::kLeftTime, std::to_string(left)},
