@@ -74,21 +74,24 @@ constexpr float kPanelWidth = 980, kPanelHeight = 1640;
 constexpr float kTabWidth = 150, kTabHeight = 110;
 constexpr float kRowWidth = 880, kRowHeight = 170;
 
+// A tab: its own face is the locked look; `Lock` over it is the open look (shown for open days
+// and tomorrow), `Select` over both marks the selected day.
 void BuildTab(GameObject& tab) {
     engine::ui::UiNode node(&tab);
-    node.Size({kTabWidth, kTabHeight}).Sliced(engine::render::SpriteFactory::RoundedRect(64, 64, 24), QzViewLayout::kCardButton)
+    node.Size({kTabWidth, kTabHeight}).Sliced(engine::render::SpriteFactory::RoundedRect(64, 64, 24), engine::Color(0, 0, 0, 0.08f))
         .Clickable();
     tab.AddComponent<engine::ui::LayoutElement>()->preferredWidth = kTabWidth;
-    auto label = node.Child(NewcomerWelfareTaskItemBtn::kLabelChild).Stretch().Label("", 32, QzViewLayout::kSoftInk);
-    (void)label;
-    auto select = node.Child(NewcomerWelfareTaskItemBtn::kSelectChild).Stretch()
-                      .Sliced(engine::render::SpriteFactory::RoundedRect(64, 64, 24), QzViewLayout::kAccent);
-    select.Get<engine::ui::Image>()->SetRaycastTarget(false);
-    select.Child(NewcomerWelfareTaskItemBtn::kLabelChild).Stretch().Label("", 34, QzViewLayout::kInk);
+    node.Child(NewcomerWelfareTaskItemBtn::kLabelChild).Stretch().Label("", 32, engine::Color(0.6f, 0.6f, 0.65f, 1));
     auto lock = node.Child(NewcomerWelfareTaskItemBtn::kLockChild).Stretch()
                     .Sliced(engine::render::SpriteFactory::RoundedRect(64, 64, 24), QzViewLayout::kCardButton);
     lock.Get<engine::ui::Image>()->SetRaycastTarget(false);
-    lock.Child(NewcomerWelfareTaskItemBtn::kLabelChild).Stretch().Label("", 32, QzViewLayout::kSoftInk);
+    lock.Child(NewcomerWelfareTaskItemBtn::kLabelChild).Stretch().Label("", 32, QzViewLayout::kInk);
+    auto select = node.Child(NewcomerWelfareTaskItemBtn::kSelectChild).Stretch()
+                      .Sliced(engine::render::SpriteFactory::RoundedRect(64, 64, 24), QzViewLayout::kAccent);
+    select.Get<engine::ui::Image>()->SetRaycastTarget(false);
+    select.Child(NewcomerWelfareTaskItemBtn::kLabelChild).Stretch().Label("", 34, QzViewLayout::kInk)
+        .Get<engine::ui::Text>()->SetFontStyle(engine::ui::FontStyle::Bold);
+    select.Active(false);
     auto dot = node.Child(NewcomerWelfareTaskItemBtn::kRedPointChild).Anchor({1, 1}).Pos({-12, -12}).Size({22, 22})
                    .Image(engine::render::SpriteFactory::Circle(22), engine::Color::FromRGB(0xFF4D4D));
     dot.Get<engine::ui::Image>()->SetRaycastTarget(false);
@@ -162,7 +165,7 @@ void NewcomerWelfareTaskItemBtn::Init(int i, GameObject* object, std::function<v
 
 void NewcomerWelfareTaskItemBtn::SetState(int s) {
     state = s;
-    if (!isClick && lockGo) lockGo->SetActive(state == 2);
+    if (!isClick && lockGo) lockGo->SetActive(state != 2);
 }
 
 void NewcomerWelfareTaskItemBtn::ShowClick(bool on) {
