@@ -87,4 +87,34 @@ std::string Encode(const std::u32string& s) {
     return out;
 }
 
+namespace {
+
+// Whether byte i starts a code point.
+bool Starts(std::string_view s, size_t i) {
+    return i == 0 || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80;
+}
+
+}  // namespace
+
+size_t CodePointCount(std::string_view s) {
+    size_t n = 0;
+    for (size_t i = 0; i < s.size(); ++i) n += Starts(s, i);
+    return n;
+}
+
+std::string_view First(std::string_view s, size_t n) {
+    size_t seen = 0;
+    for (size_t i = 0; i < s.size(); ++i)
+        if (Starts(s, i) && seen++ == n) return s.substr(0, i);
+    return s;
+}
+
+std::string_view Last(std::string_view s, size_t n) {
+    if (n == 0) return s.substr(s.size());
+    size_t seen = 0;
+    for (size_t i = s.size(); i-- > 0;)
+        if (Starts(s, i) && ++seen == n) return s.substr(i);
+    return s;
+}
+
 }  // namespace engine::utf8

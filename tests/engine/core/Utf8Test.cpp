@@ -34,4 +34,34 @@ TEST(Utf8Test, EncodeRoundTrips) {
     EXPECT_EQ(utf8::Decode(utf8::Encode(text)), text);
 }
 
+// Cuts keep whole letters: a byte cut of "Иван" after two bytes leaves one letter, of Thai
+// after two bytes half of one.
+TEST(Utf8Test, FirstAndLastCutAtCodePoints) {
+    struct Case {
+        const char* name;
+        std::string text;
+        size_t n;
+        std::string first, last;
+    };
+    const Case cases[] = {
+        {"ascii", "abcdef", 2, "ab", "ef"},
+        {"cyrillic", "Иван", 2, "Ив", "ан"},
+        {"thai", "สมชาย", 2, "สม", "าย"},
+        {"emoji", "a\U0001F388b\U0001F389", 2, "a\U0001F388", "b\U0001F389"},
+        {"shorter than n", "Я", 2, "Я", "Я"},
+        {"exactly n", "ยา", 2, "ยา", "ยา"},
+        {"nothing", "abc", 0, "", ""},
+        {"empty", "", 3, "", ""},
+        {"stray continuations stay with the byte before", "\x80\x80z", 1, "\x80\x80", "z"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(utf8::First(c.text, c.n), c.first);
+        EXPECT_EQ(utf8::Last(c.text, c.n), c.last);
+        EXPECT_TRUE(utf8::IsValid(std::string(utf8::First(c.text, c.n))) || !utf8::IsValid(c.text));
+    }
+    EXPECT_EQ(utf8::CodePointCount("Иван"), 4u);
+    EXPECT_EQ(utf8::CodePointCount("สมชาย"), 5u);
+}
+
 }  // namespace
