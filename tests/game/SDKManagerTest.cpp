@@ -34,6 +34,11 @@
 #include "sdk/rewards/boxes/PopupBoxModel.h"
 #include "sdk/rewards/coins/ScoreInfoSys.h"
 #include "tests/sdk/core/SdkCoreTest.h"
+#include "sdk/extends/newcomer/QzNewcomerWelfareView.h"
+#include "sdk/extends/score/UserScoreInfo.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TestInput.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/RewardServerFixture.h"
 
@@ -435,6 +440,53 @@ TEST_F(SDKManagerAdvertTest, ARewardIsGrantedOnlyWhenEarnedAndTheAdvertClosed) {
 }
 
 // ---- the rebate through the local reward server ----
+
+// The newcomer programme and the bonus pool through the gateway, against the local server: the
+// pop-up shows the starting balance, its end starts the game's newcomer guide, levels count
+// from then on; the bonus pool opens its page and hides the guide mask.
+TEST_F(SDKManagerGatewayTest, TheNewcomerPopupAndTheBonusPoolOpenThroughTheGateway) {
+    engine::test::RewardServerFixture server;
+    const Json switches = {{"Balance", 1}, {"bonus_pool", 1}, {"newcomer_task", 1}};
+    server.SetAdmin("newcomer-device", {{"switches", switches}});
+    auto login = server.LoginDevice("newcomer-device");
+    ASSERT_TRUE(login.ok);
+    UseServer(server.url());
+    host.AnswerSuccess(NativeProtocol::SDKInit, {login.loginInfo.dump(), login.adHeader});
+    sdk().InitSDK(nullptr, nullptr);
+    ASSERT_TRUE(StepUntil([] { return SDKManager::sdkReady; }));
+    int guides = 0, hides = 0;
+    EventCenter::Register(SDKManager::kGuideNewcomer, [&] { ++guides; });
+    EventCenter::Register(SDKManager::kHideGuide, [&] { ++hides; });
+    engine::test::LogCapture log;
+    namespace Extends = Zorvik::Marlo::QzSDKExtends;
+    int before = Extends::UserScoreInfo::NewcomerWelfareGame_level();
+    sdk().AddNewcomer();
+    EXPECT_EQ(Extends::UserScoreInfo::NewcomerWelfareGame_level(), before) << "not counted before the programme";
+
+    sdk().OpenNewcomer();
+    auto popup = [] {
+        auto* go = Qz::SDKUIManager::Instance().GetExtendsView(ExtendsSceneType::NewcomerWelfare);
+        return go && go->activeInHierarchy() ? go->GetComponent<Extends::QzNewcomerWelfareView>() : nullptr;
+    };
+    ASSERT_TRUE(StepUntil([&] { return popup() != nullptr; }));
+    StepFrames(2);
+    EXPECT_EQ(popup()->moneyTxt->text(), "$0.5");
+    engine::test::EnsureEventSystem();
+    engine::test::Tap(popup()->withDrawBtn->gameObject());
+    StepFrames(3);
+    EXPECT_EQ(popup(), nullptr);
+    EXPECT_EQ(guides, 1) << "the pop-up's end starts the newcomer guide";
+    sdk().AddNewcomer();
+    EXPECT_EQ(Extends::UserScoreInfo::NewcomerWelfareGame_level(), before + 1);
+
+    sdk().OpenBonusPool();
+    EXPECT_EQ(hides, 1);
+    ASSERT_TRUE(StepUntil([] {
+        auto* go = Qz::SDKUIManager::Instance().GetExtendsView(ExtendsSceneType::BonusPool);
+        return go && go->activeInHierarchy();
+    }));
+    EXPECT_FALSE(log.Contains("not available"));
+}
 
 TEST_F(SDKManagerGatewayTest, AdvertRebatesFeedTheCashBalanceAndStartTheBonusGuide) {
     engine::test::RewardServerFixture server;
