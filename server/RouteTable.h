@@ -21,6 +21,10 @@ struct Route {
     std::string path;
     RouteAuth auth = RouteAuth::AdHeader;
     bool signedHeader = false;  // the advert header must carry a fresh signature
+    // The handler is one transaction of the store: an answer with code 0 commits everything it
+    // did, any other answer rolls it all back. Every route that moves money or state of a claim
+    // is atomic (a signed route is, with its signature's record).
+    bool atomic = false;
     std::function<Reply(RequestContext&)> handler;
 };
 

@@ -101,9 +101,9 @@ Reply Rebate(RequestContext& ctx, bool post) {
 }  // namespace
 
 void RegisterAdRebateRoutes(RouteTable& routes) {
-    routes.Add({.path = protocol::kAdRebatePath, .signedHeader = true,
+    routes.Add({.path = protocol::kAdRebatePath, .signedHeader = true, .atomic = true,
                 .handler = [](RequestContext& ctx) { return Rebate(ctx, true); }});
-    routes.Add({.method = "GET", .path = protocol::kAdRebatePath, .signedHeader = true,
+    routes.Add({.method = "GET", .path = protocol::kAdRebatePath, .signedHeader = true, .atomic = true,
                 .handler = [](RequestContext& ctx) { return Rebate(ctx, false); }});
 }
 
