@@ -473,7 +473,7 @@ void DesktopHost::PlayAdvert(const std::string& id, const std::string& placement
             if (auto host = weak.lock()) host->ShowAdvert(id, placement, adType);
         });
     };
-    if (userId_ <= 0) {
+    if (userId_ <= 0 || config_.adminSecret.empty()) {
         play(true);
         return;
     }
@@ -481,6 +481,7 @@ void DesktopHost::PlayAdvert(const std::string& id, const std::string& placement
     // network); without an answer the advert plays.
     auto request = engine::net::WebRequest::Post(config_.serverUrl + kAdminSettingGetPath, Dump(Json{{"userId", userId_}}));
     request->SetRequestHeader(wire::kClientHeaderName, wire::kClientHeaderValue);
+    request->SetRequestHeader(wire::kAdminSecretHeaderName, config_.adminSecret);
     // Well inside the advert model's load time-out, so a slow server never shows an advert
     // that its caller has already given up on.
     request->timeout = std::min(config_.requestTimeoutSeconds, kFillCheckTimeoutSeconds);

@@ -48,8 +48,8 @@ Reply GetSetting(RequestContext& ctx) {
 }  // namespace
 
 void RegisterAdminRoutes(RouteTable& routes) {
-    routes.Add({.path = protocol::kAdminSettingPath, .auth = RouteAuth::ClientHeader, .handler = SetSetting});
-    routes.Add({.path = protocol::kAdminSettingGetPath, .auth = RouteAuth::ClientHeader, .handler = GetSetting});
+    routes.Add({.path = protocol::kAdminSettingPath, .auth = RouteAuth::Admin, .handler = SetSetting});
+    routes.Add({.path = protocol::kAdminSettingGetPath, .auth = RouteAuth::Admin, .handler = GetSetting});
 }
 
 }  // namespace reward_server

@@ -201,6 +201,13 @@ Reply RewardServer::Dispatch(RequestContext& ctx) {
     if (!req.has_header(protocol::kClientHeaderName) ||
         !SameText(req.get_header_value(protocol::kClientHeaderName), options_.clientHeaderValue))
         return Unauthorized();
+    if (route->auth == RouteAuth::Admin) {
+        // Any local process can reach the port: only a holder of the secret sets or reads
+        // another account's setting.
+        if (options_.adminSecret.empty() || !req.has_header(protocol::kAdminSecretHeaderName) ||
+            !SameText(req.get_header_value(protocol::kAdminSecretHeaderName), options_.adminSecret))
+            return Reply::Fail(protocol::kForbidden, "forbidden", 403);
+    }
 
     if (route->auth == RouteAuth::AdHeader) {
         if (!req.has_header(protocol::kAdHeaderName)) return Unauthorized();

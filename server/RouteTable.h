@@ -14,6 +14,7 @@ class RequestContext;
 enum class RouteAuth {
     ClientHeader,  // the fixed second header only (login, admin)
     AdHeader,      // the fixed second header and an advert header that names an account
+    Admin,         // the fixed second header and the admin secret (tests and tools)
 };
 
 struct Route {

@@ -11,6 +11,9 @@ struct ServerOptions {
     std::string signSecret = protocol::kDefaultSignSecret;
     // The fixed value of the second request header.
     std::string clientHeaderValue = protocol::kDefaultClientHeaderValue;
+    // The secret the admin routes ask for in their header; empty: the admin routes refuse
+    // every request.
+    std::string adminSecret;
     // Keep client connections open between requests: an idle one is closed after
     // keepAliveMs, or at once while other connections wait for a worker.
     bool keepAlive = true;
