@@ -157,11 +157,13 @@ TEST(CrashTest, AKilledServerLeavesNoHalfDoneClaim) {
         EXPECT_EQ(l.steps, l.reachCredits);    // no reach counted but unpaid
         EXPECT_EQ(l.takes, l.doubleCredits);   // no offer used without its double
         EXPECT_EQ(l.gold, l.goldLedger);
-        // Every acknowledged claim is there; at most the ones in flight at the kill were done unanswered.
+        // Every acknowledged claim is there; at most the ones in flight at each kill were done
+        // unanswered.
+        const int64_t inFlight = static_cast<int64_t>(kClients) * (kill + 1);
         EXPECT_GE(l.reachCredits, ackedReaches.load());
-        EXPECT_LE(l.reachCredits, ackedReaches.load() + kClients);
+        EXPECT_LE(l.reachCredits, ackedReaches.load() + inFlight);
         EXPECT_GE(l.doubleCredits, ackedDoubles.load());
-        EXPECT_LE(l.doubleCredits, ackedDoubles.load() + kClients);
+        EXPECT_LE(l.doubleCredits, ackedDoubles.load() + inFlight);
         EXPECT_GT(l.reachCredits, 0);
     }
     std::error_code ec;
