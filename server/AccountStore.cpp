@@ -94,6 +94,30 @@ const char* kSelectAccount =
 
 }  // namespace
 
+void AccountStore::FairMutex::lock() {
+    std::unique_lock lock(mutex_);
+    if (!held_) {
+        held_ = true;
+        return;
+    }
+    Waiter me;
+    queue_.push_back(&me);
+    me.cv.wait(lock, [&] { return me.granted; });
+}
+
+void AccountStore::FairMutex::unlock() {
+    std::lock_guard lock(mutex_);
+    if (queue_.empty()) {
+        held_ = false;
+        return;
+    }
+    // Handed straight to the longest waiter: the lock stays held.
+    Waiter* next = queue_.front();
+    queue_.pop_front();
+    next->granted = true;
+    next->cv.notify_one();
+}
+
 AccountStore::AccountStore(std::unique_ptr<SqliteDb> db, std::string path)
     : path_(std::move(path)), writer_(std::move(db)) {
     memory_ = path_.empty() || path_ == ":memory:" || path_.rfind("file:", 0) == 0;

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <condition_variable>
+#include <deque>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -99,6 +101,23 @@ public:
     size_t readConnections();
 
 private:
+    // The writer's lock, handed over in arrival order: under load every request waits its turn
+    // rather than the last to come often going first.
+    class FairMutex {
+    public:
+        void lock();
+        void unlock();
+
+    private:
+        struct Waiter {
+            std::condition_variable cv;
+            bool granted = false;
+        };
+        std::mutex mutex_;
+        bool held_ = false;
+        std::deque<Waiter*> queue_;
+    };
+
     AccountStore(std::unique_ptr<SqliteDb> db, std::string path);
     bool CreateSchema();
     bool InTransaction() const;
@@ -109,7 +128,7 @@ private:
 
     std::string path_;
     bool memory_ = false;  // one connection: a second one would open another database
-    std::mutex writeMutex_;
+    FairMutex writeMutex_;
     std::unique_ptr<SqliteDb> writer_;
     bool doomed_ = false;  // a nested work failed: the open transaction rolls back
     std::mutex readMutex_;
