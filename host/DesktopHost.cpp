@@ -112,6 +112,7 @@ Json CoinCount(const std::string& text) {
 // ---- install ----
 
 DesktopHost::DesktopHost(Config config) : config_(std::move(config)) {
+    if (!config_.adminSecret.empty()) engine::Log::RegisterSecret(config_.adminSecret);
     auto activity = std::make_shared<engine::interop::FunctionClass>();
     activity->SetStatic(NativeProtocol::ActivityField, engine::interop::ObjectHandle{kActivityId});
     activityClass_ = activity;

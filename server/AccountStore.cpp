@@ -192,24 +192,35 @@ bool AccountStore::Read(const std::function<bool(SqliteDb&)>& work) {
         std::lock_guard lock(writeMutex_);
         return work(*writer_);
     }
+    // A few connections are enough to keep every core reading; more would only hold memory.
+    constexpr size_t kMaxReaders = 16;
     std::unique_ptr<SqliteDb> reader;
     {
-        std::lock_guard lock(readMutex_);
+        std::unique_lock lock(readMutex_);
+        readerFree_.wait(lock, [&] { return !idleReaders_.empty() || readers_ < kMaxReaders; });
         if (!idleReaders_.empty()) {
             reader = std::move(idleReaders_.back());
             idleReaders_.pop_back();
+        } else {
+            ++readers_;
         }
     }
     if (!reader) {
         std::string error;
         reader = SqliteDb::Open(path_, error, true);
-        if (!reader) return false;
-        std::lock_guard lock(readMutex_);
-        ++readers_;
+        if (!reader) {
+            std::lock_guard lock(readMutex_);
+            --readers_;
+            readerFree_.notify_one();
+            return false;
+        }
     }
     bool ok = work(*reader);
-    std::lock_guard lock(readMutex_);
-    idleReaders_.push_back(std::move(reader));
+    {
+        std::lock_guard lock(readMutex_);
+        idleReaders_.push_back(std::move(reader));
+    }
+    readerFree_.notify_one();
     return ok;
 }
 

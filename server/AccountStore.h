@@ -132,8 +132,9 @@ private:
     std::unique_ptr<SqliteDb> writer_;
     bool doomed_ = false;  // a nested work failed: the open transaction rolls back
     std::mutex readMutex_;
+    std::condition_variable readerFree_;
     std::vector<std::unique_ptr<SqliteDb>> idleReaders_;
-    size_t readers_ = 0;
+    size_t readers_ = 0;  // open, idle or reading; at most kMaxReaders
 };
 
 }  // namespace reward_server

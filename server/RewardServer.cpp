@@ -209,11 +209,12 @@ Reply RewardServer::Dispatch(RequestContext& ctx) {
             return Reply::Fail(protocol::kForbidden, "forbidden", 403);
     }
 
+    nlohmann::json header;  // the advert header, on the routes that take one
     if (route->auth == RouteAuth::AdHeader) {
         if (!req.has_header(protocol::kAdHeaderName)) return Unauthorized();
         auto read = RequestContext::ReadObject(req.get_header_value(protocol::kAdHeaderName));
         if (!read) return Unauthorized();
-        const nlohmann::json& header = *read;
+        header = std::move(*read);
         std::string idText = TextMember(header, protocol::kHeaderUserId);
         int64_t userId = 0;
         // One account has one spelling: "0100001" would sign as another user id text.
@@ -252,7 +253,6 @@ Reply RewardServer::Dispatch(RequestContext& ctx) {
         if (route->signedHeader) {
             // A signature is one claim on its route (both methods of a path alike) for as long as
             // it is fresh; the record survives a restart.
-            const nlohmann::json header = *RequestContext::ReadObject(req.get_header_value(protocol::kAdHeaderName));
             std::string tsText = TextMember(header, protocol::kHeaderTime);
             int64_t ts = 0;
             std::from_chars(tsText.data(), tsText.data() + tsText.size(), ts);
