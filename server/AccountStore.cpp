@@ -192,8 +192,9 @@ bool AccountStore::Read(const std::function<bool(SqliteDb&)>& work) {
         std::lock_guard lock(writeMutex_);
         return work(*writer_);
     }
-    // A few connections are enough to keep every core reading; more would only hold memory.
-    constexpr size_t kMaxReaders = 16;
+    // As many as the server has workers, so a read never waits for a connection (a waiter would
+    // show in the slowest replies); the bound only keeps other callers from opening more.
+    constexpr size_t kMaxReaders = 256;
     std::unique_ptr<SqliteDb> reader;
     {
         std::unique_lock lock(readMutex_);

@@ -134,7 +134,7 @@ private:
     std::mutex readMutex_;
     std::condition_variable readerFree_;
     std::vector<std::unique_ptr<SqliteDb>> idleReaders_;
-    size_t readers_ = 0;  // open, idle or reading; at most kMaxReaders
+    size_t readers_ = 0;  // open, idle or reading
 };
 
 }  // namespace reward_server

@@ -86,8 +86,8 @@ int main(int argc, char** argv) {
                 auto res = c.Post(path, headers, body, "application/json");
                 double ms = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
                 me.latenciesMs.push_back(ms);
-                if (!res || res->status != 200 || json::parse(res->body, nullptr, false).value("code", -1) != 0)
-                    ++me.errors;
+                // Our envelope starts with its code; a full parse would cost the driver more than the server.
+                if (!res || res->status != 200 || res->body.rfind(R"({"code":0,)", 0) != 0) ++me.errors;
             }
         });
     while (ready < clients) std::this_thread::sleep_for(std::chrono::milliseconds(5));
