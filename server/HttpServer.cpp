@@ -76,7 +76,9 @@ HeadHints ReadHints(std::string_view head, size_t maxBody) {
 // by a time-out per wait.
 class ConnectionStream : public httplib::Stream {
 public:
-    ConnectionStream(int fd, int writeMs) : fd_(fd), writeMs_(writeMs) {}
+    // stop: true once the server stops; every wait gives up then.
+    ConnectionStream(int fd, int writeMs, std::function<bool()> stop)
+        : fd_(fd), writeMs_(writeMs), stop_(std::move(stop)) {}
 
     void SetDeadline(Clock::time_point deadline) { deadline_ = deadline; }
 
@@ -114,7 +116,7 @@ public:
         }
     }
 
-    bool is_readable() const override { return start_ < end_ || Poll(fd_, POLLIN, MsUntil(deadline_)); }
+    bool is_readable() const override { return start_ < end_ || Readable(); }
     bool is_writable() const override { return Poll(fd_, POLLOUT, writeMs_); }
 
     ssize_t read(char* ptr, size_t size) override {
@@ -146,8 +148,17 @@ public:
     socket_t socket() const override { return fd_; }
 
 private:
+    // Waits for bytes until the deadline, in short slices so that a stop is seen.
+    bool Readable() const {
+        for (;;) {
+            int left = MsUntil(deadline_);
+            if (Poll(fd_, POLLIN, std::min(left, 50))) return true;
+            if (left == 0 || stop_()) return false;
+        }
+    }
+
     ssize_t Receive(char* ptr, size_t size) {
-        if (!Poll(fd_, POLLIN, MsUntil(deadline_))) return -1;
+        if (!Readable()) return -1;
         ssize_t n;
         do {
             n = ::recv(fd_, ptr, size, 0);
@@ -190,6 +201,7 @@ private:
 
     int fd_;
     int writeMs_;
+    std::function<bool()> stop_;
     Clock::time_point deadline_ = Clock::now();
     std::vector<char> buffer_ = std::vector<char>(16384);
     size_t start_ = 0;
@@ -269,15 +281,17 @@ void HttpServer::CloseAfterReply() { t_closeAfterReply = true; }
 
 bool HttpServer::process_and_close_socket(socket_t sock) {
     ++connections_;
-    ConnectionStream stream(sock, limits_.writeMs);
     auto stopping = [this] { return svr_sock_ == INVALID_SOCKET; };
+    ConnectionStream stream(sock, limits_.writeMs, stopping);
     // While connections wait for a worker, an idle one gives its worker up.
     auto busy = [this] { return pool_ && pool_->waiting() > 0; };
     bool ok = true;
     // The first request is due within requestMs of the opening, each later one of its first byte.
     stream.SetDeadline(Clock::now() + std::chrono::milliseconds(limits_.requestMs));
     for (size_t served = 0; !stopping(); ++served) {
-        if (served > 0) {
+        if (served == 0) {
+            if (!stream.WaitForData(limits_.requestMs, stopping)) break;
+        } else {
             if (!stream.WaitForData(limits_.keepAliveMs, [&] { return stopping() || busy(); })) break;
             stream.SetDeadline(Clock::now() + std::chrono::milliseconds(limits_.requestMs));
         }

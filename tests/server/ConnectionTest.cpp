@@ -167,6 +167,29 @@ TEST(ConnectionTest, IdleSilentAndSlowConnectionsLeaveWorkersForOthers) {
     }
 }
 
+// Connections that would hold the server a minute do not hold its stop.
+TEST(ConnectionTest, StopDoesNotWaitForSilentOrHalfSentRequests) {
+    RewardServerFixture fx(LongKeepAlive(256));
+    std::vector<std::unique_ptr<Socket>> held;
+    for (const std::string opening : {"", "POST /api/config/client HTTP/1.1\r\nHo", "POST / HTTP/1.1\r\nContent-Length: 9\r\n\r\n{"}) {
+        for (int i = 0; i < 5; ++i) {
+            held.push_back(std::make_unique<Socket>(fx.port()));
+            ASSERT_TRUE(held.back()->connected());
+            if (!opening.empty()) {
+                ASSERT_TRUE(held.back()->Send(opening));
+            }
+        }
+    }
+    ASSERT_TRUE(Holds(fx, held.size()));
+    auto stopped = std::async(std::launch::async, [&] { fx.server().Stop(); });
+    EXPECT_EQ(stopped.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    stopped.wait();
+    for (auto& s : held) {
+        s->ReadToClose(5);
+        EXPECT_TRUE(s->closed());
+    }
+}
+
 TEST(ConnectionTest, ARequestThatDoesNotArriveInTimeIsDropped) {
     reward_server::ServerOptions options;
     options.requestMs = 300;
