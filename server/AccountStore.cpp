@@ -94,30 +94,6 @@ const char* kSelectAccount =
 
 }  // namespace
 
-void AccountStore::FairMutex::lock() {
-    std::unique_lock lock(mutex_);
-    if (!held_) {
-        held_ = true;
-        return;
-    }
-    Waiter me;
-    queue_.push_back(&me);
-    me.cv.wait(lock, [&] { return me.granted; });
-}
-
-void AccountStore::FairMutex::unlock() {
-    std::lock_guard lock(mutex_);
-    if (queue_.empty()) {
-        held_ = false;
-        return;
-    }
-    // Handed straight to the longest waiter: the lock stays held.
-    Waiter* next = queue_.front();
-    queue_.pop_front();
-    next->granted = true;
-    next->cv.notify_one();
-}
-
 AccountStore::AccountStore(std::unique_ptr<SqliteDb> db, std::string path)
     : path_(std::move(path)), writer_(std::move(db)) {
     memory_ = path_.empty() || path_ == ":memory:" || path_.rfind("file:", 0) == 0;
@@ -168,22 +144,80 @@ bool AccountStore::Transaction(const std::function<bool(SqliteDb&)>& work) {
         if (!ok) doomed_ = true;
         return ok;
     }
+    Job job;
+    job.work = &work;
+    std::unique_lock lock(jobsMutex_);
+    jobs_.push_back(&job);
+    if (!combining_) {
+        combining_ = true;
+        job.state = Job::State::Combine;
+    }
+    job.cv.wait(lock, [&] { return job.state != Job::State::Waiting; });
+    if (job.state == Job::State::Combine) {
+        // This thread runs the jobs queued so far (its own first), then hands the turn to the
+        // next in line: the waiting threads wake to their answers while the next batch runs.
+        constexpr size_t kMaxBatch = 64;
+        std::vector<Job*> batch;
+        while (!jobs_.empty() && batch.size() < kMaxBatch) {
+            batch.push_back(jobs_.front());
+            jobs_.pop_front();
+        }
+        lock.unlock();
+        RunBatch(batch);
+        lock.lock();
+        for (Job* done : batch) {
+            done->state = Job::State::Done;
+            if (done != &job) done->cv.notify_one();
+        }
+        if (jobs_.empty()) {
+            combining_ = false;
+        } else {
+            jobs_.front()->state = Job::State::Combine;
+            jobs_.front()->cv.notify_one();
+        }
+    }
+    lock.unlock();
+    if (job.error) std::rethrow_exception(job.error);
+    return job.ok;
+}
+
+void AccountStore::RunBatch(const std::vector<Job*>& batch) {
     std::lock_guard lock(writeMutex_);
-    if (!writer_->Query("BEGIN IMMEDIATE").Run()) return false;
-    doomed_ = false;
+    SqliteDb& db = *writer_;
+    std::vector<Job*> inOpenTransaction;  // succeeded, not committed yet
+    bool open = false;
     t_transactionOf = this;
-    bool ok = false;
-    try {
-        ok = work(*writer_);
-    } catch (...) {
-        t_transactionOf = nullptr;
-        writer_->Query("ROLLBACK").Run();
-        throw;
+    for (Job* job : batch) {
+        if (!open) {
+            open = db.Query("BEGIN IMMEDIATE").Run();
+            if (!open) continue;  // the job fails (ok stays false)
+        }
+        if (!db.Query("SAVEPOINT claim").Run()) continue;
+        doomed_ = false;
+        bool ok = false;
+        try {
+            ok = (*job->work)(db);
+        } catch (...) {
+            job->error = std::current_exception();
+        }
+        ok = ok && !doomed_;
+        if (!ok) db.Query("ROLLBACK TO claim").Run();
+        db.Query("RELEASE claim").Run();
+        if (!db.InTransaction()) {
+            // SQLite gave the whole transaction up (a full disk, say): nothing of it stands.
+            for (Job* lost : inOpenTransaction) lost->ok = false;
+            inOpenTransaction.clear();
+            open = false;
+            continue;
+        }
+        job->ok = ok;
+        if (ok) inOpenTransaction.push_back(job);
     }
     t_transactionOf = nullptr;
-    if (ok && !doomed_ && writer_->Query("COMMIT").Run()) return true;
-    writer_->Query("ROLLBACK").Run();
-    return false;
+    if (open && !db.Query("COMMIT").Run()) {
+        db.Query("ROLLBACK").Run();
+        for (Job* lost : inOpenTransaction) lost->ok = false;
+    }
 }
 
 bool AccountStore::Read(const std::function<bool(SqliteDb&)>& work) {

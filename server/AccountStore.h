@@ -4,6 +4,7 @@
 #include <memory>
 #include <condition_variable>
 #include <deque>
+#include <exception>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -86,12 +87,13 @@ public:
 
     std::string lastError();
 
-    // Runs `work` inside one transaction on the writer, committed when it answers true and rolled
-    // back otherwise; false when it was rolled back or failed. Every store call `work` makes on
-    // this thread (Move, Coin, a nested Transaction...) is part of it, so a claim made of several
-    // steps commits whole or not at all; a nested work that answers false rolls the whole
-    // transaction back. For feature modules that keep tables of their own (made with CREATE
-    // TABLE IF NOT EXISTS) too.
+    // Runs `work` as one transaction on the writer, kept when it answers true and rolled back
+    // otherwise; true once it is committed. Every store call `work` makes (Move, Coin, a nested
+    // Transaction...) is part of it, so a claim made of several steps commits whole or not at
+    // all; a nested work that answers false rolls the whole of it back. Transactions of several
+    // callers may share one commit (and `work` may run on another caller's thread, which the
+    // caller waits for); none returns before its commit. For feature modules that keep tables of
+    // their own (made with CREATE TABLE IF NOT EXISTS) too.
     bool Transaction(const std::function<bool(SqliteDb&)>& work);
     // Runs `work` on a reading connection (inside a transaction: on its writer); false when it
     // answers false or no connection opens.
@@ -101,22 +103,17 @@ public:
     size_t readConnections();
 
 private:
-    // The writer's lock, handed over in arrival order: under load every request waits its turn
-    // rather than the last to come often going first.
-    class FairMutex {
-    public:
-        void lock();
-        void unlock();
-
-    private:
-        struct Waiter {
-            std::condition_variable cv;
-            bool granted = false;
-        };
-        std::mutex mutex_;
-        bool held_ = false;
-        std::deque<Waiter*> queue_;
+    // A transaction waiting its turn. The writer runs queued transactions in arrival order, a
+    // batch of them inside one SQLite transaction (each in a savepoint of its own, rolled back
+    // alone when it fails), and commits the batch once: no answer goes out before its commit.
+    struct Job {
+        const std::function<bool(SqliteDb&)>* work = nullptr;
+        enum class State { Waiting, Combine, Done } state = State::Waiting;
+        bool ok = false;
+        std::exception_ptr error;
+        std::condition_variable cv;
     };
+    void RunBatch(const std::vector<Job*>& batch);
 
     AccountStore(std::unique_ptr<SqliteDb> db, std::string path);
     bool CreateSchema();
@@ -128,9 +125,12 @@ private:
 
     std::string path_;
     bool memory_ = false;  // one connection: a second one would open another database
-    FairMutex writeMutex_;
+    std::mutex writeMutex_;  // the writer connection's
     std::unique_ptr<SqliteDb> writer_;
-    bool doomed_ = false;  // a nested work failed: the open transaction rolls back
+    bool doomed_ = false;  // a nested work failed: the running job rolls back
+    std::mutex jobsMutex_;
+    std::deque<Job*> jobs_;
+    bool combining_ = false;  // a thread runs batches now
     std::mutex readMutex_;
     std::condition_variable readerFree_;
     std::vector<std::unique_ptr<SqliteDb>> idleReaders_;

@@ -115,6 +115,8 @@ SqliteDb::Statement SqliteDb::Prepare(const char* sql) {
     return Statement(*this, stmt, &kept.inUse);
 }
 
+bool SqliteDb::InTransaction() const { return sqlite3_get_autocommit(db_) == 0; }
+
 int64_t SqliteDb::LastInsertId() const { return sqlite3_last_insert_rowid(db_); }
 
 int SqliteDb::Changes() const { return sqlite3_changes(db_); }

@@ -69,6 +69,8 @@ public:
         return st;
     }
 
+    // Inside an open transaction (not in autocommit).
+    bool InTransaction() const;
     int64_t LastInsertId() const;
     int Changes() const;
     const std::string& lastError() const { return lastError_; }
