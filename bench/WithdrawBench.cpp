@@ -77,7 +77,9 @@ void BM_WithdrawCashOutRoad(benchmark::State& state) {
     engine::ResetStatics();
     engine::Log::SetConsoleOutput(false);
     engine::Application::SetPersistentDataPath(dir);
-    reward_server::RewardServer server(dir + "/server.sqlite");
+    reward_server::ServerOptions serverOptions;
+    serverOptions.adminSecret = "bench-admin";
+    reward_server::RewardServer server(dir + "/server.sqlite", serverOptions);
     server.Start();
     long failures = 0;
     {
@@ -93,7 +95,10 @@ void BM_WithdrawCashOutRoad(benchmark::State& state) {
         httplib::Client admin(server.url());
         Json setting = {{"userId", login.accountDto.userId},
                         {wire::kAdminSettingKey, {{"withdraw", {{"bindLimit", 1000000}, {"balances", {{"daily_task", 1e8}}}}}}}};
-        admin.Post(wire::kAdminSettingPath, {{wire::kClientHeaderName, wire::kClientHeaderValue}}, setting.dump(),
+        admin.Post(wire::kAdminSettingPath,
+                   {{wire::kClientHeaderName, wire::kClientHeaderValue},
+                    {wire::kAdminSecretHeaderName, serverOptions.adminSecret}},
+                   setting.dump(),
                    "application/json");
 
         auto step = [&] { world.Step(0.25f); };
