@@ -5,6 +5,7 @@
 // allocations the main thread made per frame.
 #include <benchmark/benchmark.h>
 
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -16,8 +17,11 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/TestInput.h"
+#include "foundation/GuideMask.h"
 #include "game/Ball.h"
+#include "game/GameUtil.h"
 #include "game/PanelGame.h"
 #include "game/PanelGuide.h"
 #include "game/PanelMain.h"
@@ -139,9 +143,62 @@ void BM_LevelAtRest(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelAtRest)->Unit(benchmark::kMillisecond);
 
+// What a player does when something lies over the board: follows a guide's spotlight (taps
+// its target) and closes the page in the way by its close or no-thanks button. False when the
+// way stays blocked.
+bool GuideUp() {
+    GameUtil* util = GameUtil::Instance.get();
+    return util && util->guideMask && util->guideMask->gameObject()->activeInHierarchy() && util->guideMask->target;
+}
+
+// What a tap at the ball's centre would reach first.
+GameObject* TopAt(GameObject* ball) {
+    auto hits = ui::EventSystem::Raycast(test::ScreenCenterOf(ball));
+    return hits.empty() ? nullptr : hits.front().gameObject.get();
+}
+
+bool Reachable(GameObject* ball) {
+    if (GuideUp()) return false;
+    GameObject* top = TopAt(ball);
+    return top && (top == ball || top->transform()->IsChildOf(ball->transform()));
+}
+
+bool ClearTheWay(World& world, GameObject* ball) {
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        if (GuideUp()) {
+            test::Tap(GameUtil::Instance->guideMask->target->gameObject());
+            world.StepSeconds(1.5);
+            continue;
+        }
+        if (Reachable(ball)) return true;
+        GameObject* top = TopAt(ball);
+        if (!top) return false;
+        // The page the top graphic belongs to: the child of a root (the UI roots hold the pages).
+        Transform* page = top->transform();
+        while (page->parent() && page->parent()->parent()) page = page->parent();
+        ui::Button* close = nullptr;
+        for (auto* button : page->GetComponentsInChildren<ui::Button>()) {
+            std::string name = button->gameObject()->name;
+            for (auto& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            bool closes = name.find("close") != std::string::npos || name.find("thanks") != std::string::npos ||
+                          name.find("back") != std::string::npos || name.find("leave") != std::string::npos;
+            if (closes && button->IsInteractable()) {
+                close = button;
+                break;
+            }
+        }
+        if (!close) return false;
+        test::Tap(close->gameObject());
+        world.StepSeconds(1.5);
+    }
+    return false;
+}
+
 // A level being played: a ball with a partner pressed every 6 frames and released on the next,
 // through the pointer input as a player's tap (erase effects, sounds, score labels and count-ups
 // in flight, colliders growing); the board is dealt again, outside the timing, when it runs low.
+// Pages and guides that come over the board (the pop-up box, the first launch's spotlights)
+// are dealt with outside the timing as a player would; the run fails when taps stop erasing.
 void LevelPlayed(benchmark::State& state, bool firstLaunch) {
     AppRun app(firstLaunch);
     if (!app.ok() || !app.StartLevel()) {
@@ -154,24 +211,61 @@ void LevelPlayed(benchmark::State& state, bool firstLaunch) {
     Vector2 pressed;
     bool dealAgain = false;
     int frame = 0;
+    size_t ballsBeforeTap = 0;
+    long taps = 0, erasingTaps = 0, cleared = 0;
+    int missedInARow = 0;
+    long erasingAtLastDeal = 0;
+    int dealsWithoutErasing = 0;
     for (auto _ : state) {
         ++frame;
         if (frame % 6 == 0) {
             state.PauseTiming();  // picking the ball is the player's part, not the frame's
             dealAgain = true;
-            for (Ball* ball : engine::Live(game->mLeftBalls)) {
-                group.clear();
-                ball->CollectGroup(ball->transform(), group);
-                if (group.size() >= 2) {
-                    pressed = test::ScreenCenterOf(ball->gameObject());
-                    test::PointerDown(pressed);
-                    dealAgain = false;
-                    break;
+            // The first ball with a partner that a tap reaches (a small box may float over
+            // some); when a page covers them all, the player closes it first.
+            Ball* target = nullptr;
+            std::vector<Ball*> covered;
+            for (int pass = 0; pass < 2 && !target; ++pass) {
+                covered.clear();
+                for (Ball* ball : engine::Live(game->mLeftBalls)) {
+                    group.clear();
+                    ball->CollectGroup(ball->transform(), group);
+                    if (group.size() < 2) continue;
+                    if (Reachable(ball->gameObject())) {
+                        target = ball;
+                        break;
+                    }
+                    covered.push_back(ball);
                 }
+                if (target || covered.empty()) break;
+                ++cleared;
+                // Balls under a small floating box alone are left be: the board is dealt again.
+                bool opened = false;
+                for (Ball* ball : covered)
+                    if ((opened = ClearTheWay(app.world(), ball->gameObject()))) break;
+                if (!opened) break;
+            }
+            if (target) {
+                pressed = test::ScreenCenterOf(target->gameObject());
+                ballsBeforeTap = game->mLeftBalls.size();
+                test::PointerDown(pressed);
+                ++taps;
+                dealAgain = false;
             }
             state.ResumeTiming();
         } else if (frame % 6 == 1 && frame > 1) {
             test::PointerUp(pressed);
+        } else if (frame % 6 == 3 && ballsBeforeTap > 0) {
+            state.PauseTiming();
+            if (game->mLeftBalls.size() < ballsBeforeTap) {
+                ++erasingTaps;
+                missedInARow = 0;
+            } else if (++missedInARow >= 3) {
+                state.SkipWithError("taps stopped erasing balls");
+                return;
+            }
+            ballsBeforeTap = 0;
+            state.ResumeTiming();
         }
         alloc::Scope scope;
         app.world().Step(kFrame);
@@ -179,6 +273,13 @@ void LevelPlayed(benchmark::State& state, bool firstLaunch) {
         if (dealAgain || game->levelEnded) {
             dealAgain = false;
             state.PauseTiming();
+            // A board dealt again without a tap erasing since the last one: play has stopped.
+            if (erasingTaps == erasingAtLastDeal && ++dealsWithoutErasing >= 3) {
+                state.SkipWithError("taps stopped erasing balls");
+                return;
+            }
+            if (erasingTaps != erasingAtLastDeal) dealsWithoutErasing = 0;
+            erasingAtLastDeal = erasingTaps;
             app.world().StepSeconds(3);
             game->StartGame();
             app.world().StepSeconds(2);
@@ -186,6 +287,9 @@ void LevelPlayed(benchmark::State& state, bool firstLaunch) {
         }
     }
     ReportAllocations(state, total);
+    state.counters["taps"] = static_cast<double>(taps);
+    state.counters["erasing_taps"] = static_cast<double>(erasingTaps);
+    state.counters["ways_cleared"] = static_cast<double>(cleared);
 }
 void BM_LevelPlayed_Returning(benchmark::State& state) { LevelPlayed(state, false); }
 void BM_LevelPlayed_FirstLaunch(benchmark::State& state) { LevelPlayed(state, true); }
