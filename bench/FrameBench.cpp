@@ -16,6 +16,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SoftwareRenderer.h"
+#include "engine/ui/Animation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/TestInput.h"
@@ -28,6 +29,8 @@
 #include "game/PlayerData.h"
 #include "host/AppStartup.h"
 #include "host/GameScene.h"
+#include "sdk/core/pages/SDKUIManager.h"
+#include "sdk/rewards/boxes/QzPopupBoxView.h"
 #include "tests/support/alloc/AllocationCounter.h"
 
 namespace {
@@ -291,6 +294,58 @@ void LevelPlayed(benchmark::State& state, bool firstLaunch) {
     state.counters["erasing_taps"] = static_cast<double>(erasingTaps);
     state.counters["ways_cleared"] = static_cast<double>(cleared);
 }
+// The pop-up box over the main screen, the whole frame: the box standing still, or in its
+// shake (turned a few degrees each frame, as its idle clip turns it). The clip is stopped so
+// both draw the same page; the shaking one checks the box is turned, and times as many still
+// frames in the same run, alternating with shaking ones: `vs_still` is how much longer a
+// shaking frame takes.
+void PopupBoxFrame(benchmark::State& state, bool shaking) {
+    AppRun app(false);
+    namespace QzSDK = Zorvik::Marlo::QzSDK;
+    auto& manager = QzSDK::SDKUIManager::Instance();
+    manager.ShowView(QzSDK::SceneType::PopupBox, nullptr);
+    GameObject* go = manager.GetView(QzSDK::SceneType::PopupBox);
+    auto* page = go ? go->GetComponent<QzSDK::QzPopupBoxView>() : nullptr;
+    if (!app.ok() || !page || !page->boxAni) {
+        state.SkipWithError("the pop-up box did not open");
+        return;
+    }
+    app.world().StepSeconds(1);  // past the opening tween
+    page->boxAni->Stop();
+    page->boxAni->SetEnabled(false);
+    Transform* box = page->boxAni->transform();
+    const float angles[] = {2, 4, 6, 3, -1, -4, -6, -2};
+    int frame = 0;
+    for (auto _ : state) {
+        box->SetLocalRotationZ(shaking ? angles[frame++ % 8] : 0.0f);
+        app.world().Step(kFrame);
+    }
+    if (shaking && box->localEulerAngles().z == 0) state.SkipWithError("the box is not turned");
+    if (!manager.IsShow(QzSDK::SceneType::PopupBox)) state.SkipWithError("the pop-up box closed");
+    if (!shaking) return;
+    // Blocks of frames, each long enough for resampled images to be kept again.
+    using clock = std::chrono::steady_clock;
+    double still = 0, shake = 0;
+    for (int block = 0; block < 8; ++block) {
+        const bool turned = block % 2 == 1;
+        for (int i = 0; i < 60; ++i) {
+            box->SetLocalRotationZ(turned ? angles[frame++ % 8] : 0.0f);
+            app.world().Step(kFrame);
+        }
+        auto start = clock::now();
+        for (int i = 0; i < 120; ++i) {
+            box->SetLocalRotationZ(turned ? angles[frame++ % 8] : 0.0f);
+            app.world().Step(kFrame);
+        }
+        (turned ? shake : still) += std::chrono::duration<double>(clock::now() - start).count();
+    }
+    state.counters["vs_still"] = shake / still;
+}
+void BM_PopupBoxFrame_Still(benchmark::State& state) { PopupBoxFrame(state, false); }
+void BM_PopupBoxFrame_Shaking(benchmark::State& state) { PopupBoxFrame(state, true); }
+BENCHMARK(BM_PopupBoxFrame_Still)->Unit(benchmark::kMicrosecond)->Iterations(600);
+BENCHMARK(BM_PopupBoxFrame_Shaking)->Unit(benchmark::kMicrosecond)->Iterations(600);
+
 void BM_LevelPlayed_Returning(benchmark::State& state) { LevelPlayed(state, false); }
 void BM_LevelPlayed_FirstLaunch(benchmark::State& state) { LevelPlayed(state, true); }
 BENCHMARK(BM_LevelPlayed_Returning)->Unit(benchmark::kMillisecond)->Iterations(1200);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <cstdio>
 
 #include "engine/core/Log.h"
 
@@ -187,16 +188,76 @@ void SdlRenderer::DrawGeometry(const Texture* texture, const std::vector<Vertex>
         return;
     }
     steps_.clear();
+    auto triangles = [&](const int* indices, int count) {
+        if (directTarget_ && !sdlTexture) FillTriangles(vertices, indices, count);
+        else if (directTarget_) DrawTexturedTriangles(*cached, vertices, indices, count);
+        else DrawTriangles(sdlTexture, vertices, indices, count);
+    };
     if (RectGeometry::Split(vertices, *order, colors_.data(), sdlTexture != nullptr, steps_) == 0) {
-        if (directTarget_ && !sdlTexture) FillTriangles(vertices, order->data(), static_cast<int>(order->size()));
-        else DrawTriangles(sdlTexture, vertices, order->data(), static_cast<int>(order->size()));
+        triangles(order->data(), static_cast<int>(order->size()));
         return;
     }
     for (const auto& st : steps_) {
         if (st.isRect) DrawRect(cached, vertices, st.rect, order->data() + st.rect.indexFirst);
-        else if (directTarget_ && !sdlTexture) FillTriangles(vertices, order->data() + st.first, st.count);
-        else DrawTriangles(sdlTexture, vertices, order->data() + st.first, st.count);
+        else triangles(order->data() + st.first, st.count);
     }
+}
+
+void SdlRenderer::DrawTexturedTriangles(const Cached& cached, const std::vector<Vertex>& vertices, const int* indices,
+                                        int count) {
+    // Turned quads (a rotated or mirrored image) are drawn here; other triangles go to SDL.
+    int pending = 0;
+    for (int t = 0; t + 6 <= count;) {
+        RectGeometry::TurnedQuad quad;
+        if (RectGeometry::FindTurnedQuad(vertices, indices + t, colors_.data(), quad) &&
+            DrawTurnedQuad(cached, quad)) {
+            DrawTriangles(cached.texture, vertices, indices + pending, t - pending);
+            t += 6;
+            pending = t;
+        } else {
+            t += 3;
+        }
+    }
+    DrawTriangles(cached.texture, vertices, indices + pending, count - pending);
+}
+
+bool SdlRenderer::DrawTurnedQuad(const Cached& cached, const RectGeometry::TurnedQuad& quad) {
+    const float tw = static_cast<float>(cached.width), th = static_cast<float>(cached.height);
+    const int sx0 = static_cast<int>(std::lround(quad.u0 * tw)), sx1 = static_cast<int>(std::lround(quad.u1 * tw));
+    const int sy0 = static_cast<int>(std::lround(quad.v0 * th)), sy1 = static_cast<int>(std::lround(quad.v1 * th));
+    if (sx1 <= sx0 || sy1 <= sy0) return false;  // a sliver: the triangles draw it
+    // The triangles queued before this quad come first.
+    SDL_RenderFlush(renderer_);
+    FinishClear();
+    const SoftwareBlit::Frame frame = DirectFrame();
+    const RectInt clip = clip_.value_or(RectInt{0, 0, frame.width, frame.height});
+    SDL_Color c;
+    std::memcpy(&c, &colors_[quad.vertex], sizeof(c));
+    const uint8_t tint[4] = {c.r, c.g, c.b, c.a};
+    // The quad's size on screen: the source is resampled to it once and kept (as upright
+    // scaled images are), so a turn samples texel for texel.
+    const Vector2* q = quad.corners;
+    // Rounded up but for a sliver, so a length near a whole number keeps its size as the quad
+    // turns (a size that changed from frame to frame would never be kept).
+    auto side = [](Vector2 a, Vector2 b) {
+        return static_cast<int>(std::ceil(std::min(std::hypot(b.x - a.x, b.y - a.y), 1e6f) - 1e-3f));
+    };
+    const int width = side(q[0], q[1]), height = side(q[0], q[3]);
+    const RectInt from{sx0, sy0, sx1 - sx0, sy1 - sy0};
+    // At its own size too: the kept copy is the slice alone, with its traits.
+    if (width > 0 && height > 0) {
+        if (const Scaled* scaled = ScaledImage(cached, from, width, height)) {
+            const auto& t = scaled->traits;
+            const SoftwareBlit::Image image{scaled->texels.data(), width, height, t.opaque, t.uniformRows, t.plain,
+                                            t.rowsAlike};
+            SoftwareBlit::CopyQuad(frame, clip, image, {0, 0, width, height}, q, tint);
+            return true;
+        }
+    }
+    const SoftwareBlit::Image image{cached.texels.data(), cached.width, cached.height, cached.traits.opaque,
+                                    cached.traits.uniformRows, cached.traits.plain, cached.traits.rowsAlike};
+    SoftwareBlit::CopyQuad(frame, clip, image, from, q, tint);
+    return true;
 }
 
 void SdlRenderer::FillTriangles(const std::vector<Vertex>& vertices, const int* indices, int count) {

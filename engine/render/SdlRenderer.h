@@ -106,6 +106,9 @@ private:
     // Untextured triangles drawn straight into the direct target (guide overlays, spotlights).
     void FillTriangles(const std::vector<Vertex>& vertices, const int* indices, int count);
     void DrawTriangles(SDL_Texture* texture, const std::vector<Vertex>& vertices, const int* indices, int count);
+    void DrawTexturedTriangles(const Cached& texture, const std::vector<Vertex>& vertices, const int* indices,
+                               int count);
+    bool DrawTurnedQuad(const Cached& texture, const RectGeometry::TurnedQuad& quad);
     void DrawRect(const Cached* texture, const std::vector<Vertex>& vertices, const RectGeometry::AxisRect& rect,
                   const int* indices);
 
