@@ -5,6 +5,7 @@
 // allocations the main thread made per frame.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <filesystem>
@@ -29,6 +30,7 @@
 #include "game/PlayerData.h"
 #include "host/AppStartup.h"
 #include "host/GameScene.h"
+#include "sdk/core/config/SceneType.h"
 #include "sdk/core/pages/SDKUIManager.h"
 #include "sdk/rewards/boxes/QzPopupBoxView.h"
 #include "tests/support/alloc/AllocationCounter.h"
@@ -345,6 +347,114 @@ void BM_PopupBoxFrame_Still(benchmark::State& state) { PopupBoxFrame(state, fals
 void BM_PopupBoxFrame_Shaking(benchmark::State& state) { PopupBoxFrame(state, true); }
 BENCHMARK(BM_PopupBoxFrame_Still)->Unit(benchmark::kMicrosecond)->Iterations(600);
 BENCHMARK(BM_PopupBoxFrame_Shaking)->Unit(benchmark::kMicrosecond)->Iterations(600);
+
+// A reward page opened for the first time on the main screen of a returning player (its art
+// made ahead in the frames before, as the app makes it): the main-thread time of the frame the
+// player opens it in (the open call and that frame) and of the worst of the 30 frames after,
+// with the allocations of the opening frame. One run a page; range(0) is its page type.
+void BM_FirstOpen(benchmark::State& state) {
+    namespace QzSDK = Zorvik::Marlo::QzSDK;
+    const auto type = static_cast<QzSDK::SceneType>(state.range(0));
+    state.SetLabel(std::string(QzSDK::SceneTypeName(type)));
+    AppRun app(false);
+    if (!app.ok()) {
+        state.SkipWithError("the app did not reach its main screen");
+        return;
+    }
+    using clock = std::chrono::steady_clock;
+    auto ms = [](clock::time_point since) { return std::chrono::duration<double, std::milli>(clock::now() - since).count(); };
+    auto& manager = QzSDK::SDKUIManager::Instance();
+    double opening = 0, worstAfter = 0;
+    alloc::Counts openingAllocs;
+    for (auto _ : state) {
+        alloc::Scope scope;
+        auto start = clock::now();
+        manager.ShowView(type, nullptr);
+        app.world().Step(kFrame);
+        opening = ms(start);
+        openingAllocs = scope.Read();
+        for (int i = 0; i < 30; ++i) {
+            auto frame = clock::now();
+            app.world().Step(kFrame);
+            worstAfter = std::max(worstAfter, ms(frame));
+        }
+        state.SetIterationTime(opening / 1000.0);
+    }
+    if (!manager.GetView(type)) state.SkipWithError("the page did not open");
+    state.counters["opening_frame_ms"] = opening;
+    state.counters["worst_frame_after_ms"] = worstAfter;
+    state.counters["opening_allocs"] = static_cast<double>(openingAllocs.allocations);
+}
+BENCHMARK(BM_FirstOpen)
+    ->DenseRange(static_cast<int>(Zorvik::Marlo::QzSDK::SceneType::FloatBox),
+                 static_cast<int>(Zorvik::Marlo::QzSDK::SceneType::ScratchCard))
+    ->Arg(static_cast<int>(Zorvik::Marlo::QzSDK::SceneType::Settlement))
+    ->Arg(static_cast<int>(Zorvik::Marlo::QzSDK::SceneType::AdLoad))
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// The app's start: building its scene, then its first frames (the loading screen while the
+// reward layer logs in, up to the main screen), as a first launch and a returning player see
+// them: the time of the scene's build, of the first frame, and of the worst frame after it.
+void AppStart(benchmark::State& state, bool firstLaunch) {
+    using clock = std::chrono::steady_clock;
+    auto ms = [](clock::time_point since) { return std::chrono::duration<double, std::milli>(clock::now() - since).count(); };
+    double build = 0, first = 0, worst = 0;
+    int frames = 0;
+    bool reached = false;
+    for (auto _ : state) {
+        ResetStatics();
+        Log::SetMinimumConsoleType(LogType::Error);
+        const std::string dir = (std::filesystem::temp_directory_path() / "ballpop-start-bench").string();
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        Application::SetPersistentDataPath(dir);
+        auto world = std::make_unique<World>();
+        world->Service<render::RenderSystem>().SetRenderer(std::make_unique<render::SoftwareRenderer>(540, 960));
+        if (!firstLaunch) {
+            PlayerData::I().SetGuide(6);
+            PlayerData::I().SetNovice(1);
+        }
+        host::AppOptions options;
+        options.headless = true;
+        options.dataDir = dir;
+        options.seed = 7;
+        auto start = clock::now();
+        auto startup = host::BuildGameScene(options);
+        build = ms(start);
+        start = clock::now();
+        world->Step(kFrame);
+        first = ms(start);
+        worst = 0;
+        frames = 1;
+        // Up to the main screen and a second past it (the login talks to the server in real time).
+        auto deadline = clock::now() + std::chrono::seconds(30);
+        int past = 0;
+        while (past < 60 && clock::now() < deadline) {
+            start = clock::now();
+            world->Step(kFrame);
+            worst = std::max(worst, ms(start));
+            ++frames;
+            if (PanelMain::IsShown() && startup->started()) ++past;
+        }
+        reached = past >= 60;
+        state.SetIterationTime((build + first) / 1000.0);
+        world.reset();
+        startup.reset();
+        ResetStatics();
+        std::filesystem::remove_all(dir);
+    }
+    if (!reached) state.SkipWithError("the app did not reach its main screen");
+    state.counters["scene_build_ms"] = build;
+    state.counters["first_frame_ms"] = first;
+    state.counters["worst_frame_after_ms"] = worst;
+    state.counters["frames"] = frames;
+}
+void BM_AppStart_Returning(benchmark::State& state) { AppStart(state, false); }
+void BM_AppStart_FirstLaunch(benchmark::State& state) { AppStart(state, true); }
+BENCHMARK(BM_AppStart_Returning)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AppStart_FirstLaunch)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_LevelPlayed_Returning(benchmark::State& state) { LevelPlayed(state, false); }
 void BM_LevelPlayed_FirstLaunch(benchmark::State& state) { LevelPlayed(state, true); }
