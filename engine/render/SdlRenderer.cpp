@@ -61,7 +61,8 @@ void SdlRenderer::Adopt(SDL_Renderer* renderer, int width, int height) {
 }
 
 void SdlRenderer::DropTextures() {
-    for (auto& [id, cached] : textures_) SDL_DestroyTexture(cached.texture);
+    for (auto& [id, cached] : textures_)
+        if (cached.texture) SDL_DestroyTexture(cached.texture);
     textures_.clear();
     scaled_.clear();
     scaledBytes_ = 0;
@@ -134,8 +135,30 @@ SdlRenderer::Cached* SdlRenderer::Upload(const Texture& texture) {
     Cached& c = textures_[texture.id()];
     c.id = texture.id();
     c.lastUsedFrame = frame_;
-    if (c.texture && c.version == texture.version()) return &c;
-    if (c.texture && (c.width != texture.width() || c.height != texture.height())) {
+    if (c.uploaded && c.version == texture.version() && c.width == texture.width() && c.height == texture.height())
+        return &c;
+    c.version = texture.version();
+    c.uploaded = true;
+    if (directTarget_) {
+        // Our own copy of what was uploaded: drawing directly must show these pixels, not the
+        // Texture's current ones (changed pixels show only after Apply). SDL's own copy is
+        // made only when SDL draws the texture (a mesh that is neither rectangles nor quads).
+        c.width = texture.width();
+        c.height = texture.height();
+        SoftwareBlit::Premultiply(texture.pixels().data(), texture.pixels().size() / 4, c.texels);
+        c.traits = SoftwareBlit::Inspect(c.texels.data(), c.width, c.height);
+        c.sdlStale = true;
+        return &c;
+    }
+    if (!UploadToSdl(texture, c)) {
+        textures_.erase(texture.id());
+        return nullptr;
+    }
+    return &c;
+}
+
+bool SdlRenderer::UploadToSdl(const Texture& texture, Cached& c) {
+    if (c.texture && (c.sdlWidth != texture.width() || c.sdlHeight != texture.height())) {
         SDL_DestroyTexture(c.texture);
         c.texture = nullptr;
     }
@@ -145,23 +168,26 @@ SdlRenderer::Cached* SdlRenderer::Upload(const Texture& texture) {
                                       texture.width(), texture.height());
         if (!c.texture) {
             Log::Warning("SDL: cannot create a {}x{} texture: {}", texture.width(), texture.height(), SDL_GetError());
-            textures_.erase(texture.id());
-            return nullptr;
+            return false;
         }
         SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(c.texture, SDL_ScaleModeLinear);
-        c.width = texture.width();
-        c.height = texture.height();
+        c.sdlWidth = texture.width();
+        c.sdlHeight = texture.height();
     }
+    c.width = texture.width();
+    c.height = texture.height();
     SDL_UpdateTexture(c.texture, nullptr, texture.pixels().data(), texture.width() * 4);
-    // Our own copy of what was uploaded: drawing directly must show these pixels too, not
-    // the Texture's current ones (changed pixels show only after Apply).
-    if (directTarget_) {
-        SoftwareBlit::Premultiply(texture.pixels().data(), texture.pixels().size() / 4, c.texels);
-        c.traits = SoftwareBlit::Inspect(c.texels.data(), c.width, c.height);
-    }
-    c.version = texture.version();
-    return &c;
+    c.sdlStale = false;
+    return true;
+}
+
+SDL_Texture* SdlRenderer::SdlTextureOf(const Cached* cached) {
+    if (!cached) return nullptr;
+    // Only the texture being drawn is asked for, while its Texture is at hand.
+    auto* c = const_cast<Cached*>(cached);
+    if ((c->sdlStale || !c->texture) && drawing_ && !UploadToSdl(*drawing_, *c)) return nullptr;
+    return c->texture;
 }
 
 void SdlRenderer::DrawGeometry(const Texture* texture, const std::vector<Vertex>& vertices,
@@ -169,7 +195,11 @@ void SdlRenderer::DrawGeometry(const Texture* texture, const std::vector<Vertex>
     if (!renderer_ || vertices.empty()) return;
     Cached* cached = texture ? Upload(*texture) : nullptr;
     if (texture && !cached) return;
-    SDL_Texture* sdlTexture = cached ? cached->texture : nullptr;
+    drawing_ = texture;
+    struct EndDraw {
+        const Texture*& drawing;
+        ~EndDraw() { drawing = nullptr; }
+    } endDraw{drawing_};
     colors_.resize(vertices.size());
     for (size_t i = 0; i < vertices.size(); ++i) {
         const Color& c = vertices[i].color;
@@ -184,16 +214,17 @@ void SdlRenderer::DrawGeometry(const Texture* texture, const std::vector<Vertex>
         order = &sequence_;
     }
     if (!software_ || !rectFastPath_) {
-        DrawTriangles(sdlTexture, vertices, order->data(), static_cast<int>(order->size()));
+        if (texture && !SdlTextureOf(cached)) return;
+        DrawTriangles(SdlTextureOf(cached), vertices, order->data(), static_cast<int>(order->size()));
         return;
     }
     steps_.clear();
     auto triangles = [&](const int* indices, int count) {
-        if (directTarget_ && !sdlTexture) FillTriangles(vertices, indices, count);
+        if (directTarget_ && !cached) FillTriangles(vertices, indices, count);
         else if (directTarget_) DrawTexturedTriangles(*cached, vertices, indices, count);
-        else DrawTriangles(sdlTexture, vertices, indices, count);
+        else if (SDL_Texture* sdl = SdlTextureOf(cached); sdl || !cached) DrawTriangles(sdl, vertices, indices, count);
     };
-    if (RectGeometry::Split(vertices, *order, colors_.data(), sdlTexture != nullptr, steps_) == 0) {
+    if (RectGeometry::Split(vertices, *order, colors_.data(), cached != nullptr, steps_) == 0) {
         triangles(order->data(), static_cast<int>(order->size()));
         return;
     }
@@ -211,14 +242,16 @@ void SdlRenderer::DrawTexturedTriangles(const Cached& cached, const std::vector<
         RectGeometry::TurnedQuad quad;
         if (RectGeometry::FindTurnedQuad(vertices, indices + t, colors_.data(), quad) &&
             DrawTurnedQuad(cached, quad)) {
-            DrawTriangles(cached.texture, vertices, indices + pending, t - pending);
+            if (SDL_Texture* sdl = t > pending ? SdlTextureOf(&cached) : nullptr)
+                DrawTriangles(sdl, vertices, indices + pending, t - pending);
             t += 6;
             pending = t;
         } else {
             t += 3;
         }
     }
-    DrawTriangles(cached.texture, vertices, indices + pending, count - pending);
+    if (SDL_Texture* sdl = count - pending >= 3 ? SdlTextureOf(&cached) : nullptr)
+        DrawTriangles(sdl, vertices, indices + pending, count - pending);
 }
 
 bool SdlRenderer::DrawTurnedQuad(const Cached& cached, const RectGeometry::TurnedQuad& quad) {
@@ -289,7 +322,8 @@ void SdlRenderer::DrawTriangles(SDL_Texture* texture, const std::vector<Vertex>&
 
 void SdlRenderer::DrawRect(const Cached* cached, const std::vector<Vertex>& vertices,
                            const RectGeometry::AxisRect& rect, const int* indices) {
-    SDL_Texture* texture = cached ? cached->texture : nullptr;
+    // SDL's copy of the texture, made only on the paths that hand the draw to SDL.
+    auto texture = [&] { return SdlTextureOf(cached); };
     // SDL's software rasterizer snaps triangle corners to whole pixels by truncation, then
     // fills the pixels whose centres fall inside; a rectangle with the same snapped corners
     // covers exactly those pixels. (A fractional SDL_FRect would be truncated corner and size
@@ -297,7 +331,7 @@ void SdlRenderer::DrawRect(const Cached* cached, const std::vector<Vertex>& vert
     constexpr float kLimit = 1 << 24;
     if (!(std::fabs(rect.x0) < kLimit && std::fabs(rect.x1) < kLimit && std::fabs(rect.y0) < kLimit &&
           std::fabs(rect.y1) < kLimit)) {
-        DrawTriangles(texture, vertices, indices, 6);
+        if (SDL_Texture* sdl = cached ? texture() : nullptr; sdl || !cached) DrawTriangles(sdl, vertices, indices, 6);
         return;
     }
     const int x0 = static_cast<int>(rect.x0), x1 = static_cast<int>(rect.x1);
@@ -326,7 +360,7 @@ void SdlRenderer::DrawRect(const Cached* cached, const std::vector<Vertex>& vert
         if (opaque && c.a == 255 && all) clearPending_ = false;
         else FinishClear();
     };
-    if (!texture) {
+    if (!cached) {
         if (directTarget_) {
             beforeDirect(true);
             SoftwareBlit::Fill(frame, clip, area, tint);
@@ -341,7 +375,7 @@ void SdlRenderer::DrawRect(const Cached* cached, const std::vector<Vertex>& vert
     const int sy0 = static_cast<int>(std::lround(rect.v0 * th)), sy1 = static_cast<int>(std::lround(rect.v1 * th));
     if (sx1 <= sx0 || sy1 <= sy0) {
         // Less than a texel across: a stretched sliver, which the triangles draw well enough.
-        DrawTriangles(texture, vertices, indices, 6);
+        if (SDL_Texture* sdl = cached ? texture() : nullptr; sdl || !cached) DrawTriangles(sdl, vertices, indices, 6);
         return;
     }
     const SDL_Rect src{sx0, sy0, sx1 - sx0, sy1 - sy0};
@@ -362,9 +396,11 @@ void SdlRenderer::DrawRect(const Cached* cached, const std::vector<Vertex>& vert
         SoftwareBlit::Copy(frame, clip, image, from, area, tint);
         return;
     }
-    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(texture, c.a);
-    SDL_RenderCopyF(renderer_, texture, &src, &dst);
+    SDL_Texture* sdl = texture();
+    if (!sdl) return;
+    SDL_SetTextureColorMod(sdl, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(sdl, c.a);
+    SDL_RenderCopyF(renderer_, sdl, &src, &dst);
 }
 
 size_t SdlRenderer::ScaledKeyHash::operator()(const ScaledKey& k) const {
@@ -436,7 +472,8 @@ void SdlRenderer::EndFrame() {
 void SdlRenderer::EvictUnused() {
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (frame_ - it->second.lastUsedFrame > kEvictAfterFrames) {
-            SDL_DestroyTexture(it->second.texture);
+            // Only a texture SDL drew has an SDL copy (destroying none sets SDL's error text).
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             it = textures_.erase(it);
         } else {
             ++it;

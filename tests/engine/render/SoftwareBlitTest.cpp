@@ -166,6 +166,34 @@ TEST(DirectQuadsSeamTest, NeighbouringQuadsNeitherGapNorOverlap) {
     EXPECT_TRUE(Near(PixelOf(px, 60, 4), {0, 0, 0, 255}, 0));
 }
 
+// A texture drawn straight into the frame and one handed to SDL (a lone triangle) show the
+// pixels last applied on both paths, whichever drew it first.
+TEST(DirectQuadsTextureTest, ATextureShowsItsAppliedPixelsOnBothPaths) {
+    SoftwareRenderer r(W, H);
+    auto tex = Texture::Create(4, 4, Color{1, 0, 0});
+    auto paint = [&](Color c) {
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x) tex->SetPixel(x, y, c);
+        tex->Apply();
+    };
+    const std::vector<Vertex> triangle = {{{60, 10}, Color::white(), {0, 0}},
+                                          {{110, 10}, Color::white(), {1, 0}},
+                                          {{60, 60}, Color::white(), {0, 1}}};
+    auto frame = [&](bool quad) {
+        r.BeginFrame(Color::black());
+        if (quad) r.DrawQuad(tex.get(), {0, 0, 40, 40}, Color::white());
+        else r.DrawGeometry(tex.get(), triangle, {});
+        r.EndFrame();
+        return quad ? PixelOf(r.ReadPixels(), 20, 20) : PixelOf(r.ReadPixels(), 70, 20);
+    };
+    EXPECT_TRUE(Near(frame(true), {255, 0, 0, 255}, 2));
+    paint(Color{0, 0, 1});
+    EXPECT_TRUE(Near(frame(false), {0, 0, 255, 255}, 2));
+    paint(Color{0, 1, 0});
+    EXPECT_TRUE(Near(frame(true), {0, 255, 0, 255}, 2));
+    EXPECT_TRUE(Near(frame(false), {0, 255, 0, 255}, 2));
+}
+
 // Quads drawn directly and triangles left to SDL keep their drawing order.
 TEST(DirectQuadsOrderTest, InterleavedQuadsAndTrianglesLayerInOrder) {
     std::vector<Vertex> triangle = {{{80, 10}, Color{0, 1, 0}, {}}, {{150, 110}, Color{0, 1, 0}, {}},
