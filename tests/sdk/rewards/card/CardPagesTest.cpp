@@ -253,8 +253,9 @@ TEST_F(CardPagesTest, CardDataAndTheAddressReachNoLogTheConsoleOrAReportInTheCle
     auto clear = [](const std::string& text) {
         for (const char* secret : {"4111 2222 3333 4444", "2031-02-28", "secret.player@example.com"})
             if (text.find(secret) != std::string::npos) return false;
-        // The CVC as a number of its own: a duration such as "1987.5" is not it.
-        static const std::regex cvc("(^|[^0-9])987([^0-9]|$)");
+        // The CVC as a number of its own: a duration such as "1987.5" is not it, nor the
+        // milliseconds of a console line's time ("23:54:25.987").
+        static const std::regex cvc("(^|[^0-9.])987([^0-9]|$)");
         return !std::regex_search(text, cvc);
     };
     ASSERT_FALSE(log.lines.empty());
