@@ -393,7 +393,10 @@ uint32_t* Row(const SoftwareBlit::Frame& f, int y) {
 struct Taps {
     std::vector<int> first;
     std::vector<uint32_t> weight;
+    // Exactly half: pixel i takes texels 2i and 2i + 1 at weight one half each.
+    bool halves = false;
     void Build(int from, int to, int begin, int count) {
+        halves = from == 2 * to;
         first.resize(static_cast<size_t>(count));
         weight.resize(static_cast<size_t>(count));
         const double step = static_cast<double>(from) / to;
@@ -419,6 +422,23 @@ void SampleRow(const SoftwareBlit::Image& image, RectInt src, const Taps& column
     const int lastColumn = src.width - 1;
     int x = 0;
 #if defined(__SSE2__)
+    if (columns.halves && wy == 128) {
+        // Half the size both ways (a sprite made at the reference size, shown at half): each
+        // pixel the rounded mean of its 2x2 texels, which is what the filter gives at weight
+        // one half, four pixels at a time.
+        const uint32_t* tp = top + columns.first[0];
+        const uint32_t* bp = bottom + columns.first[0];
+        for (; x + 4 <= n; x += 4, tp += 8, bp += 8) {
+            const __m128i a = _mm_avg_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(tp)),
+                                           _mm_loadu_si128(reinterpret_cast<const __m128i*>(bp)));
+            const __m128i b = _mm_avg_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(tp + 4)),
+                                           _mm_loadu_si128(reinterpret_cast<const __m128i*>(bp + 4)));
+            const __m128 af = _mm_castsi128_ps(a), bf = _mm_castsi128_ps(b);
+            const __m128i left = _mm_castps_si128(_mm_shuffle_ps(af, bf, _MM_SHUFFLE(2, 0, 2, 0)));
+            const __m128i right = _mm_castps_si128(_mm_shuffle_ps(af, bf, _MM_SHUFFLE(3, 1, 3, 1)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_avg_epu8(left, right));
+        }
+    }
     const __m128i zero = _mm_setzero_si128(), c128 = _mm_set1_epi16(128);
     const __m128i wTop = _mm_set1_epi16(static_cast<short>(256 - wy)), wBottom = _mm_set1_epi16(static_cast<short>(wy));
     for (; x < n; ++x) {

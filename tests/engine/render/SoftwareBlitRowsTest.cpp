@@ -237,6 +237,39 @@ TEST(TurnedQuadTest, AnUprightQuadAtTheSourceSizeIsThePlainCopy) {
     }
 }
 
+// An image shown at exactly half its size: each pixel is the filter's blend at weight one half
+// of its 2x2 texels (vertical pair first, each step rounded), wherever a clip starts the row.
+TEST(HalvedCopyTest, EachPixelIsTheRoundedMeanOfItsFourTexels) {
+    const Picture big = Make(Kind::Noise, 38, 22, 3);
+    std::vector<uint32_t> halved;
+    SoftwareBlit::Scale(big.Image(false), {0, 0, 38, 22}, 19, 11, halved);
+    auto mean = [](uint32_t a, uint32_t b) {
+        uint32_t out = 0;
+        for (int c = 0; c < 4; ++c) {
+            const uint32_t x = (a >> (8 * c)) & 255, y = (b >> (8 * c)) & 255;
+            out |= ((x * 128 + y * 128 + 128) >> 8) << (8 * c);
+        }
+        return out;
+    };
+    for (int y = 0; y < 11; ++y)
+        for (int x = 0; x < 19; ++x) {
+            const uint32_t* top = &big.texels[static_cast<size_t>(2 * y) * 38 + 2 * x];
+            const uint32_t* bottom = top + 38;
+            const uint32_t expected = mean(mean(top[0], bottom[0]), mean(top[1], bottom[1]));
+            EXPECT_EQ(halved[static_cast<size_t>(y) * 19 + x], expected) << x << "," << y;
+        }
+    // Drawn inside a clip that starts mid-row, the pixels are those of the whole draw.
+    Target whole, clipped;
+    SoftwareBlit::Copy(whole.frame, kAll, big.Image(false), {0, 0, 38, 22}, {1, 2, 19, 11}, kTint);
+    const RectInt clip{6, 4, 9, 7};
+    SoftwareBlit::Copy(clipped.frame, clip, big.Image(false), {0, 0, 38, 22}, {1, 2, 19, 11}, kTint);
+    for (int y = clip.y; y < clip.y + clip.height; ++y)
+        for (int x = clip.x; x < clip.x + clip.width; ++x) {
+            const size_t i = static_cast<size_t>(y) * (W + kPad) + x;
+            EXPECT_EQ(clipped.pixels[i], whole.pixels[i]) << x << "," << y;
+        }
+}
+
 // What Inspect reports, on the edges of each answer.
 TEST(ImageTraitsTest, OpaqueOneColourAndAlikeRowsAreFoundExactly) {
     struct Case {
