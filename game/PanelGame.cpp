@@ -168,12 +168,15 @@ void PanelGame::FirstActivation() {
     if (mDiamond) mDiamond->SetText(Currency(shownCash));
 
     mBonus = FindDeep(gameObject(), kBonusEntranceName);
-    if (mBonus)
+    if (mBonus) {
         if (auto* e = mBonus->GetComponent<PanelGameEntrance>()) {
             double bonus = rewards.Bonus ? rewards.Bonus() : -1;
             e->FlushUI();
             e->DiamondCurrencyUpdate(shownCash, bonus >= 0 ? bonus : PlayerData::I().Bonus());
         }
+        // The bonus guide points here: the tap it asks for ends it and opens the pool.
+        onClick(mBonus.get(), [] { Call(GameManager::Rewards().OpenBonusPool); });
+    }
     mBonusIcon = FindDeep(gameObject(), kBonusIconName);
     if (mBonusIcon) {
         if (BalanceStatus() != 1) mBonusIcon->SetActive(false);

@@ -5,6 +5,8 @@
 #include "engine/core/Time.h"
 #include "game/PlayerData.h"
 #include "sdk/rewards/boxes/QzPopupBoxView.h"
+#include "sdk/rewards/claims/QzRewardView.h"
+#include "host/DesktopAdOverlay.h"
 
 using namespace gametest;
 namespace QzSDK = Zorvik::Marlo::QzSDK;
@@ -19,6 +21,27 @@ protected:
         for (auto t : {SceneType::FloatBox, SceneType::BubbleBox, SceneType::PopupBox, SceneType::OfflineBox})
             if (IsShown(t)) up.push_back(t);
         return up;
+    }
+    static QzSDK::QzRewardView* RewardPage() {
+        engine::GameObject* go = QzSDK::SDKUIManager::Instance().GetCommonView(QzSDK::SceneCommonType::RewardView);
+        return go && go->activeInHierarchy() ? go->GetComponent<QzSDK::QzRewardView>() : nullptr;
+    }
+    // Pops until the pop-up box is up (the other boxes switched off by the test).
+    bool PopUntilPopupBox() {
+        for (int tries = 0; tries < 40 && !game()->levelEnded; ++tries) {
+            PopOne();
+            FollowSpotlight();
+            Wait(0.8);
+            if (IsShown(SceneType::PopupBox)) return true;
+        }
+        return false;
+    }
+    // Opens the pop-up box and watches its advert to the end: the reward page is up.
+    bool ClaimPopupBox() {
+        auto* page = Page(SceneType::PopupBox)->GetComponent<QzSDK::QzPopupBoxView>();
+        engine::test::Tap(page->boxBtn->gameObject());
+        if (!StepFor([] { return DesktopAdOverlay::Current() != nullptr; }, 5)) return false;
+        return StepFor([] { return RewardPage() != nullptr && DesktopAdOverlay::Current() == nullptr; }, 12);
     }
     static void NoThanksOnPopup() {
         auto* page = Page(SceneType::PopupBox)->GetComponent<QzSDK::QzPopupBoxView>();
@@ -74,6 +97,44 @@ TEST_F(RewardPlayThroughTest, PlayingShowsOneBoxAtATimeAndThePopupBoxKeepsItsRul
         EXPECT_GE(pops, 10);
         EXPECT_GE(popupShows, c.minPopups);
     }
+}
+
+// The first cash of the run comes on a box's reward page, with the bonus guide due: the page
+// stays the player's (its buttons answer), and the guide comes once the page has gone and can
+// be followed to its end.
+TEST_F(RewardPlayThroughTest, TheFirstCashOnARewardPageKeepsThePageUsableAndTheGuideComesAfter) {
+    Admin({{"switches", {{"Openbox__bubble", 0}, {"Openbox__float", 0}}}});
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    ASSERT_NO_FATAL_FAILURE(Play());
+    ASSERT_TRUE(PopUntilPopupBox());
+    ASSERT_TRUE(ClaimPopupBox());
+    Wait(2.0);
+    auto* reward = RewardPage();
+    ASSERT_NE(reward, nullptr);
+    // Doubled, the reward pays cash for the first time: the bonus guide is due.
+    Admin({{"adRebate", {{"addBonus", 0.5}}}});
+    engine::test::Tap(reward->doubleBtn->gameObject());
+    ASSERT_TRUE(StepFor([] { return DesktopAdOverlay::Current() != nullptr; }, 5));
+    ASSERT_TRUE(StepFor([] { return DesktopAdOverlay::Current() == nullptr; }, 12));
+    Wait(2.0);
+    reward = RewardPage();
+    ASSERT_NE(reward, nullptr);
+    ASSERT_EQ(GameUtil::Instance->GetCurGuide(), "guide_bonus");
+    EXPECT_GT(PlayerData::I().Bonus(), 0);
+    engine::GameObject* close = reward->closeBtn->gameObject()->activeInHierarchy() ? reward->closeBtn->gameObject()
+                                                                                  : reward->claimBtn->gameObject();
+    engine::test::Tap(close);
+    Wait(1.0);
+    EXPECT_EQ(RewardPage(), nullptr) << "the reward page's close took no tap under the guide";
+    // Now the spotlight is on the lightning button, and a tap on it ends the guide.
+    engine::GameObject* target = SpotlightTarget();
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target, game()->mBonus.get());
+    EXPECT_TRUE(GameUtil::Instance->guideMask->gameObject()->activeInHierarchy());
+    engine::test::Tap(target);
+    Wait(0.5);
+    EXPECT_EQ(GameUtil::Instance->GetCurGuide(), "");
+    EXPECT_TRUE(PopOne()) << "the board takes taps again";
 }
 
 }  // namespace
