@@ -3,6 +3,8 @@
 #include "tests/game/RewardPlayFixture.h"
 
 #include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "game/PlayerData.h"
 #include "sdk/rewards/boxes/QzPopupBoxView.h"
 #include "sdk/rewards/claims/QzRewardView.h"
@@ -135,6 +137,41 @@ TEST_F(RewardPlayThroughTest, TheFirstCashOnARewardPageKeepsThePageUsableAndTheG
     Wait(0.5);
     EXPECT_EQ(GameUtil::Instance->GetCurGuide(), "");
     EXPECT_TRUE(PopOne()) << "the board takes taps again";
+}
+
+// The cash guide of a new player's first pop, through window resizes: the hole and the hand
+// follow the cash display, and the tap where the player now sees it ends the guide.
+TEST_F(RewardPlayThroughTest, TheSpotlightFollowsItsTargetThroughResizes) {
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    ASSERT_NO_FATAL_FAILURE(Play());
+    ASSERT_TRUE(PopOne());
+    Wait(1.0);
+    ASSERT_EQ(GameUtil::Instance->GetCurGuide(), "guide_cash");
+    GuideMask* mask = GameUtil::Instance->guideMask.get();
+    engine::GameObject* target = SpotlightTarget();
+    ASSERT_NE(target, nullptr);
+    for (auto [w, h] : {std::pair{1080, 1920}, std::pair{360, 640}, std::pair{900, 700}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        engine::Application::SetScreenSize(w, h);
+        Wait(1.0);
+        ASSERT_TRUE(mask->gameObject()->activeInHierarchy());
+        engine::Vector3 hand = mask->gameObject()->GetChild(0)->transform()->position();
+        engine::Vector3 at = target->transform()->position();
+        EXPECT_NEAR(hand.x, at.x, 0.5f);
+        EXPECT_NEAR(hand.y, at.y, 0.5f);
+        // The hole is on the target, and has closed in on it.
+        auto* rt = mask->rectTransform();
+        engine::Vector2 local;
+        engine::ui::RectTransformUtility::ScreenPointToLocalPointInRectangle(
+            rt, engine::test::ScreenCenterOf(target), mask->GetComponentInParent<engine::ui::Canvas>()->rootCanvas()->eventCamera(),
+            local);
+        EXPECT_NEAR(mask->center().x, local.x, 2.0f);
+        EXPECT_NEAR(mask->center().y, local.y, 2.0f);
+        EXPECT_NEAR(mask->current, mask->targetRadius, 5.0f);
+    }
+    engine::test::Tap(target);
+    Wait(0.5);
+    EXPECT_EQ(GameUtil::Instance->GetCurGuide(), "");
 }
 
 }  // namespace
