@@ -132,6 +132,13 @@ void PanelGame::OnEnable() {
     FirstActivation();
 }
 
+void PanelGame::OnDisable() {
+    // The level's boxes belong to the board: leaving it (to the menu) takes them away.
+    auto& rewards = GameManager::Rewards();
+    Call(rewards.RemoveBubbleBox);
+    Call(rewards.RemoveFloatBox);
+}
+
 void PanelGame::FirstActivation() {
     if (auto* gm = Manager()) gm->eraseCount = 0;
     auto& rewards = GameManager::Rewards();

@@ -35,6 +35,7 @@
 #include "sdk/core/pages/SDKUIManager.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/RewardServerFixture.h"
+#include "tests/support/ScreenFrame.h"
 
 namespace gametest {
 
@@ -45,6 +46,7 @@ protected:
 
     RewardPlayTest() { engine::Application::SetPersistentDataPath(data.path()); }
     void TearDown() override {
+        frame.reset();
         EngineTest::TearDown();
         startup.reset();
     }
@@ -63,11 +65,13 @@ protected:
         options.server = server.url();
         options.dataDir = data.path();
         startup = host::BuildGameScene(options);
+        if (drawn) frame = std::make_unique<engine::test::ScreenFrame>(*world);
         ASSERT_TRUE(StepUntil([] { return PanelMain::IsShown(); }, std::chrono::seconds(30), kFrame));
         ASSERT_EQ(startup->state(), AppStartup::State::LoggedIn);
     }
     // The app quit and started again on the same data folder.
     void Relaunch() {
+        frame.reset();
         EngineTest::TearDown();
         startup.reset();
         engine::ResetStatics();
@@ -169,6 +173,15 @@ protected:
     }
     static engine::GameObject* Page(Zorvik::Marlo::QzSDK::SceneType type) {
         return Zorvik::Marlo::QzSDK::SDKUIManager::Instance().GetView(type);
+    }
+
+    // Set before Launch: the frames are drawn by the software renderer at 540x960.
+    bool drawn = false;
+    std::unique_ptr<engine::test::ScreenFrame> frame;
+    void Shoot(const std::string& name) {
+        ASSERT_TRUE(frame);
+        Wait(0.1);
+        frame->Capture(name);
     }
 
     engine::test::TempDir data;

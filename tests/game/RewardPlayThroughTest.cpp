@@ -6,6 +6,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "game/PlayerData.h"
+#include "game/PanelPause.h"
+#include "sdk/rewards/boxes/QzBubbleBoxView.h"
 #include "sdk/rewards/boxes/QzPopupBoxView.h"
 #include "sdk/rewards/claims/QzRewardView.h"
 #include "host/DesktopAdOverlay.h"
@@ -172,6 +174,53 @@ TEST_F(RewardPlayThroughTest, TheSpotlightFollowsItsTargetThroughResizes) {
     engine::test::Tap(target);
     Wait(0.5);
     EXPECT_EQ(GameUtil::Instance->GetCurGuide(), "");
+}
+
+// The bubble box as the player meets it: up over the score panel, never over a ball of the
+// board at any window size, and gone with the level when the player leaves for the menu.
+TEST_F(RewardPlayThroughTest, TheBubbleBoxCoversNoBallAndLeavesWithTheLevel) {
+    drawn = true;
+    Admin({{"switches", {{"Openbox__popup", 0}, {"Openbox__float", 0}}}});
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    ASSERT_NO_FATAL_FAILURE(Play());
+    for (int i = 0; i < 20 && !IsShown(SceneType::BubbleBox); ++i) {
+        PopOne();
+        FollowSpotlight();
+        Wait(0.8);
+    }
+    ASSERT_TRUE(IsShown(SceneType::BubbleBox));
+    Wait(1.0);
+    Shoot("play_bubble.png");
+    auto* bubble = Page(SceneType::BubbleBox)->GetComponent<QzSDK::QzBubbleBoxView>();
+    EXPECT_EQ(bubble->root->localPosition(), (engine::Vector3{0, 300, 0}));
+    auto screenRect = [](engine::GameObject* go) {
+        auto corners = go->rectTransform()->GetWorldCorners();
+        auto* canvas = go->GetComponentInParent<engine::ui::Canvas>()->rootCanvas();
+        engine::Vector2 a = engine::ui::RectTransformUtility::WorldToScreenPoint(canvas->eventCamera(), corners[0]);
+        engine::Vector2 b = engine::ui::RectTransformUtility::WorldToScreenPoint(canvas->eventCamera(), corners[2]);
+        return std::array<float, 4>{a.x, a.y, b.x, b.y};
+    };
+    for (auto [w, h] : {std::pair{540, 960}, std::pair{600, 760}, std::pair{360, 640}, std::pair{1080, 1920}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        engine::Application::SetScreenSize(w, h);
+        Wait(0.5);
+        auto box = screenRect(bubble->bubbleBtn->gameObject());
+        for (Ball* ball : engine::Live(game()->mLeftBalls)) {
+            auto r = screenRect(ball->gameObject());
+            bool overlap = r[0] < box[2] && box[0] < r[2] && r[1] < box[3] && box[1] < r[3];
+            EXPECT_FALSE(overlap) << "the bubble covers a ball";
+        }
+    }
+    engine::Application::SetScreenSize(540, 960);
+    Wait(0.5);
+    // Pause, then the main menu: the bubble goes with the level.
+    engine::test::Tap(game()->mBtnPause->gameObject());
+    Wait(0.5);
+    ASSERT_TRUE(PanelPause::IsShown());
+    engine::test::Tap(PanelPause::I()->btnMain->gameObject());
+    Wait(0.5);
+    EXPECT_TRUE(PanelMain::IsShown());
+    EXPECT_FALSE(IsShown(SceneType::BubbleBox)) << "the bubble box followed the player to the menu";
 }
 
 }  // namespace

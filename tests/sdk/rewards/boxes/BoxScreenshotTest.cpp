@@ -60,12 +60,13 @@ TEST_F(BoxScreenshotTest, FloatingBoxMidFlightThenTheBubble) {
     EXPECT_GT(BoxPixels(0, kHeight / 3), 300) << "the floating box";
     FloatModel::Instance().Remove();
     StepFrames(2);
-    BubbleModel::Instance().Show({0, -300, 0}, nullptr);
+    BubbleModel::Instance().Show({0, 300, 0}, nullptr);
     AwaitConfig();
     Shoot("boxes_bubble.png", 2);
     ASSERT_TRUE(Box<QzBubbleBoxView>(SceneType::BubbleBox));
-    // The bubble sits below the centre.
-    EXPECT_GT(BoxPixels(Y(-300 + 150), Y(-300 - 150), kWidth / 2 - 80, kWidth / 2 + 80), 300) << "the bubble";
+    // The gateway's spot puts the bubble on the score panel's divider, 315 below the top.
+    float at = 1920 / 2 - 315;
+    EXPECT_GT(BoxPixels(Y(at + 90), Y(at - 90), kWidth / 2 - 45, kWidth / 2 + 45), 300) << "the bubble";
 }
 
 TEST_F(BoxScreenshotTest, PopupBox) {
