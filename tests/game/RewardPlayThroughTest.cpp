@@ -8,6 +8,7 @@
 #include "game/PlayerData.h"
 #include "game/PanelPause.h"
 #include "sdk/rewards/boxes/QzBubbleBoxView.h"
+#include "sdk/rewards/boxes/QzFloatBoxView.h"
 #include "sdk/rewards/boxes/QzPopupBoxView.h"
 #include "sdk/rewards/claims/QzRewardView.h"
 #include "host/DesktopAdOverlay.h"
@@ -221,6 +222,34 @@ TEST_F(RewardPlayThroughTest, TheBubbleBoxCoversNoBallAndLeavesWithTheLevel) {
     Wait(0.5);
     EXPECT_TRUE(PanelMain::IsShown());
     EXPECT_FALSE(IsShown(SceneType::BubbleBox)) << "the bubble box followed the player to the menu";
+}
+
+// A floating box in flight through a window resize: it stays on the screen and flies on.
+TEST_F(RewardPlayThroughTest, AFloatingBoxInFlightStaysOnScreenThroughAResize) {
+    Admin({{"switches", {{"Openbox__popup", 0}, {"Openbox__bubble", 0}}}});
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    ASSERT_NO_FATAL_FAILURE(Play());
+    for (int i = 0; i < 20 && !IsShown(SceneType::FloatBox); ++i) {
+        PopOne();
+        FollowSpotlight();
+        Wait(0.3);
+    }
+    ASSERT_TRUE(IsShown(SceneType::FloatBox));
+    auto* page = Page(SceneType::FloatBox)->GetComponent<QzSDK::QzFloatBoxView>();
+    engine::Ref<engine::Transform> box = page->boxRoot;
+    Wait(3.0);
+    auto onScreen = [&box] {
+        engine::Vector2 at = engine::test::ScreenCenterOf(box->gameObject());
+        return at.x >= -60 && at.y >= -60 && at.x <= engine::Application::screenWidth() + 60 &&
+               at.y <= engine::Application::screenHeight() + 60;
+    };
+    ASSERT_TRUE(onScreen());
+    engine::Application::SetScreenSize(360, 640);
+    for (int i = 0; i < 4 && box; ++i) {
+        Wait(0.5);
+        ASSERT_TRUE(box);
+        EXPECT_TRUE(onScreen()) << "half a second " << i << " after the resize";
+    }
 }
 
 }  // namespace
