@@ -17,6 +17,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "foundation/DateTime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TestInput.h"
 #include "game/Ball.h"
@@ -57,6 +59,10 @@ protected:
     // Launches the app on this data folder and steps to the main screen.
     void Launch(int width = 540, int height = 960) {
         engine::Application::SetScreenSize(width, height);
+        // The machine's wall clock: the runs so far and the time away, then this run's time.
+        DateTime::SetClock([this] {
+            return kEpochMs + wallMs + static_cast<int64_t>(engine::Time::realtimeSinceStartup() * 1000);
+        });
         {
             std::ofstream id(data.path() + "/" + DesktopHost::kDeviceIdFileName);
             id << kDeviceId;
@@ -70,9 +76,11 @@ protected:
         ASSERT_EQ(startup->state(), AppStartup::State::LoggedIn);
     }
     // The app quit and started again on the same data folder.
-    void Relaunch() {
+    void Relaunch(double awaySeconds = 1) {
+        int64_t ranMs = static_cast<int64_t>(engine::Time::realtimeSinceStartup() * 1000);
         frame.reset();
         EngineTest::TearDown();
+        wallMs += ranMs + static_cast<int64_t>(awaySeconds * 1000);
         startup.reset();
         engine::ResetStatics();
         world = std::make_unique<engine::World>();
@@ -183,6 +191,9 @@ protected:
         Wait(0.1);
         frame->Capture(name);
     }
+
+    static constexpr int64_t kEpochMs = 1'780'000'000'000;
+    int64_t wallMs = 0;  // wall time of the runs before this one, and the time away between
 
     engine::test::TempDir data;
     engine::test::RewardServerFixture server;

@@ -9,6 +9,8 @@
 #include "game/PanelPause.h"
 #include "sdk/rewards/boxes/QzBubbleBoxView.h"
 #include "sdk/rewards/boxes/QzFloatBoxView.h"
+#include "foundation/ButtonCustom.h"
+#include "sdk/rewards/boxes/QzOfflineBoxView.h"
 #include "sdk/rewards/boxes/QzPopupBoxView.h"
 #include "sdk/rewards/claims/QzRewardView.h"
 #include "host/DesktopAdOverlay.h"
@@ -250,6 +252,27 @@ TEST_F(RewardPlayThroughTest, AFloatingBoxInFlightStaysOnScreenThroughAResize) {
         ASSERT_TRUE(box);
         EXPECT_TRUE(onScreen()) << "half a second " << i << " after the resize";
     }
+}
+
+// The offline box greets a player back from long enough away, once: not after 5 s away from a
+// long run, and after 40 s away once, not again at PLAY after "No, thanks" on the menu.
+TEST_F(RewardPlayThroughTest, TheOfflineBoxComesOnceAfterLongEnoughAway) {
+    auto offlineBoxWithin = [this](double seconds) { return StepFor([] { return IsShown(SceneType::OfflineBox); }, seconds); };
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    EXPECT_FALSE(offlineBoxWithin(40)) << "a first start has been nowhere";
+
+    ASSERT_NO_FATAL_FAILURE(Relaunch(5));
+    EXPECT_FALSE(offlineBoxWithin(40)) << "5 s away is less than the lock interval";
+
+    ASSERT_NO_FATAL_FAILURE(Relaunch(40));
+    ASSERT_TRUE(offlineBoxWithin(10)) << "40 s away";
+    Wait(2.5);
+    auto* box = Page(SceneType::OfflineBox)->GetComponent<QzSDK::QzOfflineBoxView>();
+    engine::test::Tap(box->noThankBtn->gameObject());
+    Wait(0.5);
+    ASSERT_FALSE(IsShown(SceneType::OfflineBox));
+    ASSERT_NO_FATAL_FAILURE(Play());
+    EXPECT_FALSE(offlineBoxWithin(6)) << "the same return asked again at PLAY";
 }
 
 }  // namespace
