@@ -275,4 +275,27 @@ TEST_F(RewardPlayThroughTest, TheOfflineBoxComesOnceAfterLongEnoughAway) {
     EXPECT_FALSE(offlineBoxWithin(6)) << "the same return asked again at PLAY";
 }
 
+// The window minimised while an advert plays: its countdown stops, so nothing is earned
+// unwatched; back on the screen, the advert plays on and its reward comes.
+TEST_F(RewardPlayThroughTest, AnAdvertDoesNotFinishWhileTheWindowIsMinimised) {
+    Admin({{"switches", {{"Openbox__bubble", 0}, {"Openbox__float", 0}}}});
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    ASSERT_NO_FATAL_FAILURE(Play());
+    ASSERT_TRUE(PopUntilPopupBox());
+    auto* box = Page(SceneType::PopupBox)->GetComponent<QzSDK::QzPopupBoxView>();
+    engine::test::Tap(box->boxBtn->gameObject());
+    ASSERT_TRUE(StepFor([] { return DesktopAdOverlay::Current() != nullptr; }, 5));
+    Wait(1.0);
+    world->SetApplicationPause(true);
+    Wait(20);
+    ASSERT_NE(DesktopAdOverlay::Current(), nullptr);
+    EXPECT_FALSE(DesktopAdOverlay::Current()->played()) << "the advert played on while minimised";
+    EXPECT_EQ(RewardPage(), nullptr);
+    world->SetApplicationPause(false);
+    Wait(1.0);
+    ASSERT_NE(DesktopAdOverlay::Current(), nullptr);
+    EXPECT_FALSE(DesktopAdOverlay::Current()->played()) << "a second of the advert is still to watch";
+    EXPECT_TRUE(StepFor([] { return RewardPage() != nullptr; }, 10)) << "watched to the end, the reward comes";
+}
+
 }  // namespace
