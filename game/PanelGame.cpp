@@ -4,6 +4,8 @@
 
 #include "game/PanelGame.h"
 
+#include <cmath>
+
 #include <algorithm>
 #include <random>
 
@@ -219,6 +221,12 @@ void PanelGame::Update() {
 }
 
 void PanelGame::UpdateCash() {
+    // The bonus-pool entrance follows the cash balance as it changes.
+    if (mBonus) {
+        if (!bonusEntrance_) bonusEntrance_ = engine::Ref<PanelGameEntrance>(mBonus->GetComponent<PanelGameEntrance>());
+        double bonus = PlayerData::I().Bonus();
+        if (auto* e = bonusEntrance_.get(); e && e->bonus != bonus) e->DiamondCurrencyUpdate(shownCash, bonus);
+    }
     double target = PlayerData::I().Diamond();
     if (shownCash == target) return;
     cashTween_.Kill();
@@ -227,7 +235,8 @@ void PanelGame::UpdateCash() {
     cashTween_ = engine::tween::DOTween::To([value] { return *value; },
                                             [value, text](double v) {
                                                 *value = v;
-                                                if (text) text->SetText(Currency(v));
+                                                // Coins are whole: the count passes only whole numbers.
+                                                if (text) text->SetText(Currency(std::floor(v + 1e-9)));
                                             },
                                             target, 1.5f)
                      .SetTarget(mDiamond.get());

@@ -103,6 +103,7 @@ public:
     std::vector<engine::Ref<LightingHandle>> lightings;
     double shownCash = 0;
     engine::Ref<engine::GameObject> mBonus;
+    engine::Ref<PanelGameEntrance> bonusEntrance_;
     int32_t shownScore = 0;
     bool levelEnded = false;
     bool chainRunning = false;

@@ -550,3 +550,27 @@ TEST_F(PlayTest, ALinkThatCannotOpenIsToldAsAToast) {
 }
 
 }  // namespace
+
+namespace gametest {
+namespace {
+
+// The coin counter of the board counts from the old balance to the new one in whole coins.
+TEST_F(GameTest, TheCoinCounterCountsInWholeCoins) {
+    ReachMainAsReturningPlayer();
+    StartFromMain();
+    player().SetDiamond(274);
+    StepSeconds(2);
+    ASSERT_EQ(game()->mDiamond->text(), "274");
+    player().SetDiamond(375);
+    std::set<std::string> shown;
+    for (int i = 0; i < 100; ++i) {
+        Step(kFrame);
+        shown.insert(game()->mDiamond->text());
+    }
+    EXPECT_GT(shown.size(), 10u) << "the counter counted up";
+    EXPECT_EQ(game()->mDiamond->text(), "375");
+    for (const std::string& text : shown) EXPECT_EQ(text.find('.'), std::string::npos) << text;
+}
+
+}  // namespace
+}  // namespace gametest

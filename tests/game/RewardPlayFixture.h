@@ -48,6 +48,11 @@ protected:
 
     RewardPlayTest() { engine::Application::SetPersistentDataPath(data.path()); }
     void TearDown() override {
+        // A failed play-through shows the last of what the app logged.
+        if (HasFailure() && log) {
+            size_t from = log->lines.size() > 60 ? log->lines.size() - 60 : 0;
+            for (size_t i = from; i < log->lines.size(); ++i) printf("  log: %s\n", log->lines[i].c_str());
+        }
         frame.reset();
         EngineTest::TearDown();
         startup.reset();
@@ -70,6 +75,7 @@ protected:
         host::AppOptions options;
         options.server = server.url();
         options.dataDir = data.path();
+        options.seed = seed++;
         startup = host::BuildGameScene(options);
         if (drawn) frame = std::make_unique<engine::test::ScreenFrame>(*world);
         ASSERT_TRUE(StepUntil([] { return PanelMain::IsShown(); }, std::chrono::seconds(30), kFrame));
@@ -83,6 +89,7 @@ protected:
         wallMs += ranMs + static_cast<int64_t>(awaySeconds * 1000);
         startup.reset();
         engine::ResetStatics();
+        log = std::make_unique<engine::test::LogCapture>();
         world = std::make_unique<engine::World>();
         engine::Application::SetPersistentDataPath(data.path());
         Launch(engine::Application::screenWidth(), engine::Application::screenHeight());
@@ -193,8 +200,10 @@ protected:
     }
 
     static constexpr int64_t kEpochMs = 1'780'000'000'000;
-    int64_t wallMs = 0;  // wall time of the runs before this one, and the time away between
+    int64_t wallMs = 0;
+    uint32_t seed = 20240611;  // each launch its own board, the same every run of the test  // wall time of the runs before this one, and the time away between
 
+    std::unique_ptr<engine::test::LogCapture> log = std::make_unique<engine::test::LogCapture>();
     engine::test::TempDir data;
     engine::test::RewardServerFixture server;
     std::unique_ptr<AppStartup> startup;

@@ -6,7 +6,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "game/PlayerData.h"
+#include "game/PanelGameEntrance.h"
 #include "game/PanelPause.h"
+#include "engine/ui/Text.h"
 #include "sdk/rewards/boxes/QzBubbleBoxView.h"
 #include "sdk/rewards/boxes/QzFloatBoxView.h"
 #include "foundation/ButtonCustom.h"
@@ -41,14 +43,46 @@ protected:
             Wait(0.8);
             if (IsShown(SceneType::PopupBox)) return true;
         }
+        ADD_FAILURE() << "no pop-up box: level ended " << game()->levelEnded << ", groups " << SeenGroups().size()
+                      << ", boxes up " << BoxesUp().size() << ", reward page " << (RewardPage() != nullptr);
         return false;
     }
     // Opens the pop-up box and watches its advert to the end: the reward page is up.
-    bool ClaimPopupBox() {
+    // `everyFrame` sees each frame on the way.
+    bool ClaimPopupBox(const std::function<void()>& everyFrame = {}) {
         auto* page = Page(SceneType::PopupBox)->GetComponent<QzSDK::QzPopupBoxView>();
         engine::test::Tap(page->boxBtn->gameObject());
         if (!StepFor([] { return DesktopAdOverlay::Current() != nullptr; }, 5)) return false;
-        return StepFor([] { return RewardPage() != nullptr && DesktopAdOverlay::Current() == nullptr; }, 12);
+        return StepFor(
+            [&] {
+                if (everyFrame) everyFrame();
+                return RewardPage() != nullptr && DesktopAdOverlay::Current() == nullptr;
+            },
+            12);
+    }
+    // A label the player can read: its glyphs at least 10 pixels tall on the screen, all of
+    // its text drawn (none wrapped away by its box), inside the window, and no wider than the
+    // slot between its neighbours.
+    static void ExpectReadable(engine::ui::Text* text) {
+        ASSERT_NE(text, nullptr);
+        ASSERT_TRUE(text->gameObject()->activeInHierarchy());
+        auto* rt = text->rectTransform();
+        auto corners = rt->GetWorldCorners();
+        auto* camera = text->GetComponentInParent<engine::ui::Canvas>()->rootCanvas()->eventCamera();
+        engine::Vector2 lo = engine::ui::RectTransformUtility::WorldToScreenPoint(camera, corners[0]);
+        engine::Vector2 hi = engine::ui::RectTransformUtility::WorldToScreenPoint(camera, corners[2]);
+        float pixelsPerUnit = (hi.y - lo.y) / rt->rect().height;
+        EXPECT_GE(static_cast<float>(text->fontSize()) * pixelsPerUnit, 10.0f) << "glyphs too small";
+        bool wraps = text->horizontalOverflow() == engine::ui::HorizontalWrapMode::Wrap;
+        bool cuts = text->verticalOverflow() == engine::ui::VerticalWrapMode::Truncate;
+        if (wraps && cuts) {
+            EXPECT_LE(text->preferredWidth(), rt->rect().width + 0.5f) << "'" << text->text() << "' wraps in its box";
+            EXPECT_LE(text->preferredHeight(), rt->rect().height + 0.5f) << "'" << text->text() << "' is cut";
+        }
+        EXPECT_LE(text->preferredWidth(), 140.0f) << "wider than the button's slot: '" << text->text() << "'";
+        float mid = (lo.x + hi.x) / 2, half = text->preferredWidth() * pixelsPerUnit / 2;
+        EXPECT_GE(mid - half, 0);
+        EXPECT_LE(mid + half, static_cast<float>(engine::Application::screenWidth()));
     }
     static void NoThanksOnPopup() {
         auto* page = Page(SceneType::PopupBox)->GetComponent<QzSDK::QzPopupBoxView>();
@@ -110,6 +144,7 @@ TEST_F(RewardPlayThroughTest, PlayingShowsOneBoxAtATimeAndThePopupBoxKeepsItsRul
 // stays the player's (its buttons answer), and the guide comes once the page has gone and can
 // be followed to its end.
 TEST_F(RewardPlayThroughTest, TheFirstCashOnARewardPageKeepsThePageUsableAndTheGuideComesAfter) {
+    drawn = true;
     Admin({{"switches", {{"Openbox__bubble", 0}, {"Openbox__float", 0}}}});
     ASSERT_NO_FATAL_FAILURE(Launch());
     ASSERT_NO_FATAL_FAILURE(Play());
@@ -127,6 +162,7 @@ TEST_F(RewardPlayThroughTest, TheFirstCashOnARewardPageKeepsThePageUsableAndTheG
     reward = RewardPage();
     ASSERT_NE(reward, nullptr);
     ASSERT_EQ(GameUtil::Instance->GetCurGuide(), "guide_bonus");
+    if (frame) Shoot("play_reward_cash.png");
     EXPECT_GT(PlayerData::I().Bonus(), 0);
     engine::GameObject* close = reward->closeBtn->gameObject()->activeInHierarchy() ? reward->closeBtn->gameObject()
                                                                                   : reward->claimBtn->gameObject();
@@ -296,6 +332,63 @@ TEST_F(RewardPlayThroughTest, AnAdvertDoesNotFinishWhileTheWindowIsMinimised) {
     ASSERT_NE(DesktopAdOverlay::Current(), nullptr);
     EXPECT_FALSE(DesktopAdOverlay::Current()->played()) << "a second of the advert is still to watch";
     EXPECT_TRUE(StepFor([] { return RewardPage() != nullptr; }, 10)) << "watched to the end, the reward comes";
+}
+
+// Cash as the player reads it in three countries, the account moving from one to the next: the
+// reward page and the lightning button show the account currency's symbol, the balance of one
+// currency is never added to another's, and the button's amount stays readable at every size.
+TEST_F(RewardPlayThroughTest, CashShowsItsCurrencyReadablyAndACurrencyChangeKeepsBalancesApart) {
+    drawn = true;
+    struct Case {
+        const char* country;
+        double addBonus;
+        const char* reward;   // the reward page's cash row
+        const char* balance;  // under the lightning button, after the reward
+    };
+    const Case cases[] = {
+        {"US", 0.5, "$0.5", "$0.5"},
+        {"ID", 1500, "Rp1.500", "Rp1.500"},
+        {"BR", 2.5, "R$2.5", "R$2.5"},
+    };
+    bool first = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.country);
+        Admin({{"country", c.country},
+               {"adRebate", {{"addBonus", c.addBonus}}},
+               {"switches", {{"Openbox__bubble", 0}, {"Openbox__float", 0}}}});
+        ASSERT_NO_FATAL_FAILURE(first ? Launch() : Relaunch(1));
+        first = false;
+        // The runs follow each other within a real second while the game's clock runs fast:
+        // each run claims a few seconds later into its own run than the last, so its signed
+        // claim never carries the same moment as the run before (the server refuses a replay).
+        Wait(6.0 * static_cast<double>(&c - cases));
+        ASSERT_NO_FATAL_FAILURE(Play());
+        ASSERT_TRUE(PopUntilPopupBox());
+        ASSERT_TRUE(ClaimPopupBox());
+        Wait(1.0);
+        auto* reward = RewardPage();
+        ASSERT_NE(reward, nullptr);
+        ASSERT_TRUE(reward->bonusContent->activeInHierarchy());
+        EXPECT_EQ(reward->bonusTxt->text(), c.reward);
+        Shoot(std::string("play_reward_") + c.country + ".png");
+        engine::GameObject* close = reward->closeBtn->gameObject()->activeInHierarchy() ? reward->closeBtn->gameObject()
+                                                                                      : reward->claimBtn->gameObject();
+        engine::test::Tap(close);
+        Wait(1.0);
+        FollowSpotlight();
+        auto* entrance = game()->mBonus->GetComponent<PanelGameEntrance>();
+        ASSERT_TRUE(entrance->amountText);
+        EXPECT_EQ(entrance->amountText->text(), c.balance);
+        for (auto [w, h] : {std::pair{540, 960}, std::pair{360, 640}, std::pair{1080, 1920}, std::pair{900, 700}}) {
+            SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+            engine::Application::SetScreenSize(w, h);
+            Wait(0.2);
+            ExpectReadable(entrance->amountText.get());
+        }
+        engine::Application::SetScreenSize(540, 960);
+        Wait(0.3);
+        Shoot(std::string("play_lightning_") + c.country + ".png");
+    }
 }
 
 }  // namespace

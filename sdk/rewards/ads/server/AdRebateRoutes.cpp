@@ -19,8 +19,12 @@ constexpr const char* kAddBonusKey = "addBonus";
 constexpr const char* kBonusKey = "bonus";
 constexpr size_t kMaxGameCode = 64;
 // The rebate balances are accounts of the store of their own, out of reach of the coin routes.
+// Cash is kept per currency: an account whose country (and so currency) changes starts that
+// currency's balance, and one currency's amount is never added to another's.
 constexpr const char* kRebateCoinSystem = "ad_rebate";
 constexpr const char* kRebateBonusSystem = "ad_rebate_bonus";
+
+std::string BonusSystemOf(const Account& account) { return std::string(kRebateBonusSystem) + "_" + account.currency; }
 constexpr const char* kLedgerNote = "advert rebate";
 constexpr int kCoinDecimals = MoneyUnits::kCoinDecimals;
 constexpr int kBonusDecimals = MoneyUnits::kCashDecimals;
@@ -46,8 +50,8 @@ RebateSetting SettingOf(const Account& account) {
 
 // The balance of a rebate account after adding `amount` units (nothing added when it is 0);
 // nullopt with the failure set.
-std::optional<int64_t> Credit(RequestContext& ctx, const char* system, const std::string& gameCode, int64_t amount,
-                              Reply& failure) {
+std::optional<int64_t> Credit(RequestContext& ctx, const std::string& system, const std::string& gameCode,
+                              int64_t amount, Reply& failure) {
     if (amount <= 0) {
         auto coin = ctx.store().Coin(ctx.account()->userId, system);
         if (!coin) failure = Reply::Fail(protocol::kServerError, "database error", 500);
@@ -90,7 +94,7 @@ Reply Rebate(RequestContext& ctx, bool post) {
     nlohmann::json data = {{kAddCoinKey, value(setting.addCoin, kCoinDecimals)},
                            {kCoinsKey, value(*coins, kCoinDecimals)}};
     if (setting.addBonus > 0) {
-        auto bonus = Credit(ctx, kRebateBonusSystem, gameCode, setting.addBonus, failure);
+        auto bonus = Credit(ctx, BonusSystemOf(*ctx.account()), gameCode, setting.addBonus, failure);
         if (!bonus) return failure;
         data[kAddBonusKey] = value(setting.addBonus, kBonusDecimals);
         data[kBonusKey] = value(*bonus, kBonusDecimals);

@@ -66,6 +66,8 @@ protected:
                "|" + row(p->moneyContent.get(), p->moneyTxt.get()) + "|" + buttons;
     }
     static std::string Money(double amount) { return DoubleExtensions::ToCurrencyString(amount, true); }
+    // Cash carries the account currency's symbol ("$" for the test's US account).
+    static std::string Cash(double amount) { return "$" + Money(amount); }
 
     std::vector<QzWithdrawInfo> withdrawals;
 };
@@ -95,8 +97,8 @@ TEST_F(RewardViewTest, TheRebateEntryOpensOnlyWhenCoinsWereEarned) {
         if (c.advertFirst) Advert(c.advert);
         AwaitLoading();
         EXPECT_EQ(Shows(), c.shows);
+        // The page the entry opened takes its close tap as it stands.
         if (Page()) {
-            Page()->isLockView = false;
             Tap(Page()->closeBtn.get());
             Step();
         }
@@ -110,7 +112,7 @@ TEST_F(RewardViewTest, TheRebateEntryOpensOnlyWhenCoinsWereEarned) {
 TEST_F(RewardViewTest, AmountsGivenOpenThePageAsTheyAre) {
     QzRewardView::ShowView(10, 3, false, "Slot");
     Step();
-    EXPECT_EQ(Shows(), Money(10) + "|" + Money(3) + "|-|C");
+    EXPECT_EQ(Shows(), Money(10) + "|" + Cash(3) + "|-|C");
     Tap(Page()->claimBtn.get());
     Step();
     EXPECT_EQ(Page(), nullptr);
@@ -124,7 +126,7 @@ TEST_F(RewardViewTest, DoublingAddsASecondRebateOnceAndOnlyRefreshesTheBox) {
     QzRewardView::ShowView("FloatBox", true, true);
     EarnedAdvert();
     AwaitLoading();
-    ASSERT_EQ(Shows(), Money(25) + "|" + Money(0.5) + "|-|XD");
+    ASSERT_EQ(Shows(), Money(25) + "|" + Cash(0.5) + "|-|XD");
     int uses = FakeBoxModel::Instance().currentLevel();
     auto shownAt = FakeBoxModel::Instance().lastShowTime;
     NextSignature();
@@ -133,7 +135,7 @@ TEST_F(RewardViewTest, DoublingAddsASecondRebateOnceAndOnlyRefreshesTheBox) {
     EXPECT_EQ(LastAdvert(), (std::pair<std::string, std::string>{"0", "FloatBox"}));
     EarnedAdvert();
     AwaitLoading();
-    EXPECT_EQ(Shows(), Money(50) + "|" + Money(1) + "|-|C");
+    EXPECT_EQ(Shows(), Money(50) + "|" + Cash(1) + "|-|C");
     EXPECT_EQ(ReportCount(QzRewardView::kRewardDoubleEvent), 1u);
     EXPECT_EQ(LastReport(QzRewardView::kRewardDoubleEvent).value(QzRewardView::kPlacementKey, ""), "FloatBox");
     EXPECT_EQ(FakeBoxModel::Instance().currentLevel(), uses);
