@@ -22,7 +22,7 @@ std::string UtcText(int64_t ms) {
     return buf;
 }
 
-Reply Login(RequestContext& ctx) {
+Reply Login(RequestContext& ctx, const RouteTable& routes) {
     const nlohmann::json* body = ctx.Body();
     if (!body) return Reply::Fail(protocol::kBadRequest, "body is not a JSON object");
     std::string deviceId;
@@ -69,10 +69,11 @@ Reply Login(RequestContext& ctx) {
         {"currentTimeStamp", RequestContext::NowMs()},
         {"inviteCode", account->inviteCode},
         {"deviceId", account->deviceId},
-        {"email", ""},
+        {"email", ""},  // a module's account field fills in the bound address
         {"symbol", money.symbol},
         {"currency", money.currency},
     };
+    for (const auto& field : routes.AccountFields()) field(ctx, account->userId, accountDto);
     nlohmann::json configDto = {
         {"mstatus", AdminSetting::Flag(account->admin, "mstatus", false)},
         {"withdrawStatus", AdminSetting::Flag(account->admin, "withdrawStatus", true)},
@@ -90,7 +91,11 @@ Reply Login(RequestContext& ctx) {
 }  // namespace
 
 void RegisterLoginRoutes(RouteTable& routes) {
-    routes.Add({.path = protocol::kLoginPath, .auth = RouteAuth::ClientHeader, .handler = Login});
+    // The table outlives its routes: the login reads the modules' account fields when it answers.
+    const RouteTable* table = &routes;
+    routes.Add({.path = protocol::kLoginPath,
+                .auth = RouteAuth::ClientHeader,
+                .handler = [table](RequestContext& ctx) { return Login(ctx, *table); }});
 }
 
 }  // namespace reward_server
