@@ -171,6 +171,55 @@ TEST_F(WithdrawPagesTest, TheBindLimitLeadsBackToTheInputAndOtherRefusalsKeepThe
     EXPECT_EQ(Reports(QzWithdrawPage::kWithdrawCancelEvent).size(), 1u);
 }
 
+// A bind that answers after its page was closed still withdraws: the payout is made, the
+// caller's success runs and the loading cover goes.
+TEST_F(WithdrawPagesTest, ABindAnsweredAfterThePageWentStillWithdraws) {
+    struct Case {
+        const char* name;
+        const char* country;
+        SceneCommonType type;
+        std::function<void()> send;  // fills the form and sends
+    };
+    const Case cases[] = {
+        {"THB", "TH", SceneCommonType::Withdraw_THB,
+         [this] {
+             auto* page = Open<QzWithdrawAccountView>(SceneCommonType::Withdraw_THB);
+             ASSERT_NE(page, nullptr);
+             Type(page->emailInput, "0833333333");
+             Tap(page->btn_ok);
+             Tap(page->btn_send);
+         }},
+        {"IDR", "ID", SceneCommonType::Withdraw_IDR,
+         [this] {
+             auto* page = Open<QzWithdrawView_IDR>(SceneCommonType::Withdraw_IDR);
+             ASSERT_NE(page, nullptr);
+             Type(page->accountInput, "081234567890");
+             Type(page->nameInput, "Budi");
+             Tap(page->account_btn_ok);
+             Tap(page->account_btn_send);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Login(c.country);
+        Admin({{"withdraw", {{"bindLimit", 10}}}, {"faults", {{kBindPath, {{"delayMs", 400}}}}}});
+        int before = successes;
+        Start();
+        size_t binds = requests.Count(kBindPath), withdrawals = requests.Count(kWithdrawPath);
+        ASSERT_NO_FATAL_FAILURE(c.send());
+        Step();
+        SDKUIManager::Instance().DestroyView(c.type);  // the page goes while the bind is on its way
+        Step();
+        ASSERT_TRUE(WaitFor(kBindPath, binds + 1));
+        ASSERT_TRUE(WaitFor(kWithdrawPath, withdrawals + 1)) << "no withdrawal after the bind";
+        Settle();
+        EXPECT_EQ(successes, before + 1);
+        EXPECT_FALSE(Loading()) << "the loading cover stayed up";
+        EXPECT_FALSE(LastPayout().is_null());
+        NewPlayer();
+    }
+}
+
 TEST_F(WithdrawPagesTest, IdrShowsTheFirstWalletAccountOrStartsOnDana) {
     Login("ID");
     Listed("idr_ovo", "081111111111", "Budi");
