@@ -84,6 +84,18 @@ protected:
         EXPECT_GE(mid - half, 0);
         EXPECT_LE(mid + half, static_cast<float>(engine::Application::screenWidth()));
     }
+    // A band of the last frame across the card, 540 x 960 pixels from the top (between the
+    // amount and the buttons): one colour, nothing of the screen below showing through.
+    void ExpectPlainBand(int y, const char* what) {
+        ASSERT_TRUE(frame);
+        engine::Color first = frame->At(80, y);
+        int off = 0;
+        for (int x = 80; x < 460; ++x) {
+            engine::Color c = frame->At(x, y);
+            off += std::abs(c.r - first.r) + std::abs(c.g - first.g) + std::abs(c.b - first.b) > 0.03f;
+        }
+        EXPECT_EQ(off, 0) << what << " lets the screen below show through at row " << y;
+    }
     static void NoThanksOnPopup() {
         auto* page = Page(SceneType::PopupBox)->GetComponent<QzSDK::QzPopupBoxView>();
         engine::test::Tap(page->noThanksBtn->gameObject());
@@ -293,6 +305,7 @@ TEST_F(RewardPlayThroughTest, AFloatingBoxInFlightStaysOnScreenThroughAResize) {
 // The offline box greets a player back from long enough away, once: not after 5 s away from a
 // long run, and after 40 s away once, not again at PLAY after "No, thanks" on the menu.
 TEST_F(RewardPlayThroughTest, TheOfflineBoxComesOnceAfterLongEnoughAway) {
+    drawn = true;
     auto offlineBoxWithin = [this](double seconds) { return StepFor([] { return IsShown(SceneType::OfflineBox); }, seconds); };
     ASSERT_NO_FATAL_FAILURE(Launch());
     EXPECT_FALSE(offlineBoxWithin(40)) << "a first start has been nowhere";
@@ -303,6 +316,8 @@ TEST_F(RewardPlayThroughTest, TheOfflineBoxComesOnceAfterLongEnoughAway) {
     ASSERT_NO_FATAL_FAILURE(Relaunch(40));
     ASSERT_TRUE(offlineBoxWithin(10)) << "40 s away";
     Wait(2.5);
+    Shoot("play_offline_box.png");
+    ExpectPlainBand(300, "the offline box's card");
     auto* box = Page(SceneType::OfflineBox)->GetComponent<QzSDK::QzOfflineBoxView>();
     engine::test::Tap(box->noThankBtn->gameObject());
     Wait(0.5);
@@ -371,6 +386,7 @@ TEST_F(RewardPlayThroughTest, CashShowsItsCurrencyReadablyAndACurrencyChangeKeep
         ASSERT_TRUE(reward->bonusContent->activeInHierarchy());
         EXPECT_EQ(reward->bonusTxt->text(), c.reward);
         Shoot(std::string("play_reward_") + c.country + ".png");
+        ExpectPlainBand(240, "the reward card");
         engine::GameObject* close = reward->closeBtn->gameObject()->activeInHierarchy() ? reward->closeBtn->gameObject()
                                                                                       : reward->claimBtn->gameObject();
         engine::test::Tap(close);

@@ -260,10 +260,14 @@ void QzRewardView::BuildTemplate(engine::GameObject& root) {
     QzViewLayout::PageCanvas(root);
     auto* page = root.AddComponent<QzRewardView>();
     page->sceneType = SceneCommonType::RewardView;
-    QzViewLayout::Cover(&root, "Dim", QzViewLayout::kDim, true);
+    QzViewLayout::Cover(&root, "Dim", QzViewLayout::kBackdrop, true);
 
+    // An opaque card that holds every control of the page, "No, thanks" included.
     engine::GameObject* panel =
-        QzViewLayout::Panel(&root, "Panel", {900, 880}, {0, 80}, QzViewLayout::kPanel, 64)->gameObject();
+        QzViewLayout::Panel(&root, "Panel", {900, 880}, {0, 80}, QzViewLayout::kPanelSolid, 64)->gameObject();
+    QzViewLayout::Panel(&root, "CardFoot", {900, 300}, {0, -400}, QzViewLayout::kPanelSolid, 64)
+        ->gameObject()->transform()->SetAsFirstSibling();
+    root.FindChild("Dim")->transform()->SetAsFirstSibling();
     auto* title = QzViewLayout::Label(panel, "Title", "", 64, QzViewLayout::kAccent, {820, 100}, {0, 340});
     title->SetFontStyle(engine::ui::FontStyle::Bold);
     title->gameObject()->AddComponent<LanguageText>()->LanguageKey = kTitleKey;
