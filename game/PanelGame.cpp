@@ -25,6 +25,7 @@
 #include "foundation/AudioManager.h"
 #include "foundation/EventCenter.h"
 #include "foundation/Localization.h"
+#include "foundation/localize.h"
 #include "game/Ball.h"
 #include "game/GameManager.h"
 #include "game/GameUtil.h"
@@ -270,7 +271,15 @@ void PanelGame::LoadLevel() {
 
     auto& player = PlayerData::I();
     curLvData = gm->GetLevel(player.CurrLevel());
-    if (mLevelText) mLevelText->SetText(Localization::t(kLevelKey, std::to_string(curLvData->level)));
+    if (mLevelText) {
+        // The chip follows a language change.
+        auto* label = mLevelText->GetComponent<localizeValue>();
+        if (!label) {
+            label = mLevelText->gameObject()->AddComponent<localizeValue>();
+            label->key = kLevelKey;
+        }
+        label->SetValue(std::to_string(curLvData->level));
+    }
     if (mGoalAmount) mGoalAmount->SetText(std::to_string(curLvData->target_score));
     if (mNowAmount) mNowAmount->SetText(std::to_string(player.Score()));
     shownScoreNow_ = player.Score();

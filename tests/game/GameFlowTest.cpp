@@ -1,5 +1,6 @@
 // The game from start-up to the level result, played through the screens.
 #include "engine/core/Time.h"
+#include "foundation/Localization.h"
 #include "game/PanelAgain.h"
 #include "game/PanelEnd.h"
 #include "game/PanelPause.h"
@@ -570,6 +571,32 @@ TEST_F(GameTest, TheCoinCounterCountsInWholeCoins) {
     EXPECT_GT(shown.size(), 10u) << "the counter counted up";
     EXPECT_EQ(game()->mDiamond->text(), "375");
     for (const std::string& text : shown) EXPECT_EQ(text.find('.'), std::string::npos) << text;
+}
+
+}  // namespace
+}  // namespace gametest
+
+namespace gametest {
+namespace {
+
+// A language switch refills the level chip of the board and the menu's level, as it does every
+// other label.
+TEST_F(GameTest, TheLevelLabelsFollowALanguageSwitch) {
+    ReachMainAsReturningPlayer();
+    Localization::setLanguage("english");
+    StepFrames(2);
+    auto* menuLevel = PanelMain::I()->levelLabel.get();
+    ASSERT_NE(menuLevel, nullptr);
+    const std::string englishMenu = menuLevel->text();
+    StartFromMain();
+    const std::string english = game()->mLevelText->text();
+    EXPECT_EQ(english, Localization::t(PanelMain::kLevelKey, "1"));
+    Localization::setLanguage("russian");
+    StepFrames(2);
+    EXPECT_NE(game()->mLevelText->text(), english);
+    EXPECT_EQ(game()->mLevelText->text(), Localization::t(PanelMain::kLevelKey, "1"));
+    EXPECT_EQ(menuLevel->text(), Localization::t(PanelMain::kLevelKey, "1"));
+    EXPECT_NE(menuLevel->text(), englishMenu);
 }
 
 }  // namespace
