@@ -293,7 +293,7 @@ void QzRewardView::BuildTemplate(engine::GameObject& root) {
     play->SetRaycastTarget(false);
     page->doubleBtn = twice;
 
-    auto* close = ClaimsLayout::ActionButton<engine::ui::Button>(&root, "CloseButton", {420, 100}, {0, -480},
+    auto* close = ClaimsLayout::ActionButton<engine::ui::Button>(&root, "CloseButton", {640, 100}, {0, -480},
                                                                  ClaimsLayout::kQuiet, kNoThanksKey, 40);
     close->gameObject()->AddComponent<QzNoThanksFade>();
     page->closeBtn = close;

@@ -14,6 +14,8 @@
 #include "sdk/core/startup/DoubleExtensions.h"
 #include "sdk/core/startup/SDKGaming.h"
 #include "sdk/rewards/claims/QzNoThanksFade.h"
+#include "engine/core/Resources.h"
+#include "foundation/LanguageManager.h"
 #include "sdk/rewards/claims/QzRewardView.h"
 #include "tests/sdk/rewards/claims/ClaimsTest.h"
 
@@ -107,6 +109,36 @@ TEST_F(RewardViewTest, TheRebateEntryOpensOnlyWhenCoinsWereEarned) {
     // Only the advert path's page counts a use of the box it names; the rebate came twice more.
     EXPECT_EQ(FakeBoxModel::Instance().currentLevel(), 1);
     EXPECT_EQ(ReportCount(QzRewardView::kRewardShowEvent), 2u);
+}
+
+// Every text of the reward page is drawn whole in English, Bahasa and Russian: none wraps past
+// its box, none runs wider than its box where it may not wrap.
+TEST_F(RewardViewTest, EveryTextOfThePageFitsItsBoxInEachLanguage) {
+    engine::Resources::SetAssetRoot(BALLPOP_SOURCE_DIR "/assets");
+    for (auto [name, code] : {std::pair{"english", ECountryCode::EN}, std::pair{"indonesian", ECountryCode::ID},
+                              std::pair{"russian", ECountryCode::RU}}) {
+        for (bool doubles : {true, false}) {
+            SCOPED_TRACE(std::string(name) + (doubles ? ", doubling offered" : ", claim only"));
+            LanguageManager::Ins().ChangeLanguages(static_cast<int>(code));
+            QzRewardView::ShowView(123456, 7.5, doubles, "Slot");
+            StepSeconds(2);
+            ASSERT_NE(Page(), nullptr);
+            std::vector<engine::ui::Text*> texts = Page()->gameObject()->GetComponentsInChildren<engine::ui::Text>();
+            int checked = 0;
+            for (auto* text : texts) {
+                if (!text->gameObject()->activeInHierarchy() || text->text().empty()) continue;
+                ++checked;
+                engine::Rect box = text->rectTransform()->rect();
+                EXPECT_LE(text->preferredHeight(), box.height + 0.5f) << "'" << text->text() << "' is cut";
+                if (text->horizontalOverflow() == engine::ui::HorizontalWrapMode::Overflow) {
+                    EXPECT_LE(text->preferredWidth(), box.width + 0.5f) << "'" << text->text() << "' runs out";
+                }
+            }
+            EXPECT_GE(checked, 4);
+            Page()->CloseView();
+            Step();
+        }
+    }
 }
 
 TEST_F(RewardViewTest, AmountsGivenOpenThePageAsTheyAre) {
