@@ -9,6 +9,8 @@
 #include "game/PanelGameEntrance.h"
 #include "game/PanelPause.h"
 #include "engine/ui/Text.h"
+#include "foundation/LanguageManager.h"
+#include "foundation/Localization.h"
 #include "sdk/rewards/boxes/QzBubbleBoxView.h"
 #include "sdk/rewards/boxes/QzFloatBoxView.h"
 #include "foundation/ButtonCustom.h"
@@ -356,14 +358,16 @@ TEST_F(RewardPlayThroughTest, CashShowsItsCurrencyReadablyAndACurrencyChangeKeep
     drawn = true;
     struct Case {
         const char* country;
+        const char* language;  // the player's pick in the settings, kept for the next start
+        ECountryCode rewardLanguage;
         double addBonus;
         const char* reward;   // the reward page's cash row
         const char* balance;  // under the lightning button, after the reward
     };
     const Case cases[] = {
-        {"US", 0.5, "$0.5", "$0.5"},
-        {"ID", 1500, "Rp1.500", "Rp1.500"},
-        {"BR", 2.5, "R$2.5", "R$2.5"},
+        {"US", "english", ECountryCode::EN, 0.5, "$0.5", "$0.5"},
+        {"ID", "indonesian", ECountryCode::ID, 1500, "Rp1.500", "Rp1.500"},
+        {"BR", "russian", ECountryCode::RU, 2.5, "R$2.5", "R$2.5"},
     };
     bool first = true;
     for (const Case& c : cases) {
@@ -377,6 +381,9 @@ TEST_F(RewardPlayThroughTest, CashShowsItsCurrencyReadablyAndACurrencyChangeKeep
         // each run claims a few seconds later into its own run than the last, so its signed
         // claim never carries the same moment as the run before (the server refuses a replay).
         Wait(6.0 * static_cast<double>(&c - cases));
+        Localization::setLanguage(c.language);
+        LanguageManager::Ins().ChangeLanguages(static_cast<int>(c.rewardLanguage));
+        Wait(0.2);
         ASSERT_NO_FATAL_FAILURE(Play());
         ASSERT_TRUE(PopUntilPopupBox());
         ASSERT_TRUE(ClaimPopupBox());
@@ -404,6 +411,10 @@ TEST_F(RewardPlayThroughTest, CashShowsItsCurrencyReadablyAndACurrencyChangeKeep
         engine::Application::SetScreenSize(540, 960);
         Wait(0.3);
         Shoot(std::string("play_lightning_") + c.country + ".png");
+        // The toast the player meets most, in this language, drawn for a person to look at.
+        GameUtil::Instance->ShowToast(Localization::t("ad_not_ready"));
+        Wait(0.4);
+        Shoot(std::string("play_toast_") + c.language + ".png");
     }
 }
 
