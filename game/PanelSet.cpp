@@ -35,9 +35,11 @@ void PanelSet::ToggleMusic() {
 }
 
 void PanelSet::OpenLink(const std::string& url) {
-    if (engine::Application::OpenURL(url)) return;
-    // The desktop may have no browser opener: the player is told, not left guessing.
-    if (GameUtil::Instance) GameUtil::Instance->ShowToast(Localization::t(kLinkFailedKey));
+    // The desktop may have no browser (its opener starts, then gives up): the player is told,
+    // not left guessing.
+    engine::Application::OpenURL(url, [](bool opened) {
+        if (!opened && GameUtil::Instance) GameUtil::Instance->ShowToast(Localization::t(kLinkFailedKey));
+    });
 }
 
 void PanelSet::ToggleVibration() {

@@ -122,6 +122,7 @@ void World::RunFrame() {
 
 void World::RunFrameBody() {
     inFrame_ = true;
+    Application::PollUrlOpeners();
     RunHooks(Phase::HostMessages);
     RunHooks(Phase::Network);
     RunHooks(Phase::Input);

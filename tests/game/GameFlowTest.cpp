@@ -1,4 +1,10 @@
 // The game from start-up to the level result, played through the screens.
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
 #include "engine/core/Time.h"
 #include "foundation/Localization.h"
 #include "game/PanelAgain.h"
@@ -548,6 +554,24 @@ TEST_F(PlayTest, ALinkThatCannotOpenIsToldAsAToast) {
         EXPECT_EQ(toasts() > before, !works);
         StepSeconds(2);
     }
+    // The desktop's own opener, which starts but finds no browser: told once it has given up.
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("ballpop-nobrowser-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    {
+        std::ofstream script(dir / "xdg-open");
+        script << "#!/bin/sh\nexit 3\n";
+    }
+    fs::permissions(dir / "xdg-open", fs::perms::owner_all);
+    std::string path = getenv("PATH") ? getenv("PATH") : "";
+    setenv("PATH", (dir.string() + ":" + path).c_str(), 1);
+    engine::Application::SetUrlOpener(nullptr);
+    size_t before = toasts();
+    engine::test::Tap(PanelSet::I()->btnTerms->gameObject());
+    EXPECT_TRUE(engine::test::EngineTest::StepUntil([&] { return toasts() > before; }))
+        << "no word when no browser took the link";
+    setenv("PATH", path.c_str(), 1);
+    fs::remove_all(dir);
 }
 
 }  // namespace
