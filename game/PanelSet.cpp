@@ -78,8 +78,9 @@ void PanelSet::BuildTemplate(engine::GameObject& root) {
     auto* dropdown = pick.go()->AddComponent<engine::ui::Dropdown>();
     dropdown->captionText = engine::Ref<engine::ui::Text>(captionText.Get<engine::ui::Text>());
     dropdown->itemHeight = 90;
-    // The list stays on the card and scrolls: all languages at once would run past its bottom.
-    dropdown->maxListHeight = 4.5f * dropdown->itemHeight;
+    // The list stays on the card, above the version line, and scrolls: four whole entries at a
+    // time (all languages at once would run past the card's bottom).
+    dropdown->maxListHeight = 4.0f * dropdown->itemHeight;
     dropdown->itemTextColor = PanelStyle::kInk;
     pick.go()->AddComponent<langSelect>();
 
