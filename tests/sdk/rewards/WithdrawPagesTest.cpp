@@ -47,6 +47,7 @@ protected:
         EXPECT_TRUE(renderer->SavePNG(engine::test::ScreenshotPath(file)));
         return file;
     }
+    engine::render::Renderer* renderer() { return world->Service<engine::render::RenderSystem>().renderer(); }
     void UseRenderer() {
         world->Service<engine::render::RenderSystem>().SetRenderer(
             std::make_unique<engine::render::SoftwareRenderer>(540, 960));
@@ -380,6 +381,7 @@ TEST_F(WithdrawPagesTest, ScreenshotsOfTheCashOutPages) {
         Start();
         ASSERT_NE(Open<QzWithdrawPage>(shot.type), nullptr);
         Screenshot(shot.form);
+        auto form = renderer()->ReadPixels();
         SDKUIManager::Instance().DestroyView(shot.type);
         Step();
         if (*shot.listType)
@@ -389,8 +391,22 @@ TEST_F(WithdrawPagesTest, ScreenshotsOfTheCashOutPages) {
         Start();
         ASSERT_NE(Open<QzWithdrawPage>(shot.type), nullptr);
         Screenshot(shot.bound);
+        auto bound = renderer()->ReadPixels();
         SDKUIManager::Instance().DestroyView(shot.type);
         Step();
+        // Each frame shows its page over the game, and the bound account's frame is another one.
+        ASSERT_EQ(form.size(), bound.size());
+        for (const auto* frame : {&form, &bound}) {
+            // The dimmed game has no bright pixel; the page's texts and buttons do.
+            size_t bright = 0;
+            for (size_t i = 0; i < frame->size(); i += 4)
+                bright += std::max({(*frame)[i], (*frame)[i + 1], (*frame)[i + 2]}) > 150;
+            EXPECT_GT(bright, 3000u) << "the page's texts and buttons are not drawn";
+        }
+        size_t changed = 0;
+        for (size_t i = 0; i < form.size(); i += 4)
+            changed += form[i] != bound[i] || form[i + 1] != bound[i + 1] || form[i + 2] != bound[i + 2];
+        EXPECT_GT(changed, 2000u) << "the bound account's frame looks like the form's";
     }
     // The THB form: the panel is drawn over the dimmed game, the OK button green.
     NewPlayer();
