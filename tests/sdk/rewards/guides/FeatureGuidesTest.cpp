@@ -168,15 +168,15 @@ TEST_F(FeatureGuidesTest, EveryGuideBlocksTheHostBehindItAndEndsWithItsHost) {
         int backs = 0;
         HostButton(page, "Back", {-350, 850}, &backs);
         StepSeconds(0.3);
-        GameObject* guide = GuidePage(c.type);
-        ASSERT_TRUE(guide) << "the guide opened";
+        ASSERT_TRUE(GuidePage(c.type)) << "the guide opened";
         engine::test::TapAt(engine::test::ScreenCenterOf(page->FindChild("Back")));
         Step();
         EXPECT_EQ(backs, 0) << "a host control behind the guide took a tap";
         if (c.hasHost) {
             engine::Destroy(page);
-        } else {
-            TapDim(guide);
+        } else if (GameObject* still = GuidePage(c.type)) {
+            // A guide without a host advances by taps on its dim (the one above may have done it).
+            TapDim(still);
         }
         StepFrames(2);
         EXPECT_EQ(GuidePage(c.type), nullptr) << "the guide outlived its host";
