@@ -31,6 +31,7 @@ using Extends = Zorvik::Marlo::QzSDK::ExtendsSceneType;
 namespace {
 
 constexpr Color kSoftText{1, 1, 1, 0.7f};
+constexpr int kBonusAmountFontSize = 32;
 constexpr float kBoardY = -100;  // below the entrance row, above the boosters
 
 engine::ui::Text* Label(UiNode parent, const std::string& name, const std::string& text, int size, Color color,
@@ -65,8 +66,21 @@ void Entrance(UiNode row, const std::string& name, float x, SpriteFactory::Icon 
 // sat on the board panel's top edge) and the countdown to midnight on a tab under the button.
 void BonusPoolEntrance(UiNode row, const std::string& name, float x) {
     auto node = EntranceButton(row, name, x, SpriteFactory::Icon::Lightning, Art::kAccent);
-    auto amount = node.Child("Amount").Anchor({0.5f, 0}).Pivot({0.5f, 0}).Pos({0, 2}).Size({108, 40})
-                      .Label("", 26, Color::white());
+    // The amount on a dark band across the button's lower half, the icon lifted above it: wide
+    // enough for a symbol and a short amount, tall enough to read on a small window.
+    if (auto* icon = node.go()->FindChild("Icon")) {
+        icon->rectTransform()->SetAnchoredPosition({0, 22});
+        icon->rectTransform()->SetSizeDelta({56, 56});
+    }
+    auto band = node.Child("AmountBand").Anchor({0.5f, 0}).Pivot({0.5f, 0}).Pos({0, 4}).Size({136, 46})
+                    .Sliced(Art::Panel(23), Color(0, 0, 0, 0.55f));
+    band.Get<engine::ui::Image>()->SetRaycastTarget(false);
+    auto amount = band.Child("Amount").Stretch().Label("", kBonusAmountFontSize, Color::white());
+    auto* text = amount.Get<engine::ui::Text>();
+    text->SetFontStyle(engine::ui::FontStyle::Bold);
+    text->SetHorizontalOverflow(engine::ui::HorizontalWrapMode::Overflow);
+    text->SetVerticalOverflow(engine::ui::VerticalWrapMode::Overflow);
+    text->SetRaycastTarget(false);
     auto countdown = node.Child("Countdown").Anchor({0.5f, 0}).Pivot({0.5f, 1}).Pos({0, -4}).Size({136, 38})
                          .Sliced(Art::Panel(19), Color(0, 0, 0, 0.45f));
     countdown.Get<engine::ui::Image>()->SetRaycastTarget(false);

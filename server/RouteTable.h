@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -16,6 +17,7 @@ class RequestContext;
 enum class RouteAuth {
     ClientHeader,  // the fixed second header only (login, admin)
     AdHeader,      // the fixed second header and an advert header that names an account
+    Admin,         // the fixed second header and the admin secret (tests and tools)
 };
 
 struct Route {
@@ -23,6 +25,10 @@ struct Route {
     std::string path;
     RouteAuth auth = RouteAuth::AdHeader;
     bool signedHeader = false;  // the advert header must carry a fresh signature
+    // The handler is one transaction of the store: an answer with code 0 commits everything it
+    // did, any other answer rolls it all back. Every route that moves money or state of a claim
+    // is atomic (a signed route is, with its signature's record).
+    bool atomic = false;
     std::function<Reply(RequestContext&)> handler;
 };
 
@@ -55,10 +61,17 @@ public:
         return *static_cast<T*>(slot.get());
     }
 
+    // What a feature module adds to the account record of the login reply (the e-mail address
+    // the account bound, say): called with the login's context, the account's id and the record.
+    using AccountField = std::function<void(RequestContext&, int64_t userId, nlohmann::json& accountDto)>;
+    void AddAccountField(AccountField field) { accountFields_.push_back(std::move(field)); }
+    const std::vector<AccountField>& AccountFields() const { return accountFields_; }
+
 private:
     std::map<std::pair<std::string, std::string>, Route> routes_;
     std::map<std::string, SettingCheck, std::less<>> settingMembers_;
     std::map<std::type_index, std::shared_ptr<void>> shared_;
+    std::vector<AccountField> accountFields_;
 };
 
 }  // namespace reward_server

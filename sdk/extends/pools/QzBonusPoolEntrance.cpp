@@ -86,7 +86,7 @@ void QzBonusPoolEntrance::FlushUI() {
     gameObject()->SetActive(shown);
     flushing_ = false;
     if (!shown) return;
-    if (bonusTxt) bonusTxt->SetText(DoubleExtensions::ToCurrencyString(UserScoreInfo::GetTotalBonus(), true));
+    if (bonusTxt) bonusTxt->SetText(DoubleExtensions::ToCashString(UserScoreInfo::GetTotalBonus()));
     ShowCountdown(false);
     engine::Ref<QzBonusPoolEntrance> self(this);
     QzBonusPoolModel::Instance().ReqConfig(
@@ -121,8 +121,9 @@ void QzBonusPoolEntrance::UpdateInfo(const std::shared_ptr<QzAdRebateCoinInfo>& 
     ResetTime();
 }
 
+// The board reads the total as cash, with the account's symbol, as every cash display does.
 void QzBonusPoolEntrance::DiamondCurrencyUpdate(double /*coin*/, double value) {
-    if (bonusTxt) bonusTxt->SetText(DoubleExtensions::ToCurrencyString(value, true));
+    if (bonusTxt) bonusTxt->SetText(DoubleExtensions::ToCashString(value));
     bonus = value;
 }
 
@@ -166,7 +167,7 @@ void QzBonusPoolEntrance::Update() {
         countElapsed_ += dt;
         float t = countElapsed_ >= kCountUpSeconds ? 1.0f : countElapsed_ / kCountUpSeconds;
         if (bonusTxt)
-            bonusTxt->SetText(DoubleExtensions::ToCurrencyString(countFrom_ + (countTo_ - countFrom_) * t, true));
+            bonusTxt->SetText(DoubleExtensions::ToCashString(countFrom_ + (countTo_ - countFrom_) * t));
         if (t >= 1.0f) counting_ = false;
     }
     if (_updateTime > 0) {

@@ -71,8 +71,8 @@ Reply Record(RequestContext& ctx) {
     std::optional<int64_t> todayBonus, yesterdayBonus;
     std::optional<bool> taken;
     bool ok = ctx.store().Transaction([&](SqliteDb& db) {
-        todayBonus = RebateBonusOfDay(db, account.userId, today);
-        yesterdayBonus = RebateBonusOfDay(db, account.userId, today - kServerDayMs);
+        todayBonus = RebateBonusOfDay(db, account, today);
+        yesterdayBonus = RebateBonusOfDay(db, account, today - kServerDayMs);
         taken = TakenOn(db, account.userId, today);
         return true;
     });
@@ -90,7 +90,7 @@ WithdrawSource BonusPoolSource() {
     source.pay = [](const WithdrawRequest& r) {
         int64_t nowMs = RequestContext::NowMs();
         int64_t today = ServerDayStartMs(nowMs);
-        auto yesterday = RebateBonusOfDay(r.db, r.account.userId, today - kServerDayMs);
+        auto yesterday = RebateBonusOfDay(r.db, r.account, today - kServerDayMs);
         WithdrawDecision refused{.code = wire::withdraw::kNotWithdrawableCode, .message = "bonus not withdrawable"};
         if (!yesterday) return refused;
         nlohmann::json record = RecordOf(r.account, 0, 0, *yesterday, false, nowMs);

@@ -163,21 +163,21 @@ TEST_F(BonusPoolTest, TheEntranceCountsUpAndDownUntilSomethingCanBeWithdrawn) {
     ServerRecord({{"todayBonus", 0.2}, {"yesterdayBonus", 0.1}, {"rate", 1}, {"minAmount", 0.3}});
     UserScoreInfo::coinInfo() = Record(0.2, 0.1);
     auto* e = MakeEntrance();
-    EXPECT_EQ(e->bonusTxt->text(), Cash(0.3));
+    EXPECT_EQ(e->bonusTxt->text(), DoubleExtensions::ToCashString(0.3));
     ASSERT_TRUE(StepUntil([&] { return e->_info != nullptr; }));
     EXPECT_TRUE(CountdownShown(e)) << "0.1 is below the least: nothing to withdraw";
     EXPECT_GT(e->_updateTime, 0);
     EXPECT_LE(e->_updateTime, 86400);
     // An advert's bonus: shown at once, then counted up to from the previous value.
     UserScoreInfo::UpdateScore(100, 0.9);
-    EXPECT_EQ(e->bonusTxt->text(), Cash(1.0));
+    EXPECT_EQ(e->bonusTxt->text(), DoubleExtensions::ToCashString(1.0));
     Step();  // the count-up starts from the previous target
     StepSeconds(0.75);
-    double shown = DoubleExtensions::ParseToDouble(e->bonusTxt->text());
+    double shown = DoubleExtensions::ParseToDouble(e->bonusTxt->text().substr(1));  // after the "$"
     EXPECT_GT(shown, 0.3);
     EXPECT_LT(shown, 1.0);
     StepSeconds(1.0);
-    EXPECT_EQ(e->bonusTxt->text(), Cash(1.0));
+    EXPECT_EQ(e->bonusTxt->text(), DoubleExtensions::ToCashString(1.0));
     // The countdown steps by 0.8 s.
     double left = e->_updateTime;
     StepSeconds(1.7);
