@@ -95,18 +95,31 @@ void BonusPoolEntrance(UiNode row, const std::string& name, float x) {
 // claimable tips as bubbles above it.
 void NewcomerEntrance(UiNode row, const std::string& name, float x) {
     auto node = EntranceButton(row, name, x, SpriteFactory::Icon::Coin, Art::kAccent);
-    auto money = node.Child("Money").Anchor({0.5f, 0}).Pivot({0.5f, 0}).Pos({0, 2}).Size({108, 40})
-                     .Label("", 26, Color::white());
-    auto bubble = [&](const char* child, float y, Color tint) {
-        auto tip = node.Child(child).Anchor({0.5f, 1}).Pivot({0.5f, 0}).Pos({0, y}).Size({170, 40})
-                       .Sliced(Art::Panel(20), tint);
+    // The amount on a band across the lower half, as the bonus entrance beside it.
+    if (auto* icon = node.go()->FindChild("Icon")) {
+        icon->rectTransform()->SetAnchoredPosition({0, 22});
+        icon->rectTransform()->SetSizeDelta({56, 56});
+    }
+    auto band = node.Child("MoneyBand").Anchor({0.5f, 0}).Pivot({0.5f, 0}).Pos({0, 4}).Size({136, 46})
+                    .Sliced(Art::Panel(23), Color(0, 0, 0, 0.55f));
+    band.Get<engine::ui::Image>()->SetRaycastTarget(false);
+    auto money = band.Child("Money").Stretch().Label("", kBonusAmountFontSize, Color::white());
+    money.Get<engine::ui::Text>()->SetFontStyle(engine::ui::FontStyle::Bold);
+    money.Get<engine::ui::Text>()->SetHorizontalOverflow(engine::ui::HorizontalWrapMode::Overflow);
+    money.Get<engine::ui::Text>()->SetRaycastTarget(false);
+    // The claimable tip over the button, the days-left tip under it (where the bonus pool's
+    // countdown sits on its own button).
+    auto bubble = [&](const char* child, bool above, Color tint) {
+        auto tip = node.Child(child).Anchor({0.5f, above ? 1.0f : 0.0f}).Pivot({0.5f, above ? 0.0f : 1.0f})
+                       .Pos({0, above ? 2.0f : -4.0f}).Size({170, 36})
+                       .Sliced(Art::Panel(18), tint);
         tip.Get<engine::ui::Image>()->SetRaycastTarget(false);
         auto text = tip.Child("Text").Stretch().Label("", 22, Color::white());
         tip.Active(false);
         return std::make_pair(tip.go(), text.Get<engine::ui::Text>());
     };
-    auto [day, dayTxt] = bubble("DayTip", 4, Color::FromRGB(0xE74C3C));
-    auto [des, desTxt] = bubble("ClaimTip", 48, Color::FromRGB(0x27AE60));
+    auto [day, dayTxt] = bubble("DayTip", false, Color::FromRGB(0xE74C3C));
+    auto [des, desTxt] = bubble("ClaimTip", true, Color::FromRGB(0x27AE60));
     auto* entrance = node.go()->AddComponent<Zorvik::Marlo::QzSDKExtends::QzNewcomerWelfareEntrance>();
     entrance->moneyTxt = money.Get<engine::ui::Text>();
     entrance->day = day;

@@ -11,6 +11,9 @@
 #include "game/PanelEnd.h"
 #include "sdk/extends/framework/QzExtendsEntrance.h"
 #include "sdk/extends/pools/QzBonusPoolEntrance.h"
+#include "sdk/extends/newcomer/QzNewcomerWelfareEntrance.h"
+#include "sdk/extends/newcomer/QzNewcomerWelfareTaskModel.h"
+#include "engine/core/Time.h"
 #include "sdk/core/startup/DoubleExtensions.h"
 #include "engine/ui/Text.h"
 #include "tests/game/GameFixture.h"
@@ -136,6 +139,35 @@ TEST_F(GameScreenshotTest, BoardWithTheBonusPoolCountingDown) {
     EXPECT_TRUE(bonus->timeTex->gameObject()->activeInHierarchy());
     EXPECT_EQ(bonus->timeTex->text().size(), 8u);  // HH:MM:SS
     EXPECT_EQ(bonus->bonusTxt->text(), Zorvik::Marlo::QzSDK::DoubleExtensions::ToCashString(0.35));
+}
+
+// The newcomer programme's entrance while the programme runs: the withdrawal amount, the
+// days-left tip near the end and the claimable tip.
+TEST_F(GameScreenshotTest, BoardWithTheNewcomerEntrance) {
+    namespace Extends = Zorvik::Marlo::QzSDKExtends;
+    SetSwitches({"newcomer_task"});
+    Extends::QzNewcomerWelfareEntrance::SetNewcomerWelfareGuide(1);
+    Extends::QznewcomerTask record;
+    record.leftTime = std::to_string(2 * 86400 + 5 * 3600);
+    record.duration = 7;
+    record.withdrawAmount = 1;
+    Extends::QzNewcomerTaskItem row;
+    row.day = 1;
+    row.gameCode = "game_level";
+    row.levels = 0;
+    row.amount = 0.2;
+    record.taskList.push_back(row);
+    record.receivedAt = engine::Time::realtimeSinceStartup();
+    Extends::QzNewcomerWelfareTaskModel::Instance().commonData = record;
+    StartFromMain();
+    StepFrames(30);
+    ASSERT_TRUE(game()->mNewcomer);
+    auto* e = game()->mNewcomer->GetComponent<Extends::QzNewcomerWelfareEntrance>();
+    ASSERT_TRUE(e);
+    EXPECT_TRUE(e->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(e->day->activeSelf());
+    EXPECT_TRUE(e->des->activeSelf());
+    Save("game-board-newcomer.png");
 }
 
 TEST_F(GameScreenshotTest, LevelScreens) {
