@@ -91,8 +91,8 @@ TEST_F(NewcomerRouteTest, AClaimAddsOncePerTaskWhoseDayHasCome) {
         json now = Programme().json["data"];
         EXPECT_NEAR(now[nc::kAmount].get<double>(), c.balance, 1e-9);
     }
-    for (const auto& t : Programme().json["data"][nc::kTaskList])
-        EXPECT_EQ(t[nc::kTaked], t[nc::kId] == today ? 1 : 0);
+    const json after = Programme().json["data"];
+    for (const auto& t : after[nc::kTaskList]) EXPECT_EQ(t[nc::kTaked], t[nc::kId] == today ? 1 : 0);
     // Two days later (two whole days less left) the day-2 task is claimable.
     ASSERT_EQ(SetAdmin({{nc::kLeftTime, std::to_string(5 * 86400 - 10)}})["code"], 0);
     EXPECT_EQ(Claim(json{{nc::kTaskId, tomorrow}}.dump())["code"], 0);
