@@ -216,7 +216,9 @@ json WallOf(RequestContext& ctx) {
 }
 
 const json* FindTask(const json& wall, const std::string& prdid, int64_t taskId) {
-    for (const auto& app : wall.value("withdrawItems", json::array())) {
+    auto apps = wall.find("withdrawItems");
+    if (apps == wall.end() || !apps->is_array()) return nullptr;
+    for (const auto& app : *apps) {
         if (!app.is_object() || app.value("prdId", "") != prdid || !app.contains("tasks")) continue;
         for (const auto& task : app["tasks"])
             if (task.is_object() && task.value("id", int64_t{-1}) == taskId) return &task;
@@ -274,19 +276,30 @@ Reply Config(RequestContext& ctx) {
 }
 
 Reply Claim(RequestContext& ctx, bool cashClaim) {
-    const json* body = ctx.Body();
-    if (!body) return Reply::Fail(protocol::kBadRequest, "body is not a JSON object");
-    std::string prdid;
-    if (!ctx.BodyText(kPrdIdKey, prdid, 128) || prdid.empty()) return Reply::Fail(protocol::kBadRequest, "bad prdid");
+    const json* envelope = ctx.Body();
+    if (!envelope) return Reply::Fail(protocol::kBadRequest, "body is not a JSON object");
+    // The members travel under the data key.
+    auto data = envelope->find(::wire::kData);
+    if (data == envelope->end() || !data->is_object()) return Reply::Fail(protocol::kBadRequest, "no data object");
+    const json* body = &*data;
+    auto prd = body->find(kPrdIdKey);
+    if (prd == body->end() || !prd->is_string() || prd->get_ref<const std::string&>().empty() ||
+        prd->get_ref<const std::string&>().size() > 128)
+        return Reply::Fail(protocol::kBadRequest, "bad prdid");
+    std::string prdid = prd->get<std::string>();
     auto id = body->find(kTaskIdKey);
     if (id == body->end() || !id->is_number_integer()) return Reply::Fail(protocol::kBadRequest, "bad taskId");
     int64_t taskId = id->get<int64_t>();
     json wall = WallOf(ctx);
     const json* task = FindTask(wall, prdid, taskId);
     if (!task) return Reply::Fail(kNoSuchTaskCode, "no such task");
-    if (task->value("taked", 0) == 1) return Reply::Fail(kClaimedCode, "already claimed");
-    if (task->value("currentLevel", 0) < task->value("levels", 0)) return Reply::Fail(kNotFinishedCode, "not finished");
-    double amount = task->value("amount", 0.0);
+    auto number = [task](const char* key) {
+        auto it = task->find(key);
+        return it != task->end() && it->is_number() ? it->get<double>() : 0.0;
+    };
+    if (number("taked") == 1) return Reply::Fail(kClaimedCode, "already claimed");
+    if (number("currentLevel") < number("levels")) return Reply::Fail(kNotFinishedCode, "not finished");
+    double amount = number("amount");
     if (!std::isfinite(amount) || amount < 0 || amount > 1e6) amount = 0;
     const int64_t user = ctx.account()->userId;
     int64_t cents = cashClaim ? Cents(amount) : 0;
