@@ -4,7 +4,10 @@
 #include "sdk/extends/framework/QzExtendsEntrance.h"
 #include "sdk/extends/framework/SDKExtendsReport.h"
 #include "sdk/extends/framework/SDKExtendsReportEvent.h"
+#include "sdk/core/pages/SDKResConfig.h"
 #include "sdk/extends/offerwall/QzIntegralWallModel.h"
+#include "sdk/extends/offerwall/QzIntegralWallRuleModel.h"
+#include "sdk/extends/offerwall/QzIntegralWallView.h"
 #include "sdk/extends/score/UserScoreSteps.h"
 
 namespace Zorvik::Marlo::QzSDKExtends {
@@ -51,6 +54,11 @@ QzSDK::Feature OfferwallFeature::Describe() {
     QzSDK::Feature feature;
     feature.id = kId;
     feature.name = "the offerwall";
+    const char* layer = QzSDK::SDKResConfig::kDefaultSortingLayer;
+    feature.Page(ExtendsSceneType::IntegralWall, {QzIntegralWallView::kTemplatePath, layer},
+                 QzIntegralWallView::BuildTemplate);
+    feature.Page(ExtendsSceneType::IntegralWallRule, {QzIntegralWallRuleView::kTemplatePath, layer},
+                 QzIntegralWallRuleView::BuildTemplate);
     feature.connect = [] {
         ExtendsEntrances entrances = ExtendsEntrances::Get();
         entrances.rows[ExtendsSceneType::IntegralWall] = {ShowEntrance, ClickEntrance};

@@ -21,7 +21,7 @@ public:
     using FailAction = std::function<void(const std::string&)>;
     using ReadyTest = std::function<bool(const std::string& placement)>;
 
-    static constexpr const char* kConfigPath = wire::kOfferwallConfigPath;
+    static constexpr const char* kConfigPath = wire::kOfferwallConfigRoute;
     static constexpr const char* kOkSpinType = "OkSpin";
 
     // The app the page scrolls to when it opens; none matches no product id.
