@@ -35,15 +35,15 @@ void QzIntegralWallRuleView::BuildTemplate(engine::GameObject& root) {
     using QzSDK::QzViewLayout;
     QzViewLayout::PageCanvas(root);
     QzViewLayout::Cover(&root, "Dim", QzViewLayout::kDim, true);
-    engine::GameObject* panel = QzViewLayout::Panel(&root, "Panel", {900, 1100}, {0, 0}, QzViewLayout::kCard, 48)->gameObject();
-    auto* title = QzViewLayout::Label(panel, "Title", "", 56, QzViewLayout::kInk, {700, 100}, {0, 460});
+    engine::GameObject* panel = QzViewLayout::Panel(&root, "Panel", {900, 820}, {0, 0}, QzViewLayout::kCard, 48)->gameObject();
+    auto* title = QzViewLayout::Label(panel, "Title", "", 56, QzViewLayout::kInk, {700, 100}, {0, 320});
     title->SetFontStyle(engine::ui::FontStyle::Bold);
     title->gameObject()->AddComponent<LanguageText>()->LanguageKey = kTitleKey;
-    auto* d0 = QzViewLayout::Label(panel, "des0", "", 38, QzViewLayout::kInk, {780, 380}, {0, 180},
+    auto* d0 = QzViewLayout::Label(panel, "des0", "", 38, QzViewLayout::kInk, {780, 240}, {0, 110},
                                    engine::ui::TextAnchor::UpperLeft);
-    auto* d1 = QzViewLayout::Label(panel, "des1", "", 38, QzViewLayout::kInk, {780, 380}, {-0, -240},
+    auto* d1 = QzViewLayout::Label(panel, "des1", "", 38, QzViewLayout::kInk, {780, 240}, {0, -180},
                                    engine::ui::TextAnchor::UpperLeft);
-    auto* closeBody = QzViewLayout::Panel(panel, "CloseButton", {96, 96}, {380, 480}, QzViewLayout::kCardButton, 48);
+    auto* closeBody = QzViewLayout::Panel(panel, "CloseButton", {96, 96}, {380, 340}, QzViewLayout::kCardButton, 48);
     auto* closeButton = closeBody->gameObject()->AddComponent<engine::ui::Button>();
     auto* cross = QzViewLayout::Node(closeBody->gameObject(), "Icon", {44, 44})->AddComponent<engine::ui::Image>();
     cross->SetSprite(SpriteFactory::MakeIcon(SpriteFactory::Icon::Cross, 64));

@@ -18,6 +18,7 @@
 #include "sdk/extends/offerwall/QzIntegralWallView.h"
 #include "tests/sdk/extends/ExtendsTest.h"
 #include "tests/support/RewardServerFixture.h"
+#include "tests/support/ScreenFrame.h"
 
 namespace Zorvik::Marlo::QzSDKExtends::test {
 namespace {
@@ -185,6 +186,33 @@ TEST_F(OfferwallPageTest, CampaignValuesComeFromTheFirstPieceNamingTheParameter)
         {"campaign=whole", "whole"},
     };
     for (const auto& c : cases) EXPECT_EQ(QzIntegralWallView::CampaignOf(c.url), c.campaign) << c.url;
+}
+
+}  // namespace
+}  // namespace Zorvik::Marlo::QzSDKExtends::test
+
+namespace Zorvik::Marlo::QzSDKExtends::test {
+namespace {
+
+TEST_F(OfferwallPageTest, ScreenshotsOfTheWallAndItsRules) {
+    engine::test::ScreenFrame frame(*world);
+    auto* page = Open();
+    ASSERT_TRUE(page);
+    StepUntil([&] {
+        for (int i = 1; i < page->GameItemContent->childCount(); ++i)
+            if (auto* a = page->GameItemContent->GetChild(i)->gameObject()->FindChild("Animated"))
+                if (auto* p = a->GetComponent<engine::ui::GifPlayer>(); p && p->isPlaying()) return true;
+        return false;
+    });
+    StepSeconds(0.5);
+    frame.Capture("offerwall.png");
+    // The card's background is the page's, not the dim behind it.
+    EXPECT_GT(engine::test::ScreenFrame::Luma(frame.At(270, 700)), 0.05f);
+    engine::test::Tap(page->helpBtn->gameObject());
+    StepUntil([] { return QzSDK::SDKUIManager::Instance().IsShow(ExtendsSceneType::IntegralWallRule); });
+    StepFrames(5);
+    frame.Capture("offerwall_rules.png");
+    EXPECT_TRUE(QzSDK::SDKUIManager::Instance().IsShow(ExtendsSceneType::IntegralWallRule));
 }
 
 }  // namespace
