@@ -5,6 +5,7 @@
 #include "sdk/extends/framework/SDKExtendsReport.h"
 #include "sdk/extends/framework/SDKExtendsReportEvent.h"
 #include "sdk/core/pages/SDKResConfig.h"
+#include "sdk/extends/offerwall/QzIntegralWallHomeModel.h"
 #include "sdk/extends/offerwall/QzIntegralWallModel.h"
 #include "sdk/extends/offerwall/QzIntegralWallRuleModel.h"
 #include "sdk/extends/offerwall/QzIntegralWallView.h"
@@ -57,6 +58,8 @@ QzSDK::Feature OfferwallFeature::Describe() {
     const char* layer = QzSDK::SDKResConfig::kDefaultSortingLayer;
     feature.Page(ExtendsSceneType::IntegralWall, {QzIntegralWallView::kTemplatePath, layer},
                  QzIntegralWallView::BuildTemplate);
+    feature.Page(ExtendsSceneType::IntegralWallHome, {QzIntegralWallHomeView::kTemplatePath, layer},
+                 QzIntegralWallHomeView::BuildTemplate);
     feature.Page(ExtendsSceneType::IntegralWallRule, {QzIntegralWallRuleView::kTemplatePath, layer},
                  QzIntegralWallRuleView::BuildTemplate);
     feature.connect = [] {
@@ -64,6 +67,10 @@ QzSDK::Feature OfferwallFeature::Describe() {
         entrances.rows[ExtendsSceneType::IntegralWall] = {ShowEntrance, ClickEntrance};
         entrances.opens[ExtendsSceneType::IntegralWall] = [] {
             QzIntegralWallModel::Instance().Show(QzIntegralWallModel::Listener{});
+        };
+        entrances.openHome = [](const ExtendsEntrances::WallOffer& offer) {
+            QzIntegralWallHomeModel::Instance().isShow = true;
+            QzIntegralWallHomeModel::Instance().Show(offer, QzIntegralWallHomeModel::Listener{});
         };
         ExtendsEntrances::Set(std::move(entrances));
 
