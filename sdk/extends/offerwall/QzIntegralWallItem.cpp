@@ -91,7 +91,12 @@ void QzIntegralWallItem::ShowContent(QzIntegralWallView* wallView, const QzInteg
     takedNumber = 0;
     auto* content = task_content.get();
     if (!content) return;
-    for (int i = content->childCount() - 1; i >= kFixedChildren; --i) engine::Destroy(content->GetChild(i)->gameObject());
+    for (int i = content->childCount() - 1; i >= kFixedChildren; --i) {
+        // Out of the row at once: the new lines take the freed places.
+        GameObject* line = content->GetChild(i)->gameObject();
+        line->transform()->SetParent(nullptr, false);
+        engine::Destroy(line);
+    }
     if (GameObject* icon = gameObject()->FindChild(kIconName))
         ImageLoader::SetImage(integralItem.image, icon->GetComponent<engine::ui::Image>());
     const auto& config = QzIntegralWallModel::Instance().integralWallConfig;

@@ -95,10 +95,16 @@ QzIntegralWallModel::Entries QzIntegralWallModel::Order(QzIntegralWallConfig& co
             if (count != config.prdIdAdNumMap.end())
                 app.index += static_cast<int64_t>(config.weight) * count->second;
         }
-    std::vector<QzIntegralItem> apps = config.withdrawItems;
-    std::stable_sort(apps.begin(), apps.end(), [](const auto& a, const auto& b) { return a.index < b.index; });
-    const int64_t n = static_cast<int64_t>(apps.size());
-    Entries list(apps.begin(), apps.end());
+    // Sorted by place through their positions, copied once into the list.
+    std::vector<size_t> byIndex(config.withdrawItems.size());
+    for (size_t i = 0; i < byIndex.size(); ++i) byIndex[i] = i;
+    std::stable_sort(byIndex.begin(), byIndex.end(), [&config](size_t a, size_t b) {
+        return config.withdrawItems[a].index < config.withdrawItems[b].index;
+    });
+    const int64_t n = static_cast<int64_t>(byIndex.size());
+    Entries list;
+    list.reserve(byIndex.size() + config.otherCoinWallItems.size() + 1);
+    for (size_t i : byIndex) list.emplace_back(config.withdrawItems[i]);
 
     auto insertAt = [&list](int64_t position, QzIntegralEntry entry) {
         list.insert(list.begin() + static_cast<std::ptrdiff_t>(position), std::move(entry));
@@ -120,10 +126,13 @@ QzIntegralWallModel::Entries QzIntegralWallModel::Order(QzIntegralWallConfig& co
         serverOkSpin = true;
     }
 
-    std::vector<QzOtherItem> others = config.otherCoinWallItems;
-    std::stable_sort(others.begin(), others.end(), [](const auto& a, const auto& b) { return a.index < b.index; });
+    std::vector<const QzOtherItem*> others;
+    others.reserve(config.otherCoinWallItems.size());
+    for (const auto& other : config.otherCoinWallItems) others.push_back(&other);
+    std::stable_sort(others.begin(), others.end(), [](const auto* a, const auto* b) { return a->index < b->index; });
     int64_t inserted = 0;
-    for (const auto& other : others) {
+    for (const QzOtherItem* entry : others) {
+        const QzOtherItem& other = *entry;
         if (other.type == kOkSpinType && !serverOkSpin) continue;
         int64_t index = std::max<int64_t>(other.index, 0);
         int64_t position = index + inserted + (index >= p ? 1 : 0);
