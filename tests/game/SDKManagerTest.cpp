@@ -444,11 +444,14 @@ TEST_F(SDKManagerGatewayTest, AdvertRebatesFeedTheCashBalanceAndStartTheBonusGui
     ASSERT_TRUE(login.ok);
     UseServer(server.url());
     host.AnswerSuccess(NativeProtocol::SDKInit, {login.loginInfo.dump(), login.adHeader});
+    std::vector<double> inits;
+    EventCenter::Register<double>(SDKManager::kDiamondInit, [&](double v) { inits.push_back(v); });
     sdk().InitSDK(nullptr, nullptr);
     StepFrames(2);
     ASSERT_TRUE(SDKManager::sdkReady);
-    std::vector<double> inits;
-    EventCenter::Register<double>(SDKManager::kDiamondInit, [&](double v) { inits.push_back(v); });
+    // The cash starts from the bonus-pool record at login: a new player's 0.
+    ASSERT_TRUE(StepUntil([&] { return !inits.empty(); }));
+    EXPECT_EQ(inits, std::vector<double>{0});
 
     auto rebate = [&] {
         StepSeconds(1.0);  // one signed claim per second: the server takes a signature once
@@ -458,7 +461,7 @@ TEST_F(SDKManagerGatewayTest, AdvertRebatesFeedTheCashBalanceAndStartTheBonusGui
         return got;
     };
     EXPECT_EQ(rebate(), (std::vector<std::pair<double, double>>{{100, 0}}));
-    EXPECT_EQ(inits, std::vector<double>{100});
+    EXPECT_EQ(inits, std::vector<double>{0});
     EXPECT_EQ(PlayerData::I().Diamond(), 100);
     EXPECT_EQ(PlayerData::I().BonusGuide(), 0);
 
