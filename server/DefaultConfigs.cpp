@@ -28,9 +28,12 @@ const std::vector<std::string>& DefaultConfigs::GameCodes() {
 }
 
 nlohmann::json DefaultConfigs::ClientConfig() {
-    auto placement = [](int index) {
-        return nlohmann::json{{"Placement", ""}, {"isShow", 0}, {"isApi", 0}, {"images", nlohmann::json::array()},
-                              {"time", 5},       {"image", ""}, {"index", index}};
+    // The OKSpin placements are shown; a placement is ready only when the native layer says so
+    // (the desktop host's okSpinReady setting). The wall's picture comes from the wall's own
+    // OkSpin entry.
+    auto placement = [](const char* name, int index) {
+        return nlohmann::json{{"Placement", name}, {"isShow", 1}, {"isApi", 0}, {"images", nlohmann::json::array()},
+                              {"time", 5},         {"image", ""}, {"index", index}};
     };
     return {
         {"Larkwood", {{"type", 1}, {"images", nlohmann::json::array()}, {"time", 5}, {"url", ""}}},
@@ -39,8 +42,8 @@ nlohmann::json DefaultConfigs::ClientConfig() {
           {"images", nlohmann::json::array()},
           {"time", 5},
           {"AppKey", ""},
-          {"home", placement(0)},
-          {"offerwall", placement(1)}}},
+          {"home", placement("ballpop_home", 0)},
+          {"offerwall", placement("ballpop_wall", 1)}}},
         {"SceneAd",
          {{"OKSpinPlacement", ""},
           {"ClickURL", ""},

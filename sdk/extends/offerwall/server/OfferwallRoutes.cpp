@@ -366,6 +366,12 @@ bool ValidSetting(const json& value, std::string& error) {
 
 void RegisterOfferwallRoutes(RouteTable& routes) {
     routes.AddSettingMember(kSettingMember, ValidSetting);
+    // Read by the desktop host: whether its OKSpin placements are ready.
+    routes.AddSettingMember("okSpinReady", [](const json& value, std::string& error) {
+        if (value.is_boolean()) return true;
+        error = "okSpinReady is not a boolean";
+        return false;
+    });
     routes.Add({.path = ::wire::kOfferwallConfigPath, .handler = Config});
     routes.Add({.path = ::wire::kOfferwallCashClaimPath, .handler = [](RequestContext& ctx) { return Claim(ctx, true); }});
     routes.Add({.path = ::wire::kOfferwallCoinClaimPath, .handler = [](RequestContext& ctx) { return Claim(ctx, false); }});
