@@ -1,4 +1,6 @@
 // The client configuration (double-encoded) and the per-feature configuration.
+#include <fmt/format.h>
+
 #include "server/DefaultConfigs.h"
 #include "server/Protocol.h"
 #include "server/RequestContext.h"
@@ -19,6 +21,12 @@ const nlohmann::json* Override(const RequestContext& ctx, const char* key) {
 Reply ClientConfig(RequestContext& ctx) {
     const nlohmann::json* custom = Override(ctx, "clientConfig");
     nlohmann::json config = custom ? *custom : DefaultConfigs::ClientConfig();
+    // The default banner's pictures are this server's: whole links on the address asked.
+    if (!custom)
+        if (auto it = config.find("Larkwood"); it != config.end())
+            for (auto& image : (*it)["images"])
+                if (image.is_string() && image.get_ref<const std::string&>().starts_with("/"))
+                    image = fmt::format("http://127.0.0.1:{}{}", ctx.request().local_port, image.get<std::string>());
     // The record travels as JSON text inside the data object.
     return Reply::Ok(
         {{protocol::kClientConfigKey, config.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)}});

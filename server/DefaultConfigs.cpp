@@ -28,22 +28,28 @@ const std::vector<std::string>& DefaultConfigs::GameCodes() {
 }
 
 nlohmann::json DefaultConfigs::ClientConfig() {
-    // The OKSpin placements are shown; a placement is ready only when the native layer says so
-    // (the desktop host's okSpinReady setting). The wall's picture comes from the wall's own
-    // OkSpin entry.
-    auto placement = [](const char* name, int index) {
-        return nlohmann::json{{"Placement", name}, {"isShow", 1}, {"isApi", 0}, {"images", nlohmann::json::array()},
-                              {"time", 5},         {"image", ""}, {"index", index}};
+    // The offerwall's OKSpin placement is shown (ready only when the native layer says so, the
+    // desktop host's okSpinReady setting; its picture comes from the wall's own OkSpin entry);
+    // the home banner is the link promotion, its pictures this server's own (paths made whole
+    // by the configuration route).
+    auto placement = [](const char* name, int isShow, int index) {
+        return nlohmann::json{{"Placement", name}, {"isShow", isShow}, {"isApi", 0}, {"images", nlohmann::json::array()},
+                              {"time", 5},         {"image", ""},       {"index", index}};
     };
     return {
-        {"Larkwood", {{"type", 1}, {"images", nlohmann::json::array()}, {"time", 5}, {"url", ""}}},
+        {"Larkwood",
+         {{"type", 1},
+          {"images", {"/api/offerwall/picture/banner1.png", "/api/offerwall/picture/promo.gif",
+                      "/api/offerwall/picture/banner2.png"}},
+          {"time", 5},
+          {"url", "https://example.com/promo?utm_source=ballpop&campaign=home_banner"}}},
         {"OKSpin",
          {{"type", 0},
           {"images", nlohmann::json::array()},
           {"time", 5},
           {"AppKey", ""},
-          {"home", placement("ballpop_home", 0)},
-          {"offerwall", placement("ballpop_wall", 1)}}},
+          {"home", placement("ballpop_home", 0, 0)},
+          {"offerwall", placement("ballpop_wall", 1, 1)}}},
         {"SceneAd",
          {{"OKSpinPlacement", ""},
           {"ClickURL", ""},

@@ -153,6 +153,7 @@ const Picture kPictures[] = {
     {"alpha_home.png", [] { return Png(240, 0xFF7A59); }}, {"gamma_home.png", [] { return Png(240, 0x81C784); }},
     {"okspin.png", [] { return Png(200, 0xFFC107); }}, {"promo.png", [] { return Png(200, 0x26A69A); }},
     {"promo.gif", [] { return Gif(128, 8); }},
+    {"banner1.png", [] { return Png(220, 0x7E57C2); }}, {"banner2.png", [] { return Png(220, 0xEF6C00); }},
 };
 
 // ---- the wall ----
