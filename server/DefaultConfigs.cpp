@@ -57,7 +57,7 @@ nlohmann::json DefaultConfigs::ClientConfig() {
           {"FloatBoxInterstitial", 0},
           {"BubbleBoxFirstInterstitial", 0},
           {"BubbleBoxInterstitial", 0}}},
-        {"WeMedia", {{"ShowURL", ""}, {"ClickURL", ""}}},
+        {"WeMedia", {{"ShowURL", "/api/offerwall/picture/promo.png"}, {"ClickURL", "https://example.com/ballpop-news"}}},
     };
 }
 
@@ -88,7 +88,15 @@ nlohmann::json DefaultConfigs::SdkConfig() {
                         {"doubles", r.doubles}});
     }
     return {
-        {"popUpAdVOList", nlohmann::json::array()},
+        // Partner apps of the app pop-up, their pictures this server's own (paths made whole by
+        // the configuration route).
+        {"popUpAdVOList",
+         {{{"id", 1}, {"country", 0}, {"image", "/api/offerwall/picture/alpha_home.png"}, {"mediaSource", "ballpop_popup"},
+           {"oneLinkUrl", "https://partner.onelink.me/alpha"}, {"prdId", "alpha"}, {"pkgName", "com.partner.alpha"},
+           {"sort", 1}},
+          {{"id", 2}, {"country", 0}, {"image", "/api/offerwall/picture/gamma_home.png"}, {"mediaSource", "ballpop_popup"},
+           {"oneLinkUrl", "https://partner.onelink.me/gamma?af=1"}, {"prdId", "gamma"}, {"pkgName", "com.partner.gamma"},
+           {"sort", 2}}}},
         {"announceConfig",
          {{"marquee", {{"content", "Welcome to Ball Pop!"}, {"interval", 30}}}, {"popUpAnnounce", {{"content", ""}}}}},
         {"gameSceneConfigList", list},
