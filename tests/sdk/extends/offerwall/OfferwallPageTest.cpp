@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GifPlayer.h"
@@ -186,6 +187,27 @@ TEST_F(OfferwallPageTest, CampaignValuesComeFromTheFirstPieceNamingTheParameter)
         {"campaign=whole", "whole"},
     };
     for (const auto& c : cases) EXPECT_EQ(QzIntegralWallView::CampaignOf(c.url), c.campaign) << c.url;
+}
+
+TEST_F(OfferwallPageTest, OfferLinksOpenOnlyAsWebLinks) {
+    std::vector<std::string> opened;
+    engine::Application::SetUrlOpener([&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    struct Case {
+        const char* url;
+        bool opens;
+    } cases[] = {{"https://example.com/p?campaign=a", true}, {"http://example.com/q", true},
+                 {"javascript:alert(1)", false}, {"file:///etc/passwd", false}, {"intent://scan#Intent;end", false}};
+    for (const auto& c : cases) {
+        opened.clear();
+        QzOtherItem offer;
+        offer.type = "Larkwood";
+        offer.url = c.url;
+        QzIntegralWallView::OpenOther(offer, QzIntegralWallView::kSource);
+        EXPECT_EQ(opened.size(), c.opens ? 1u : 0u) << c.url;
+    }
 }
 
 }  // namespace
