@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -43,6 +44,7 @@ struct AppState {
     std::optional<std::string> localeOverride;
     int width = kDefaultWidth;
     int height = kDefaultHeight;
+    ScreenInsets insets;
     std::string platform = "LinuxPlayer";
     std::string version = "1.0.0";
     // The default reachability probe is cached briefly: game code tends to poll it every frame.
@@ -309,6 +311,44 @@ bool Application::OpenURL(const std::string& url) {
     return SpawnXdgOpen(url);
 }
 
+namespace {
+
+// RFC 3986 unreserved characters stay; every other byte (UTF-8 included) becomes %XX.
+void PercentEncode(std::string& out, std::string_view text, std::string_view keep) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    for (char c : text) {
+        auto u = static_cast<unsigned char>(c);
+        bool unreserved = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '-' ||
+                          u == '_' || u == '.' || u == '~';
+        if (unreserved || keep.find(c) != std::string_view::npos) {
+            out += c;
+        } else {
+            out += '%';
+            out += kHex[u >> 4];
+            out += kHex[u & 0xF];
+        }
+    }
+}
+
+}  // namespace
+
+std::string Application::MailtoUrl(const std::string& addresses, const std::string& subject, const std::string& body) {
+    std::string url = "mailto:";
+    PercentEncode(url, addresses, "@,");
+    url += "?subject=";
+    PercentEncode(url, subject, "");
+    url += "&body=";
+    PercentEncode(url, body, "");
+    return url;
+}
+
+bool Application::OpenMailto(const std::string& addresses, const std::string& subject, const std::string& body) {
+    std::string url = MailtoUrl(addresses, subject, body);
+    auto& state = State();
+    if (state.urlOpener) return state.urlOpener(url);
+    return SpawnXdgOpen(url);
+}
+
 void Application::SetUrlOpener(std::function<bool(const std::string&)> opener) {
     State().urlOpener = std::move(opener);
 }
@@ -376,6 +416,26 @@ void Application::SetScreenSize(int width, int height) {
     state.width = width;
     state.height = height;
     World::NoteSceneChange();
+}
+
+ScreenInsets Application::safeAreaInsets() { return State().insets; }
+
+void Application::SetSafeAreaInsets(ScreenInsets insets) {
+    insets = {std::max(insets.left, 0), std::max(insets.right, 0), std::max(insets.top, 0), std::max(insets.bottom, 0)};
+    auto& state = State();
+    if (state.insets == insets) return;
+    state.insets = insets;
+    World::NoteSceneChange();
+}
+
+Rect Application::safeArea() {
+    const auto& s = State();
+    auto start = [](int size, int inset) { return static_cast<float>(std::min(inset, std::max(size, 0))); };
+    auto length = [](int size, int low, int high) {
+        return static_cast<float>(std::max<int64_t>(int64_t{size} - low - high, 0));
+    };
+    return {start(s.width, s.insets.left), start(s.height, s.insets.bottom),
+            length(s.width, s.insets.left, s.insets.right), length(s.height, s.insets.bottom, s.insets.top)};
 }
 
 std::string Application::platform() { return State().platform; }

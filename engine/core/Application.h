@@ -3,9 +3,18 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Math.h"
+
 namespace engine {
 
 enum class NetworkReachability { NotReachable, ReachableViaCarrier, ReachableViaLocalArea };
+
+// Pixels at each edge of the screen that the device's hardware covers (a notch, rounded
+// corners). Negative values count as 0.
+struct ScreenInsets {
+    int left = 0, right = 0, top = 0, bottom = 0;
+    constexpr bool operator==(const ScreenInsets&) const = default;
+};
 
 // Services of the running application: where data lives, the network, links, the clipboard,
 // the system locale and the screen. Every service that touches the machine has an injection
@@ -37,6 +46,12 @@ public:
     static void SetUrlOpener(std::function<bool(const std::string&)> opener);
     // The check OpenURL applies before handing a link to the opener.
     static bool IsOpenableUrl(const std::string& url);
+    // Opens the mail composer with a mailto: link made of the three fields, each percent-encoded
+    // (the addresses keep '@' and the ',' between them); the one call that hands a mailto: link
+    // to the opener. False when the opener fails.
+    static bool OpenMailto(const std::string& addresses, const std::string& subject, const std::string& body);
+    // The link OpenMailto opens: "mailto:<addresses>?subject=<subject>&body=<body>".
+    static std::string MailtoUrl(const std::string& addresses, const std::string& subject, const std::string& body);
 
     // Default: an in-memory clipboard. Passing empty functions restores it.
     static void SetClipboardText(const std::string& text);
@@ -59,6 +74,15 @@ public:
     static int screenWidth();
     static int screenHeight();
     static void SetScreenSize(int width, int height);
+
+    // The part of the screen clear of the insets, in screen pixels (origin bottom-left, y up):
+    // the whole screen unless the host set insets; it follows the screen's size. Insets that
+    // meet leave an empty area, never a negative size.
+    // A top notch of N pixels: screenHeight() - safeArea().yMax() == N.
+    static Rect safeArea();
+    static ScreenInsets safeAreaInsets();
+    // Set by the host from its display. ResetStatics() clears them.
+    static void SetSafeAreaInsets(ScreenInsets insets);
 
     static std::string platform();
     static void SetPlatform(std::string name);

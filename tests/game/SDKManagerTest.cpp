@@ -29,6 +29,8 @@
 #include "sdk/platform/NativeProtocol.h"
 #include "sdk/core/features/GatewayKeys.h"
 #include "sdk/extends/score/UserScoreInfo.h"
+#include "sdk/extends/score/UserScoreSteps.h"
+#include "sdk/extends/tasks/NoviceTaskFeature.h"
 #include "sdk/extends/tasks/TasksFeature.h"
 #include "sdk/rewards/coins/ScoreHooks.h"
 #include "sdk/rewards/boxes/PopupBoxModel.h"
@@ -444,11 +446,14 @@ TEST_F(SDKManagerGatewayTest, AdvertRebatesFeedTheCashBalanceAndStartTheBonusGui
     ASSERT_TRUE(login.ok);
     UseServer(server.url());
     host.AnswerSuccess(NativeProtocol::SDKInit, {login.loginInfo.dump(), login.adHeader});
+    std::vector<double> inits;
+    EventCenter::Register<double>(SDKManager::kDiamondInit, [&](double v) { inits.push_back(v); });
     sdk().InitSDK(nullptr, nullptr);
     StepFrames(2);
     ASSERT_TRUE(SDKManager::sdkReady);
-    std::vector<double> inits;
-    EventCenter::Register<double>(SDKManager::kDiamondInit, [&](double v) { inits.push_back(v); });
+    // The cash starts from the bonus-pool record at login: a new player's 0.
+    ASSERT_TRUE(StepUntil([&] { return !inits.empty(); }));
+    EXPECT_EQ(inits, std::vector<double>{0});
 
     auto rebate = [&] {
         StepSeconds(1.0);  // one signed claim per second: the server takes a signature once
@@ -458,7 +463,7 @@ TEST_F(SDKManagerGatewayTest, AdvertRebatesFeedTheCashBalanceAndStartTheBonusGui
         return got;
     };
     EXPECT_EQ(rebate(), (std::vector<std::pair<double, double>>{{100, 0}}));
-    EXPECT_EQ(inits, std::vector<double>{100});
+    EXPECT_EQ(inits, std::vector<double>{0});
     EXPECT_EQ(PlayerData::I().Diamond(), 100);
     EXPECT_EQ(PlayerData::I().BonusGuide(), 0);
 
@@ -548,10 +553,10 @@ TEST_F(SDKManagerGatewayTest, FeatureCallsKeepTheirGates) {
     // programme runs), with no word of a missing feature.
     using Score = Zorvik::Marlo::QzSDKExtends::UserScoreInfo;
     std::vector<std::pair<int, int>> counted;
-    Score::Steps steps;
+    auto steps = Zorvik::Marlo::QzSDKExtends::UserScoreSteps::Get();
     steps.newcomerRunning = [] { return true; };
     steps.newcomerDataListener = [&](int32_t type, int32_t count) { counted.push_back({type, count}); };
-    Score::SetSteps(steps);
+    Zorvik::Marlo::QzSDKExtends::UserScoreSteps::Set(steps);
     log.lines.clear();
     sdk().AddNewcomer();
     EXPECT_EQ(counted, (std::vector<std::pair<int, int>>{{0, 1}}));
@@ -574,10 +579,10 @@ TEST_F(SDKManagerGatewayTest, TheOpenersHandTheirFeatureTheGuideListener) {
     Qz::Feature standIn;
     standIn.id = "test-openers";
     standIn.name = "stand-in openers";
-    for (const auto* op : {&Qz::gateway::kOpenNewcomer, &Qz::gateway::kOpenSlot})
-        standIn.Answer(*op, [&received, name = std::string(op->name)](Qz::PageListener l) {
-            received[name] = std::move(l);
-        });
+    auto keep = [&received](const char* op) { return [&received, op](Qz::PageListener l) { received[op] = std::move(l); }; };
+    standIn.Answer(Zorvik::Marlo::QzSDKExtends::NoviceTaskFeature::kOpenNoviceTask, keep("OpenNoviceTask"));
+    standIn.Answer(Qz::gateway::kOpenNewcomer, keep("OpenNewcomer"));
+    standIn.Answer(Qz::gateway::kOpenSlot, keep("OpenSlot"));
     sdk();  // the build's features first
     ASSERT_TRUE(Qz::FeatureRegistry::Register(std::move(standIn)));
     struct Case {

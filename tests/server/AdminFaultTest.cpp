@@ -129,7 +129,7 @@ TEST_F(AdminFaultTest, ClientTimeOutOnADelayedReplyAndStopEndsTheDelay) {
     EXPECT_FALSE(res);
     EXPECT_EQ(res.error(), httplib::Error::Read);
     // The server's handler is still holding the request; stopping must not wait the 30 s out.
-    fx.server().Stop();
+    fx.Stop();
     EXPECT_FALSE(fx.server().running());
 }
 

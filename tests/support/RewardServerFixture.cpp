@@ -53,6 +53,13 @@ void RewardServerFixture::Restart() {
     StartServer();
 }
 
+void RewardServerFixture::Stop() {
+    // A fresh client (no connection yet) keeps Post and Get answering "no reply" afterwards.
+    client_ = std::make_unique<httplib::Client>("127.0.0.1", port());
+    engine::net::CloseConnections();
+    server_->Stop();
+}
+
 int64_t RewardServerFixture::SetAdmin(const std::string& deviceId, const nlohmann::json& setting) {
     std::string error;
     auto id = server_->SetAdminSettingForDevice(deviceId, setting, &error);

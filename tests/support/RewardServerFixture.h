@@ -54,6 +54,9 @@ public:
     // A new server on the same database (the port may change). The engine's connections are
     // closed first (requests in flight are aborted), as they are when the fixture goes.
     void Restart();
+    // Stops the server (an unreachable server from here on). The fixture's and the engine's
+    // kept-alive connections are closed first, so the server does not wait for them to time out.
+    void Stop();
 
     // The account's admin setting; the user id, or 0 with a test failure.
     int64_t SetAdmin(const std::string& deviceId, const nlohmann::json& setting);

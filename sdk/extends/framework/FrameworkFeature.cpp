@@ -9,7 +9,7 @@ namespace Zorvik::Marlo::QzSDKExtends {
 
 QzSDK::Feature FrameworkFeature::Describe() {
     QzSDK::Feature feature;
-    feature.id = "extends-framework";
+    feature.id = kId;
     feature.name = "the extension framework";
     feature.connect = [] {
         QzSDK::SDKUIManager::SetExtendsResConfig([](ExtendsSceneType type) -> std::optional<QzSDK::SDKUIManager::ExtendsRow> {

@@ -1,7 +1,7 @@
 #include "sdk/extends/score/ScoreFeature.h"
 
 #include "sdk/core/features/GatewayKeys.h"
-#include "sdk/core/startup/QzSDK.h"
+#include "sdk/core/startup/StartupHooks.h"
 #include "sdk/extends/score/UserScoreInfo.h"
 #include "sdk/rewards/claims/NoviceRewardHooks.h"
 #include "sdk/rewards/coins/ScoreHooks.h"
@@ -10,7 +10,7 @@ namespace Zorvik::Marlo::QzSDKExtends {
 
 QzSDK::Feature ScoreFeature::Describe() {
     QzSDK::Feature feature;
-    feature.id = "user-score";
+    feature.id = kId;
     feature.name = "the shared score state";
     feature.Answer(QzSDK::gateway::kAddNewcomerWelfareData,
                    [](int32_t taskType, int32_t count) { UserScoreInfo::AddNewcomerWelfareData(taskType, count); });

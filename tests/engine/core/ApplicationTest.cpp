@@ -118,6 +118,41 @@ TEST_F(ApplicationTest, OpenUrlReportsAnOpenerThatFails) {
     EXPECT_FALSE(Application::OpenURL("https://example.com"));
 }
 
+TEST_F(ApplicationTest, OpenMailtoEncodesEachFieldAndOpensOnlyThatLink) {
+    std::vector<std::string> opened;
+    Application::SetUrlOpener([&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    struct Case {
+        std::string addresses, subject, body, url;
+    };
+    const Case cases[] = {
+        {"help@example.com", "Hi", "Text", "mailto:help@example.com?subject=Hi&body=Text"},
+        {"a@example.com,b@example.com", "", "", "mailto:a@example.com,b@example.com?subject=&body="},
+        {"help@example.com", "Order #12 & more", "a=b?c", "mailto:help@example.com?subject=Order%20%2312%20%26%20more&body=a%3Db%3Fc"},
+        // Line breaks and non-ASCII text travel as bytes; '+' is not a space.
+        {"help@example.com", "1+1", "line 1\nline 2", "mailto:help@example.com?subject=1%2B1&body=line%201%0Aline%202"},
+        {"help@example.com", "Olá", "ç", "mailto:help@example.com?subject=Ol%C3%A1&body=%C3%A7"},
+        // A crafted address cannot add fields or break out of the link.
+        {"x@example.com?cc=evil@example.com", "s", "b", "mailto:x@example.com%3Fcc%3Devil@example.com?subject=s&body=b"},
+        {"-x@example.com --flag", "", "", "mailto:-x@example.com%20--flag?subject=&body="},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        opened.clear();
+        EXPECT_EQ(Application::MailtoUrl(c.addresses, c.subject, c.body), c.url);
+        EXPECT_TRUE(Application::OpenMailto(c.addresses, c.subject, c.body));
+        EXPECT_EQ(opened, std::vector<std::string>{c.url});
+    }
+    // The general opener still refuses the scheme, and a failing opener is reported.
+    opened.clear();
+    EXPECT_FALSE(Application::OpenURL("mailto:help@example.com"));
+    EXPECT_TRUE(opened.empty());
+    Application::SetUrlOpener([](const std::string&) { return false; });
+    EXPECT_FALSE(Application::OpenMailto("help@example.com", "s", "b"));
+}
+
 TEST_F(ApplicationTest, DefaultOpenerRefusesOtherSchemesWithoutSpawning) {
     // No opener injected: a refused link must stop before xdg-open.
     EXPECT_FALSE(Application::OpenURL("file:///etc/passwd"));
@@ -285,6 +320,7 @@ TEST_F(ApplicationTest, ResetRestoresEveryDefault) {
     Application::SetVersion("2.3.4");
     Application::SetLocaleOverride("th_TH");
     Application::SetUrlOpener([](const std::string&) { return true; });
+    Application::SetSafeAreaInsets({0, 0, 80, 0});
     EXPECT_EQ(Application::screenWidth(), 720);
     EXPECT_EQ(Application::screenHeight(), 1280);
     EXPECT_EQ(Application::platform(), "Android");
@@ -295,9 +331,42 @@ TEST_F(ApplicationTest, ResetRestoresEveryDefault) {
     EXPECT_EQ(Application::targetFrameRate, -1);
     EXPECT_EQ(Application::screenWidth(), 1080);
     EXPECT_EQ(Application::screenHeight(), 1920);
+    EXPECT_EQ(Application::safeArea(), (engine::Rect{0, 0, 1080, 1920}));
     EXPECT_EQ(Application::platform(), "LinuxPlayer");
     EXPECT_EQ(Application::version(), "1.0.0");
     EXPECT_EQ(Application::systemLanguage(), "English");
+}
+
+// The safe area as UI code reads it: screen pixels, origin bottom-left, the insets taken off
+// their edges, following the screen's size.
+TEST_F(ApplicationTest, TheSafeAreaIsTheScreenLessItsInsets) {
+    struct Row {
+        const char* name;
+        int width, height;
+        engine::ScreenInsets insets;
+        engine::Rect area;
+    };
+    const std::vector<Row> rows = {
+        {"no insets: the whole screen", 540, 960, {}, {0, 0, 540, 960}},
+        {"a top notch", 540, 960, {0, 0, 44, 0}, {0, 0, 540, 916}},
+        {"a top notch on another screen size", 1080, 1920, {0, 0, 44, 0}, {0, 0, 1080, 1876}},
+        {"every edge", 1080, 1920, {10, 20, 88, 34}, {10, 34, 1050, 1798}},
+        {"negative insets count as none", 540, 960, {-5, -5, -5, -5}, {0, 0, 540, 960}},
+        {"insets that meet leave nothing", 540, 960, {0, 0, 600, 600}, {0, 600, 540, 0}},
+        {"an inset past the screen", 540, 960, {700, 0, 0, 0}, {540, 0, 0, 960}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Application::SetScreenSize(row.width, row.height);
+        Application::SetSafeAreaInsets(row.insets);
+        EXPECT_EQ(Application::safeArea(), row.area);
+    }
+    // A page's test for a top notch.
+    Application::SetScreenSize(540, 960);
+    Application::SetSafeAreaInsets({0, 0, 44, 0});
+    EXPECT_EQ(static_cast<int>(Application::screenHeight() - Application::safeArea().yMax()), 44);
+    Application::SetSafeAreaInsets({});
+    EXPECT_EQ(static_cast<int>(Application::screenHeight() - Application::safeArea().yMax()), 0);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "protocol/Routes.h"
 #include "sdk/core/diagnostics/console/QzLog.h"
 #include "sdk/core/pages/QzExtendsView.h"
 #include "sdk/core/pages/QzViewLayout.h"
@@ -18,15 +19,15 @@
 #include "sdk/rewards/card/QzCreditCardMaskView.h"
 #include "sdk/rewards/card/QzCreditCardView.h"
 #include "sdk/rewards/withdraw/QzWithdrawView.h"
-#include "tests/sdk/rewards/WithdrawTest.h"
+#include "tests/sdk/rewards/withdraw/WithdrawTest.h"
 
 namespace Zorvik::Marlo::QzSDK::test {
 namespace {
 
 using QzSDKExtends::QzCreditCardEntrance;
 
-constexpr const char* kCardPath = "/pay/card/info";
-constexpr const char* kEnvelopePath = "/api/novice/envelope";
+constexpr const char* kCardPath = wire::kCardInfoPath;
+constexpr const char* kEnvelopePath = wire::kNoviceEnvelopePath;
 
 class CardPagesTest : public WithdrawTest {
 protected:

@@ -2,6 +2,7 @@
 // page, balance and callback, the gateway's two operations, and replies that lack members.
 #include <gtest/gtest.h>
 
+#include "protocol/Routes.h"
 #include "sdk/core/features/FeatureRegistry.h"
 #include "sdk/rewards/claims/AchievementModel.h"
 #include "sdk/rewards/claims/ClaimsFeature.h"
@@ -91,7 +92,7 @@ TEST_F(AchievementTest, OnlyReachedStepsPayAndFailuresAnswerStepZero) {
     EXPECT_FALSE(LoadingShown());
     EXPECT_EQ(published.size(), 1u);
 
-    server.SetAdminForUser(login.userId, {{"faults", {{"/api/achievement/data", {{"code", 500}}}}}});
+    server.SetAdminForUser(login.userId, {{"faults", {{wire::kAchievementDataPath, {{"code", 500}}}}}});
     EXPECT_EQ(GatewayStep(), 0);
 }
 

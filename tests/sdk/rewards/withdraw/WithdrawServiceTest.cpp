@@ -3,12 +3,13 @@
 // list, the account list and the records; and that payee data never reaches a log in the clear.
 #include <algorithm>
 
+#include "protocol/Routes.h"
 #include "sdk/core/diagnostics/console/QzLog.h"
 #include "foundation/SdkUtil.h"
 #include "sdk/core/pages/QzSDKCommon.h"
 #include "sdk/core/startup/SDKGaming.h"
 #include "sdk/rewards/withdraw/QzWithdrawView.h"
-#include "tests/sdk/rewards/WithdrawTest.h"
+#include "tests/sdk/rewards/withdraw/WithdrawTest.h"
 
 namespace Zorvik::Marlo::QzSDK::test {
 namespace {
@@ -366,7 +367,7 @@ TEST_F(WithdrawServiceTest, PayeeDataNeverReachesALogTheConsoleOrAReportInTheCle
     }
     for (const auto& call : host.CallsTo("ReportEvent"))
         for (size_t i = 0; i < call.size(); ++i) EXPECT_TRUE(clear(SdkCoreTest::Text(call, i)));
-    EXPECT_TRUE(log.Contains("/pay/account/bind"));
+    EXPECT_TRUE(log.Contains(wire::kPayAccountBindPath));
 }
 
 }  // namespace
