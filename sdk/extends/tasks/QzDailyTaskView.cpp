@@ -117,8 +117,8 @@ void BuildLineItem(GameObject& root) {
     root.rectTransform()->SetSizeDelta({120, 160});
     auto* item = root.AddComponent<LineItem>();
     // The segment back to the previous marker is drawn by the bar; this one runs to the next.
-    auto* line = QzViewLayout::Node(&root, "Line", {4, 40}, {0, 40})->AddComponent<engine::ui::Image>();
-    line->SetColor(QzViewLayout::kSoftInk);
+    auto* line = QzViewLayout::Node(&root, "Line", {100, 6}, {50, 40})->AddComponent<engine::ui::Image>();
+    line->SetColor(kBarBg);
     line->SetRaycastTarget(false);
     item->Line = line;
     auto* icon = QzViewLayout::Panel(&root, "Icon", {56, 56}, {0, 40}, QzViewLayout::kCardButton, 28);
@@ -324,7 +324,14 @@ void QzDailyTaskView::UpdateProgress() {
         rect->SetAnchoredPosition({kLineWidth / static_cast<float>(n) * static_cast<float>(i + 1), 0});
         if (_taskInfo->totalScore >= step.amount && step.status != 2) step.status = WithdrawAmount::kAvailable;
         withdrawn = withdrawn || step.status == 2;
-        if (auto* item = marker->GetComponent<LineItem>())
+        auto* item = marker->GetComponent<LineItem>();
+        // The segment reaches the next marker.
+        if (item && item->Line) {
+            const float gap = kLineWidth / static_cast<float>(n);
+            item->Line->rectTransform()->SetSizeDelta({gap, 6});
+            item->Line->rectTransform()->SetAnchoredPosition({gap / 2, 40});
+        }
+        if (item)
             item->ShowContent(&step, i + 1 < n, [self](WithdrawAmount& s) { if (self) self->OnWithdrawClick(s); });
     }
     if (withdrawn && QzCreditCardEntrance::IsCardCurrency() && btn_credit) {
@@ -402,9 +409,8 @@ void QzDailyTaskView::BuildTemplate(GameObject& root) {
     auto* remain = QzViewLayout::Label(panel, "RemainLabel", "", 34, QzViewLayout::kSoftInk, {400, 50},
                                        {-140, kPanelHeight / 2 - 170}, engine::ui::TextAnchor::MiddleRight);
     remain->gameObject()->AddComponent<LanguageText>()->LanguageKey = kRemainKey;
-    page->remainDaysText = QzViewLayout::Label(panel, "RemainDaysText", "", 40, QzViewLayout::kInk, {200, 50},
+    page->remainDaysText = QzViewLayout::Label(panel, "RemainDaysText", "", 40, QzViewLayout::kInk, {200, 70},
                                                {170, kPanelHeight / 2 - 170}, engine::ui::TextAnchor::MiddleLeft);
-    page->remainDaysText->SetFontStyle(engine::ui::FontStyle::Bold);
 
     // The progress bar with its step markers above it.
     const float barY = kPanelHeight / 2 - 330;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "protocol/Tasks.h"
@@ -83,6 +84,17 @@ struct Step {
 
 // A task's admin entry {"levels", "currentLevel", "amount"} over its defaults: one time for the
 // sign-in, five levels for the level task (done), three times for the rest, each worth 0.50.
+// The default titles, by code.
+std::string TitleOf(std::string_view code) {
+    static const std::map<std::string_view, const char*> titles = {
+        {"sign_in", "Sign in today"},        {"play_level", "Pass 5 levels"},   {"play_scratch", "Scratch 3 cards"},
+        {"play_slot", "Spin the slot"}, {"play_wheel", "Spin the wheel"},
+        {"play_box", "Open 3 boxes"},        {"play_video", "Watch 3 videos"},  {"invite_friend", "Invite 3 friends"},
+        {"online_time", "Play 30 minutes"},  {"watch_ads", "Watch 3 adverts"},  {"share_game", "Share the game"}};
+    auto it = titles.find(code);
+    return it != titles.end() ? it->second : std::string(code);
+}
+
 Task TaskOf(const nlohmann::json& daily, std::string_view code) {
     Task t{.code = std::string(code)};
     t.levels = code == kSignIn ? 1 : 3;
@@ -141,7 +153,7 @@ Reply DailyTasks(RequestContext& ctx) {
         for (std::string_view code : kTaskCodes) {
             Task t = TaskOf(daily, code);
             tasks.push_back({{"gameCode", t.code},
-                             {"title", TextOf(Member(Member(daily, "tasks"), t.code.c_str()), "title", t.code.c_str())},
+                             {"title", TextOf(Member(Member(daily, "tasks"), t.code.c_str()), "title", TitleOf(t.code).c_str())},
                              {"levels", t.levels},
                              {"currentLevel", t.currentLevel},
                              {"amount", MoneyUnits::ToJson(t.cents, 2)},

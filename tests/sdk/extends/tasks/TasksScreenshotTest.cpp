@@ -1,0 +1,53 @@
+// The task centre's pages drawn by the software renderer at the window's size and saved for a
+// person to look at: the daily tasks part way along their steps, the invite page with friends.
+#include "engine/core/Application.h"
+#include "sdk/extends/tasks/DailyTaskModel.h"
+#include "sdk/extends/tasks/InviteTaskModel.h"
+#include "sdk/extends/tasks/QzDailyTaskView.h"
+#include "sdk/extends/tasks/QzInviteTaskView.h"
+#include "tests/sdk/extends/tasks/TasksTest.h"
+#include "tests/support/ScreenFrame.h"
+
+namespace Zorvik::Marlo::QzSDKExtends::test {
+namespace {
+
+class TasksScreenshotTest : public TasksTest {
+protected:
+    static constexpr int kWidth = engine::test::ScreenFrame::kWidth, kHeight = engine::test::ScreenFrame::kHeight;
+    TasksScreenshotTest() { engine::Application::SetScreenSize(kWidth, kHeight); }
+    void Shoot(const std::string& name) {
+        StepSeconds(3.8, 0.1f);
+        frame.Capture(name);
+    }
+    engine::test::ScreenFrame frame{*world};
+};
+
+TEST_F(TasksScreenshotTest, DailyTasks) {
+    SetTasks({{"daily",
+               {{"baseScore", 3},
+                {"remainDays", 5},
+                {"tasks",
+                 {{"sign_in", {{"title", "Sign in"}}},
+                  {"play_level", {{"title", "Pass 5 levels"}}},
+                  {"play_scratch", {{"title", "Scratch 3 cards"}, {"currentLevel", 1}}}}}}}});
+    DailyTaskModel::Instance().Show(nullptr);
+    Settle();
+    auto* page = Open<QzDailyTaskView>(ExtendsSceneType::DailyTask);
+    ASSERT_TRUE(page);
+    Shoot("daily_tasks.png");
+    EXPECT_EQ(page->remainDaysText->text(), "5");
+    EXPECT_TRUE(page->remainDaysText->gameObject()->activeInHierarchy());
+    EXPECT_GT(frame.BrightIn(kHeight / 2, kHeight - 60, 40, kWidth - 40, 0.8f), 2000) << "the task rows";
+}
+
+TEST_F(TasksScreenshotTest, InviteTaskWithFriends) {
+    SetTasks({{"invite", {{"friends", 14}, {"games", 3}, {"inviteTarget", 5}, {"inviteCompleted", 3}}}});
+    InviteTaskModel::Instance().Show(nullptr);
+    Settle();
+    ASSERT_TRUE(Open<QzInviteTaskView>(ExtendsSceneType::InviteTask));
+    Shoot("invite_task_friends.png");
+    EXPECT_GT(frame.BrightIn(kHeight / 2, kHeight - 60, 40, kWidth - 40, 0.8f), 2000) << "the friend rows";
+}
+
+}  // namespace
+}  // namespace Zorvik::Marlo::QzSDKExtends::test
