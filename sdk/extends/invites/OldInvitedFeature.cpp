@@ -1,5 +1,6 @@
 #include "sdk/extends/invites/OldInvitedFeature.h"
 
+#include "sdk/extends/invites/QzFriendRebateView.h"
 #include "sdk/extends/invites/QzOldInvitedModel.h"
 #include "sdk/rewards/guides/GuideHooks.h"
 
@@ -9,6 +10,10 @@ QzSDK::Feature OldInvitedFeature::Describe() {
     QzSDK::Feature feature;
     feature.id = kId;
     feature.name = "the old-user invitation";
+    // The folder's other page: the friend rebate.
+    feature.Page(ExtendsSceneType::FriendRebate,
+                 {QzFriendRebateView::kTemplatePath, QzSDK::SDKResConfig::kDefaultSortingLayer},
+                 QzFriendRebateView::BuildTemplate);
     feature.connect = [] {
         QzSDK::GuideHooks hooks = QzSDK::GuideHooks::Get();
         hooks.oldInvitedData = []() -> std::optional<QzSDK::GuideHooks::OldInvitedData> {
