@@ -51,6 +51,7 @@ protected:
         DesktopHost::Config c;
         c.serverUrl = server.url();
         c.dataDir = data.path();
+        c.adminSecret = server.adminSecret();
         return c;
     }
 

@@ -31,6 +31,8 @@ std::optional<QzSDK::QzNewUserAmount> NoviceTaskModel::EnvelopeFromJson(const nl
     } else {
         return std::nullopt;
     }
+    // The envelope pays something or nothing, never a debt.
+    if (!(amount.cash >= 0)) return std::nullopt;
     auto text = [&](const char* key, std::string& out) {
         auto it = data.find(key);
         if (it == data.end() || it->is_null()) return true;

@@ -149,9 +149,9 @@ std::optional<int64_t> RebateBonusOfDay(AccountStore& store, int64_t userId, int
 
 void RegisterAdRebateRoutes(RouteTable& routes) {
     routes.AddSettingMember("adRebate", ValidateAdRebate);
-    routes.Add({.path = protocol::kAdRebatePath, .signedHeader = true,
+    routes.Add({.path = protocol::kAdRebatePath, .signedHeader = true, .atomic = true,
                 .handler = [](RequestContext& ctx) { return Rebate(ctx, true); }});
-    routes.Add({.method = "GET", .path = protocol::kAdRebatePath, .signedHeader = true,
+    routes.Add({.method = "GET", .path = protocol::kAdRebatePath, .signedHeader = true, .atomic = true,
                 .handler = [](RequestContext& ctx) { return Rebate(ctx, false); }});
 }
 

@@ -145,8 +145,8 @@ void RegisterCoinRoutes(RouteTable& routes) {
     routes.Add({.path = protocol::kUserCoinInfoPath, .handler = UserCoinInfo});
     routes.Add({.path = protocol::kUserCoinInfoCodePath, .handler = UserCoinInfoCode});
     routes.Add({.path = protocol::kGenerateCoinPath, .handler = GenerateCoin});
-    routes.Add({.path = protocol::kAddScorePath, .handler = [](RequestContext& ctx) { return MoveScore(ctx, true); }});
-    routes.Add({.path = protocol::kSubScorePath, .handler = [](RequestContext& ctx) { return MoveScore(ctx, false); }});
+    routes.Add({.path = protocol::kAddScorePath, .atomic = true, .handler = [](RequestContext& ctx) { return MoveScore(ctx, true); }});
+    routes.Add({.path = protocol::kSubScorePath, .atomic = true, .handler = [](RequestContext& ctx) { return MoveScore(ctx, false); }});
 }
 
 }  // namespace reward_server

@@ -204,5 +204,28 @@ TEST_F(AchievementReplyTest, RepliesWithoutTheirMembersNeitherPublishNorDouble) 
     EXPECT_TRUE(published.empty());
 }
 
+// Money a reply cannot mean (a negative award or balance) fails the claim: nothing is published.
+TEST_F(AchievementReplyTest, AbsurdMoneyInAClaimFailsIt) {
+    const std::string coin = R"("userCoin":{"sysCode":"gold","coin":9,"totalAdd":9})";
+    const std::string award = R"("award":{"amount":5,"doubles":1})";
+    const std::vector<std::string> replies = {
+        R"({"code":0,"data":{"award":{"amount":-1e15,"doubles":1},)" + coin + "}}",
+        R"({"code":0,"data":{"award":{"amount":-1,"doubles":1},)" + coin + "}}",
+        R"({"code":0,"data":{)" + award + R"(,"userCoin":{"sysCode":"gold","coin":-9}}})",
+        R"({"code":0,"data":{)" + award + R"(,"userCoin":{"sysCode":"gold","coin":9,"totalAdd":-1}}})",
+    };
+    for (const std::string& text : replies) {
+        SCOPED_TRACE(text);
+        reply = text;
+        std::string answer;
+        AchievementModel::Instance().ReachReward(
+            true, [&](AchievementModel::Record) { answer = "ok"; }, [&](const std::string&) { answer = "fail"; });
+        ASSERT_TRUE(StepUntil([&] { return !answer.empty(); }));
+        EXPECT_EQ(answer, "fail");
+        EXPECT_FALSE(LoadingShown());
+    }
+    EXPECT_TRUE(published.empty());
+}
+
 }  // namespace
 }  // namespace Zorvik::Marlo::QzSDK::test
