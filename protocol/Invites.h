@@ -1,6 +1,6 @@
 #pragma once
 // The invitations family: the friend rebate (advert rebate and invite coins earned through
-// invited friends). Described in protocol/Invites.md.
+// invited friends) and the old-user invitation (cash per invited friend). Described in protocol/Invites.md.
 #include "protocol/Routes.h"
 
 namespace wire {
@@ -10,6 +10,10 @@ inline constexpr const char* kFriendRebateRoute = "/invite/rebate";
 inline constexpr const char* kFriendRebatePath = kJoined<kMainPrefix, kFriendRebateRoute>;
 inline constexpr const char* kFriendRebateClaimRoute = "/invite/rebate/claim";
 inline constexpr const char* kFriendRebateClaimPath = kJoined<kMainPrefix, kFriendRebateClaimRoute>;
+
+// Main server: GET the old-user invitation's configuration.
+inline constexpr const char* kOldInvitedRoute = "/invite/old/config";
+inline constexpr const char* kOldInvitedPath = kJoined<kMainPrefix, kOldInvitedRoute>;
 
 namespace invites {
 

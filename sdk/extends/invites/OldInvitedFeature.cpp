@@ -2,6 +2,7 @@
 
 #include "sdk/extends/invites/QzFriendRebateView.h"
 #include "sdk/extends/invites/QzOldInvitedModel.h"
+#include "sdk/extends/invites/QzOldInvitedView.h"
 #include "sdk/rewards/guides/GuideHooks.h"
 
 namespace Zorvik::Marlo::QzSDKExtends {
@@ -10,6 +11,12 @@ QzSDK::Feature OldInvitedFeature::Describe() {
     QzSDK::Feature feature;
     feature.id = kId;
     feature.name = "the old-user invitation";
+    feature.Page(ExtendsSceneType::OldInvited,
+                 {QzOldInvitedView::kTemplatePath, QzSDK::SDKResConfig::kDefaultSortingLayer},
+                 QzOldInvitedView::BuildTemplate);
+    feature.Page(ExtendsSceneType::OldInvitedRule,
+                 {QzOldInvitedRuleView::kTemplatePath, QzSDK::SDKResConfig::kDefaultSortingLayer},
+                 QzOldInvitedRuleView::BuildTemplate);
     // The folder's other page: the friend rebate.
     feature.Page(ExtendsSceneType::FriendRebate,
                  {QzFriendRebateView::kTemplatePath, QzSDK::SDKResConfig::kDefaultSortingLayer},

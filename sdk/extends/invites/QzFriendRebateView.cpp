@@ -80,14 +80,14 @@ engine::ui::Button* TextButton(GameObject* parent, const char* name, const char*
 
 void FriendRebateItem::ShowContent(const InvitedAdRebates& info) {
     if (Id) Id->SetText(Tr(QzFriendRebateView::kIdKey) + QzFriendRebateView::kSeparator + info.userId);
-    if (Number) Number->SetText(Tr(QzFriendRebateView::kNumberKey) + " x" + fmt::format("{}", info.num) + " ads");
+    if (Number) Number->SetText(Tr(QzFriendRebateView::kNumberKey) + ": " + fmt::format("{}", info.num) + " ads");
     if (CountTxt) CountTxt->SetText(Money::ToCurrencyString(info.coin, true));
     gameObject()->SetActive(true);
 }
 
 void FriendRebateItem::ShowContent(const OldInvitedAdRebates& info) {
     if (Id) Id->SetText(Tr(QzFriendRebateView::kIdKey) + QzFriendRebateView::kSeparator + info.userId);
-    if (Number) Number->SetText(Tr(QzFriendRebateView::kNumberKey) + " x" + fmt::format("{}", info.num));
+    if (Number) Number->SetText(Tr(QzFriendRebateView::kNumberKey) + ": " + fmt::format("{}", info.num));
     if (CountTxt) CountTxt->SetText("");
     gameObject()->SetActive(true);
 }

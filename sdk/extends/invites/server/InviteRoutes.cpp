@@ -9,6 +9,8 @@
 #include <string>
 
 #include "protocol/Invites.h"
+#include "protocol/Withdraw.h"
+#include "sdk/rewards/withdraw/server/WithdrawSources.h"
 #include "server/MoneyUnits.h"
 #include "server/Protocol.h"
 #include "server/RequestContext.h"
@@ -21,6 +23,7 @@ namespace reward_server {
 namespace {
 
 using namespace ::wire::invites;
+constexpr const char* kOldInvitedSource = "old_invited";
 
 constexpr const char* kSchema = R"sql(
 CREATE TABLE IF NOT EXISTS friend_rebate_claims(
@@ -152,9 +155,71 @@ Reply Claim(RequestContext& ctx) {
                       {"coin", MoneyUnits::ToJson(*balance, MoneyUnits::kCoinDecimals)}});
 }
 
+// ---- the old-user invitation ----
+
+const nlohmann::json& Old(const Account& account) {
+    static const nlohmann::json empty = nlohmann::json::object();
+    auto it = account.admin.find(kSettingMember);
+    if (it == account.admin.end() || !it->is_object()) return empty;
+    auto old = it->find("old");
+    return old != it->end() && old->is_object() ? *old : empty;
+}
+
+int64_t Cents(double amount) { return std::llround(amount * 100); }
+
+// The cents paid out of the old-user invitation so far.
+std::optional<int64_t> OldPaid(SqliteDb& db, int64_t user) {
+    auto q = db.Query("SELECT COALESCE(SUM(cents), 0) FROM withdraw_payouts WHERE user_id = ? AND source = ?", user,
+                      kOldInvitedSource);
+    if (!q.Step()) return std::nullopt;
+    return q.Int(0);
+}
+
+// The configuration: the admin member's "accrued" cash less what was paid out of it.
+Reply OldConfig(RequestContext& ctx) {
+    const Account& account = *ctx.account();
+    const nlohmann::json& old = Old(account);
+    std::optional<int64_t> paid = 0;
+    ctx.store().Transaction([&](SqliteDb& db) {
+        paid = OldPaid(db, account.userId);
+        return true;
+    });
+    // No payout table yet reads as nothing paid.
+    const int64_t left = std::max<int64_t>(0, Cents(NumberOf(old, "accrued", 0)) - paid.value_or(0));
+    const int friends = std::max(0, IntOf(old, "friends", 0));
+    nlohmann::json rows = nlohmann::json::array();
+    for (int i = 0; i < std::min(friends, 50); ++i)
+        rows.push_back({{"userId", fmt::format("{}", 300000 + i)}, {"num", (i % 4) + 1}, {"amount", 0.5}});
+    return Reply::Ok({{"amount", MoneyUnits::ToJson(left, MoneyUnits::kCashDecimals)},
+                      {"minAmount", NumberOf(old, "minAmount", 1)},
+                      {"invitedUserNum", friends},
+                      {"yesterdayInviteNum", IntOf(old, "yesterdayInviteNum", 0)},
+                      {"rewardInviteNum", IntOf(old, "rewardInviteNum", friends)},
+                      {"singleInviteAmount", NumberOf(old, "singleInviteAmount", 0.5)},
+                      {"needAdNum", IntOf(old, "needAdNum", 0)},
+                      {"invitedAdRebates", std::move(rows)}});
+}
+
+// Every old-user withdrawal carries id 1: each one is paid within the cash accrued, keyed by
+// its place among the source's payouts instead of the id, so the second is not a replay of the
+// first.
+WithdrawSource OldInvitedSource() {
+    WithdrawSource source{.name = kOldInvitedSource};
+    source.credited = [](const WithdrawRequest& request) -> std::optional<int64_t> {
+        return Cents(NumberOf(Old(request.account), "accrued", 0));
+    };
+    source.debitKey = [](const WithdrawRequest& request) -> int64_t {
+        auto q = request.db.Query("SELECT COUNT(*) FROM withdraw_payouts WHERE user_id = ? AND source = ?",
+                                  request.account.userId, kOldInvitedSource);
+        return q.Step() ? q.Int(0) + 1 : 1;
+    };
+    return source;
+}
+
 bool CheckSetting(const nlohmann::json& value, std::string& error) {
-    if (!value.is_object() || (value.contains("rebate") && !value["rebate"].is_object())) {
-        error = std::string(kSettingMember) + " and its rebate member are objects";
+    if (!value.is_object() || (value.contains("rebate") && !value["rebate"].is_object()) ||
+        (value.contains("old") && !value["old"].is_object())) {
+        error = std::string(kSettingMember) + " and its rebate and old members are objects";
         return false;
     }
     return true;
@@ -165,7 +230,9 @@ bool CheckSetting(const nlohmann::json& value, std::string& error) {
 void RegisterInviteRoutes(RouteTable& routes) {
     routes.Add({.method = "GET", .path = wire::kFriendRebatePath, .handler = Data});
     routes.Add({.path = wire::kFriendRebateClaimPath, .handler = Claim});
+    routes.Add({.method = "GET", .path = wire::kOldInvitedPath, .handler = OldConfig});
     routes.AddSettingMember(kSettingMember, CheckSetting);
+    AddWithdrawSource(routes, OldInvitedSource());
 }
 
 }  // namespace reward_server

@@ -1,6 +1,11 @@
 // The task centre's pages drawn by the software renderer at the window's size and saved for a
-// person to look at: the daily tasks part way along their steps, the invite page with friends.
+// person to look at: the daily tasks part way along their steps, the invite page with friends,
+// the friend rebate.
 #include "engine/core/Application.h"
+#include "engine/core/Prefs.h"
+#include "sdk/extends/invites/QzFriendRebateModel.h"
+#include "sdk/extends/invites/QzFriendRebateView.h"
+#include "sdk/rewards/guides/QzGuideView_FriendRebate.h"
 #include "sdk/extends/tasks/DailyTaskModel.h"
 #include "sdk/extends/tasks/InviteTaskModel.h"
 #include "sdk/extends/tasks/QzDailyTaskView.h"
@@ -47,6 +52,17 @@ TEST_F(TasksScreenshotTest, InviteTaskWithFriends) {
     ASSERT_TRUE(Open<QzInviteTaskView>(ExtendsSceneType::InviteTask));
     Shoot("invite_task_friends.png");
     EXPECT_GT(frame.BrightIn(kHeight / 2, kHeight - 60, 40, kWidth - 40, 0.8f), 2000) << "the friend rows";
+}
+
+TEST_F(TasksScreenshotTest, FriendRebate) {
+    QzSDK::FrameConst::loginInfo->configDto.gameScenesMap.invitation_ad_rebate = 1;
+    engine::Prefs::SetInt(QzSDK::QzGuideView_FriendRebate::kSeenKey, 1);
+    server.SetAdminForUser(login.userId, {{"invites", {{"rebate", {{"friends", 12}, {"timeLeft", 3725}, {"yesterdayInviteNum", 2}}}}}});
+    QzFriendRebateModel::Instance().Show(nullptr);
+    Settle();
+    ASSERT_TRUE(Open<QzFriendRebateView>(ExtendsSceneType::FriendRebate));
+    Shoot("friend_rebate.png");
+    EXPECT_GT(frame.BrightIn(kHeight / 2 + 150, kHeight - 60, 40, kWidth - 40, 0.8f), 2000) << "the friend rows";
 }
 
 }  // namespace
