@@ -1,5 +1,9 @@
 #include "sdk/extends/invites/OldInvitedFeature.h"
 
+#include "sdk/extends/framework/QzExtendsEntrance.h"
+#include "sdk/extends/framework/SDKExtendsReport.h"
+#include "sdk/extends/framework/SDKExtendsReportEvent.h"
+#include "sdk/extends/invites/QzFriendRebateModel.h"
 #include "sdk/extends/invites/QzFriendRebateView.h"
 #include "sdk/extends/invites/QzOldInvitedModel.h"
 #include "sdk/extends/invites/QzOldInvitedView.h"
@@ -22,6 +26,26 @@ QzSDK::Feature OldInvitedFeature::Describe() {
                  {QzFriendRebateView::kTemplatePath, QzSDK::SDKResConfig::kDefaultSortingLayer},
                  QzFriendRebateView::BuildTemplate);
     feature.connect = [] {
+        using Event = SDKExtendsReportEvent;
+        ExtendsEntrances entrances = ExtendsEntrances::Get();
+        auto openRebate = [] { QzFriendRebateModel::Instance().Show(nullptr); };
+        auto openOld = [] { QzOldInvitedModel::Instance().Show(nullptr); };
+        entrances.rows[ExtendsSceneType::FriendRebate] = {
+            [](QzExtendsEntrance&) { SDKExtendsReport::Report(Event::friend_rebate_entrance_show); },
+            [openRebate](QzExtendsEntrance&) {
+                SDKExtendsReport::Report(Event::friend_rebate_entrance_click);
+                openRebate();
+            }};
+        entrances.rows[ExtendsSceneType::OldInvited] = {
+            [](QzExtendsEntrance&) { SDKExtendsReport::Report(Event::OldInvited_entrance_show); },
+            [openOld](QzExtendsEntrance&) {
+                SDKExtendsReport::Report(Event::OldInvited_entrance_click);
+                openOld();
+            }};
+        entrances.opens[ExtendsSceneType::FriendRebate] = openRebate;
+        entrances.opens[ExtendsSceneType::OldInvited] = openOld;
+        ExtendsEntrances::Set(std::move(entrances));
+
         QzSDK::GuideHooks hooks = QzSDK::GuideHooks::Get();
         hooks.oldInvitedData = []() -> std::optional<QzSDK::GuideHooks::OldInvitedData> {
             const auto& data = QzOldInvitedModel::Instance().commonData;

@@ -4,10 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Prefs.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "protocol/Tasks.h"
 #include "sdk/core/pages/QzScrollGridVertical.h"
+#include "sdk/extends/framework/QzExtendsEntrance.h"
+#include "sdk/rewards/guides/QzGuideView_FriendRebate.h"
+#include "sdk/rewards/guides/QzGuideView_OldInvited.h"
 #include "sdk/extends/tasks/InviteTaskModel.h"
 #include "sdk/extends/tasks/QzInviteTaskView.h"
 #include "tests/sdk/extends/tasks/TasksTest.h"
@@ -172,6 +176,24 @@ TEST_F(InviteTaskTest, TheInviteButtonHandsTheShareToTheNativeLayer) {
     Tap(page->inviteBtn);
     StepFrames(3);
     EXPECT_EQ(host.CallsTo(Platform::NativeProtocol::Invite).size(), 1u);
+}
+
+// The entrance registry's rows of the task centre and the invitations open their pages.
+TEST_F(InviteTaskTest, TheEntranceRowsOpenTheirPages) {
+    auto& map = QzSDK::FrameConst::loginInfo->configDto.gameScenesMap;
+    map.invitation_ad_rebate = 1;
+    map.old_invited = 1;
+    engine::Prefs::SetInt(QzSDK::QzGuideView_FriendRebate::kSeenKey, 1);
+    engine::Prefs::SetInt(QzSDK::QzGuideView_OldInvited::kSeenKey, 1);
+    for (ExtendsSceneType type : {ExtendsSceneType::InviteTask, ExtendsSceneType::DailyTask,
+                                  ExtendsSceneType::FriendRebate, ExtendsSceneType::OldInvited}) {
+        SCOPED_TRACE(QzSDK::ExtendsSceneTypeName(type));
+        EXPECT_TRUE(QzExtendsEntrance::Open(type));
+        Settle();
+        EXPECT_TRUE(QzSDK::SDKUIManager::Instance().IsShow(type));
+        QzSDK::SDKUIManager::Instance().DestroyView(type);
+        StepFrames(2);
+    }
 }
 
 }  // namespace
