@@ -227,7 +227,7 @@ void QzOldInvitedView::BuildTemplate(GameObject& root) {
     // The cash and its withdrawal.
     GameObject* card = QzViewLayout::Panel(panel, "Cash", {900, 420}, {0, top - 430}, Color::white(), 40)->gameObject();
     page->Get = QzViewLayout::Label(card, "Get", "", 34, QzViewLayout::kSoftInk, {800, 50}, {0, 160});
-    page->FriendRewardTxt = QzViewLayout::Label(card, "FriendRewardTxt", "", 96, Color::FromRGB(0xE0A100), {800, 130}, {0, 70});
+    page->FriendRewardTxt = QzViewLayout::Label(card, "FriendRewardTxt", "", 96, Color::FromRGB(0xE0A100), {800, 150}, {0, 70});
     page->FriendRewardTxt->SetFontStyle(engine::ui::FontStyle::Bold);
     page->InvitationCountTxt = QzViewLayout::Label(card, "InvitationCountTxt", "", 32, QzViewLayout::kSoftInk, {800, 50}, {0, -30});
     page->FriendBtn = TextButton(card, "FriendBtn", "old_invited_withdraw", {420, 100}, {0, -130}, Color::FromRGB(0x2BB673), 42);
@@ -236,16 +236,16 @@ void QzOldInvitedView::BuildTemplate(GameObject& root) {
     page->InvitationTipsTxt = QzViewLayout::Label(panel, "InvitationTipsTxt", "", 34, QzViewLayout::kInk, {560, 60},
                                                   {-150, top - 720}, engine::ui::TextAnchor::MiddleLeft);
     page->InvitationSingleRewardTxt = QzViewLayout::Label(panel, "InvitationSingleRewardTxt", "", 52,
-                                                          Color::FromRGB(0xE0A100), {300, 70}, {300, top - 720},
+                                                          Color::FromRGB(0xE0A100), {300, 90}, {300, top - 720},
                                                           engine::ui::TextAnchor::MiddleRight);
     page->InvitationSingleRewardTxt->SetFontStyle(engine::ui::FontStyle::Bold);
     page->InvitedBtn = TextButton(panel, "InvitedBtn", "friend_rebate_invite_btn", {560, 110}, {0, top - 840},
                                   Color::FromRGB(0xFF8A3D), 44);
     page->FriendCountTxt = QzViewLayout::Label(panel, "FriendCountTxt", "", 34, QzViewLayout::kInk, {420, 60},
                                                {-230, top - 960}, engine::ui::TextAnchor::MiddleLeft);
-    page->RecordBtn = TextButton(panel, "RecordBtn", "friend_rebate_record", {200, 70}, {190, top - 960},
+    page->RecordBtn = TextButton(panel, "RecordBtn", "friend_rebate_record", {200, 70}, {110, top - 960},
                                  Color::FromRGB(0x7A6E9C), 28);
-    page->RuleBtn = TextButton(panel, "RuleBtn", "friend_rebate_rule", {200, 70}, {400, top - 960},
+    page->RuleBtn = TextButton(panel, "RuleBtn", "friend_rebate_rule", {200, 70}, {330, top - 960},
                                Color::FromRGB(0x7A6E9C), 28);
 
     // The friends.

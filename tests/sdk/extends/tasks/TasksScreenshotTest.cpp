@@ -1,11 +1,13 @@
 // The task centre's pages drawn by the software renderer at the window's size and saved for a
 // person to look at: the daily tasks part way along their steps, the invite page with friends,
-// the friend rebate.
+// the friend rebate, the old-user invitation.
 #include "engine/core/Application.h"
 #include "engine/core/Prefs.h"
 #include "sdk/extends/invites/QzFriendRebateModel.h"
 #include "sdk/extends/invites/QzFriendRebateView.h"
 #include "sdk/rewards/guides/QzGuideView_FriendRebate.h"
+#include "sdk/rewards/guides/QzGuideView_OldInvited.h"
+#include "sdk/extends/invites/QzOldInvitedView.h"
 #include "sdk/extends/tasks/DailyTaskModel.h"
 #include "sdk/extends/tasks/InviteTaskModel.h"
 #include "sdk/extends/tasks/QzDailyTaskView.h"
@@ -62,6 +64,17 @@ TEST_F(TasksScreenshotTest, FriendRebate) {
     Settle();
     ASSERT_TRUE(Open<QzFriendRebateView>(ExtendsSceneType::FriendRebate));
     Shoot("friend_rebate.png");
+    EXPECT_GT(frame.BrightIn(kHeight / 2 + 150, kHeight - 60, 40, kWidth - 40, 0.8f), 2000) << "the friend rows";
+}
+
+TEST_F(TasksScreenshotTest, OldUserInvitation) {
+    QzSDK::FrameConst::loginInfo->configDto.gameScenesMap.old_invited = 1;
+    engine::Prefs::SetInt(QzSDK::QzGuideView_OldInvited::kSeenKey, 1);
+    server.SetAdminForUser(login.userId, {{"invites", {{"old", {{"accrued", 2.5}, {"minAmount", 1}, {"friends", 5}}}}}});
+    QzOldInvitedModel::Instance().Show(nullptr);
+    Settle();
+    ASSERT_TRUE(Open<QzOldInvitedView>(ExtendsSceneType::OldInvited));
+    Shoot("old_invited.png");
     EXPECT_GT(frame.BrightIn(kHeight / 2 + 150, kHeight - 60, 40, kWidth - 40, 0.8f), 2000) << "the friend rows";
 }
 
