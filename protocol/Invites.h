@@ -11,6 +11,12 @@ inline constexpr const char* kFriendRebatePath = kJoined<kMainPrefix, kFriendReb
 inline constexpr const char* kFriendRebateClaimRoute = "/invite/rebate/claim";
 inline constexpr const char* kFriendRebateClaimPath = kJoined<kMainPrefix, kFriendRebateClaimRoute>;
 
+// Main server: GET the friend rebate's leaderboard and its coin records.
+inline constexpr const char* kFriendRebateRankRoute = "/invite/rebate/rank";
+inline constexpr const char* kFriendRebateRankPath = kJoined<kMainPrefix, kFriendRebateRankRoute>;
+inline constexpr const char* kFriendRebateRecordsRoute = "/invite/rebate/records";
+inline constexpr const char* kFriendRebateRecordsPath = kJoined<kMainPrefix, kFriendRebateRecordsRoute>;
+
 // Main server: GET the old-user invitation's configuration.
 inline constexpr const char* kOldInvitedRoute = "/invite/old/config";
 inline constexpr const char* kOldInvitedPath = kJoined<kMainPrefix, kOldInvitedRoute>;

@@ -4,6 +4,7 @@
 #include "sdk/extends/framework/SDKExtendsReport.h"
 #include "sdk/extends/framework/SDKExtendsReportEvent.h"
 #include "sdk/extends/invites/QzFriendRebateModel.h"
+#include "sdk/extends/invites/QzFriendRebateSidePages.h"
 #include "sdk/extends/invites/QzFriendRebateView.h"
 #include "sdk/extends/invites/QzOldInvitedModel.h"
 #include "sdk/extends/invites/QzOldInvitedView.h"
@@ -21,7 +22,14 @@ QzSDK::Feature OldInvitedFeature::Describe() {
     feature.Page(ExtendsSceneType::OldInvitedRule,
                  {QzOldInvitedRuleView::kTemplatePath, QzSDK::SDKResConfig::kDefaultSortingLayer},
                  QzOldInvitedRuleView::BuildTemplate);
-    // The folder's other page: the friend rebate.
+    const std::string layer = QzSDK::SDKResConfig::kDefaultSortingLayer;
+    feature.Page(ExtendsSceneType::FriendRebateRank, {QzFriendRebateRankView::kTemplatePath, layer},
+                 QzFriendRebateRankView::BuildTemplate);
+    feature.Page(ExtendsSceneType::FriendRebateRecord, {QzFriendRebateRecordView::kTemplatePath, layer},
+                 QzFriendRebateRecordView::BuildTemplate);
+    feature.Page(ExtendsSceneType::FriendRebateRule, {QzFriendRebateRuleView::kTemplatePath, layer},
+                 QzFriendRebateRuleView::BuildTemplate);
+    // The folder's other pages: the friend rebate and its side pages.
     feature.Page(ExtendsSceneType::FriendRebate,
                  {QzFriendRebateView::kTemplatePath, QzSDK::SDKResConfig::kDefaultSortingLayer},
                  QzFriendRebateView::BuildTemplate);

@@ -1,4 +1,5 @@
 #include "sdk/extends/invites/QzFriendRebateView.h"
+#include "sdk/extends/invites/QzFriendRebateSidePages.h"
 
 #include <fmt/format.h>
 
@@ -25,7 +26,6 @@
 #include "foundation/LanguageManager.h"
 #include "foundation/LanguageText.h"
 #include "protocol/Invites.h"
-#include "sdk/core/features/FeatureRegistry.h"
 #include "sdk/core/pages/QzScrollRectControl.h"
 #include "sdk/core/pages/QzViewLayout.h"
 #include "sdk/core/startup/DoubleExtensions.h"
@@ -308,17 +308,17 @@ void QzFriendRebateView::InvitedBtnOnClick() {
 
 void QzFriendRebateView::RankBtnOnClick() {
     SDKExtendsReport::Report(SDKExtendsReportEvent::friend_rebate_rank_click);
-    QzSDK::FeatureRegistry::NotAvailable("the friend rebate leaderboard");
+    QzFriendRebateRankModel::Instance().Show(nullptr);
 }
 
 void QzFriendRebateView::RuleBtnOnClick() {
     SDKExtendsReport::Report(SDKExtendsReportEvent::friend_rebate_rule_click);
-    QzSDK::FeatureRegistry::NotAvailable("the friend rebate rules");
+    QzFriendRebateRuleModel::Instance().Show(nullptr);
 }
 
 void QzFriendRebateView::RecordBtnOnClick() {
     SDKExtendsReport::Report(SDKExtendsReportEvent::friend_rebate_record_click);
-    QzSDK::FeatureRegistry::NotAvailable("the friend rebate records");
+    QzFriendRebateRecordModel::Instance().Show(nullptr);
 }
 
 void QzFriendRebateView::StopListening() {

@@ -155,6 +155,36 @@ Reply Claim(RequestContext& ctx) {
                       {"coin", MoneyUnits::ToJson(*balance, MoneyUnits::kCoinDecimals)}});
 }
 
+// ---- the leaderboard and the records ----
+
+// The data is the page's rows in rank order, from the admin member's count ("rankRows").
+Reply Rank(RequestContext& ctx) {
+    const nlohmann::json& rebate = Rebate(*ctx.account());
+    const int page = std::max(1, QueryInt(ctx, kPageNumKey, 1));
+    const int size = std::clamp(QueryInt(ctx, kPageSizeKey, 20), 1, 100);
+    const int rows = std::max(0, IntOf(rebate, "rankRows", 0));
+    nlohmann::json list = nlohmann::json::array();
+    for (int64_t i = int64_t{page - 1} * size; i < std::min<int64_t>(rows, int64_t{page} * size); ++i)
+        list.push_back({{"userId", fmt::format("{}", 400000 + i)}, {"num", static_cast<int>(1000 - i)}});
+    return Reply::Ok(list);
+}
+
+// {"coinRecordList": [...]}: the page of the admin member's count ("records"); the kinds
+// alternate between the two coin types.
+Reply Records(RequestContext& ctx) {
+    const nlohmann::json& rebate = Rebate(*ctx.account());
+    const int page = std::max(1, QueryInt(ctx, kPageNumKey, 1));
+    const int size = std::clamp(QueryInt(ctx, kPageSizeKey, 20), 1, 100);
+    const int rows = std::max(0, IntOf(rebate, "records", 0));
+    nlohmann::json list = nlohmann::json::array();
+    for (int64_t i = int64_t{page - 1} * size; i < std::min<int64_t>(rows, int64_t{page} * size); ++i)
+        list.push_back({{"userId", fmt::format("{}", 200000 + i % 10)},
+                        {"changeCoin", static_cast<double>((i % 5) + 1) * 10},
+                        {"ctime", fmt::format("2027-01-{:02} 10:00:00", 1 + i % 28)},
+                        {"operate", i % 2 == 0 ? kAdCoinType : kInviteCoinType}});
+    return Reply::Ok({{"coinRecordList", std::move(list)}});
+}
+
 // ---- the old-user invitation ----
 
 const nlohmann::json& Old(const Account& account) {
@@ -231,6 +261,8 @@ void RegisterInviteRoutes(RouteTable& routes) {
     routes.Add({.method = "GET", .path = wire::kFriendRebatePath, .handler = Data});
     routes.Add({.path = wire::kFriendRebateClaimPath, .handler = Claim});
     routes.Add({.method = "GET", .path = wire::kOldInvitedPath, .handler = OldConfig});
+    routes.Add({.method = "GET", .path = wire::kFriendRebateRankPath, .handler = Rank});
+    routes.Add({.method = "GET", .path = wire::kFriendRebateRecordsPath, .handler = Records});
     routes.AddSettingMember(kSettingMember, CheckSetting);
     AddWithdrawSource(routes, OldInvitedSource());
 }

@@ -1,10 +1,11 @@
 // The task centre's pages drawn by the software renderer at the window's size and saved for a
 // person to look at: the daily tasks part way along their steps, the invite page with friends,
-// the friend rebate, the old-user invitation.
+// the friend rebate with its leaderboard, records and rules, the old-user invitation.
 #include "engine/core/Application.h"
 #include "engine/core/Prefs.h"
 #include "sdk/extends/invites/QzFriendRebateModel.h"
 #include "sdk/extends/invites/QzFriendRebateView.h"
+#include "sdk/extends/invites/QzFriendRebateSidePages.h"
 #include "sdk/rewards/guides/QzGuideView_FriendRebate.h"
 #include "sdk/rewards/guides/QzGuideView_OldInvited.h"
 #include "sdk/extends/invites/QzOldInvitedView.h"
@@ -76,6 +77,35 @@ TEST_F(TasksScreenshotTest, OldUserInvitation) {
     ASSERT_TRUE(Open<QzOldInvitedView>(ExtendsSceneType::OldInvited));
     Shoot("old_invited.png");
     EXPECT_GT(frame.BrightIn(kHeight / 2 + 150, kHeight - 60, 40, kWidth - 40, 0.8f), 2000) << "the friend rows";
+}
+
+TEST_F(TasksScreenshotTest, FriendRebateSidePages) {
+    QzSDK::FrameConst::loginInfo->configDto.gameScenesMap.invitation_ad_rebate = 1;
+    server.SetAdminForUser(login.userId, {{"invites", {{"rebate", {{"rankRows", 12}, {"records", 12}, {"needAdNum", 10}}}}}});
+    QzFriendRebateModel::Instance().commonData = FriendRebate{};
+    QzFriendRebateModel::Instance().commonData->needAdNum = 10;
+    struct Case {
+        const char* file;
+        ExtendsSceneType type;
+        std::function<void()> open;
+    };
+    const Case cases[] = {
+        {"friend_rebate_rank.png", ExtendsSceneType::FriendRebateRank,
+         [] { QzFriendRebateRankModel::Instance().Show(nullptr); }},
+        {"friend_rebate_records.png", ExtendsSceneType::FriendRebateRecord,
+         [] { QzFriendRebateRecordModel::Instance().Show(nullptr); }},
+        {"friend_rebate_rules.png", ExtendsSceneType::FriendRebateRule,
+         [] { QzFriendRebateRuleModel::Instance().Show(nullptr); }},
+    };
+    for (const auto& c : cases) {
+        c.open();
+        Settle();
+        ASSERT_TRUE(QzSDK::SDKUIManager::Instance().IsShow(c.type)) << c.file;
+        Shoot(c.file);
+        EXPECT_GT(frame.BrightIn(kHeight / 4, kHeight * 3 / 4, 40, kWidth - 40, 0.8f), 2000) << c.file;
+        QzSDK::SDKUIManager::Instance().DestroyView(c.type);
+        StepFrames(2);
+    }
 }
 
 }  // namespace
