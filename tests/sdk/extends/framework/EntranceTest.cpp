@@ -132,7 +132,7 @@ TEST_F(EntranceTest, FamiliesOpenEachOtherByPageType) {
     entrances.opens[T::InviteTask] = [&] { opened.push_back("invite"); };
     ExtendsEntrances::Set(entrances);
     EXPECT_TRUE(QzExtendsEntrance::Open(T::InviteTask));
-    EXPECT_FALSE(QzExtendsEntrance::Open(T::FriendRebate)) << "nothing registered: nothing happens";
+    EXPECT_FALSE(QzExtendsEntrance::Open(T::GuessColor)) << "nothing registered: nothing happens";
     EXPECT_EQ(opened, (std::vector<std::string>{"invite"}));
 }
 
