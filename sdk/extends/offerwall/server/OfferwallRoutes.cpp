@@ -327,20 +327,14 @@ Reply Claim(RequestContext& ctx, bool cashClaim) {
     });
     if (!ok) return DatabaseError();
     if (cashClaim || reply.code != 0) return reply;
-    // Coins go to the ledger after the claim is recorded: a claim is paid once even when the
-    // ledger refuses, which takes the record back.
+    // The route is one transaction: the claim's record and the coins commit together, and a
+    // refused credit takes the record back with it.
     LedgerOp paid;
     auto coins = static_cast<int64_t>(std::llround(amount));
     MoveResult moved = coins > 0 ? ctx.store().Move(user, kCoinSystem, "offerwall", prdid, coins, paid) : MoveResult::Ok;
-    if (moved != MoveResult::Ok) {
-        ctx.store().Transaction([&](SqliteDb& db) {
-            return db.Query("DELETE FROM offerwall_claims WHERE user_id = ? AND prdid = ? AND task_id = ?", user, prdid,
-                            taskId)
-                .Run();
-        });
+    if (moved != MoveResult::Ok)
         return moved == MoveResult::Overflow ? Reply::Fail(protocol::kBalanceLimit, "the balance would pass its limit")
                                              : DatabaseError();
-    }
     auto total = coins > 0 ? std::optional<CoinAccount>(paid.account) : ctx.store().Coin(user, kCoinSystem);
     if (!total) return DatabaseError();
     return Reply::Ok({{kCreditedKey, std::to_string(coins)}, {kBalanceKey, std::to_string(total->coin)}});
@@ -374,8 +368,12 @@ void RegisterOfferwallRoutes(RouteTable& routes) {
         return false;
     });
     routes.Add({.path = ::wire::kOfferwallConfigPath, .handler = Config});
-    routes.Add({.path = ::wire::kOfferwallCashClaimPath, .handler = [](RequestContext& ctx) { return Claim(ctx, true); }});
-    routes.Add({.path = ::wire::kOfferwallCoinClaimPath, .handler = [](RequestContext& ctx) { return Claim(ctx, false); }});
+    routes.Add({.path = ::wire::kOfferwallCashClaimPath,
+                .atomic = true,
+                .handler = [](RequestContext& ctx) { return Claim(ctx, true); }});
+    routes.Add({.path = ::wire::kOfferwallCoinClaimPath,
+                .atomic = true,
+                .handler = [](RequestContext& ctx) { return Claim(ctx, false); }});
     for (const Picture& picture : kPictures) {
         std::string name = picture.name;
         bool gif = name.ends_with(".gif");

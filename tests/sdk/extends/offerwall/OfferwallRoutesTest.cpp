@@ -11,6 +11,9 @@
 #include "engine/render/Texture.h"
 #include "protocol/Offerwall.h"
 #include "protocol/Withdraw.h"
+#include "server/AccountStore.h"
+#include "server/MoneyUnits.h"
+#include "server/RewardServer.h"
 #include "tests/support/RewardServerFixture.h"
 
 namespace {
@@ -135,6 +138,36 @@ TEST_F(OfferwallRoutesTest, CoinClaimsPayThePointsOnce) {
     ASSERT_EQ(first["code"], 0) << first.dump();
     EXPECT_EQ(first["data"][wire::offerwall::kCreditedKey], "40");
     EXPECT_EQ(first["data"][wire::offerwall::kBalanceKey], "40");
+    EXPECT_EQ(Claim(login, wire::kOfferwallCoinClaimPath, "zeta", 1)["code"], wire::offerwall::kClaimedCode);
+}
+
+// A coin claim the ledger refuses (the points would pass their limit) is one refused
+// transaction: no claim is recorded, nothing is paid, and the task can still be claimed.
+TEST_F(OfferwallRoutesTest, ACoinClaimTheLedgerRefusesLeavesTheTaskUnclaimed) {
+    auto login = fx.LoginDevice("desk-coins-full");
+    ASSERT_TRUE(login.ok);
+    fx.SetAdmin("desk-coins-full", {{"offerwall",
+                                     {{"rewardType", 0},
+                                      {"withdrawItems",
+                                       {{{"prdId", "zeta"},
+                                         {"tasks", {{{"id", 1}, {"gameCode", "level"}, {"levels", 2},
+                                                     {"currentLevel", 2}, {"amount", 40}, {"taked", 0}}}}}}}}}});
+    auto* store = fx.server().store();
+    reward_server::LedgerOp op;
+    ASSERT_EQ(store->Move(login.userId, "points", "", "test", reward_server::MoneyUnits::kMax - 10, op),
+              reward_server::MoveResult::Ok);
+    json refused = Claim(login, wire::kOfferwallCoinClaimPath, "zeta", 1);
+    EXPECT_EQ(refused["code"], wire::kBalanceLimit) << refused.dump();
+    EXPECT_EQ(store->Coin(login.userId, "points")->coin, reward_server::MoneyUnits::kMax - 10);
+    json wall = Wall(login);
+    ASSERT_EQ(wall["code"], 0) << wall.dump();
+    const json* task = TaskOf(wall, "zeta", 1);
+    ASSERT_NE(task, nullptr);
+    EXPECT_EQ((*task)["taked"], 0);
+
+    ASSERT_EQ(store->Move(login.userId, "points", "", "test", -100, op), reward_server::MoveResult::Ok);
+    json paid = Claim(login, wire::kOfferwallCoinClaimPath, "zeta", 1);
+    EXPECT_EQ(paid["code"], 0) << paid.dump();
     EXPECT_EQ(Claim(login, wire::kOfferwallCoinClaimPath, "zeta", 1)["code"], wire::offerwall::kClaimedCode);
 }
 
