@@ -9,6 +9,7 @@
 #include <fstream>
 #include <memory>
 
+#include "engine/core/Resources.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "game/PanelMain.h"
@@ -16,6 +17,7 @@
 #include "host/AppStartup.h"
 #include "host/DesktopHost.h"
 #include "host/GameScene.h"
+#include "sdk/core/pages/SDKUIManager.h"
 #include "sdk/core/startup/SDKGaming.h"
 #include "tests/game/GameFixture.h"
 #include "tests/support/alloc/AllocationCounter.h"
@@ -140,6 +142,22 @@ TEST_F(AppFrameAllocationTest, TheMainScreenWhileAMinuteOfOnlineTimeIsReported) 
     EXPECT_EQ(counts.allocations, 0u) << counts.bytes << " bytes";
     EXPECT_EQ(engine::Prefs::GetInt(QzSDK::SDKGaming::kLastReportedMinuteKey), minute);
     EXPECT_EQ(reportLines(), before + 1);
+}
+
+// The scratch page's covers (eight of 680 x 680 pixels) are made in the spare time of the
+// frames before its first open, not in the opening frame: that frame allocates less than the
+// covers would take.
+TEST_F(AppFrameAllocationTest, TheScratchPagesFirstOpenFindsItsCoversMadeAhead) {
+    namespace QzSDK = Zorvik::Marlo::QzSDK;
+    ASSERT_TRUE(ReachMain());
+    ASSERT_TRUE(StepUntil([] { return engine::Resources::pendingPreparations() == 0; }, std::chrono::seconds(30)));
+    alloc::Scope scope;
+    QzSDK::SDKUIManager::Instance().ShowView(QzSDK::SceneType::ScratchCard, nullptr);
+    StepFrames(1);
+    auto counts = scope.Read();
+    ASSERT_TRUE(QzSDK::SDKUIManager::Instance().IsShow(QzSDK::SceneType::ScratchCard));
+    constexpr uint64_t kCoverBytes = 8ull * 680 * 680 * 4;
+    EXPECT_LT(counts.bytes, kCoverBytes);
 }
 
 }  // namespace

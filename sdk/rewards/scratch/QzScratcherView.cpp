@@ -323,13 +323,23 @@ void QzScratcherView::CloseView(bool isClick) {
 // ---- template ----
 
 void QzScratcherView::RegisterTemplate() {
+    RegisterPreparations();
     if (engine::Resources::HasTemplate(kTemplatePath)) return;
     engine::Resources::RegisterTemplate(kTemplatePath, [](GameObject& root) { BuildTemplate(root); });
-    // The covers and pictures take longer than a frame to draw: one of each a job, ahead.
+}
+
+void QzScratcherView::RegisterPreparations() {
+    // Preparations are kept for the whole process: registered once.
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    // The covers and pictures take longer than a frame to draw: one of each a job, ahead, with
+    // the grey copy a picture is drawn in when it is not the card's award.
     for (int i = 0; i < kCovers; ++i)
         engine::Resources::RegisterPreparation(kTemplatePath, [i] {
             MiniGameArt::Cover(i, kCoverSize, kCoverSize);
-            MiniGameArt::Picture(i, 160);
+            if (auto picture = MiniGameArt::Picture(i, 160); picture && picture->texture)
+                engine::render::Texture::GrayscaleOf(*picture->texture);
         });
 }
 
