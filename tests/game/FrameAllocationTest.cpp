@@ -157,7 +157,7 @@ TEST_F(AppFrameAllocationTest, TheScratchPagesFirstOpenFindsItsCoversMadeAhead) 
     auto counts = scope.Read();
     ASSERT_TRUE(QzSDK::SDKUIManager::Instance().IsShow(QzSDK::SceneType::ScratchCard));
     constexpr uint64_t kCoverBytes = 8ull * 680 * 680 * 4;
-    EXPECT_LT(counts.bytes, kCoverBytes);
+    EXPECT_LT(counts.bytes, kCoverBytes) << counts.bytes << " bytes";
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/core/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteFactory.h"
+#include "engine/render/Texture.h"
 #include "engine/tween/DOTween.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
@@ -340,6 +341,12 @@ void QzScratcherView::RegisterPreparations() {
             MiniGameArt::Cover(i, kCoverSize, kCoverSize);
             if (auto picture = MiniGameArt::Picture(i, 160); picture && picture->texture)
                 engine::render::Texture::GrayscaleOf(*picture->texture);
+        });
+    // The first open shows the first two covers, each card scratching a copy of its own.
+    for (int i = 0; i < 2; ++i)
+        engine::Resources::RegisterPreparation(kTemplatePath, [i] {
+            if (auto cover = MiniGameArt::Cover(i, kCoverSize, kCoverSize))
+                engine::render::Texture::PrepareCopyOf(*cover);
         });
 }
 
