@@ -40,6 +40,7 @@
 #include "sdk/extends/newcomer/NewcomerFeature.h"
 #include "sdk/extends/pools/PoolsFeature.h"
 #include "sdk/extends/tasks/NoviceTaskFeature.h"
+#include "sdk/extends/tasks/TasksFeature.h"
 #include "sdk/rewards/ads/AdsFeature.h"
 #include "sdk/rewards/boxes/BoxesFeature.h"
 #include "sdk/rewards/claims/ClaimsFeature.h"
@@ -429,7 +430,7 @@ void SDKManager::OpenBonusPool() { Registry::Call(Zorvik::Marlo::QzSDKExtends::P
 void SDKManager::ShowDailyTaskGuide() {
     if (dailyTaskGuideShown) return;
     dailyTaskGuideShown = true;
-    Registry::Call(gateway::kShowDailyTaskGuide);
+    Registry::Call(Zorvik::Marlo::QzSDKExtends::TasksFeature::kShowDailyTaskGuide);
 }
 
 void SDKManager::AddChristmas() { Registry::Call(gateway::kAddChristmas); }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -220,6 +221,36 @@ TEST_F(DesktopHostTest, ReportsAreAnsweredAndAppendedToTheReportFile) {
     EXPECT_TRUE(lines[2]["time"].is_string());
 }
 
+// Each line is the JSON library's own writing of its record, whether the values were plain
+// texts or needed escapes, and whatever the report's kind.
+TEST_F(DesktopHostTest, ReportLinesAreTheLibrarysWritingOfTheirRecords) {
+    const std::map<std::string, std::string> values[] = {
+        {{"duration", "7"}},
+        {},
+        {{"page", "say \"hi\""}, {"a", "tab\there"}},
+        {{"name", "caf\xc3\xa9"}, {"broken", "\xff"}},
+    };
+    for (const auto& v : values) {
+        EXPECT_EQ(AwaitOne([&](auto cb) { bridge().ReportEvent("online_time", v, cb); }), "success");
+        EXPECT_EQ(AwaitOne([&](auto cb) { bridge().ReportEvent("odd \"event\"", v, cb); }), "success");
+        EXPECT_EQ(AwaitOne([&](auto cb) { bridge().ReportUserProfile(v, cb); }), "success");
+        bridge().ReportAFEvent("af_purchase", v);
+    }
+    std::ifstream in(host->reportFilePath());
+    size_t count = 0;
+    for (std::string line; std::getline(in, line); ++count) {
+        auto record = nlohmann::json::parse(line, nullptr, false);
+        ASSERT_TRUE(record.is_object()) << line;
+        EXPECT_EQ(record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), line);
+        // (The last case's broken byte is written replaced.)
+        if (count / 4 != 3) {
+            EXPECT_EQ(record["values"], nlohmann::json(values[count / 4])) << line;
+        }
+        EXPECT_EQ(record.contains("event"), count % 4 != 2) << line;
+    }
+    EXPECT_EQ(count, 16u);
+}
+
 TEST_F(DesktopHostTest, AnAdvertPlaysItsSeriesAfterAShortDelay) {
     ASSERT_TRUE(NativeReply::Read(LogIn(), 2).succeeded());
     std::vector<std::string> events;
@@ -403,7 +434,7 @@ TEST_F(DesktopHostTest, EveryOperationChecksItsArgumentsByName) {
         P::ReportAFEvent, P::GetCoinConfigList, P::GetUserCoinInfo, P::GenerateCoinSysCode,
         P::GetUserCoinInfoSysCode, P::AddUserScore, P::SubUserScore, P::PlayAd, P::CopyToClipBoard,
         P::OpenLazada, P::OpenGame, P::SendEmail, P::Invite, P::OpenWithdraw, P::IsInstalled,
-        P::IsOKSpinReady, P::GetLazadaMacro,
+        P::IsOKSpinReady, P::GetLazadaMacro, P::OpenOKSpin, P::InitOKSpin,
     };
     const engine::interop::Args number = {engine::interop::Value(42)};
     for (const char* method : checked) {
@@ -414,7 +445,7 @@ TEST_F(DesktopHostTest, EveryOperationChecksItsArgumentsByName) {
     }
     const char* unchecked[] = {
         P::GetAdId, P::GetVersionCode, P::GetFirstAdEcpm, P::ShowBanner, P::HideBanner,
-        P::InitApplovinMax, P::ShowMediationDebugger, P::OpenOKSpin, P::InitOKSpin,
+        P::InitApplovinMax, P::ShowMediationDebugger,
     };
     for (const char* method : unchecked) {
         SCOPED_TRACE(method);
@@ -422,6 +453,66 @@ TEST_F(DesktopHostTest, EveryOperationChecksItsArgumentsByName) {
     }
     EXPECT_EQ(host->CallStatic("NoSuchOperation", {}).code, engine::interop::CallError::UnknownMember);
     EXPECT_TRUE(opened.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Records the OKSpin messages the host sends the reward layer's object.
+class OkSpinProbe : public engine::Component {
+public:
+    std::vector<std::string> ready;
+    bool ReceiveMessage(std::string_view method, const std::string& argument) override {
+        if (method != Zorvik::Marlo::Platform::NativeProtocol::OkSpinReadyMethod) return false;
+        ready.push_back(argument);
+        return true;
+    }
+};
+
+TEST_F(DesktopHostTest, OkSpinIsReadyOnlyWhenTheAccountsSettingSaysSo) {
+    using P = Zorvik::Marlo::Platform::NativeProtocol;
+    auto* probe = engine::GameObject::Create(P::HostObjectName)->AddComponent<OkSpinProbe>();
+    ASSERT_TRUE(NativeReply::Read(LogIn(), 2).succeeded());
+    EXPECT_FALSE(bridge().IsOKSpinReady("wall")) << "off by default";
+    struct Case {
+        const char* what;
+        bool setting;
+    } cases[] = {{"on", true}, {"off again", false}};
+    for (const auto& c : cases) {
+        probe->ready.clear();
+        std::string refused;
+        ASSERT_TRUE(server.server().SetAdminSettingForDevice(host->deviceId(),
+                                                             {{DesktopHost::kOkSpinReadySetting, c.setting}}, &refused))
+            << refused;
+        bridge().InitOKSpin("key", {"home", "wall"});
+        EXPECT_TRUE(StepUntil([&] { return bridge().IsOKSpinReady("wall") == c.setting; })) << c.what;
+        StepFrames(2);
+        const std::vector<std::string> expected = c.setting ? std::vector<std::string>{"home", "wall"} : std::vector<std::string>{};
+        EXPECT_EQ(probe->ready, expected) << c.what;
+    }
+}
+
+TEST_F(DesktopHostTest, OpenOkSpinLogsAndOpenGameOpensOnlyWebLinks) {
+    ASSERT_TRUE(NativeReply::Read(LogIn(), 2).succeeded());
+    engine::test::LogCapture log;
+    bridge().OpenOKSpin("wall");
+    EXPECT_TRUE(log.Contains("OpenOKSpin 'wall'"));
+    struct Case {
+        const char* link;
+        bool opens;
+    } cases[] = {{"https://partner.onelink.me/alpha?pid=x", true},
+                 {"http://partner.example/beta", true},
+                 {"javascript:alert(1)", false},
+                 {"file:///etc/passwd", false},
+                 {"market://details?id=com.partner", false}};
+    for (const auto& c : cases) {
+        opened.clear();
+        std::string status = AwaitOne([&](auto cb) { bridge().OpenGame("com.partner.alpha", "Main", c.link, cb); });
+        EXPECT_FALSE(status.empty()) << c.link;
+        const std::vector<std::string> expected = c.opens ? std::vector<std::string>{c.link} : std::vector<std::string>{};
+        EXPECT_EQ(opened, expected) << c.link;
+    }
 }
 
 }  // namespace

@@ -15,8 +15,6 @@ inline constexpr Op<void(PageListener)> kOpenSlot{"OpenSlot", "the new lucky whe
 // the advert flow below the extensions counts through it too, so the key stays here.
 inline constexpr Op<void(int32_t taskType, int32_t count)> kAddNewcomerWelfareData{"AddNewcomerWelfareData",
                                                                                     "the newcomer welfare count"};
-// The daily task's guide (DailyTaskModel.ShowGuideView).
-inline constexpr Op<void()> kShowDailyTaskGuide{"ShowDailyTaskGuide", "the daily-task guide"};
 // The holiday event's level count (QzChristmasTaskModel.AddChristmasTaskLevel).
 inline constexpr Op<void()> kAddChristmas{"AddChristmas", "the holiday event"};
 
