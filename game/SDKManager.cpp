@@ -36,6 +36,7 @@
 #include "sdk/core/diagnostics/reports/TrackModel.h"
 #include "sdk/extends/framework/QzSDKExtends.h"
 #include "sdk/extends/malls/MallsFeature.h"
+#include "sdk/extends/newwheel/NewWheelFeature.h"
 #include "sdk/extends/score/UserScoreInfo.h"
 #include "sdk/extends/tasks/NoviceTaskFeature.h"
 #include "sdk/rewards/ads/AdsFeature.h"
@@ -407,7 +408,7 @@ void SDKManager::OpenSignInView() {
     if (SceneEntrance(SceneType::SignIn)) Registry::Call(QzSDK::SignInFeature::kOpen);
 }
 
-void SDKManager::OpenSlot() { Registry::Call(gateway::kOpenSlot, Listen<GuideViewListener>(kNewLuckyWheelView)); }
+void SDKManager::OpenSlot() { Registry::Call(Zorvik::Marlo::QzSDKExtends::NewWheelFeature::kOpenSlot, Listen<GuideViewListener>(kNewLuckyWheelView)); }
 void SDKManager::OpenNewcomer() {
     Registry::Call(gateway::kOpenNewcomer, Listen<GuideViewListener>(kNewcomerWelfareView));
 }

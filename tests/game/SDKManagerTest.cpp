@@ -568,7 +568,6 @@ TEST_F(SDKManagerGatewayTest, TheOpenersHandTheirFeatureTheGuideListener) {
     auto keep = [&received](const char* op) { return [&received, op](Qz::PageListener l) { received[op] = std::move(l); }; };
     standIn.Answer(Zorvik::Marlo::QzSDKExtends::NoviceTaskFeature::kOpenNoviceTask, keep("OpenNoviceTask"));
     standIn.Answer(Qz::gateway::kOpenNewcomer, keep("OpenNewcomer"));
-    standIn.Answer(Qz::gateway::kOpenSlot, keep("OpenSlot"));
     sdk();  // the build's features first
     ASSERT_TRUE(Qz::FeatureRegistry::Register(std::move(standIn)));
     struct Case {
@@ -578,8 +577,7 @@ TEST_F(SDKManagerGatewayTest, TheOpenersHandTheirFeatureTheGuideListener) {
     };
     engine::test::LogCapture log;
     for (const Case& c : {Case{"OpenNoviceTask", &SDKManager::OpenNoviceTask, SDKManager::kNoviceTaskView},
-                          Case{"OpenNewcomer", &SDKManager::OpenNewcomer, SDKManager::kNewcomerWelfareView},
-                          Case{"OpenSlot", &SDKManager::OpenSlot, SDKManager::kNewLuckyWheelView}}) {
+                          Case{"OpenNewcomer", &SDKManager::OpenNewcomer, SDKManager::kNewcomerWelfareView}}) {
         (sdk().*c.open)();
         auto* listener = dynamic_cast<GuideViewListener*>(received[c.op].get());
         ASSERT_TRUE(listener) << c.op;

@@ -9,8 +9,6 @@ namespace Zorvik::Marlo::QzSDK {
 // to its feature's header when that feature is built; its name and signature stay.
 namespace gateway {
 
-// The new lucky wheel (QzNewWheelModel.Show).
-inline constexpr Op<void(PageListener)> kOpenSlot{"OpenSlot", "the new lucky wheel"};
 // The newcomer programme (QzNewcomerWelfareModel.Show) and its level count
 // (UserScoreInfo.AddNewcomerWelfareData: task type, count).
 inline constexpr Op<void(PageListener)> kOpenNewcomer{"OpenNewcomer", "the newcomer welfare"};
