@@ -121,7 +121,7 @@ void QzNewWheelModel::ReqConfig(std::function<void(const QzNewWheelConfigs&)> su
         engine::Log::Info("[QzNewWheelModel] configuration failed: {}", error);
         if (fail) fail(error);
     };
-    if (!SdkUtil::StartOnHost(SdkUtil::SendGetRequest(QzSDK::FrameConst::ServerHost() + wire::kNewWheelConfigPath,
+    if (!SdkUtil::StartOnHost(SdkUtil::SendGetRequest(QzSDK::FrameConst::ServerHost() + wire::kNewWheelConfigRoute,
                                                       std::nullopt, onReply, onFail)))
         onFail(SdkUtil::kNoHost);
 }
@@ -151,7 +151,7 @@ void QzNewWheelModel::ReqFinished(std::function<void(const QzNewWheelReward&)> s
         engine::Log::Info("[QzNewWheelModel] spin failed: {}", error);
         if (fail) fail(error);
     };
-    if (!SdkUtil::StartOnHost(SdkUtil::SendPostRequest(QzSDK::FrameConst::ServerHost() + wire::kNewWheelSpinPath,
+    if (!SdkUtil::StartOnHost(SdkUtil::SendPostRequest(QzSDK::FrameConst::ServerHost() + wire::kNewWheelSpinRoute,
                                                        std::move(body), onReply, onFail)))
         onFail(SdkUtil::kNoHost);
 }
