@@ -393,8 +393,10 @@ void QzNewWheelView::BuildTemplate(GameObject& root) {
                                                      Color::FromRGB(0x2BB673), &videoMark);
     page->videoObj = videoMark;
     page->isAdTips = videoMark;
+    GameObject* noMark = nullptr;
     page->recordBtn = QzSDK::MiniGameArt::ActionButton(&root, "RecordButton", "Records", {360, 110}, {0, -740},
-                                                       QzViewLayout::kCardButton, nullptr);
+                                                       Color::FromRGB(0x5E35B1), &noMark);
+    if (noMark) noMark->SetActive(false);  // the records cost no advert
     GameObject* hand = QzViewLayout::Node(&root, "RecordHand", {100, 100}, {230, -760});
     hand->AddComponent<engine::ui::Image>()->SetSprite(SpriteFactory::MakeIcon(SpriteFactory::Icon::Hand, 96));
     hand->SetActive(false);

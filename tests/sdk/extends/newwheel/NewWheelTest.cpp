@@ -12,6 +12,7 @@
 #include "protocol/Envelope.h"
 #include "protocol/NewWheel.h"
 #include "sdk/core/features/FeatureRegistry.h"
+#include "sdk/core/pages/ShowGate.h"
 #include "sdk/core/pages/SDKUIManager.h"
 #include "sdk/core/startup/HeaderUtils.h"
 #include "sdk/extends/newwheel/NewWheelFeature.h"
@@ -22,6 +23,7 @@
 #include "foundation/ButtonCustom.h"
 #include "tests/sdk/extends/ExtendsTest.h"
 #include "tests/support/RewardServerFixture.h"
+#include "tests/support/ScreenFrame.h"
 
 namespace Zorvik::Marlo::QzSDKExtends::test {
 namespace {
@@ -48,6 +50,38 @@ TEST(NewWheelAngleTest, TheTargetKeepsThePointerInsideThePrizeSegment) {
             EXPECT_LT(std::abs(off), width / 2) << c.n << " e " << e;
         }
     }
+}
+
+// The gates the wheel shares with the core's pages.
+TEST(ShowGateTest, OpeningsFollowFirstTimesLockTimesAndTheDailyCap) {
+    struct Case {
+        int firstTimes, lockTimes, levelMaxPerDay, currentLevel;
+        std::vector<bool> opens;  // attempt by attempt, long after the last closing
+    };
+    for (const Case& c : {Case{2, 3, -1, 0, {false, true, false, false, true, false, false, true}},
+                          Case{0, 0, -1, 0, {true, true, true}}, Case{0, 0, 5, 5, {false, false}},
+                          Case{0, 0, 5, 4, {true}}}) {
+        QzSDK::ShowGate gate;
+        QzSDK::QzGameSceneConfig config;
+        config.firstTimes = c.firstTimes;
+        config.lockTimes = c.lockTimes;
+        config.levelMaxPerDay = c.levelMaxPerDay;
+        std::vector<bool> opens;
+        for (size_t i = 0; i < c.opens.size(); ++i)
+            opens.push_back(gate.IsTimeToShow("NewLuckyWheel", &config, c.currentLevel, 1e9));
+        EXPECT_EQ(opens, c.opens) << c.firstTimes << "/" << c.lockTimes << "/" << c.levelMaxPerDay;
+    }
+}
+
+TEST(ShowGateTest, InterstitialsComeFirstAndThenEveryNthClosing) {
+    QzSDK::QzGameSceneConfig config;
+    config.firstInterstitial = 1;
+    config.screenInterstitial = 3;
+    QzSDK::ShowGate gate;
+    std::vector<bool> due;
+    for (int i = 0; i < 7; ++i) due.push_back(gate.IsShowInterstitialAd("NewLuckyWheel", &config));
+    EXPECT_EQ(due, (std::vector<bool>{true, false, false, true, false, false, true}));
+    EXPECT_FALSE(QzSDK::ShowGate().IsShowInterstitialAd("NewLuckyWheel", nullptr));
 }
 
 // The wheel against the local reward server, as a new player reaches it after a level.
@@ -138,6 +172,60 @@ TEST_F(NewWheelTest, TheFirstSpinRestsOnTheServersPrize) {
         QzSDK::SDKUIManager::Instance().DestroyView(ExtendsSceneType::NewLuckyWheel);
         StepFrames(2);
     }
+}
+
+// A new player's first spin is the guide's tap and plays no advert; the next opening's spin
+// needs one, and a tap while the advert is on its way only clicks.
+TEST_F(NewWheelTest, TheGuidedFirstSpinNeedsNoAdvert) {
+    auto adverts = [&] { return host.CallsTo(Platform::NativeProtocol::PlayAd).size(); };
+    QzNewWheelView* page = Open();
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(page->isHideAds) << "the guide opened for a player without coins";
+    EXPECT_FALSE(page->isAdTips->activeSelf());
+    StepSeconds(1);  // the guide's hand
+    engine::test::Tap(page->playBtn->gameObject());
+    StepUntil([&] { return engine::tween::DOTween::IsTweening(page->itemParent.get()); });
+    EXPECT_TRUE(page->isLockView);
+    EXPECT_EQ(adverts(), 0u);
+    StepSeconds(6);
+    EXPECT_EQ(QzNewWheelModel::currentLevel(), 1);
+    EXPECT_FALSE(Page()) << "one spin an opening: the page closed itself";
+    QzSDK::SDKUIManager::Instance().DestroyView(QzSDK::SceneCommonType::RewardView);
+    StepFrames(2);
+
+    page = Open();
+    ASSERT_TRUE(page);
+    EXPECT_FALSE(page->isHideAds);
+    EXPECT_TRUE(page->isAdTips->activeSelf());
+    page->PlayClick();
+    page->PlayClick();
+    EXPECT_EQ(adverts(), 1u);
+    EXPECT_TRUE(page->isLockView);
+}
+
+// Play asks for a spin at once; an opening that does not happen drops the request, so a later
+// opening does not spin without its advert.
+TEST_F(NewWheelTest, ARefusedPlayLeavesNoSpinWaiting) {
+    QzSDK::FrameConst::loginInfo->configDto.gameScenesMap.new_lucky_wheel = 0;
+    std::vector<std::string> heard;
+    QzNewWheelModel::Instance().Play(std::make_shared<Journal>(&heard));
+    EXPECT_EQ(heard, std::vector<std::string>{"fail:"});
+    EXPECT_FALSE(QzNewWheelModel::Instance().isPlay);
+}
+
+TEST_F(NewWheelTest, ScreenshotsOfTheWheelAtRestAndTurning) {
+    engine::test::ScreenFrame frame{*world};
+    Setting({{nw::kSegments, 10}});
+    QzNewWheelModel::Instance().isPlay = true;
+    QzNewWheelView* page = Open();
+    ASSERT_TRUE(page);
+    StepUntil([&] { return engine::tween::DOTween::IsTweening(page->itemParent.get()); });
+    StepSeconds(1);
+    frame.Capture("newwheel_turning.png");
+    // The ring's two segment colours both show around the hub.
+    EXPECT_GT(frame.BrightIn(250, 500, 100, 440, 0.3f), 10000);
+    StepSeconds(4.5);
+    frame.Capture("newwheel_coins_prize.png");
 }
 
 TEST_F(NewWheelTest, ASpinIsPaidOnceAndARepeatPaysNothing) {
