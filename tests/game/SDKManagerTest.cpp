@@ -31,6 +31,8 @@
 #include "sdk/extends/score/UserScoreSteps.h"
 #include "sdk/extends/tasks/NoviceTaskFeature.h"
 #include "sdk/rewards/coins/ScoreHooks.h"
+#include "sdk/extends/newwheel/NewWheelFeature.h"
+#include "sdk/extends/newwheel/QzNewWheelModel.h"
 #include "sdk/rewards/boxes/PopupBoxModel.h"
 #include "sdk/rewards/coins/ScoreInfoSys.h"
 #include "tests/sdk/core/SdkCoreTest.h"
@@ -584,6 +586,19 @@ TEST_F(SDKManagerGatewayTest, TheOpenersHandTheirFeatureTheGuideListener) {
         EXPECT_EQ(listener->viewName, c.viewName) << c.op;
     }
     EXPECT_FALSE(log.Contains("not available"));
+}
+
+// OpenSlot is the new lucky wheel: the build's wheel takes the gateway's guide listener, and a
+// refused opening (the feature switched off) reaches that listener.
+TEST_F(SDKManagerGatewayTest, OpenSlotOpensTheNewLuckyWheelWithTheGuideListener) {
+    LogIn(Record("ID", false, {{"new_lucky_wheel", 1}}));
+    engine::test::LogCapture log;
+    sdk().OpenSlot();
+    auto* listener = dynamic_cast<GuideViewListener*>(Zorvik::Marlo::QzSDKExtends::QzNewWheelModel::Instance().listener.get());
+    ASSERT_TRUE(listener) << "the wheel keeps the gateway's listener while it opens";
+    EXPECT_EQ(listener->viewName, SDKManager::kNewLuckyWheelView);
+    EXPECT_FALSE(log.Contains("not available"));
+    EXPECT_TRUE(Qz::FeatureRegistry::Find(Zorvik::Marlo::QzSDKExtends::NewWheelFeature::kOpenSlot));
 }
 
 TEST_F(SDKManagerGatewayTest, AFailedNoviceTaskPageLeadsToThePopupBox) {
