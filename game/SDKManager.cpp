@@ -35,6 +35,7 @@
 #include "sdk/core/diagnostics/reports/SDKReport.h"
 #include "sdk/core/diagnostics/reports/TrackModel.h"
 #include "sdk/extends/framework/QzSDKExtends.h"
+#include "sdk/extends/holiday/HolidayFeature.h"
 #include "sdk/extends/malls/MallsFeature.h"
 #include "sdk/extends/newwheel/NewWheelFeature.h"
 #include "sdk/extends/score/UserScoreInfo.h"
@@ -436,7 +437,7 @@ void SDKManager::ShowDailyTaskGuide() {
     Registry::Call(gateway::kShowDailyTaskGuide);
 }
 
-void SDKManager::AddChristmas() { Registry::Call(gateway::kAddChristmas); }
+void SDKManager::AddChristmas() { Registry::Call(Zorvik::Marlo::QzSDKExtends::HolidayFeature::kAddChristmas); }
 
 void SDKManager::OpenRateGuide() { QzSDK::RateGuideModel::OpenRateGuide(); }
 
