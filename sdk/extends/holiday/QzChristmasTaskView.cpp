@@ -14,7 +14,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Material.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "foundation/ButtonCustom.h"
@@ -113,12 +112,15 @@ void QzChristmasTaskView::FlushUI() {
             text->SetText(Fill(T("christmas_tree_prize"), Symbol() + std::to_string(_amounts[static_cast<size_t>(currentIndex)])));
     if (currentIndex > 0) {
         if (auto* lock = Child(obj, kLockName)) lock->SetActive(locked);
-        // Grey while locked: the parts' pictures through the greyscale material.
-        static const auto grey = engine::ui::Material::Grayscale();
+        // Grey while locked: each picture of the parts at its own colour's brightness.
         for (const char* name : {kTreeName, kShakeName})
             if (auto* part = Child(obj, name))
-                for (auto* img : part->GetComponentsInChildren<engine::ui::Image>(true))
-                    img->SetMaterial(locked ? grey : nullptr);
+                for (auto* img : part->GetComponentsInChildren<engine::ui::Image>(true)) {
+                    auto [it, added] = ownColours_.try_emplace(img, img->color());
+                    const Color own = it->second;
+                    const float l = 0.3f * own.r + 0.59f * own.g + 0.11f * own.b;
+                    img->SetColor(locked ? Color{l, l, l, own.a} : own);
+                }
     }
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 #include <array>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
 #include "engine/ui/Forward.h"
@@ -70,6 +72,9 @@ private:
     void Slide(float by);
     engine::Task Relayout();
     engine::Task ToastOut(float delay, float end);
+
+    // The template's colours of the pictures that grey while their tree is locked.
+    std::map<const engine::ui::Image*, engine::Color> ownColours_;
 };
 
 }  // namespace Zorvik::Marlo::QzSDKExtends
