@@ -59,3 +59,15 @@ inline constexpr std::array<const char*, 10> kCampaignIdList = {"900100", "90020
 }  // namespace shopping
 
 }  // namespace wire
+
+namespace wire {
+// The stand-in's tracking links (the campaign table's defaults on the desktop): the pings
+// answer 200 and are counted; a click ping names the offer's token in the macro.
+inline constexpr const char* kShoppingImpressionRoute = "/track/impression";
+inline constexpr const char* kShoppingImpressionPath = kJoined<kShoppingPrefix, kShoppingImpressionRoute>;
+inline constexpr const char* kShoppingClickRoute = "/track/click";
+inline constexpr const char* kShoppingClickPath = kJoined<kShoppingPrefix, kShoppingClickRoute>;
+namespace shopping {
+inline constexpr const char* kMacroToken = "sub_token";
+}  // namespace shopping
+}  // namespace wire

@@ -198,8 +198,9 @@ Reply RewardServer::Dispatch(RequestContext& ctx) {
         if (routes_.HasPath(req.path)) return Reply::Fail(protocol::kMethodNotAllowed, "method not allowed", 405);
         return Reply::Fail(protocol::kNotFound, "no such route", 404);
     }
-    if (!req.has_header(protocol::kClientHeaderName) ||
-        !SameText(req.get_header_value(protocol::kClientHeaderName), options_.clientHeaderValue))
+    if (route->auth != RouteAuth::Open && (!req.has_header(protocol::kClientHeaderName) ||
+                                           !SameText(req.get_header_value(protocol::kClientHeaderName),
+                                                     options_.clientHeaderValue)))
         return Unauthorized();
     if (route->auth == RouteAuth::Admin) {
         // Any local process can reach the port: only a holder of the secret sets or reads

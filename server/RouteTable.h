@@ -17,6 +17,7 @@ enum class RouteAuth {
     ClientHeader,  // the fixed second header only (login, admin)
     AdHeader,      // the fixed second header and an advert header that names an account
     Admin,         // the fixed second header and the admin secret (tests and tools)
+    Open,          // no header at all: a stand-in's tracking link, fetched as a browser would
 };
 
 struct Route {

@@ -33,9 +33,11 @@ LazadaUtils::Settings Defaults() {
     s.apiPath = wire::kShoppingQueryRoute;
     bool first = true;
     for (const char* id : sh::kCampaignIdList) {
-        std::string base = std::string("https://shop.ballpop-rewards.example/c/") + id;
+        // The tracking links are the stand-in's, on the reward server's host (see Resolve).
+        const std::string query = std::string("?campaign=") + id;
         s.campaignTable.push_back({id, first ? "flash_sale" : "brand_day", "shopapp://campaign/" + std::string(id),
-                                   base, base + "/impression?", base + "/click?"});
+                                   std::string("https://shop.ballpop-rewards.example/c/") + id,
+                                   wire::kShoppingImpressionPath + query, wire::kShoppingClickPath + query});
         first = false;
     }
     return s;
@@ -45,6 +47,11 @@ LazadaUtils::Settings& Current() {
     static LazadaUtils::Settings settings = Defaults();
     static engine::StaticReset reset([] { settings = Defaults(); });
     return settings;
+}
+
+// A link of the table that starts with '/' is on the reward server's host.
+std::string Resolve(const std::string& link) {
+    return !link.empty() && link.front() == '/' ? QzSDK::FrameConst::Host() + link : link;
 }
 
 std::string BaseUrl() {
@@ -141,10 +148,10 @@ LazadaBean LazadaUtils::ReadReply(long status, const std::string& text) {
         bean.eventId = guid;
         bean.campaignId = id;
         bean.campaignType = row->campaignType;
-        bean.deeplink = row->deeplink;
-        bean.clickUrl = row->clickUrl;
-        bean.impressionTrackingUrl = row->impressionTrackingUrl;
-        bean.clickTrackingUrl = row->clickTrackingUrl;
+        bean.deeplink = Resolve(row->deeplink);
+        bean.clickUrl = Resolve(row->clickUrl);
+        bean.impressionTrackingUrl = Resolve(row->impressionTrackingUrl);
+        bean.clickTrackingUrl = Resolve(row->clickTrackingUrl);
         return bean;
     }
     return {};

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "protocol/Draws.h"
 #include "protocol/Hmac.h"
 #include "protocol/Shopping.h"
 #include "sdk/extends/draws/LazadaUtils.h"
@@ -105,6 +106,7 @@ TEST(ShoppingReplyTest, OnlyAnAvailableListedCampaignIsOffered) {
         EXPECT_EQ(bean.eventId.size(), 32u) << bean.eventId;
         EXPECT_EQ(bean.eventId.find('-'), std::string::npos);
         EXPECT_EQ(bean.clickUrl, LazadaUtils::settings().campaignTable[2].clickUrl);
+        EXPECT_EQ(bean.clickTrackingUrl.rfind(QzSDK::FrameConst::Host(), 0), 0u) << "the stand-in's tracking link";
     }
     auto a = LazadaUtils::ReadReply(200, reply("0", json::array({entry(second, true)})));
     auto b = LazadaUtils::ReadReply(200, reply("0", json::array({entry(second, true)})));
@@ -159,6 +161,34 @@ TEST_F(ShoppingRequestTest, ALateAnswerEndsOnceAtTheTimeOut) {
     StepSeconds(0.5);
     EXPECT_EQ(heard.size(), 1u);
     server.Post(wire::kShoppingAdminPath, json{{sh::kDelayMs, 0}}.dump());
+}
+
+// The draw's configuration and the visit check: a click ping with an issued token counts.
+TEST_F(ShoppingRequestTest, TheVisitCountsOnceTheClickPingOfTheOffersTokenCame) {
+    auto config = server.Post(wire::kLuckyDrawConfigPath, R"({"data":{"gameCode":"lucky_draw"}})", login.adHeader);
+    ASSERT_EQ(config.json["code"], 0) << config.body;
+    json inner = json::parse(config.json["data"][wire::draws::kConfig].get<std::string>());
+    EXPECT_EQ(inner[wire::draws::kCampaignSwitch], 1);
+    std::map<int, int> perType;
+    int zeroChance = 0;
+    for (const auto& cell : inner[wire::draws::kCells]) {
+        ++perType[cell["RewardType"].get<int>()];
+        zeroChance += cell["Chance"] == 0;
+    }
+    EXPECT_EQ(perType, (std::map<int, int>{{0, 8}, {1, 8}, {2, 8}, {3, 8}}));
+    EXPECT_EQ(zeroChance, 1);
+
+    auto heard = Ask();
+    ASSERT_TRUE(heard.size() == 1 && heard[0].show);
+    auto visit = [&](const std::string& token) {
+        return server.Get(std::string(wire::kLuckyDrawVisitPath) + "?token=" + token, login.adHeader).json["data"];
+    };
+    EXPECT_EQ(visit(heard[0].token), 0);
+    std::string click = heard[0].clickTrackingUrl.substr(QzSDK::FrameConst::Host().size());
+    auto ping = server.Get(click + "&sub_token=" + heard[0].token + "&sub_event=" + heard[0].eventId);
+    EXPECT_EQ(ping.status, 200);
+    EXPECT_EQ(visit(heard[0].token), 1);
+    EXPECT_EQ(visit("shop-token-unknown"), 0);
 }
 
 }  // namespace
