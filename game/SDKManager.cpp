@@ -35,7 +35,9 @@
 #include "sdk/core/diagnostics/reports/SDKReport.h"
 #include "sdk/core/diagnostics/reports/TrackModel.h"
 #include "sdk/extends/framework/QzSDKExtends.h"
+#include "sdk/extends/holiday/HolidayFeature.h"
 #include "sdk/extends/malls/MallsFeature.h"
+#include "sdk/extends/newwheel/NewWheelFeature.h"
 #include "sdk/extends/score/UserScoreInfo.h"
 #include "sdk/extends/newcomer/NewcomerFeature.h"
 #include "sdk/extends/pools/PoolsFeature.h"
@@ -410,7 +412,7 @@ void SDKManager::OpenSignInView() {
     if (SceneEntrance(SceneType::SignIn)) Registry::Call(QzSDK::SignInFeature::kOpen);
 }
 
-void SDKManager::OpenSlot() { Registry::Call(gateway::kOpenSlot, Listen<GuideViewListener>(kNewLuckyWheelView)); }
+void SDKManager::OpenSlot() { Registry::Call(Zorvik::Marlo::QzSDKExtends::NewWheelFeature::kOpenSlot, Listen<GuideViewListener>(kNewLuckyWheelView)); }
 void SDKManager::OpenNewcomer() {
     Registry::Call(Zorvik::Marlo::QzSDKExtends::NewcomerFeature::kOpenNewcomer, Listen<GuideViewListener>(kNewcomerWelfareView));
 }
@@ -433,7 +435,7 @@ void SDKManager::ShowDailyTaskGuide() {
     Registry::Call(Zorvik::Marlo::QzSDKExtends::TasksFeature::kShowDailyTaskGuide);
 }
 
-void SDKManager::AddChristmas() { Registry::Call(gateway::kAddChristmas); }
+void SDKManager::AddChristmas() { Registry::Call(Zorvik::Marlo::QzSDKExtends::HolidayFeature::kAddChristmas); }
 
 void SDKManager::OpenRateGuide() { QzSDK::RateGuideModel::OpenRateGuide(); }
 

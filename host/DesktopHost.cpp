@@ -396,7 +396,7 @@ const DesktopHost::OperationTable& DesktopHost::Operations() {
     static const Operation lazadaMacro = [](DesktopHost&, const Call& c) {
         auto t = Texts(c.args, 1, 2);
         if (!t) return BadArguments(c.method);
-        return CallResult(kLazadaHead + (*t)[0] + kLazadaMiddle + (*t)[1]);
+        return CallResult(P::LazadaMacroHead + (*t)[0] + P::LazadaMacroMiddle + (*t)[1]);
     };
     static const Operation nothingToShow = [](DesktopHost&, const Call& c) {
         engine::Log::Info("desktop host: {} (nothing to show on the desktop)", c.method);

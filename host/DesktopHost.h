@@ -83,8 +83,6 @@ public:
     static constexpr const char* kActivityId = "desktop-activity";
     // The member of the invitation's share configuration that Invite copies.
     static constexpr const char* kShareContentMember = "ShareContent";
-    static constexpr const char* kLazadaHead = "&sub_token=";
-    static constexpr const char* kLazadaMiddle = "&sub_event=";
 
     explicit DesktopHost(Config config);
     ~DesktopHost() override;

@@ -49,6 +49,9 @@ public:
     std::optional<Reply> ApplyFaults(int64_t userId);
 
     static int64_t NowMs();
+    // Holds the request back ms milliseconds (stand-ins that answer late); false when the
+    // server is stopping meanwhile.
+    bool Wait(int ms) { return wait_ ? wait_(ms) : true; }
 
     // Outside JSON text (a body, the advert header) read as an object: nullopt when it is not
     // JSON, not an object, holds a NUL byte or nests too deep for the JSON library.

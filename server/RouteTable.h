@@ -16,7 +16,8 @@ class RequestContext;
 
 enum class RouteAuth {
     ClientHeader,  // the fixed second header only (login, admin)
-    Public,        // no header: the server's own pictures, fetched by image loaders
+    Public,        // no header at all: the server's own pictures, fetched by image loaders, and a
+                   // stand-in's tracking links, fetched as a browser would
     AdHeader,      // the fixed second header and an advert header that names an account
     Admin,         // the fixed second header and the admin secret (tests and tools)
 };

@@ -64,6 +64,25 @@ int Random::Range(int minInclusive, int maxExclusive) {
     return pick(g);
 }
 
+std::string Random::NewGuid() {
+    static constexpr char hex[] = "0123456789abcdef";
+    uint8_t bytes[16];
+    for (int i = 0; i < 16; i += 4) {
+        uint32_t v = Next();
+        for (int j = 0; j < 4; ++j) bytes[i + j] = static_cast<uint8_t>(v >> (8 * j));
+    }
+    bytes[6] = static_cast<uint8_t>((bytes[6] & 0x0F) | 0x40);
+    bytes[8] = static_cast<uint8_t>((bytes[8] & 0x3F) | 0x80);
+    std::string text;
+    text.reserve(36);
+    for (int i = 0; i < 16; ++i) {
+        if (i == 4 || i == 6 || i == 8 || i == 10) text.push_back('-');
+        text.push_back(hex[bytes[i] >> 4]);
+        text.push_back(hex[bytes[i] & 0x0F]);
+    }
+    return text;
+}
+
 float Random::Range(float min, float max) {
     if (!(max > min)) return min;
     // Both ends included: draw over the closed range by nudging the open end.

@@ -3,6 +3,7 @@
 #include <functional>
 #include <limits>
 #include <random>
+#include <string>
 
 namespace engine {
 
@@ -40,6 +41,9 @@ public:
     static int Range(int minInclusive, int maxExclusive);
     // Float in [min, max], both ends included; min when max <= min.
     static float Range(float min, float max);
+    // A random (version 4, RFC 4122 variant) GUID from the app's generator, in its standard
+    // text form: 8-4-4-4-12 lower-case hexadecimal digits.
+    static std::string NewGuid();
 };
 
 }  // namespace engine

@@ -26,6 +26,11 @@ public:
     static constexpr const char* FailureWord = "fail";
     static constexpr char FieldSeparator = '|';
 
+    // The shopping campaign's tracking macro of the default and desktop hosts:
+    // head + token + middle + event id, appended to the campaign's links.
+    static constexpr const char* LazadaMacroHead = "&sub_token=";
+    static constexpr const char* LazadaMacroMiddle = "&sub_event=";
+
     // What a host answers to GetAdId when the device has no advertising id.
     static constexpr const char* AdIdPlaceholder = "00000000-0000-0000-0000-000000000000";
 

@@ -23,8 +23,6 @@ namespace {
 engine::StaticReset resetNewUser([] { PlatformUtilDefault::IsNewUser = false; });
 
 constexpr const char* kNotSupported = "PlatformUtilDefault: {} is not supported without the native layer";
-constexpr const char* kLazadaHead = "&sub_token=";
-constexpr const char* kLazadaMiddle = "&sub_event=";
 // The rewarded kinds (AdType reward and reward2) are spaced.
 constexpr const char* kSpacedAdTypes[] = {"0", "2"};
 
@@ -194,7 +192,7 @@ void PlatformUtilDefault::GetUserCoinInfoSysCode(const std::string& sysCode, con
 void PlatformUtilDefault::OpenRateGuide() { PlatformLinks::OpenRateGuide(); }
 
 std::string PlatformUtilDefault::GetLazadaMacro(const std::string& token, const std::string& eventId) {
-    return kLazadaHead + token + kLazadaMiddle + eventId;
+    return NativeProtocol::LazadaMacroHead + token + NativeProtocol::LazadaMacroMiddle + eventId;
 }
 
 int PlatformUtilDefault::GetVersionCode() { return ParseVersionCode(PlatformLinks::ClientVersion()); }

@@ -33,6 +33,8 @@
 #include "sdk/extends/tasks/NoviceTaskFeature.h"
 #include "sdk/extends/tasks/TasksFeature.h"
 #include "sdk/rewards/coins/ScoreHooks.h"
+#include "sdk/extends/newwheel/NewWheelFeature.h"
+#include "sdk/extends/newwheel/QzNewWheelModel.h"
 #include "sdk/rewards/boxes/PopupBoxModel.h"
 #include "sdk/rewards/coins/ScoreInfoSys.h"
 #include "tests/sdk/core/SdkCoreTest.h"
@@ -632,7 +634,7 @@ TEST_F(SDKManagerGatewayTest, TheOpenersHandTheirFeatureTheGuideListener) {
     standIn.id = "test-openers";
     standIn.name = "stand-in openers";
     auto keep = [&received](const char* op) { return [&received, op](Qz::PageListener l) { received[op] = std::move(l); }; };
-    standIn.Answer(Qz::gateway::kOpenSlot, keep("OpenSlot"));
+    standIn.Answer(Zorvik::Marlo::QzSDKExtends::NoviceTaskFeature::kOpenNoviceTask, keep("OpenNoviceTask"));
     sdk();  // the build's features first
     ASSERT_TRUE(Qz::FeatureRegistry::Register(std::move(standIn)));
     struct Case {
@@ -641,13 +643,26 @@ TEST_F(SDKManagerGatewayTest, TheOpenersHandTheirFeatureTheGuideListener) {
         const char* viewName;
     };
     engine::test::LogCapture log;
-    for (const Case& c : {Case{"OpenSlot", &SDKManager::OpenSlot, SDKManager::kNewLuckyWheelView}}) {
+    for (const Case& c : {Case{"OpenNoviceTask", &SDKManager::OpenNoviceTask, SDKManager::kNoviceTaskView}}) {
         (sdk().*c.open)();
         auto* listener = dynamic_cast<GuideViewListener*>(received[c.op].get());
         ASSERT_TRUE(listener) << c.op;
         EXPECT_EQ(listener->viewName, c.viewName) << c.op;
     }
     EXPECT_FALSE(log.Contains("not available"));
+}
+
+// OpenSlot is the new lucky wheel: the build's wheel takes the gateway's guide listener, and a
+// refused opening (the feature switched off) reaches that listener.
+TEST_F(SDKManagerGatewayTest, OpenSlotOpensTheNewLuckyWheelWithTheGuideListener) {
+    LogIn(Record("ID", false, {{"new_lucky_wheel", 1}}));
+    engine::test::LogCapture log;
+    sdk().OpenSlot();
+    auto* listener = dynamic_cast<GuideViewListener*>(Zorvik::Marlo::QzSDKExtends::QzNewWheelModel::Instance().listener.get());
+    ASSERT_TRUE(listener) << "the wheel keeps the gateway's listener while it opens";
+    EXPECT_EQ(listener->viewName, SDKManager::kNewLuckyWheelView);
+    EXPECT_FALSE(log.Contains("not available"));
+    EXPECT_TRUE(Qz::FeatureRegistry::Find(Zorvik::Marlo::QzSDKExtends::NewWheelFeature::kOpenSlot));
 }
 
 TEST_F(SDKManagerGatewayTest, AFailedNoviceTaskPageLeadsToThePopupBox) {

@@ -9,14 +9,10 @@ namespace Zorvik::Marlo::QzSDK {
 // to its feature's header when that feature is built; its name and signature stay.
 namespace gateway {
 
-// The new lucky wheel (QzNewWheelModel.Show).
-inline constexpr Op<void(PageListener)> kOpenSlot{"OpenSlot", "the new lucky wheel"};
 // The newcomer programme's counters (UserScoreInfo.AddNewcomerWelfareData: task type, count);
 // the advert flow below the extensions counts through it too, so the key stays here.
 inline constexpr Op<void(int32_t taskType, int32_t count)> kAddNewcomerWelfareData{"AddNewcomerWelfareData",
                                                                                     "the newcomer welfare count"};
-// The holiday event's level count (QzChristmasTaskModel.AddChristmasTaskLevel).
-inline constexpr Op<void()> kAddChristmas{"AddChristmas", "the holiday event"};
 
 }  // namespace gateway
 }  // namespace Zorvik::Marlo::QzSDK

@@ -1,6 +1,5 @@
 #include "sdk/core/pages/ViewModelBase.h"
 
-#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -26,48 +25,13 @@ bool ViewModelBase::IsUpLimit() const {
 }
 
 bool ViewModelBase::IsTimeToShow() {
-    const auto name = SceneTypeName(sceneType);
-    const QzGameSceneConfig* c = SceneConfig ? &*SceneConfig : nullptr;
-    if (c && c->levelMaxPerDay >= 0 && currentLevel() >= c->levelMaxPerDay) {
-        engine::Log::Info("[ViewModel] {} refused: daily cap {} reached", name, c->levelMaxPerDay);
-        return false;
-    }
-    ++_firstOpenTimes;
-    ++_OpenTimes;
-    if (c) {
-        if (_firstOpenTimes == c->firstTimes) {
-            _OpenTimes = 0;
-            return true;
-        }
-        if (_OpenTimes < c->lockTimes) {
-            engine::Log::Info("[ViewModel] {} refused: lock times {} > {}", name, c->lockTimes, _OpenTimes);
-            return false;
-        }
-    }
-    double seconds = lastShowTime ? Now() - *lastShowTime : std::numeric_limits<double>::infinity();
-    if (!c || seconds > c->lockInterval) {
-        _OpenTimes = 0;
-        return true;
-    }
-    engine::Log::Info("[ViewModel] {} refused: {:.1f} s since last show, interval {}", name, seconds, c->lockInterval);
-    return false;
+    std::optional<double> since;
+    if (lastShowTime) since = Now() - *lastShowTime;
+    return gate_.IsTimeToShow(SceneTypeName(sceneType), SceneConfig ? &*SceneConfig : nullptr, currentLevel(), since);
 }
 
 bool ViewModelBase::IsShowInterstitialAd() {
-    if (!SceneConfig) return false;
-    ++_firstSceneCloseTime;
-    ++_sceneCloseTime;
-    if (SceneConfig->firstInterstitial >= 1 && _firstSceneCloseTime == SceneConfig->firstInterstitial) {
-        _sceneCloseTime = 0;
-        return true;
-    }
-    if (SceneConfig->screenInterstitial >= 1 && _sceneCloseTime >= SceneConfig->screenInterstitial) {
-        _sceneCloseTime = 0;
-        return true;
-    }
-    engine::Log::Info("[ViewModel] {} no interstitial: every {}, {} closes so far", SceneTypeName(sceneType),
-                      SceneConfig->screenInterstitial, _sceneCloseTime);
-    return false;
+    return gate_.IsShowInterstitialAd(SceneTypeName(sceneType), SceneConfig ? &*SceneConfig : nullptr);
 }
 
 void ViewModelBase::RefuseAtCap() {

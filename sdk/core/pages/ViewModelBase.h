@@ -6,6 +6,7 @@
 
 #include "sdk/core/config/QzGameSceneConfig.h"
 #include "sdk/core/pages/SDKViewLifeListener.h"
+#include "sdk/core/pages/ShowGate.h"
 #include "sdk/core/config/SceneType.h"
 
 namespace Zorvik::Marlo::QzSDK {
@@ -80,10 +81,10 @@ public:
     virtual void ShowSettlement() {}
     void SyncCoin() {}
 
-    int firstOpenTimes() const { return _firstOpenTimes; }
-    int openTimes() const { return _OpenTimes; }
-    int firstSceneCloseTime() const { return _firstSceneCloseTime; }
-    int sceneCloseTime() const { return _sceneCloseTime; }
+    int firstOpenTimes() const { return gate_.firstOpenTimes(); }
+    int openTimes() const { return gate_.openTimes(); }
+    int firstSceneCloseTime() const { return gate_.firstSceneCloseTime(); }
+    int sceneCloseTime() const { return gate_.sceneCloseTime(); }
 
 protected:
     // The pop-up box answers its loading flag: a refusal at the cap then shows the limit toast.
@@ -94,10 +95,7 @@ private:
     void ReportEvent_pageShow(SceneType scene);
     void RefuseAtCap();
 
-    int _firstOpenTimes = 0;
-    int _OpenTimes = 0;
-    int _firstSceneCloseTime = 0;
-    int _sceneCloseTime = 0;
+    ShowGate gate_;
     Callback reqSuccess;
     Callback reqFail;
 };

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <string>
 #include <random>
 #include <vector>
 
@@ -86,6 +88,30 @@ TEST_F(RandomTest, AScriptedSourceDrawsUntilASeedReplacesIt) {
     Random::SetSeed(1);
     std::mt19937 twister(1);
     EXPECT_EQ(Random::Next(), twister());
+}
+
+}  // namespace
+
+namespace {
+
+// GUIDs: the standard form, the version and variant digits, new each time, and replayed by
+// a seed like every other draw.
+TEST(RandomGuidTest, GuidsTakeTheStandardFormAndFollowTheSeed) {
+    engine::Random::SetSeed(7);
+    std::vector<std::string> first;
+    for (int i = 0; i < 50; ++i) first.push_back(engine::Random::NewGuid());
+    for (const auto& g : first) {
+        ASSERT_EQ(g.size(), 36u) << g;
+        for (size_t i : {8u, 13u, 18u, 23u}) EXPECT_EQ(g[i], '-') << g;
+        EXPECT_EQ(g[14], '4') << g;
+        EXPECT_NE(std::string("89ab").find(g[19]), std::string::npos) << g;
+        EXPECT_EQ(std::count_if(g.begin(), g.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) && !std::isupper(static_cast<unsigned char>(c)); }), 32) << g;
+    }
+    std::vector<std::string> sorted = first;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(std::unique(sorted.begin(), sorted.end()), sorted.end());
+    engine::Random::SetSeed(7);
+    EXPECT_EQ(engine::Random::NewGuid(), first[0]);
 }
 
 }  // namespace

@@ -143,6 +143,11 @@ int64_t ServerDayStartMs(int64_t nowMs) {
     return day * kServerDayMs;
 }
 
+MoveResult CreditRebateCoins(AccountStore& store, int64_t userId, const std::string& note, int64_t coins,
+                             LedgerOp& out) {
+    return store.Move(userId, kRebateCoinSystem, "", note, coins, out);
+}
+
 std::optional<int64_t> RebateCoins(AccountStore& store, int64_t userId) {
     auto coin = store.Coin(userId, kRebateCoinSystem);
     return coin ? std::optional<int64_t>(coin->coin) : std::nullopt;

@@ -10,6 +10,7 @@
 #include "foundation/ButtonCustom.h"
 #include "sdk/core/features/GatewayKeys.h"
 #include "sdk/rewards/signin/SignInFeature.h"
+#include "sdk/rewards/slot/SlotFeature.h"
 #include "sdk/rewards/wheel/WheelFeature.h"
 #include "sdk/core/startup/DoubleExtensions.h"
 #include "sdk/rewards/signin/QzSignInView.h"
@@ -71,7 +72,7 @@ TEST_F(ClosedGamesTest, EveryShowIsRefusedOnceWithTheBlankTextAndSendsNothing) {
     EXPECT_EQ(Adverts(), adverts);
     EXPECT_TRUE(FeatureRegistry::Call(WheelFeature::kOpen));
     EXPECT_TRUE(FeatureRegistry::Call(SignInFeature::kOpen));
-    EXPECT_FALSE(FeatureRegistry::Find(gateway::kOpenSlot)) << "the gateway's OpenSlot is the new lucky wheel";
+    EXPECT_FALSE(SlotFeature::Describe().operations.contains("OpenSlot")) << "the gateway's OpenSlot is the new lucky wheel";
 }
 
 TEST_F(ClosedGamesTest, TheWheelsSegmentsShareTheCircle) {

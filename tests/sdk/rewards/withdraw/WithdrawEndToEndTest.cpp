@@ -1,6 +1,8 @@
 // Cash-out end to end over loopback HTTP, as the player goes: the THB invitation withdrawal
 // (list, accounts, bind, withdraw, then the records), the card currency's direct withdrawal, a
 // replayed withdrawal and one over the balance.
+#include "protocol/NewWheel.h"
+#include "sdk/core/startup/HeaderUtils.h"
 #include "sdk/rewards/withdraw/QzWithdrawView.h"
 #include "sdk/rewards/withdraw/QzWithdrawView_THB.h"
 #include "tests/sdk/rewards/withdraw/WithdrawTest.h"
@@ -68,6 +70,11 @@ TEST_F(WithdrawEndToEndTest, ThbInvitationWithdrawalShowsInTheRecords) {
 
 TEST_F(WithdrawEndToEndTest, TheCardCurrencyWithdrawsAtOnce) {
     Login("US");
+    // The wheel's cash is what it paid: one cash win of 0.50 first.
+    Admin({{wire::newwheel::kAdminMember, {{wire::newwheel::kPrize, wire::newwheel::kPrizeCash}}}});
+    HeaderUtils::ChangeHeader();
+    auto won = server.Post(wire::kNewWheelSpinPath, R"({"data":{"game":"ballpop"}})", *FrameConst::AdHeader());
+    ASSERT_EQ(won.json["data"][wire::newwheel::kWithdrawAmount], 0.5) << won.body;
     QzWithdrawView::ShowView({0.5, QzWithdrawType::new_lucky_wheel, 1, "", ""}, [this] { ++successes; });
     Step();
     EXPECT_TRUE(Loading());  // no page: the cover until the withdrawal's answer
