@@ -8,6 +8,10 @@
 //
 // Friend rebate: every row of the 100 pages is a child of the list (the page adds the rows
 // it is given); a frame with the page open and its countdown running.
+//
+// Argument: 1 with the canvas skipping what its masks hide (the default), 0 sending every
+// graphic to the renderer, to compare. With it on, the benchmark checks that graphics were
+// skipped.
 #include <benchmark/benchmark.h>
 
 #include <nlohmann/json.hpp>
@@ -17,6 +21,7 @@
 #include "engine/core/Prefs.h"
 #include "sdk/rewards/guides/QzGuideView_FriendRebate.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollRect.h"
 #include "sdk/core/pages/QzScrollGridVertical.h"
 #include "sdk/core/pages/SDKUIManager.h"
@@ -32,6 +37,19 @@ namespace {
 namespace Extends = Zorvik::Marlo::QzSDKExtends;
 namespace QzSDK = Zorvik::Marlo::QzSDK;
 
+// Sets culling for one benchmark run and puts it back after.
+struct Culling {
+    explicit Culling(bool on) { engine::ui::Canvas::SetCullsClipped(on); }
+    ~Culling() { engine::ui::Canvas::SetCullsClipped(true); }
+};
+
+// Graphics skipped by every canvas in the last frame.
+int CulledLastFrame() {
+    int n = 0;
+    for (const engine::ui::Canvas* c : engine::ui::Canvas::CanvasesInDrawOrder()) n += c->culledLastFrame();
+    return n;
+}
+
 void LogIn() {
     nlohmann::json login = {
         {"accountDto", {{"userId", 1}, {"symbol", "$"}, {"currency", "USD"}, {"countryCode", "US"}}},
@@ -40,6 +58,7 @@ void LogIn() {
 }
 
 void BM_InviteList1000FriendsScrolling(benchmark::State& state) {
+    Culling culling(state.range(0) != 0);
     bench::HeadlessWorld w;
     LogIn();
     Extends::VyData_Invite record;
@@ -65,7 +84,7 @@ void BM_InviteList1000FriendsScrolling(benchmark::State& state) {
     }
     float position = 1;
     float step = -0.002f;
-    int moved = 0, frames = 0;
+    int moved = 0, frames = 0, culled = 0;
     for (auto _ : state) {
         position += step;
         if (position <= 0 || position >= 1) step = -step;
@@ -74,6 +93,7 @@ void BM_InviteList1000FriendsScrolling(benchmark::State& state) {
         w.Step();
         state.PauseTiming();
         moved += scroll->verticalNormalizedPosition() != before;
+        culled += CulledLastFrame();
         ++frames;
         state.ResumeTiming();
     }
@@ -82,11 +102,14 @@ void BM_InviteList1000FriendsScrolling(benchmark::State& state) {
     if (moved * 2 < frames) state.SkipWithError("the list did not keep moving");
     if (cells == 0 || cells > 30) state.SkipWithError("the grid did not keep only the visible cells");
     state.counters["cells_built"] = cells;
-    state.SetLabel("software renderer 540x960, 1,000 friends, the list moving every frame");
+    state.counters["culled_per_frame"] = frames ? static_cast<double>(culled) / frames : 0;
+    state.SetLabel(std::string("software renderer 540x960, 1,000 friends, the list moving every frame") +
+                   (state.range(0) ? "" : ", culling off"));
 }
-BENCHMARK(BM_InviteList1000FriendsScrolling)->Iterations(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InviteList1000FriendsScrolling)->Arg(1)->Arg(0)->Iterations(1000)->Unit(benchmark::kMicrosecond);
 
 void BM_FriendRebateAfter100Pages(benchmark::State& state) {
+    Culling culling(state.range(0) != 0);
     bench::HeadlessWorld w;
     LogIn();
     Extends::FriendRebate data;
@@ -108,9 +131,13 @@ void BM_FriendRebateAfter100Pages(benchmark::State& state) {
         return;
     }
     for (auto _ : state) w.Step();
+    int culled = CulledLastFrame();
+    // Nearly all of the 1,000 rows lie below the list's mask.
+    if (state.range(0) && culled < 900) state.SkipWithError("the rows hidden by the list's mask were drawn");
     state.counters["rows"] = page->ItemP->transform()->childCount() - 1;
-    state.SetLabel("software renderer 540x960, 1,000 friend rows");
+    state.counters["culled"] = culled;
+    state.SetLabel(std::string("software renderer 540x960, 1,000 friend rows") + (state.range(0) ? "" : ", culling off"));
 }
-BENCHMARK(BM_FriendRebateAfter100Pages)->Iterations(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FriendRebateAfter100Pages)->Arg(1)->Arg(0)->Iterations(300)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

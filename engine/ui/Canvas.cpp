@@ -95,7 +95,35 @@ render::RectInt ToRenderClip(Rect clip, int screenHeight) {
     return {x0, top, std::max(0, x1 - x0), std::max(0, bottom - top)};
 }
 
+// True when geometry within `local` (local units), placed by `localToRender`, covers no pixel of
+// `clip`. The margin absorbs the renderer's rounding of edges and the float error of placing
+// the corners rather than each vertex.
+bool OutsideClip(const Rect& local, const Affine2D& localToRender, const render::RectInt& clip) {
+    Vector2 corners[4] = {localToRender.Apply(local.min()), localToRender.Apply({local.xMax(), local.yMin()}),
+                          localToRender.Apply(local.max()), localToRender.Apply({local.xMin(), local.yMax()})};
+    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+    for (const Vector2& p : corners) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    float reach = std::max({std::fabs(local.xMin()), std::fabs(local.xMax()), std::fabs(local.yMin()),
+                            std::fabs(local.yMax())});
+    float scale = std::fabs(localToRender.a) + std::fabs(localToRender.b) + std::fabs(localToRender.c) +
+                  std::fabs(localToRender.d);
+    float margin = 2 + 1e-5f * (scale * reach + std::fabs(localToRender.tx) + std::fabs(localToRender.ty));
+    // Any NaN makes every comparison false: drawn.
+    return x1 + margin <= static_cast<float>(clip.x) || x0 - margin >= static_cast<float>(clip.x + clip.width) ||
+           y1 + margin <= static_cast<float>(clip.y) || y0 - margin >= static_cast<float>(clip.y + clip.height);
+}
+
+bool cullsClipped_ = true;
+
 }  // namespace
+
+bool Canvas::cullsClipped() { return cullsClipped_; }
+void Canvas::SetCullsClipped(bool on) { cullsClipped_ = on; }
 
 void Canvas::Awake() {
     // A canvas always has a rect (templates may add one to a plain object).
@@ -334,6 +362,7 @@ void Canvas::Render(render::RenderContext& context) {
     CollectDrawItems(items_, w, h);
     Affine2D worldToRender = WorldToRender(w, h);
     std::optional<render::RectInt> clip;
+    culled_ = 0;
     for (const DrawItem& item : items_) {
         if (!item.visible || item.alpha <= 0) continue;
         std::optional<render::RectInt> want;
@@ -341,12 +370,19 @@ void Canvas::Render(render::RenderContext& context) {
             want = ToRenderClip(*item.clip, h);
             if (want->width <= 0 || want->height <= 0) continue;
         }
+        Affine2D localToRender = worldToRender * item.graphic->transform()->localToWorldMatrix();
+        float pixelScale = std::sqrt(std::fabs(localToRender.a * localToRender.d - localToRender.b * localToRender.c));
+        if (want && cullsClipped_) {
+            std::optional<Rect> bounds = item.graphic->DrawnBounds(pixelScale);
+            if (bounds && OutsideClip(*bounds, localToRender, *want)) {
+                ++culled_;
+                continue;
+            }
+        }
         if (want != clip) {
             context.renderer.SetClip(want);
             clip = want;
         }
-        Affine2D localToRender = worldToRender * item.graphic->transform()->localToWorldMatrix();
-        float pixelScale = std::sqrt(std::fabs(localToRender.a * localToRender.d - localToRender.b * localToRender.c));
         item.graphic->Draw(context.renderer, localToRender, {1, 1, 1, item.alpha}, pixelScale);
     }
     if (clip) context.renderer.SetClip(std::nullopt);

@@ -113,6 +113,14 @@ public:
     // Kept until the world's structure changes.
     static const std::vector<Canvas*>& CanvasesInDrawOrder();
 
+    // Render skips a graphic whose drawn bounds (DrawnBounds, placed on the screen) lie wholly
+    // outside its clip: what the renderer would clip away entirely is never sent. On by
+    // default; off sends every graphic, for comparing the two.
+    static bool cullsClipped();
+    static void SetCullsClipped(bool on);
+    // Graphics skipped that way in this canvas's last Render.
+    int culledLastFrame() const { return culled_; }
+
     void Render(render::RenderContext& context) override;
 
 protected:
@@ -160,6 +168,7 @@ private:
     bool overrideSorting_ = false;
     float scaleFactor_ = 1;
     std::vector<DrawItem> items_;
+    int culled_ = 0;
 };
 
 }  // namespace engine::ui

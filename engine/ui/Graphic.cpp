@@ -1,5 +1,6 @@
 #include "engine/ui/Graphic.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -11,6 +12,17 @@
 #include "engine/ui/RectTransformUtility.h"
 
 namespace engine::ui {
+
+namespace {
+
+std::optional<Rect> FiniteBounds(const UIMesh& mesh) {
+    for (const auto& batch : mesh.batches())
+        for (const auto& v : batch.vertices)
+            if (!std::isfinite(v.position.x) || !std::isfinite(v.position.y)) return std::nullopt;
+    return mesh.bounds();
+}
+
+}  // namespace
 
 void Graphic::SetColor(Color c) {
     if (colorInGeometry() && (c.r != color_.r || c.g != color_.g || c.b != color_.b)) dirty_ = true;
@@ -58,8 +70,24 @@ const UIMesh& Graphic::GetMesh(float pixelScale) {
         builtMaterial_ = m;
         builtMaterialVersion_ = materialVersion;
         ++rebuilds_;
+        meshBounds_ = FiniteBounds(mesh_);
     }
     return mesh_;
+}
+
+std::optional<Rect> Graphic::DrawnBounds(float pixelScale) {
+    GetMesh(pixelScale);
+    if (!meshBounds_) return std::nullopt;
+    // The copies of each outline sit at (+-x, +-y) of its distance.
+    float dx = 0, dy = 0;
+    for (const auto& ref : outlines_) {
+        const Outline* outline = ref.get();
+        if (!outline || !outline->isActiveAndEnabled()) continue;
+        dx = std::max(dx, std::fabs(outline->effectDistance().x));
+        dy = std::max(dy, std::fabs(outline->effectDistance().y));
+    }
+    const Rect& m = *meshBounds_;
+    return Rect{m.x - dx, m.y - dy, m.width + 2 * dx, m.height + 2 * dy};
 }
 
 void Graphic::OnPopulateMesh(UIMesh& mesh, Rect rect, float /*pixelScale*/) {

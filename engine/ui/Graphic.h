@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -68,6 +69,11 @@ public:
     const UIMesh& GetMesh(float pixelScale = 1);
     int meshRebuilds() const { return rebuilds_; }
 
+    // Local bounds of everything Draw would draw at `pixelScale`: the geometry (brought up to
+    // date as Draw would) widened by the distances of its enabled outlines. Null when they
+    // cannot be bounded (a vertex that is not a finite number).
+    std::optional<Rect> DrawnBounds(float pixelScale = 1);
+
     // Draws the geometry through `localToRender` (local units to render pixels, top-left
     // origin), with every vertex colour multiplied by `multiply`. Used by Canvas.
     void Draw(render::Renderer& renderer, const Affine2D& localToRender, Color multiply, float pixelScale);
@@ -107,6 +113,7 @@ private:
     int builtMaterialVersion_ = -1;
     const Material* builtMaterial_ = nullptr;
     int rebuilds_ = 0;
+    std::optional<Rect> meshBounds_;  // of mesh_, worked out when it is built
     int depth_ = -1;
     std::vector<render::Vertex> scratch_;
     std::vector<Ref<Outline>> outlines_;  // enabled outlines of this object, in order
