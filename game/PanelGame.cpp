@@ -29,6 +29,7 @@
 #include "game/LightingHandle.h"
 #include "game/PanelEnd.h"
 #include "game/PanelGameEntrance.h"
+#include "sdk/extends/framework/QzExtendsEntrance.h"
 #include "game/PanelGuide.h"
 #include "game/PanelNewLevel.h"
 #include "game/PanelPause.h"
@@ -143,15 +144,14 @@ void PanelGame::FirstActivation() {
         e->FlushUI();
         onClick(invitationAdEntrance.get(), [] { RewardGateway::Call<&SDKManager::OpenFriendsPrize>(); });
     }
-    if (auto* e = entrance(luckyDrawEntrance)) {
+    // The extensions' entrances open their features themselves; a tap also ends a guide.
+    using ExtendsEntrance = Zorvik::Marlo::QzSDKExtends::QzExtendsEntrance;
+    for (engine::GameObject* go : {luckyDrawEntrance.get(), integralWallEntrance.get(),
+                                   FindDeep(gameObject(), kDailyTaskEntranceName)}) {
+        auto* e = go ? go->GetComponent<ExtendsEntrance>() : nullptr;
+        if (!e) continue;
         e->FlushUI();
-        onClick(luckyDrawEntrance.get(), [] { RewardGateway::Call<&SDKManager::OpenLuckyDraw>(); });
-    }
-    if (auto* go = FindDeep(gameObject(), kDailyTaskEntranceName))
-        if (auto* e = go->GetComponent<PanelGameEntrance>()) e->FlushUI();
-    if (auto* e = entrance(integralWallEntrance)) {
-        e->FlushUI();
-        onClick(integralWallEntrance.get(), [] { RewardGateway::Call<&SDKManager::OpenIntegralWall>(); });
+        onClick(go, [] {});
     }
 
     if (BalanceStatus() == 0 && mDiamond && mDiamond->gameObject()->parent())

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/render/SpriteFactory.h"
+#include "engine/ui/Animation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ParticleSystem.h"
@@ -16,6 +17,7 @@
 #include "game/Art.h"
 #include "game/PanelGame.h"
 #include "game/PanelGameEntrance.h"
+#include "sdk/extends/framework/QzExtendsEntrance.h"
 #include "sdk/core/config/SceneType.h"
 
 using engine::Color;
@@ -41,14 +43,34 @@ engine::ui::Text* Label(UiNode parent, const std::string& name, const std::strin
 }
 
 // A round entrance button with an icon; hidden until its feature's gate opens.
-void Entrance(UiNode row, const std::string& name, float x, SpriteFactory::Icon icon, Color tint, Extends type) {
+UiNode EntranceButton(UiNode row, const std::string& name, float x, SpriteFactory::Icon icon, Color tint) {
     auto node = row.Child(name).Anchor({0.5f, 0.5f}).Pos({x, 0}).Size({112, 112})
                     .Sliced(Art::Panel(56), Color(1, 1, 1, 0.16f)).Clickable();
     node.Child("Icon").Anchor({0.5f, 0.5f}).Size({70, 70}).Image(SpriteFactory::MakeIcon(icon, 80), tint)
         .Get<engine::ui::Image>()->SetRaycastTarget(false);
     node.go()->AddComponent<ButtonEventScale>();
-    node.go()->AddComponent<PanelGameEntrance>()->sceneType = static_cast<int>(type);
     node.Active(false);
+    return node;
+}
+
+void Entrance(UiNode row, const std::string& name, float x, SpriteFactory::Icon icon, Color tint, Extends type) {
+    auto node = EntranceButton(row, name, x, icon, tint);
+    node.go()->AddComponent<PanelGameEntrance>()->sceneType = static_cast<int>(type);
+}
+
+// The extensions' own entrance, with its badge: a pulsing light behind the icon and a dot.
+void ExtendsEntrance(UiNode row, const std::string& name, float x, SpriteFactory::Icon icon, Color tint, Extends type) {
+    auto node = EntranceButton(row, name, x, icon, tint);
+    using Entrance = Zorvik::Marlo::QzSDKExtends::QzExtendsEntrance;
+    auto light = node.Child(Entrance::kLightName).Stretch().Sliced(Art::Panel(56), Color(1, 0.9f, 0.4f, 0.35f));
+    light.Get<engine::ui::Image>()->SetRaycastTarget(false);
+    light.go()->AddComponent<engine::ui::Animation>();
+    light.Active(false);
+    auto tips = node.Child(Entrance::kTipsName).Anchor({1, 1}).Pos({-14, -14}).Size({26, 26})
+                    .Image(SpriteFactory::Circle(26), Color::FromRGB(0xFF4D4D));
+    tips.Get<engine::ui::Image>()->SetRaycastTarget(false);
+    tips.Active(false);
+    node.go()->AddComponent<Entrance>()->sceneType = type;
 }
 
 engine::ui::Button* BoosterButton(UiNode bar, const std::string& name, float x, Art::BoosterIcon icon) {
@@ -123,9 +145,9 @@ void BuildScreen(engine::GameObject& root) {
     // The reward entrances, each shown by its gate.
     auto row = screen.Child("Entrances").Anchor({0.5f, 1}).Pos({0, -490}).Size({1000, 120});
     Entrance(row, PanelGame::kInvitationEntranceName, -420, SpriteFactory::Icon::Heart, Color::FromRGB(0xFF7A8A), Extends::OldInvited);
-    Entrance(row, PanelGame::kLuckyDrawEntranceName, -280, SpriteFactory::Icon::Star, Art::kAccent, Extends::LuckyDrawPhone);
-    Entrance(row, PanelGame::kIntegralWallEntranceName, -140, SpriteFactory::Icon::Plus, Color::FromRGB(0x6BD7FF), Extends::IntegralWall);
-    Entrance(row, PanelGame::kDailyTaskEntranceName, 0, SpriteFactory::Icon::Check, Art::kGoodGreen, Extends::DailyTask);
+    ExtendsEntrance(row, PanelGame::kLuckyDrawEntranceName, -280, SpriteFactory::Icon::Star, Art::kAccent, Extends::LuckyDrawPhone);
+    ExtendsEntrance(row, PanelGame::kIntegralWallEntranceName, -140, SpriteFactory::Icon::Plus, Color::FromRGB(0x6BD7FF), Extends::IntegralWall);
+    ExtendsEntrance(row, PanelGame::kDailyTaskEntranceName, 0, SpriteFactory::Icon::Check, Art::kGoodGreen, Extends::DailyTask);
     Entrance(row, PanelGame::kNewcomerEntranceName, 140, SpriteFactory::Icon::Coin, Art::kAccent, Extends::NewcomerWelfare);
     Entrance(row, PanelGame::kBonusEntranceName, 280, SpriteFactory::Icon::Lightning, Art::kAccent, Extends::BonusPool);
     if (auto* bonus = row.go()->FindChild(PanelGame::kBonusEntranceName)) {

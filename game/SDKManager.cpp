@@ -34,7 +34,9 @@
 #include "sdk/core/config/SDKConfig.h"
 #include "sdk/core/diagnostics/reports/SDKReport.h"
 #include "sdk/core/diagnostics/reports/TrackModel.h"
+#include "sdk/extends/framework/QzSDKExtends.h"
 #include "sdk/extends/malls/MallsFeature.h"
+#include "sdk/extends/score/UserScoreInfo.h"
 #include "sdk/extends/tasks/NoviceTaskFeature.h"
 #include "sdk/rewards/ads/AdsFeature.h"
 #include "sdk/rewards/boxes/BoxesFeature.h"
@@ -103,11 +105,11 @@ SDKManager::SDKManager() {
 void SDKManager::HookBalanceUpdates() {
     // The cash balance and bonus come with each advert rebate; the coin accounts with every
     // read of the ledger. One handler each, however often the game logs in.
-    QzSDK::ScoreHooks hooks = QzSDK::ScoreHooks::Get();
-    hooks.updateScore = [](double coinAmount, double bonusAmount) {
+    auto& score = Zorvik::Marlo::QzSDKExtends::UserScoreInfo::scoreListener();
+    if (scoreListenerId_ != 0) score.RemoveListener(scoreListenerId_);
+    scoreListenerId_ = score.AddListener([](double coinAmount, double bonusAmount) {
         SDKManager::Instance().DiamondUpdate(coinAmount, bonusAmount);
-    };
-    QzSDK::ScoreHooks::Set(std::move(hooks));
+    });
     auto& coins = QzSDK::ScoreInfoSys::scoreSyncListener();
     if (currencyListenerId_ != 0) coins.RemoveListener(currencyListenerId_);
     currencyListenerId_ = coins.AddListener([](const std::string& sysCode, double amount) {
@@ -162,43 +164,7 @@ std::string SDKManager::GetCurrencyString(double amount) {
 bool SDKManager::SceneEntrance(SceneType type) const { return QzSDK::QzSDK::SceneEntrance(type); }
 
 bool SDKManager::ExtendsSceneEntrance(ExtendsSceneType type) const {
-    if (!QzSDK::FrameConst::loginInfo) return false;
-    const auto& map = QzSDK::FrameConst::loginInfo->configDto.gameScenesMap;
-    auto on = [](int32_t value) { return value == 1; };
-    using T = ExtendsSceneType;
-    switch (type) {
-        case T::InviteTask: return on(map.invitation);
-        case T::NoviceTask: return on(map.new_user_envelope);
-        case T::WithdrawPage:
-        case T::PointsMall:
-        case T::ConfirmInformation:
-        case T::PointsMallRecord:
-        case T::PointsMallRule: return on(map.ad_rebate);
-        case T::LuckyDrawPhone:
-        case T::LuckyDrawPhoneRule: return on(map.lucky_draw);
-        case T::FriendRebate:
-        case T::FriendRebateRule:
-        case T::FriendRebateRank:
-        case T::FriendRebateRecord: return on(map.invitation_ad_rebate);
-        case T::BonusPool:
-        case T::BonusPoolRecord:
-        case T::BonusPoolRule: return on(map.bonus_pool);
-        case T::NewcomerWelfare:
-        case T::NewcomerWelfareTask: return on(map.newcomer_task);
-        case T::ChristmasTask:
-        case T::ChristmasReward: return on(map.christmas);
-        case T::DailyBonus:
-        case T::DailyBonusRecord: return on(map.daily_bonus);
-        case T::OldInvited:
-        case T::OldInvitedRule: return on(map.old_invited);
-        case T::NewLuckyWheel: return on(map.new_lucky_wheel);
-        case T::PopUpAd: return on(map.pop_up_ad);
-        case T::Announce: return on(map.announce);
-        case T::CurrencyMall: return on(map.custom_withdraw);
-        case T::GuessColor: return on(map.guess_color);
-        // The offerwall also needs the advertising id, which this build does not keep.
-        default: return false;
-    }
+    return Zorvik::Marlo::QzSDKExtends::QzSDKExtends::SceneEntrance(type);
 }
 
 void SDKManager::ChangeCountryCode() {

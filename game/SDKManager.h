@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,10 @@ public:
     // Withdraw's index of the points mall (never looked up in the currency table).
     static constexpr int kPointsMallIndex = 2;
 
+    // The signature of the openers that hand the feature the gateway's page listener
+    // (OpenSlot, OpenNewcomer, OpenNoviceTask).
+    using ListenerOperation = void(std::shared_ptr<Zorvik::Marlo::QzSDK::SDKViewLifeListener>);
+
     static SDKManager& Instance();
 
     bool silverReady = false;
@@ -114,8 +119,7 @@ public:
     bool IsIDLanguage() const;
     static std::string GetCurrencyString(double amount);
     bool SceneEntrance(SceneType type) const;
-    // The extension switches of the login record; false without a login and for pages that
-    // have no switch of their own.
+    // The extensions' gate (QzSDKExtends::SceneEntrance).
     bool ExtendsSceneEntrance(ExtendsSceneType type) const;
     // Moves the account to the switch country and logs in again once the server agrees.
     void ChangeCountryCode();
@@ -207,6 +211,7 @@ private:
     void HookBalanceUpdates();
 
     int currencyListenerId_ = 0;
+    int scoreListenerId_ = 0;
 };
 
 // Told of the reward pages the gateway opens: logs when one opens.

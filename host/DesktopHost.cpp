@@ -77,6 +77,19 @@ std::string NewDeviceId() {
     return id;
 }
 
+// A random advertising id in the usual 8-4-4-4-12 form (never the all-zero "no id").
+std::string NewAdId() {
+    std::random_device rd;
+    std::uniform_int_distribution<int> hex(0, 15);
+    std::string id;
+    for (int group : {8, 4, 4, 4, 12}) {
+        if (!id.empty()) id += '-';
+        for (int i = 0; i < group; ++i) id += "0123456789abcdef"[hex(rd)];
+    }
+    id[14] = '4';  // a version-4 id: never all zeros
+    return id;
+}
+
 // The region of an "ll-CC" culture name, when it is two letters.
 std::string RegionOf(const std::string& culture) {
     size_t dash = culture.rfind('-');
@@ -168,6 +181,25 @@ const std::string& DesktopHost::deviceId() {
     out << deviceId_ << '\n';
     if (!out) engine::Log::Warning("desktop host: cannot keep the device id in {}", file.string());
     return deviceId_;
+}
+
+const std::string& DesktopHost::adId() {
+    if (!adId_.empty()) return adId_;
+    namespace fs = std::filesystem;
+    fs::path file = fs::path(DataDir()) / kAdIdFileName;
+    std::string stored;
+    if (std::ifstream in(file); in) std::getline(in, stored);
+    if (ValidDeviceId(stored) && stored != NativeProtocol::AdIdPlaceholder) {
+        adId_ = stored;
+        return adId_;
+    }
+    adId_ = NewAdId();
+    std::error_code ec;
+    fs::create_directories(file.parent_path(), ec);
+    std::ofstream out(file, std::ios::trunc);
+    out << adId_ << '\n';
+    if (!out) engine::Log::Warning("desktop host: cannot keep the advertising id in {}", file.string());
+    return adId_;
 }
 
 std::optional<Value> DesktopHost::GetStatic(const std::string&) { return std::nullopt; }
@@ -318,11 +350,11 @@ const DesktopHost::OperationTable& DesktopHost::Operations() {
     static const Operation isOkSpinReady = [](DesktopHost&, const Call& c) {
         return Texts(c.args, 0, 1) ? CallResult(false) : BadArguments(c.method);
     };
-    static const Operation adId = [](DesktopHost&, const Call&) {
-        return CallResult(std::string(P::AdIdPlaceholder));
-    };
+    static const Operation adId = [](DesktopHost& host, const Call&) { return CallResult(host.adId()); };
     static const Operation versionCode = [](DesktopHost& host, const Call&) { return CallResult(host.config_.versionCode); };
-    static const Operation firstAdEcpm = [](DesktopHost&, const Call&) { return CallResult(0.0f); };
+    static const Operation firstAdEcpm = [](DesktopHost& host, const Call&) {
+        return CallResult(static_cast<float>(host.lastAdEcpm()));
+    };
     static const Operation lazadaMacro = [](DesktopHost&, const Call& c) {
         auto t = Texts(c.args, 1, 2);
         if (!t) return BadArguments(c.method);
@@ -508,6 +540,7 @@ void DesktopHost::ShowAdvert(const std::string& id, const std::string& placement
         Answer(id, NativeProtocol::AdWillShowFail);
         return;
     }
+    lastAdEcpm_ = config_.advertEcpm;
     DesktopAdOverlay::Options options;
     options.placement = placement;
     options.adType = adType;

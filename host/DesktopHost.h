@@ -43,6 +43,9 @@ public:
         bool advertSkipCountdown = false;
         int versionCode = 1;
         double requestTimeoutSeconds = 20.0;
+        // The eCPM of a simulated advert; GetFirstAdEcpm answers that of the last one shown (0
+        // before any).
+        double advertEcpm = 12.0;
         // App packages the desktop answers as installed (the payment services' apps); none by
         // default.
         std::vector<std::string> installedPackages;
@@ -67,6 +70,8 @@ public:
     // The second copy of the device id, in the preferences: the id names the player's reward
     // account, so a damaged file must not make a new one.
     static constexpr const char* kDeviceIdPrefsKey = "desktop_device_id";
+    // The advertising id of this data folder (the offerwall needs one).
+    static constexpr const char* kAdIdFileName = "desktop-ad-id";
     // The activity handle the activity class holds.
     static constexpr const char* kActivityId = "desktop-activity";
     // The mail composer is reached through a mailto link; the desktop refuses to open it.
@@ -89,6 +94,10 @@ public:
     const Config& config() const { return config_; }
     // The device id of this data folder, made and kept on first use.
     const std::string& deviceId();
+    // The advertising id of this data folder, made and kept on first use.
+    const std::string& adId();
+    // The eCPM of the last simulated advert shown; 0 before any.
+    double lastAdEcpm() const { return lastAdEcpm_; }
     std::string reportFilePath() const;
     bool loggedIn() const { return !adHeader_.empty(); }
 
@@ -127,6 +136,8 @@ private:
 
     Config config_;
     std::string deviceId_;
+    std::string adId_;
+    double lastAdEcpm_ = 0;
     std::string adHeader_;
     int64_t userId_ = 0;
 

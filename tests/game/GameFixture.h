@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <map>
 #include <set>
 #include <string>
@@ -29,6 +30,9 @@
 #include "game/PanelPause.h"
 #include "game/PlayerData.h"
 #include "game/RewardGateway.h"
+#include "sdk/core/startup/FrameConst.h"
+#include "sdk/core/startup/LoginInfo.h"
+#include "sdk/extends/framework/QzSDKExtends.h"
 #include "tests/support/EngineTest.h"
 
 namespace gametest {
@@ -46,7 +50,6 @@ struct ScriptedRewards {
     std::vector<std::string> placements;
     std::function<void()> granted, failed;
 
-    std::set<int> openGates;  // ExtendsSceneType values whose entrances show
     std::map<std::string, int> calls;  // OpenNewcomer, OpenPopupBox, ... by name
     std::vector<std::vector<std::string>> keyEvents;
     std::vector<int> passes;  // TrackGamePass levels
@@ -75,8 +78,10 @@ struct ScriptedRewards {
             failed = f;
             if (grantAdverts && g) g();
         });
-        G::Steer<&SDKManager::ExtendsSceneEntrance>(
-            [this](SDKManager::ExtendsSceneType type) { return openGates.count(static_cast<int>(type)) != 0; });
+        // The entrances follow the login record's switches (SetSwitches), as in the app.
+        G::Steer<&SDKManager::ExtendsSceneEntrance>([](SDKManager::ExtendsSceneType type) {
+            return Zorvik::Marlo::QzSDKExtends::QzSDKExtends::SceneEntrance(type);
+        });
         G::Steer<&SDKManager::TrackKeyEvent>([this](const std::vector<std::string>& v) { keyEvents.push_back(v); });
         G::Steer<&SDKManager::TrackGamePass>([this](int level) { passes.push_back(level); });
         auto count = [this](const char* name) { return [this, name] { ++calls[name]; }; };
@@ -124,6 +129,16 @@ protected:
     GameManager* Build() {
         gm = GameManager::BuildScene();
         return gm;
+    }
+
+    // A login record whose named switches (GameScenesMap keys) are 1, every other 0.
+    static void SetSwitches(const std::vector<std::string>& on) {
+        nlohmann::json record = {{"accountDto", nlohmann::json::object()},
+                                 {"configDto", {{"gameScenesMap", nlohmann::json::object()}}}};
+        for (const auto& name : on) record["configDto"]["gameScenesMap"][name] = 1;
+        auto parsed = Zorvik::Marlo::QzSDK::LoginInfo::FromJson(record);
+        ASSERT_TRUE(parsed) << record.dump();
+        Zorvik::Marlo::QzSDK::FrameConst::loginInfo = parsed;
     }
 
     // Built, logged in (scripted) and on the main screen.

@@ -5,6 +5,7 @@
 #include "game/PanelPause.h"
 #include "game/PanelRevival.h"
 #include "sdk/core/config/SceneType.h"
+#include "sdk/extends/framework/QzExtendsEntrance.h"
 #include "tests/game/GameFixture.h"
 
 using namespace gametest;
@@ -169,8 +170,7 @@ TEST_F(FirstRunTest, TheFirstEraseSpotlightsTheCashThenTheSecondOpensTheNewcomer
 }
 
 TEST_F(FirstRunTest, LevelsThreeAndFourSpotlightTheirEntrancesOnce) {
-    rewards.openGates = {static_cast<int>(Zorvik::Marlo::QzSDK::ExtendsSceneType::OldInvited),
-                         static_cast<int>(Zorvik::Marlo::QzSDK::ExtendsSceneType::IntegralWall)};
+    SetSwitches({"old_invited", "coin_wall"});
     player().SetGuide(3);
     player().SetNovice(1);
     ReachMain();
@@ -194,6 +194,45 @@ TEST_F(FirstRunTest, LevelsThreeAndFourSpotlightTheirEntrancesOnce) {
     game()->StartGame();  // level 4 again: the step has run
     EXPECT_TRUE(GameUtil::Instance->GetCurGuide().empty());
     EXPECT_EQ(player().Guide(), 5);
+}
+
+// The board screen's extension entrances follow the login record's switches; a tap runs the
+// row its family registered (none in this build registers one: the tap does nothing else).
+TEST_F(FirstRunTest, TheExtensionEntrancesFollowTheirSwitches) {
+    struct Case {
+        std::vector<std::string> switches;
+        bool luckyDraw, offerwall;
+    };
+    const std::vector<Case> cases = {
+        {{}, false, false},
+        {{"lucky_draw"}, true, false},
+        {{"coin_wall"}, false, true},
+        {{"lucky_draw", "coin_wall", "daily_task"}, true, true},
+    };
+    using Zorvik::Marlo::QzSDKExtends::QzExtendsEntrance;
+    // Switched on before the screen first starts: the screen's own refresh shows them.
+    SetSwitches({"lucky_draw"});
+    player().SetGuide(6);
+    player().SetNovice(1);
+    ReachMain();
+    StartFromMain();
+    EXPECT_TRUE(game()->luckyDrawEntrance->activeInHierarchy());
+    EXPECT_FALSE(game()->integralWallEntrance->activeInHierarchy());
+    engine::GameObject* daily = game()->luckyDrawEntrance->parent()->FindChild(PanelGame::kDailyTaskEntranceName);
+    ASSERT_TRUE(daily);
+    for (const auto& c : cases) {
+        SetSwitches(c.switches);
+        for (auto* go : {game()->luckyDrawEntrance.get(), game()->integralWallEntrance.get(), daily})
+            go->GetComponent<QzExtendsEntrance>()->FlushUI();
+        EXPECT_EQ(game()->luckyDrawEntrance->activeSelf(), c.luckyDraw) << c.switches.size();
+        EXPECT_EQ(game()->integralWallEntrance->activeSelf(), c.offerwall) << c.switches.size();
+        EXPECT_FALSE(daily->activeSelf()) << "the daily task's gate stays closed";
+    }
+    int opened = 0;
+    QzExtendsEntrance::RegisterRow(
+        Zorvik::Marlo::QzSDK::ExtendsSceneType::LuckyDrawPhone, {nullptr, [&](auto&) { ++opened; }});
+    engine::test::Tap(game()->luckyDrawEntrance.get());
+    EXPECT_EQ(opened, 1);
 }
 
 // ---- taps and scores ----

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "game/Art.h"
 #include "game/PanelEnd.h"
+#include "sdk/extends/framework/QzExtendsEntrance.h"
 #include "tests/game/GameFixture.h"
 
 using namespace gametest;
@@ -89,6 +90,25 @@ TEST_F(GameScreenshotTest, BoardOfTheFirstLevel) {
             lit += c.r > 0.8f && c.g > 0.8f && c.b > 0.8f;
         }
     EXPECT_GT(lit, 20) << "the target's digits are drawn";
+}
+
+// The extension entrances switched on, the lucky draw's with its badge: a light over the
+// button and a red dot at its corner.
+TEST_F(GameScreenshotTest, BoardWithTheExtensionEntrances) {
+    SetSwitches({"lucky_draw", "coin_wall", "old_invited"});
+    StartFromMain();
+    StepFrames(30);
+    auto* draw = game()->luckyDrawEntrance->GetComponent<Zorvik::Marlo::QzSDKExtends::QzExtendsEntrance>();
+    ASSERT_TRUE(draw);
+    draw->ShowBadge();
+    StepFrames(2);
+    Save("game-board-entrances.png");
+    EXPECT_TRUE(game()->integralWallEntrance->activeInHierarchy());
+    auto* tips = draw->gameObject()->FindChild(Zorvik::Marlo::QzSDKExtends::QzExtendsEntrance::kTipsName);
+    ASSERT_TRUE(tips);
+    Color dot = PixelAt(engine::test::ScreenCenterOf(tips));
+    EXPECT_GT(dot.r, 0.8f);
+    EXPECT_LT(dot.g, 0.5f);
 }
 
 TEST_F(GameScreenshotTest, LevelScreens) {

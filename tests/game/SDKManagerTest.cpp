@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -18,12 +20,14 @@
 #include "game/PanelGameEntrance.h"
 #include "game/PlayerData.h"
 #include "game/RewardGateway.h"
+#include "sdk/core/features/FeatureRegistry.h"
 #include "sdk/core/startup/DoubleExtensions.h"
 #include "sdk/core/startup/FrameConst.h"
 #include "sdk/core/pages/QzAdLoadView.h"
 #include "sdk/core/pages/SDKResConfig.h"
 #include "sdk/platform/NativeProtocol.h"
 #include "sdk/core/features/GatewayKeys.h"
+#include "sdk/extends/score/UserScoreInfo.h"
 #include "sdk/rewards/coins/ScoreHooks.h"
 #include "sdk/rewards/boxes/PopupBoxModel.h"
 #include "sdk/rewards/coins/ScoreInfoSys.h"
@@ -526,18 +530,19 @@ TEST_F(SDKManagerGatewayTest, FeatureCallsKeepTheirGates) {
     for (const auto& line : log.lines) guides += line.find("daily-task guide") != std::string::npos;
     EXPECT_EQ(guides, 1);
 
-    // The newcomer programme's level count goes to the shared score state when it is there.
+    // The newcomer programme's level count goes to the shared score state (while the
+    // programme runs), with no word of a missing feature.
+    using Score = Zorvik::Marlo::QzSDKExtends::UserScoreInfo;
     std::vector<std::pair<int, int>> counted;
-    sdk().AddNewcomer();
-    EXPECT_TRUE(log.Contains("the newcomer welfare count is not available in this build"));
-    Qz::Feature newcomer;
-    newcomer.id = "test-newcomer";
-    newcomer.name = "test newcomer welfare";
-    newcomer.Answer(Qz::gateway::kAddNewcomerWelfareData,
-                    [&](int32_t type, int32_t count) { counted.push_back({type, count}); });
-    ASSERT_TRUE(Qz::FeatureRegistry::Register(std::move(newcomer)));
+    Score::Steps steps;
+    steps.newcomerRunning = [] { return true; };
+    steps.newcomerDataListener = [&](int32_t type, int32_t count) { counted.push_back({type, count}); };
+    Score::SetSteps(steps);
+    log.lines.clear();
     sdk().AddNewcomer();
     EXPECT_EQ(counted, (std::vector<std::pair<int, int>>{{0, 1}}));
+    EXPECT_EQ(Score::NewcomerWelfareGame_level(), 1);
+    EXPECT_FALSE(log.Contains("not available"));
 
     // Achievements without a reward server answer as a failed read: step 0, and the claim
     // simply goes on.
@@ -547,6 +552,33 @@ TEST_F(SDKManagerGatewayTest, FeatureCallsKeepTheirGates) {
     EXPECT_TRUE(StepUntil([&] { return step >= 0 && claimed > 0; }));
     EXPECT_EQ(step, 0);
     EXPECT_EQ(claimed, 1);
+}
+
+// The openers hand the feature that answers them the gateway's guide listener of their page.
+TEST_F(SDKManagerGatewayTest, TheOpenersHandTheirFeatureTheGuideListener) {
+    std::map<std::string, std::shared_ptr<Qz::SDKViewLifeListener>> received;
+    Qz::Feature standIn;
+    standIn.name = "stand-in openers";
+    for (const char* op : {"OpenNoviceTask", "OpenNewcomer", "OpenSlot"})
+        standIn.Operation<SDKManager::ListenerOperation>(
+            op, [&received, op](std::shared_ptr<Qz::SDKViewLifeListener> l) { received[op] = std::move(l); });
+    sdk();  // the build's features first
+    Qz::FeatureRegistry::Register(std::move(standIn));
+    struct Case {
+        const char* op;
+        void (SDKManager::*open)();
+        const char* viewName;
+    };
+    engine::test::LogCapture log;
+    for (const Case& c : {Case{"OpenNoviceTask", &SDKManager::OpenNoviceTask, SDKManager::kNoviceTaskView},
+                          Case{"OpenNewcomer", &SDKManager::OpenNewcomer, SDKManager::kNewcomerWelfareView},
+                          Case{"OpenSlot", &SDKManager::OpenSlot, SDKManager::kNewLuckyWheelView}}) {
+        (sdk().*c.open)();
+        auto* listener = dynamic_cast<GuideViewListener*>(received[c.op].get());
+        ASSERT_TRUE(listener) << c.op;
+        EXPECT_EQ(listener->viewName, c.viewName) << c.op;
+    }
+    EXPECT_FALSE(log.Contains("not available"));
 }
 
 TEST_F(SDKManagerGatewayTest, AFailedNoviceTaskPageLeadsToThePopupBox) {

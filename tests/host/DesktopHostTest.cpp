@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -302,11 +303,56 @@ TEST_F(DesktopHostTest, DesktopServicesForClipboardLinksAndChecks) {
 
     EXPECT_FALSE(bridge().IsInstalled("com.other.app"));
     EXPECT_FALSE(bridge().IsOKSpinReady("home"));
-    EXPECT_EQ(bridge().GetAdId(), "");  // the desktop has no advertising id
     EXPECT_EQ(bridge().GetVersionCode(), host->config().versionCode);
-    EXPECT_EQ(bridge().GetFirstAdEcpm(), 0.0f);
     EXPECT_EQ(bridge().GetLazadaMacro("tok", "ev"), "&sub_token=tok&sub_event=ev");
     EXPECT_EQ(AwaitOne([&](auto cb) { bridge().OpenWithdraw("gold", cb); }), "fail");
+}
+
+// The advertising id is made once per data folder and kept there: the same across runs, a new
+// one for a damaged file, never the host's "no id".
+TEST_F(DesktopHostTest, TheAdvertisingIdIsKeptInTheDataFolder) {
+    std::string first = bridge().GetAdId();
+    EXPECT_FALSE(first.empty());
+    EXPECT_NE(first, Zorvik::Marlo::Platform::NativeProtocol::AdIdPlaceholder);
+    EXPECT_EQ(bridge().GetAdId(), first);
+    std::ifstream in(std::filesystem::path(data.path()) / DesktopHost::kAdIdFileName);
+    std::string stored;
+    std::getline(in, stored);
+    EXPECT_EQ(stored, first);
+
+    auto restart = [this] {
+        host->Uninstall();
+        host.reset();
+        world.reset();
+        engine::ResetStatics();
+        world = std::make_unique<engine::World>();
+        host = DesktopHost::Install(Config());
+    };
+    restart();
+    EXPECT_EQ(bridge().GetAdId(), first) << "the next run";
+    for (const char* damaged : {"", "bad id with spaces", Zorvik::Marlo::Platform::NativeProtocol::AdIdPlaceholder}) {
+        std::ofstream(std::filesystem::path(data.path()) / DesktopHost::kAdIdFileName, std::ios::trunc) << damaged;
+        restart();
+        std::string made = bridge().GetAdId();
+        EXPECT_FALSE(made.empty()) << damaged;
+        EXPECT_NE(made, Zorvik::Marlo::Platform::NativeProtocol::AdIdPlaceholder) << damaged;
+        EXPECT_NE(made, damaged);
+    }
+}
+
+// The first advert's eCPM is the host setting of the last simulated advert shown, 0 before any.
+TEST_F(DesktopHostTest, TheFirstAdvertEcpmIsTheLastSimulatedAdvertsSetting) {
+    host.reset();
+    DesktopHost::Config c = Config();
+    c.advertEcpm = 37.5;
+    c.advertSkipCountdown = true;
+    host = DesktopHost::Install(c);
+    ASSERT_TRUE(NativeReply::Read(LogIn(), 2).succeeded());
+    EXPECT_EQ(bridge().GetFirstAdEcpm(), 0.0f);
+    std::vector<std::string> events;
+    bridge().PlayAd("Slot", "0", "size_smart", Record(events));
+    ASSERT_TRUE(StepUntil([&] { return events.size() >= 3; }));
+    EXPECT_EQ(bridge().GetFirstAdEcpm(), 37.5f);
 }
 
 // None by default (above); the setting names the ones there.

@@ -314,7 +314,10 @@ void SDKUIManager::ShowView(ExtendsSceneType type, Listener listener) {
     if (auto& lookup = ExtendsLookup()) row = lookup(type);
     if (!row)
         for (const auto& [rowType, featureRow] : FeatureRowTable().extends)
-            if (rowType == type) row = featureRow;
+            if (rowType == type) {
+                row = featureRow;
+                break;
+            }
     if (!row) {
         Fail(listener, ExtendsSceneTypeName(type), "no configuration row");
         return;

@@ -52,7 +52,8 @@ public:
     static void SetExtendsResConfig(ExtendsRowLookup lookup);
 
     // The page rows the registered features bring (FeatureRegistry hands them over). A page
-    // type the tables above name keeps their row; these answer for the types they lack.
+    // type the tables above name keeps their row; these answer for the types they lack, the
+    // first row of a type winning as in the tables.
     struct FeatureRows {
         std::vector<SDKUIConfig> core;
         std::vector<SDKCommonUIConfig> common;

@@ -14,6 +14,12 @@ public:
 
     // Absent values are sent as an empty map.
     static void Report(const std::string& eventName, const std::optional<Values>& values = std::nullopt);
+
+    // The invitation's reports, each without values.
+    static void TrackInvitePageShow();
+    static void TrackInviteClick();
+    static void TrackInviteEntranceClick();
+    static void TrackInviteEntranceShow();
 };
 
 }  // namespace Zorvik::Marlo::QzSDKExtends

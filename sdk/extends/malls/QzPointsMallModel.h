@@ -4,14 +4,10 @@
 #include <vector>
 
 #include "sdk/core/pages/SDKViewLifeListener.h"
+#include "sdk/extends/score/QzWithdrawPage.h"
 #include "sdk/rewards/claims/QzNewUserAmount.h"
 
 namespace Zorvik::Marlo::QzSDKExtends {
-
-// One withdrawal offer of the mall, as far as the guides read it.
-struct WithdrawItems {
-    double amount = 0;  // in coins
-};
 
 // The points mall's model, as far as the reward pages call it. The mall's page comes with the
 // malls; until then Show opens nothing and says so. Reset with the statics.

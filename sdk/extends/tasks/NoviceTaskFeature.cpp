@@ -23,7 +23,6 @@ QzSDK::Feature NoviceTaskFeature::Describe() {
         hooks.clearNewUserAmount = [] { QzPointsMallModel::Instance().newUserAmount.reset(); };
         hooks.report = [](const std::string& eventName) { SDKExtendsReport::Report(eventName); };
         hooks.afReport = [](const std::string& eventName) { SDKExtendsAFReport::Report(eventName); };
-        // The bonus pool's coin rate comes with the bonus pool (UserScoreInfo).
         QzSDK::NoviceRewardHooks::Set(std::move(hooks));
         QzSDK::CardHooks card = QzSDK::CardHooks::Get();
         card.reqNewUserEnvelope = [](QzSDK::CardHooks::EnvelopeSuccess success, std::function<void()> fail) {

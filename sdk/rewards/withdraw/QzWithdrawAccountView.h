@@ -10,7 +10,7 @@
 #include "engine/ui/Forward.h"
 #include "engine/ui/InputField.h"
 #include "sdk/rewards/withdraw/QzAccountInfo.h"
-#include "sdk/rewards/withdraw/QzWithdrawPage.h"
+#include "sdk/rewards/withdraw/CashOutPage.h"
 #include "sdk/rewards/withdraw/QzWithdrawUtils.h"
 
 namespace Zorvik::Marlo::QzSDK {
@@ -19,7 +19,7 @@ namespace Zorvik::Marlo::QzSDK {
 // dialogs): the bound account of the page's kind is shown ready to send; otherwise the player
 // types one, which send binds before withdrawing. The pages differ in their account kinds,
 // their pattern and in when a kept account counts as bound.
-class QzWithdrawAccountView : public QzWithdrawPage {
+class QzWithdrawAccountView : public CashOutPage {
 public:
     static constexpr const char* kTitleKey = "withdraw_account_title";
     static constexpr const char* kInputTipKey = "withdraw_input_tip";

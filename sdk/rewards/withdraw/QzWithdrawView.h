@@ -6,7 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Forward.h"
 #include "protocol/Withdraw.h"
-#include "sdk/rewards/withdraw/QzWithdrawPage.h"
+#include "sdk/rewards/withdraw/CashOutPage.h"
 
 namespace Zorvik::Marlo::QzSDK {
 
@@ -16,7 +16,7 @@ namespace Zorvik::Marlo::QzSDK {
 // this page, where the player types the address that receives the payment. The address is
 // bound once on the account server, then the withdrawal is sent; the page closes when the
 // outcome is known.
-class QzWithdrawView : public QzWithdrawPage {
+class QzWithdrawView : public CashOutPage {
 public:
     static constexpr const char* kTemplatePath = "QzSDK/UI/Withdraw";
     // The whole trimmed text must match.

@@ -9,14 +9,14 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Forward.h"
 #include "sdk/rewards/withdraw/QzAccountInfo.h"
-#include "sdk/rewards/withdraw/QzWithdrawPage.h"
+#include "sdk/rewards/withdraw/CashOutPage.h"
 
 namespace Zorvik::Marlo::QzSDK {
 
 // The IDR page: the player picks one of two e-wallets (OVO or DANA) and gives the number and
 // the payee name. A listed account of either wallet is used as it is; a new one is bound first.
 // DANA numbers of the second form are bound with the country prefix in front.
-class QzWithdrawView_IDR : public QzWithdrawPage {
+class QzWithdrawView_IDR : public CashOutPage {
 public:
     static constexpr const char* kTemplatePath = "QzSDK/UI/Withdraw_IDR";
     static constexpr const char* kOvoType = "idr_ovo";

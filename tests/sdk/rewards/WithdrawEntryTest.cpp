@@ -26,7 +26,7 @@ protected:
     std::string OpenPage() {
         for (auto type : {SceneCommonType::Withdraw, SceneCommonType::Withdraw_IDR, SceneCommonType::Withdraw_BRL,
                           SceneCommonType::Withdraw_THB, SceneCommonType::Withdraw_RUB, SceneCommonType::Withdraw_NGN})
-            if (Open<QzWithdrawPage>(type)) return std::string(SceneCommonTypeName(type));
+            if (Open<CashOutPage>(type)) return std::string(SceneCommonTypeName(type));
         return "";
     }
     int successes = 0;

@@ -146,7 +146,7 @@ TEST_F(WithdrawPagesTest, TheBindLimitLeadsBackToTheInputAndOtherRefusalsKeepThe
     // A bad number stays in the input with the invalid-account toast.
     Type(page->emailInput, "12345");
     Tap(page->btn_ok);
-    EXPECT_EQ(Toast(), Text(QzWithdrawPage::kInvalidAccountKey));
+    EXPECT_EQ(Toast(), Text(CashOutPage::kInvalidAccountKey));
     EXPECT_TRUE(page->inputBg->activeSelf());
     Type(page->emailInput, "0812345678");
     Tap(page->btn_ok);
@@ -168,7 +168,7 @@ TEST_F(WithdrawPagesTest, TheBindLimitLeadsBackToTheInputAndOtherRefusalsKeepThe
     Tap(page->btn_cancel);
     Step();
     EXPECT_EQ(Open<QzWithdrawView_THB>(SceneCommonType::Withdraw_THB), nullptr);
-    EXPECT_EQ(Reports(QzWithdrawPage::kWithdrawCancelEvent).size(), 1u);
+    EXPECT_EQ(Reports(CashOutPage::kWithdrawCancelEvent).size(), 1u);
 }
 
 TEST_F(WithdrawPagesTest, IdrShowsTheFirstWalletAccountOrStartsOnDana) {
@@ -212,11 +212,11 @@ TEST_F(WithdrawPagesTest, IdrPrefixesADanaNumberOfTheSecondFormOnce) {
     Type(page->accountInput, "12");
     Type(page->nameInput, "Sari");
     Tap(page->account_btn_ok);
-    EXPECT_EQ(Toast(), Text(QzWithdrawPage::kInvalidAccountKey));
+    EXPECT_EQ(Toast(), Text(CashOutPage::kInvalidAccountKey));
     Type(page->accountInput, "81234567890");
     Type(page->nameInput, "S@ri");
     Tap(page->account_btn_ok);
-    EXPECT_EQ(Toast(), Text(QzWithdrawPage::kInvalidNameKey));
+    EXPECT_EQ(Toast(), Text(CashOutPage::kInvalidNameKey));
     Type(page->nameInput, " Sari Dewi ");
     Tap(page->account_btn_ok);
     ASSERT_TRUE(page->accountSendBg->activeSelf());
@@ -329,7 +329,7 @@ TEST_F(WithdrawPagesTest, ScreenshotsOfTheCashOutPages) {
         NewPlayer();
         Login(shot.country);
         Start();
-        ASSERT_NE(Open<QzWithdrawPage>(shot.type), nullptr);
+        ASSERT_NE(Open<CashOutPage>(shot.type), nullptr);
         Screenshot(shot.form);
         SDKUIManager::Instance().DestroyView(shot.type);
         Step();
@@ -338,7 +338,7 @@ TEST_F(WithdrawPagesTest, ScreenshotsOfTheCashOutPages) {
         else
             FrameConst::loginInfo->accountDto.email = "ana.lee@example.com";
         Start();
-        ASSERT_NE(Open<QzWithdrawPage>(shot.type), nullptr);
+        ASSERT_NE(Open<CashOutPage>(shot.type), nullptr);
         Screenshot(shot.bound);
         SDKUIManager::Instance().DestroyView(shot.type);
         Step();

@@ -300,7 +300,11 @@ TEST_F(FeatureGuidesTest, NewUserOfferGuideClosesUnseenUnlessTheFirstOfferIsAffo
                           Case{"too few coins", true, 49.0, 3}, Case{"first group not new-user", true, 100.0, 1}}) {
         SCOPED_TRACE(c.name);
         QzPointsMallModel::Instance().newUserWithdrawItems.clear();
-        if (c.offer) QzPointsMallModel::Instance().newUserWithdrawItems.push_back({50});
+        if (c.offer) {
+            QzSDKExtends::WithdrawItems offer;
+            offer.amount = 50;
+            QzPointsMallModel::Instance().newUserWithdrawItems.push_back(offer);
+        }
         UserScoreInfo::coinInfo().reset();
         if (c.coins) UserScoreInfo::coinInfo() = QzSDKExtends::QzAdRebateCoinInfo{*c.coins};
         ASSERT_TRUE(QzGuideView_PointsMall_NewUser::ShowView(NewUserMallPage(c.resetType)));

@@ -11,7 +11,7 @@ namespace Zorvik::Marlo::QzSDK {
 // What every cash-out page shares: the withdrawal being made and its success action, the
 // withdrawal's end (success action, then the page closes), closing and leaving by cancel, and
 // the pages' reports with the withdrawal context.
-class QzWithdrawPage : public QzCommonView {
+class CashOutPage : public QzCommonView {
 public:
     static constexpr const char* kWithdrawCancelEvent = "withdraw_cancel";
     static constexpr const char* kInvalidAccountKey = "toast_invalid_account";
@@ -50,7 +50,7 @@ protected:
     static void RegisterOnce(const char* path, void (*build)(engine::GameObject&));
 
 private:
-    static QzWithdrawPage* OpenPage(SceneCommonType type);
+    static CashOutPage* OpenPage(SceneCommonType type);
 };
 
 }  // namespace Zorvik::Marlo::QzSDK

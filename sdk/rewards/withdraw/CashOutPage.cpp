@@ -1,4 +1,4 @@
-#include "sdk/rewards/withdraw/QzWithdrawPage.h"
+#include "sdk/rewards/withdraw/CashOutPage.h"
 
 #include <set>
 #include <string>
@@ -15,49 +15,49 @@
 
 namespace Zorvik::Marlo::QzSDK {
 
-void QzWithdrawPage::CloseView() {
+void CashOutPage::CloseView() {
     if (!isLockView) Destroy();
 }
 
-void QzWithdrawPage::CancelView() {
+void CashOutPage::CancelView() {
     SDKReport::Report(kWithdrawCancelEvent, QzWithdrawUtils::WithdrawContext(_withdrawInfo));
     CloseView();
 }
 
-std::function<void(bool)> QzWithdrawPage::DoneAction() {
-    engine::Ref<QzWithdrawPage> self(this);
+std::function<void(bool)> CashOutPage::DoneAction() {
+    engine::Ref<CashOutPage> self(this);
     return [self, success = _withdrawSuccess](bool isSuccess) {
         if (isSuccess && success) success();
         if (self) self->CloseView();
     };
 }
 
-void QzWithdrawPage::WithdrawAs(const std::string& withdrawType) {
+void CashOutPage::WithdrawAs(const std::string& withdrawType) {
     _withdrawInfo.withdrawType = withdrawType;
     QzWithdrawUtils::Withdraw(_withdrawInfo, DoneAction());
 }
 
-void QzWithdrawPage::ReportAccountInput() {
+void CashOutPage::ReportAccountInput() {
     SDKReport::Report(QzWithdrawView::kAccountInputEvent, QzWithdrawUtils::WithdrawContext(_withdrawInfo));
 }
 
-void QzWithdrawPage::ShowEntryToast(const char* textKey) {
+void CashOutPage::ShowEntryToast(const char* textKey) {
     QzToastView::Show(LanguageManager::Ins().GetTextByKey(textKey), false, kEntryToastSeconds);
 }
 
-void QzWithdrawPage::ShowContent(engine::Transform* content) {
+void CashOutPage::ShowContent(engine::Transform* content) {
     if (content) content->SetLocalScale({1, 1, 1});
 }
 
-void QzWithdrawPage::RegisterOnce(const char* path, void (*build)(engine::GameObject&)) {
+void CashOutPage::RegisterOnce(const char* path, void (*build)(engine::GameObject&)) {
     static std::set<std::string> registered;
     if (!registered.insert(path).second) return;
     engine::Resources::RegisterTemplate(path, [build](engine::GameObject& root) { build(root); });
 }
 
-QzWithdrawPage* QzWithdrawPage::OpenPage(SceneCommonType type) {
+CashOutPage* CashOutPage::OpenPage(SceneCommonType type) {
     engine::GameObject* go = SDKUIManager::Instance().ShowView(type, nullptr, -1);
-    return go ? go->GetComponent<QzWithdrawPage>() : nullptr;
+    return go ? go->GetComponent<CashOutPage>() : nullptr;
 }
 
 }  // namespace Zorvik::Marlo::QzSDK
