@@ -20,6 +20,7 @@
 #include "game/PanelGame.h"
 #include "game/PanelSet.h"
 #include "game/PlayerData.h"
+#include "sdk/extends/notices/QzNoticeTips.h"
 
 using engine::Color;
 using engine::render::SpriteFactory;
@@ -94,7 +95,10 @@ void PanelMain::RegisterTemplate() {
         set.Child("Icon").Anchor({0.5f, 0.5f}).Size({86, 86}).Image(SpriteFactory::MakeIcon(SpriteFactory::Icon::Gear, 96));
         set.go()->AddComponent<ButtonEventScale>();
 
+        auto* notice = Zorvik::Marlo::QzSDKExtends::QzNoticeTips::Build(screen.go(), kNoticePosition);
+
         auto* panel = root.AddComponent<PanelMain>();
+        panel->noticeTips = notice;
         panel->BtnStart = start.Get<engine::ui::Button>();
         panel->BtnSet = set.Get<engine::ui::Button>();
         panel->levelLabel = level.Get<engine::ui::Text>();

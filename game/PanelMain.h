@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "game/Singleton.h"
 
@@ -7,8 +8,13 @@ class Button;
 class Text;
 }  // namespace engine::ui
 
+namespace Zorvik::Marlo::QzSDKExtends {
+class QzNoticeTips;
+}
+
 // The main screen: the start button opens the board, the settings button the settings.
-// A new player's first visit puts the guide spotlight on the start button.
+// A new player's first visit puts the guide spotlight on the start button. The server's notice
+// scrolls across the strip at the top.
 class PanelMain : public Singleton<PanelMain> {
 public:
     static constexpr const char* kScreenName = "PanelMain";
@@ -19,6 +25,9 @@ public:
     engine::Ref<engine::ui::Button> BtnSet;
     engine::Ref<engine::ui::Button> BtnStart;
     engine::Ref<engine::ui::Text> levelLabel;
+    engine::Ref<Zorvik::Marlo::QzSDKExtends::QzNoticeTips> noticeTips;
+    // The strip's centre, from the screen's top centre.
+    static constexpr engine::Vector2 kNoticePosition{0, -120};
 
     static void RegisterTemplate();
 

@@ -326,13 +326,26 @@ const DesktopHost::OperationTable& DesktopHost::Operations() {
     static const Operation sendEmail = [](DesktopHost&, const Call& c) {
         auto t = Texts(c.args, 1, 3);
         if (!t) return BadArguments(c.method);
-        // The desktop opens http(s) links only: the mailto link is refused, and says so in the log.
-        if (!engine::Application::OpenURL(kMailtoPrefix + (*t)[0]))
-            engine::Log::Info("desktop host: no mail composer here; the e-mail was not sent");
+        // The system's mail composer, through the one engine call that opens mailto: links.
+        if (!engine::Application::OpenMailto((*t)[0], (*t)[1], (*t)[2]))
+            engine::Log::Info("desktop host: no mail composer opened; the e-mail was not sent");
         return CallResult{};
     };
     static const Operation invite = [](DesktopHost&, const Call& c) {
-        if (!Texts(c.args, 1, 2)) return BadArguments(c.method);
+        auto t = Texts(c.args, 1, 2);
+        if (!t) return BadArguments(c.method);
+        // No share sheet here: the share text goes on the clipboard, for the player to paste.
+        auto config = JsonFields::ParseObject((*t)[0]);
+        std::string content;
+        if (config)
+            if (auto it = config->find(kShareContentMember); it != config->end() && it->is_string())
+                content = it->get<std::string>();
+        if (content.empty()) {
+            engine::Log::Info("desktop host: no share text to copy");
+            Answer(c.id, P::FailureWord);
+            return CallResult{};
+        }
+        engine::Application::SetClipboardText(content);
         Answer(c.id, P::SuccessWord);
         return CallResult{};
     };

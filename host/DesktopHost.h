@@ -74,8 +74,8 @@ public:
     static constexpr const char* kAdIdFileName = "desktop-ad-id";
     // The activity handle the activity class holds.
     static constexpr const char* kActivityId = "desktop-activity";
-    // The mail composer is reached through a mailto link; the desktop refuses to open it.
-    static constexpr const char* kMailtoPrefix = "mailto:";
+    // The member of the invitation's share configuration that Invite copies.
+    static constexpr const char* kShareContentMember = "ShareContent";
     static constexpr const char* kLazadaHead = "&sub_token=";
     static constexpr const char* kLazadaMiddle = "&sub_event=";
 

@@ -225,6 +225,17 @@ std::optional<CoinAccount> AccountStore::Coin(int64_t userId, const std::string&
     return CoinLocked(userId, sysCode);
 }
 
+std::optional<int64_t> AccountStore::CreditedBetween(int64_t userId, const std::string& sysCode, int64_t fromMs,
+                                                     int64_t toMs) {
+    std::lock_guard lock(mutex_);
+    auto st = db_->Query(
+        "SELECT COALESCE(SUM(actual_coin - before_coin), 0) FROM ledger WHERE user_id = ? AND sys_code = ? AND "
+        "actual_coin > before_coin AND created_ms >= ? AND created_ms < ?",
+        userId, sysCode, fromMs, toMs);
+    if (!st.Step()) return std::nullopt;
+    return st.Int(0);
+}
+
 MoveResult AccountStore::Move(int64_t userId, const std::string& sysCode, const std::string& coinCode,
                               const std::string& backup, int64_t delta, LedgerOp& out) {
     std::lock_guard lock(mutex_);

@@ -74,6 +74,10 @@ public:
     MoveResult Move(int64_t userId, const std::string& sysCode, const std::string& coinCode,
                     const std::string& backup, int64_t delta, LedgerOp& out);
 
+    // The credits to a system's coin account from fromMs (inclusive) to toMs (exclusive) by
+    // the ledger's clock; 0 when there were none, nullopt on a database error.
+    std::optional<int64_t> CreditedBetween(int64_t userId, const std::string& sysCode, int64_t fromMs, int64_t toMs);
+
     // Records a signed claim (its key, kept until expiresSeconds); false when the same claim was
     // recorded before and has not expired, nullopt on a database error. Expired claims are
     // dropped on the way.

@@ -309,6 +309,44 @@ bool Application::OpenURL(const std::string& url) {
     return SpawnXdgOpen(url);
 }
 
+namespace {
+
+// RFC 3986 unreserved characters stay; every other byte (UTF-8 included) becomes %XX.
+void PercentEncode(std::string& out, std::string_view text, std::string_view keep) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    for (char c : text) {
+        auto u = static_cast<unsigned char>(c);
+        bool unreserved = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '-' ||
+                          u == '_' || u == '.' || u == '~';
+        if (unreserved || keep.find(c) != std::string_view::npos) {
+            out += c;
+        } else {
+            out += '%';
+            out += kHex[u >> 4];
+            out += kHex[u & 0xF];
+        }
+    }
+}
+
+}  // namespace
+
+std::string Application::MailtoUrl(const std::string& addresses, const std::string& subject, const std::string& body) {
+    std::string url = "mailto:";
+    PercentEncode(url, addresses, "@,");
+    url += "?subject=";
+    PercentEncode(url, subject, "");
+    url += "&body=";
+    PercentEncode(url, body, "");
+    return url;
+}
+
+bool Application::OpenMailto(const std::string& addresses, const std::string& subject, const std::string& body) {
+    std::string url = MailtoUrl(addresses, subject, body);
+    auto& state = State();
+    if (state.urlOpener) return state.urlOpener(url);
+    return SpawnXdgOpen(url);
+}
+
 void Application::SetUrlOpener(std::function<bool(const std::string&)> opener) {
     State().urlOpener = std::move(opener);
 }

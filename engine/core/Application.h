@@ -37,6 +37,12 @@ public:
     static void SetUrlOpener(std::function<bool(const std::string&)> opener);
     // The check OpenURL applies before handing a link to the opener.
     static bool IsOpenableUrl(const std::string& url);
+    // Opens the mail composer with a mailto: link made of the three fields, each percent-encoded
+    // (the addresses keep '@' and the ',' between them); the one call that hands a mailto: link
+    // to the opener. False when the opener fails.
+    static bool OpenMailto(const std::string& addresses, const std::string& subject, const std::string& body);
+    // The link OpenMailto opens: "mailto:<addresses>?subject=<subject>&body=<body>".
+    static std::string MailtoUrl(const std::string& addresses, const std::string& subject, const std::string& body);
 
     // Default: an in-memory clipboard. Passing empty functions restores it.
     static void SetClipboardText(const std::string& text);

@@ -28,6 +28,7 @@
 #include "sdk/platform/NativeProtocol.h"
 #include "sdk/core/features/GatewayKeys.h"
 #include "sdk/extends/score/UserScoreInfo.h"
+#include "sdk/extends/tasks/NoviceTaskFeature.h"
 #include "sdk/rewards/coins/ScoreHooks.h"
 #include "sdk/rewards/boxes/PopupBoxModel.h"
 #include "sdk/rewards/coins/ScoreInfoSys.h"
@@ -442,11 +443,14 @@ TEST_F(SDKManagerGatewayTest, AdvertRebatesFeedTheCashBalanceAndStartTheBonusGui
     ASSERT_TRUE(login.ok);
     UseServer(server.url());
     host.AnswerSuccess(NativeProtocol::SDKInit, {login.loginInfo.dump(), login.adHeader});
+    std::vector<double> inits;
+    EventCenter::Register<double>(SDKManager::kDiamondInit, [&](double v) { inits.push_back(v); });
     sdk().InitSDK(nullptr, nullptr);
     StepFrames(2);
     ASSERT_TRUE(SDKManager::sdkReady);
-    std::vector<double> inits;
-    EventCenter::Register<double>(SDKManager::kDiamondInit, [&](double v) { inits.push_back(v); });
+    // The cash starts from the bonus-pool record at login: a new player's 0.
+    ASSERT_TRUE(StepUntil([&] { return !inits.empty(); }));
+    EXPECT_EQ(inits, std::vector<double>{0});
 
     auto rebate = [&] {
         StepSeconds(1.0);  // one signed claim per second: the server takes a signature once
@@ -456,7 +460,7 @@ TEST_F(SDKManagerGatewayTest, AdvertRebatesFeedTheCashBalanceAndStartTheBonusGui
         return got;
     };
     EXPECT_EQ(rebate(), (std::vector<std::pair<double, double>>{{100, 0}}));
-    EXPECT_EQ(inits, std::vector<double>{100});
+    EXPECT_EQ(inits, std::vector<double>{0});
     EXPECT_EQ(PlayerData::I().Diamond(), 100);
     EXPECT_EQ(PlayerData::I().BonusGuide(), 0);
 
@@ -558,10 +562,14 @@ TEST_F(SDKManagerGatewayTest, FeatureCallsKeepTheirGates) {
 TEST_F(SDKManagerGatewayTest, TheOpenersHandTheirFeatureTheGuideListener) {
     std::map<std::string, std::shared_ptr<Qz::SDKViewLifeListener>> received;
     Qz::Feature standIn;
+    standIn.id = "test-openers";
     standIn.name = "stand-in openers";
-    for (const char* op : {"OpenNoviceTask", "OpenNewcomer", "OpenSlot"})
-        standIn.Operation<SDKManager::ListenerOperation>(
-            op, [&received, op](std::shared_ptr<Qz::SDKViewLifeListener> l) { received[op] = std::move(l); });
+    for (const Qz::Op<void(Qz::PageListener)>* op :
+         {&Zorvik::Marlo::QzSDKExtends::NoviceTaskFeature::kOpenNoviceTask, &Qz::gateway::kOpenNewcomer,
+          &Qz::gateway::kOpenSlot}) {
+        std::string name(op->name);
+        standIn.Answer(*op, [&received, name](Qz::PageListener l) { received[name] = std::move(l); });
+    }
     sdk();  // the build's features first
     Qz::FeatureRegistry::Register(std::move(standIn));
     struct Case {

@@ -14,6 +14,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Time.h"
 #include "sdk/core/startup/LoginInfo.h"
+#include "sdk/platform/InviteShare.h"
 #include "sdk/platform/NativeCallbacks.h"
 #include "sdk/platform/NativeProtocol.h"
 #include "sdk/platform/NativeReply.h"
@@ -296,16 +297,41 @@ TEST_F(DesktopHostTest, DesktopServicesForClipboardLinksAndChecks) {
     bridge().OpenLazada("lazada://campaign", "file:///etc/passwd");
     EXPECT_EQ(opened, std::vector<std::string>{"https://shop.example/c"});
 
-    engine::test::LogCapture log;
-    bridge().SendEmail("help@example.com", "Title", "Body");
-    EXPECT_EQ(opened.size(), 1u);  // mailto is refused
-    EXPECT_TRUE(log.Contains("no mail composer"));
+    // The mail composer opens through its own link; the fields are encoded in it.
+    bridge().SendEmail("help@example.com", "Cash out?", "Account 42 & more");
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://shop.example/c",
+                                                "mailto:help@example.com?subject=Cash%20out%3F&body=Account%2042%20%26%20more"}));
+    opened.resize(1);
 
     EXPECT_FALSE(bridge().IsInstalled("com.other.app"));
     EXPECT_FALSE(bridge().IsOKSpinReady("home"));
     EXPECT_EQ(bridge().GetVersionCode(), host->config().versionCode);
     EXPECT_EQ(bridge().GetLazadaMacro("tok", "ev"), "&sub_token=tok&sub_event=ev");
     EXPECT_EQ(AwaitOne([&](auto cb) { bridge().OpenWithdraw("gold", cb); }), "fail");
+}
+
+// No share sheet on the desktop: the chosen share text lands on the clipboard; without one the
+// invitation fails and the clipboard keeps what it had.
+TEST_F(DesktopHostTest, InvitePutsTheShareTextOnTheClipboard) {
+    Zorvik::Marlo::Platform::InviteShare::Config share;
+    Zorvik::Marlo::Platform::InviteShare::SetSource({[&share] { return &share; }, {}});
+    struct Case {
+        std::string defaultText;
+        std::string answer;
+        std::string clipboard;
+    };
+    const Case cases[] = {
+        {"Pop balls with me! https://ballpop.example/i", "success", "Pop balls with me! https://ballpop.example/i"},
+        {"", "fail", "kept"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.defaultText);
+        engine::Application::SetClipboardText("kept");
+        share.ShareContentDefault = c.defaultText;
+        EXPECT_EQ(AwaitOne([&](auto cb) { bridge().Invite(cb); }), c.answer);
+        EXPECT_EQ(engine::Application::GetClipboardText(), c.clipboard);
+    }
+    EXPECT_TRUE(opened.empty());
 }
 
 // The advertising id is made once per data folder and kept there: the same across runs, a new

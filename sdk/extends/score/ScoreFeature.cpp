@@ -18,9 +18,6 @@ QzSDK::Feature ScoreFeature::Describe() {
     feature.connect = [] {
         QzSDK::ScoreHooks score = QzSDK::ScoreHooks::Get();
         score.updateScore = [](double coinAmount, double bonus) { UserScoreInfo::UpdateScore(coinAmount, bonus); };
-        score.addNewcomerWelfareData = [](int32_t taskType, int32_t count) {
-            UserScoreInfo::AddNewcomerWelfareData(taskType, count);
-        };
         QzSDK::ScoreHooks::Set(std::move(score));
 
         QzSDK::NoviceRewardHooks novice = QzSDK::NoviceRewardHooks::Get();
@@ -30,9 +27,9 @@ QzSDK::Feature ScoreFeature::Describe() {
         };
         QzSDK::NoviceRewardHooks::Set(std::move(novice));
 
-        QzSDK::StartupHooks startup = QzSDK::QzSDK::startupHooks();
+        QzSDK::StartupHooks startup = QzSDK::StartupHooks::Get();
         startup.initUserScoreInfo = [] { UserScoreInfo::InitUserScoreInfo(); };
-        QzSDK::QzSDK::SetStartupHooks(std::move(startup));
+        QzSDK::StartupHooks::Set(std::move(startup));
     };
     return feature;
 }

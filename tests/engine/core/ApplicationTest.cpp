@@ -118,6 +118,41 @@ TEST_F(ApplicationTest, OpenUrlReportsAnOpenerThatFails) {
     EXPECT_FALSE(Application::OpenURL("https://example.com"));
 }
 
+TEST_F(ApplicationTest, OpenMailtoEncodesEachFieldAndOpensOnlyThatLink) {
+    std::vector<std::string> opened;
+    Application::SetUrlOpener([&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    struct Case {
+        std::string addresses, subject, body, url;
+    };
+    const Case cases[] = {
+        {"help@example.com", "Hi", "Text", "mailto:help@example.com?subject=Hi&body=Text"},
+        {"a@example.com,b@example.com", "", "", "mailto:a@example.com,b@example.com?subject=&body="},
+        {"help@example.com", "Order #12 & more", "a=b?c", "mailto:help@example.com?subject=Order%20%2312%20%26%20more&body=a%3Db%3Fc"},
+        // Line breaks and non-ASCII text travel as bytes; '+' is not a space.
+        {"help@example.com", "1+1", "line 1\nline 2", "mailto:help@example.com?subject=1%2B1&body=line%201%0Aline%202"},
+        {"help@example.com", "Olá", "ç", "mailto:help@example.com?subject=Ol%C3%A1&body=%C3%A7"},
+        // A crafted address cannot add fields or break out of the link.
+        {"x@example.com?cc=evil@example.com", "s", "b", "mailto:x@example.com%3Fcc%3Devil@example.com?subject=s&body=b"},
+        {"-x@example.com --flag", "", "", "mailto:-x@example.com%20--flag?subject=&body="},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        opened.clear();
+        EXPECT_EQ(Application::MailtoUrl(c.addresses, c.subject, c.body), c.url);
+        EXPECT_TRUE(Application::OpenMailto(c.addresses, c.subject, c.body));
+        EXPECT_EQ(opened, std::vector<std::string>{c.url});
+    }
+    // The general opener still refuses the scheme, and a failing opener is reported.
+    opened.clear();
+    EXPECT_FALSE(Application::OpenURL("mailto:help@example.com"));
+    EXPECT_TRUE(opened.empty());
+    Application::SetUrlOpener([](const std::string&) { return false; });
+    EXPECT_FALSE(Application::OpenMailto("help@example.com", "s", "b"));
+}
+
 TEST_F(ApplicationTest, DefaultOpenerRefusesOtherSchemesWithoutSpawning) {
     // No opener injected: a refused link must stop before xdg-open.
     EXPECT_FALSE(Application::OpenURL("file:///etc/passwd"));

@@ -5,6 +5,7 @@
 #include "server/MoneyUnits.h"
 #include "server/Protocol.h"
 #include "server/RequestContext.h"
+#include "sdk/rewards/ads/server/AdRebateBalances.h"
 #include "server/RouteModules.h"
 #include "server/RouteTable.h"
 
@@ -87,10 +88,12 @@ Reply Rebate(RequestContext& ctx, bool post) {
     nlohmann::json data = {{kAddCoinKey, value(setting.addCoin, kCoinDecimals)},
                            {kCoinsKey, value(*coins, kCoinDecimals)}};
     if (setting.addBonus > 0) {
-        auto bonus = Credit(ctx, kRebateBonusSystem, gameCode, setting.addBonus, failure);
-        if (!bonus) return failure;
+        if (!Credit(ctx, kRebateBonusSystem, gameCode, setting.addBonus, failure)) return failure;
+        // The bonus is the server day's: the bonus pool pays yesterday's and counts today's.
+        auto today = RebateBonusOfDay(ctx.store(), ctx.account()->userId, ServerDayStartMs(RequestContext::NowMs()));
+        if (!today) return Reply::Fail(protocol::kServerError, "database error", 500);
         data[kAddBonusKey] = value(setting.addBonus, kBonusDecimals);
-        data[kBonusKey] = value(*bonus, kBonusDecimals);
+        data[kBonusKey] = value(*today, kBonusDecimals);
     }
     return Reply::Ok(data);
 }
@@ -129,6 +132,20 @@ bool ValidateAdRebate(const nlohmann::json& value, std::string& error) {
 }
 
 }  // namespace
+
+int64_t ServerDayStartMs(int64_t nowMs) {
+    int64_t day = nowMs / kServerDayMs - (nowMs % kServerDayMs < 0 ? 1 : 0);
+    return day * kServerDayMs;
+}
+
+std::optional<int64_t> RebateCoins(AccountStore& store, int64_t userId) {
+    auto coin = store.Coin(userId, kRebateCoinSystem);
+    return coin ? std::optional<int64_t>(coin->coin) : std::nullopt;
+}
+
+std::optional<int64_t> RebateBonusOfDay(AccountStore& store, int64_t userId, int64_t dayStartMs) {
+    return store.CreditedBetween(userId, kRebateBonusSystem, dayStartMs, dayStartMs + kServerDayMs);
+}
 
 void RegisterAdRebateRoutes(RouteTable& routes) {
     routes.AddSettingMember("adRebate", ValidateAdRebate);

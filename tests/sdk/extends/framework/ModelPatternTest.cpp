@@ -18,12 +18,13 @@ struct TestRecord {
     int value = 0;
 };
 
-// A feature as the extensions write them: gated by the bonus pool, its page the rule page.
+// A feature as the extensions write them: gated by the bonus pool, its page one that no feature
+// of this build serves (the lucky draw's rules).
 class TestModel : public ViewModel<TestModel, TestRecord> {
 public:
     static constexpr const char* kPath = "/test/feature";
 
-    void Show(Listener caller) override { OpenFeature(std::move(caller), ExtendsSceneType::BonusPoolRule, ExtendsSceneType::BonusPool); }
+    void Show(Listener caller) override { OpenFeature(std::move(caller), ExtendsSceneType::LuckyDrawPhoneRule, ExtendsSceneType::BonusPool); }
 
     void ReqStar(Callback success, Callback fail) override {
         SetReqCallBack(std::move(success), std::move(fail));
@@ -46,7 +47,7 @@ protected:
         server.Start();
         UseServer(server.Url(""));
         SDKExtendsResConfig rows;
-        rows.uiConfig.push_back({ExtendsSceneType::BonusPoolRule, kTestPage, ""});
+        rows.uiConfig.push_back({ExtendsSceneType::LuckyDrawPhoneRule, kTestPage, ""});
         SDKExtendsResConfig::SetInstance(rows);
         LogIn(0, {"bonus_pool"});
     }
@@ -72,9 +73,9 @@ TEST_F(ModelPatternTest, AnAnsweredRequestKeepsTheRecordAndOpensThePage) {
     ASSERT_TRUE(TestModel::Instance().commonData);
     EXPECT_EQ(TestModel::Instance().commonData->value, 7);
     EXPECT_EQ(nlohmann::json::parse(lastBody), (nlohmann::json{{"data", {{"ask", 1}}}}));
-    EXPECT_TRUE(TestModel::ViewIsShow(ExtendsSceneType::BonusPoolRule));
+    EXPECT_TRUE(TestModel::ViewIsShow(ExtendsSceneType::LuckyDrawPhoneRule));
     EXPECT_FALSE(Loading());
-    EXPECT_EQ(LastValues(ExtendsModelBase::kPageShowEvent), (nlohmann::json{{"scene", "BonusPoolRule"}}));
+    EXPECT_EQ(LastValues(ExtendsModelBase::kPageShowEvent), (nlohmann::json{{"scene", "LuckyDrawPhoneRule"}}));
 }
 
 // Every refusal answers OnFail with the blank text; the page does not open.
@@ -104,7 +105,7 @@ TEST_F(ModelPatternTest, RefusalsAndFailuresReachTheListenerOnly) {
         ShowAndWait();
         EXPECT_EQ(journal, (std::vector<std::string>{"fail:"})) << c.what;
         EXPECT_EQ(requests > 0, c.requestSent) << c.what;
-        EXPECT_FALSE(TestModel::ViewIsShow(ExtendsSceneType::BonusPoolRule)) << c.what;
+        EXPECT_FALSE(TestModel::ViewIsShow(ExtendsSceneType::LuckyDrawPhoneRule)) << c.what;
         EXPECT_FALSE(Loading()) << c.what;
     }
 }
@@ -128,7 +129,7 @@ TEST_F(ModelPatternTest, AMissingPageRowFailsWithoutOnShow) {
 
 TEST_F(ModelPatternTest, AHiddenPageShownAgainHearsOnOpenOnly) {
     ShowAndWait();
-    QzSDK::SDKUIManager::Instance().HideView(ExtendsSceneType::BonusPoolRule);
+    QzSDK::SDKUIManager::Instance().HideView(ExtendsSceneType::LuckyDrawPhoneRule);
     journal.clear();
     ShowAndWait();
     EXPECT_EQ(journal, (std::vector<std::string>{"open"}));
@@ -137,7 +138,7 @@ TEST_F(ModelPatternTest, AHiddenPageShownAgainHearsOnOpenOnly) {
 TEST_F(ModelPatternTest, ASecondRequestReplacesTheStoredCallbacks) {
     std::vector<std::string> calls;
     auto& model = TestModel::Instance();
-    model.sceneType = ExtendsSceneType::BonusPoolRule;
+    model.sceneType = ExtendsSceneType::LuckyDrawPhoneRule;
     model.ReqStar([&] { calls.push_back("first"); }, [&] { calls.push_back("first-fail"); });
     model.ReqStar([&] { calls.push_back("second"); }, [&] { calls.push_back("second-fail"); });
     StepUntil([&] { return calls.size() >= 2; });

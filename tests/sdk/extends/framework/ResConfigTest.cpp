@@ -70,16 +70,18 @@ TEST_F(ResConfigTest, TheInvitationAndTheConsoleReadTheAsset) {
     EXPECT_NE(QzSDK::QzLog::BuildConfigInfo().find("link-a"), std::string::npos);
 }
 
-// The asset's rows come before the features', and among both the first row of a type wins.
-TEST_F(ResConfigTest, TheFirstRowOfATypeWinsInTheAssetAndAmongFeatures) {
+// The asset's rows come before the features', the asset's first row of a type wins, and a
+// second feature with a row of the same type is refused.
+TEST_F(ResConfigTest, TheAssetsFirstRowWinsAndAFeaturesRowStandsInForATypeItLacks) {
     for (const char* path : {"Test/A", "Test/B", "Test/C"}) RegisterPage(path);
     for (const char* name : {"test feature one", "test feature two"}) {
         QzSDK::Feature feature;
+        feature.id = name;
         feature.name = name;
         feature.extendsPages.push_back(
             {ExtendsSceneType::WeMedia, {std::string(name) == "test feature one" ? "Test/B" : "Test/C", ""}});
         feature.extendsPages.push_back({ExtendsSceneType::Answer, {"Test/B", ""}});
-        QzSDK::FeatureRegistry::Register(std::move(feature));
+        EXPECT_EQ(QzSDK::FeatureRegistry::Register(std::move(feature)), std::string(name) == "test feature one");
     }
     SDKExtendsResConfig::SetInstance(SDKExtendsResConfig{});
     EXPECT_EQ(OpenedTemplate(ExtendsSceneType::WeMedia), "B");

@@ -6,6 +6,9 @@
 
 #include "engine/core/Prefs.h"
 #include "protocol/Routes.h"
+#include "sdk/core/features/FeatureRegistry.h"
+#include "sdk/core/features/GatewayKeys.h"
+#include "sdk/rewards/ads/AdModel.h"
 #include "sdk/extends/score/UserScoreInfo.h"
 #include "sdk/rewards/coins/CustomCoinModel.h"
 #include "sdk/rewards/coins/ScoreHooks.h"
@@ -113,7 +116,7 @@ TEST_F(UserScoreInfoTest, TheAdvertModelsHooksReachTheScoreState) {
     Score::Steps steps;
     steps.newcomerRunning = [] { return true; };
     Score::SetSteps(steps);
-    QzSDK::ScoreHooks::Get().addNewcomerWelfareData(QzSDK::ScoreHooks::kAdNumTaskType, 1);
+    QzSDK::FeatureRegistry::Call(QzSDK::gateway::kAddNewcomerWelfareData, QzSDK::AdModel::kAdNumTaskType, 1);
     EXPECT_EQ(Score::NewcomerWelfareAd_num(), 1);
 }
 

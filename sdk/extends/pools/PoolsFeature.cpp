@@ -1,0 +1,32 @@
+#include "sdk/extends/pools/PoolsFeature.h"
+
+#include "sdk/extends/pools/QzBonusPoolModel.h"
+#include "sdk/extends/pools/QzBonusPoolRecordView.h"
+#include "sdk/extends/pools/QzBonusPoolRuleView.h"
+#include "sdk/extends/score/UserScoreInfo.h"
+
+namespace Zorvik::Marlo::QzSDKExtends {
+
+QzSDK::Feature PoolsFeature::Describe() {
+    QzSDK::Feature feature;
+    feature.id = kId;
+    feature.name = "the reward pools";
+    const std::string layer = QzSDK::SDKResConfig::kDefaultSortingLayer;
+    // Both record types show the same page.
+    feature.Page(ExtendsSceneType::BonusPoolRecord, {QzBonusPoolRecordView::kTemplatePath, layer},
+                 QzBonusPoolRecordView::BuildTemplate);
+    feature.Page(ExtendsSceneType::DailyBonusRecord, {QzBonusPoolRecordView::kTemplatePath, layer},
+                 QzBonusPoolRecordView::BuildTemplate);
+    feature.Page(ExtendsSceneType::BonusPoolRule, {QzBonusPoolRuleView::kTemplatePath, layer},
+                 QzBonusPoolRuleView::BuildTemplate);
+    feature.connect = [] {
+        UserScoreInfo::Steps steps = UserScoreInfo::steps();
+        steps.reqBonusPoolConfig = [](std::function<void(const QzAdRebateCoinInfo&)> success) {
+            QzBonusPoolModel::Instance().ReqConfig(std::move(success), nullptr);
+        };
+        UserScoreInfo::SetSteps(std::move(steps));
+    };
+    return feature;
+}
+
+}  // namespace Zorvik::Marlo::QzSDKExtends
