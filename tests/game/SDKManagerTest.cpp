@@ -27,6 +27,7 @@
 #include "sdk/core/pages/SDKResConfig.h"
 #include "sdk/platform/NativeProtocol.h"
 #include "sdk/core/features/GatewayKeys.h"
+#include "sdk/extends/malls/QzPointsMallModel.h"
 #include "sdk/extends/score/UserScoreInfo.h"
 #include "sdk/extends/tasks/NoviceTaskFeature.h"
 #include "sdk/rewards/coins/ScoreHooks.h"
@@ -320,7 +321,7 @@ TEST_F(SDKManagerGatewayTest, ASpendReReadsTheAccountsWhichThenReachTheGame) {
 }
 
 TEST_F(SDKManagerGatewayTest, WithdrawOpensTheNativePageOfItsCoinSystem) {
-    LogIn();
+    LogIn(Record("ID", false, {{"ad_rebate", 1}}));
     sdk().Withdraw(1);
     auto call = host.LastCall(NativeProtocol::OpenWithdraw);
     ASSERT_TRUE(call);
@@ -331,7 +332,9 @@ TEST_F(SDKManagerGatewayTest, WithdrawOpensTheNativePageOfItsCoinSystem) {
     sdk().Withdraw(3);
     sdk().Withdraw(-1);
     EXPECT_EQ(host.CallsTo(NativeProtocol::OpenWithdraw).size(), 1u);
-    EXPECT_TRUE(log.Contains("points mall is not available"));
+    EXPECT_EQ(Zorvik::Marlo::QzSDKExtends::QzPointsMallModel::Instance().sceneType, Qz::ExtendsSceneType::PointsMall)
+        << "the mall asked for its page";
+    EXPECT_FALSE(log.Contains("not available"));
 }
 
 // ---- level passes ----
@@ -564,9 +567,7 @@ TEST_F(SDKManagerGatewayTest, TheOpenersHandTheirFeatureTheGuideListener) {
     Qz::Feature standIn;
     standIn.id = "test-openers";
     standIn.name = "stand-in openers";
-    for (const Qz::Op<void(Qz::PageListener)>* op :
-         {&Zorvik::Marlo::QzSDKExtends::NoviceTaskFeature::kOpenNoviceTask, &Qz::gateway::kOpenNewcomer,
-          &Qz::gateway::kOpenSlot}) {
+    for (const Qz::Op<void(Qz::PageListener)>* op : {&Qz::gateway::kOpenNewcomer, &Qz::gateway::kOpenSlot}) {
         std::string name(op->name);
         standIn.Answer(*op, [&received, name](Qz::PageListener l) { received[name] = std::move(l); });
     }
@@ -578,8 +579,7 @@ TEST_F(SDKManagerGatewayTest, TheOpenersHandTheirFeatureTheGuideListener) {
         const char* viewName;
     };
     engine::test::LogCapture log;
-    for (const Case& c : {Case{"OpenNoviceTask", &SDKManager::OpenNoviceTask, SDKManager::kNoviceTaskView},
-                          Case{"OpenNewcomer", &SDKManager::OpenNewcomer, SDKManager::kNewcomerWelfareView},
+    for (const Case& c : {Case{"OpenNewcomer", &SDKManager::OpenNewcomer, SDKManager::kNewcomerWelfareView},
                           Case{"OpenSlot", &SDKManager::OpenSlot, SDKManager::kNewLuckyWheelView}}) {
         (sdk().*c.open)();
         auto* listener = dynamic_cast<GuideViewListener*>(received[c.op].get());

@@ -4,6 +4,7 @@
 #include "sdk/extends/malls/QzPointsMallModel.h"
 #include "sdk/extends/malls/QzQuestionViewModel.h"
 #include "sdk/rewards/card/CardHooks.h"
+#include "sdk/rewards/claims/NoviceRewardHooks.h"
 #include "sdk/rewards/guides/GuideHooks.h"
 
 namespace Zorvik::Marlo::QzSDKExtends {
@@ -13,6 +14,7 @@ QzSDK::Feature MallsFeature::Describe() {
     feature.id = kId;
     feature.name = "the malls";
     feature.Answer(kShowPointsMall, [](QzSDK::PageListener listener) { QzPointsMallModel::Instance().Show(std::move(listener)); });
+    feature.Answer(kSetGameLevel, [](int32_t level) { QzPointsMallModel::SetGameLevel(level); });
     feature.connect = [] {
         QzSDK::GuideHooks guides = QzSDK::GuideHooks::Get();
         guides.playerCoins = []() -> std::optional<double> {
@@ -24,6 +26,10 @@ QzSDK::Feature MallsFeature::Describe() {
             return items.empty() ? std::nullopt : std::optional<double>(items.front().amount);
         };
         QzSDK::GuideHooks::Set(std::move(guides));
+        QzSDK::NoviceRewardHooks novice = QzSDK::NoviceRewardHooks::Get();
+        novice.showPointsMall = [] { QzPointsMallModel::Instance().Show(nullptr); };
+        novice.clearNewUserAmount = [] { QzPointsMallModel::Instance().newUserAmount.reset(); };
+        QzSDK::NoviceRewardHooks::Set(std::move(novice));
         QzSDK::CardHooks card = QzSDK::CardHooks::Get();
         card.showQuestion = [] { QzQuestionViewModel::Show(nullptr); };
         QzSDK::CardHooks::Set(std::move(card));
