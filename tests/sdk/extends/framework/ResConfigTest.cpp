@@ -80,7 +80,7 @@ TEST_F(ResConfigTest, TheAssetsFirstRowWinsAndAFeaturesRowStandsInForATypeItLack
         feature.name = name;
         feature.extendsPages.push_back(
             {ExtendsSceneType::WeMedia, {std::string(name) == "test feature one" ? "Test/B" : "Test/C", ""}});
-        feature.extendsPages.push_back({ExtendsSceneType::Answer, {"Test/B", ""}});
+        feature.extendsPages.push_back({ExtendsSceneType::LuckyDrawPhoneRule, {"Test/B", ""}});
         EXPECT_EQ(QzSDK::FeatureRegistry::Register(std::move(feature)), std::string(name) == "test feature one");
     }
     SDKExtendsResConfig::SetInstance(SDKExtendsResConfig{});
@@ -89,7 +89,7 @@ TEST_F(ResConfigTest, TheAssetsFirstRowWinsAndAFeaturesRowStandsInForATypeItLack
     config.uiConfig = {{ExtendsSceneType::WeMedia, "Test/A", ""}, {ExtendsSceneType::WeMedia, "Test/C", ""}};
     SDKExtendsResConfig::SetInstance(config);
     EXPECT_EQ(OpenedTemplate(ExtendsSceneType::WeMedia), "A");
-    EXPECT_EQ(OpenedTemplate(ExtendsSceneType::Answer), "B") << "a type the asset lacks";
+    EXPECT_EQ(OpenedTemplate(ExtendsSceneType::LuckyDrawPhoneRule), "B") << "a type the asset lacks";
 }
 
 }  // namespace
