@@ -134,16 +134,16 @@ std::string QzPointsMallRecordView::KindKey(const std::string& withdrawType) {
 QzPointsMallRecordView::Status QzPointsMallRecordView::StatusOf(int32_t transferStatus, const std::string& kind) {
     bool card = kind == kGiftCardKind, goods = kind == kGoodsKind;
     switch (transferStatus) {
-        case 0: return {"withdraw_record_review", kPendingColor};
+        case 0: return {"record_review", kPendingColor};
         case 1:
         case 5:
-            return {card ? "points_mall_giftcard_processing" : goods ? "points_mall_goods_processing" : "withdraw_record_review",
+            return {card ? "points_mall_giftcard_processing" : goods ? "points_mall_goods_processing" : "record_review",
                     kPendingColor};
         case 2:
-            return {card ? "points_mall_giftcard_success" : goods ? "points_mall_goods_success" : "withdraw_record_success",
+            return {card ? "points_mall_giftcard_success" : goods ? "points_mall_goods_success" : "record_success",
                     kSuccessColor};
         case 3:
-        case 4: return {"withdraw_record_failed", kFailedColor};
+        case 4: return {"record_failed", kFailedColor};
         default: return {"", kWhite};
     }
 }

@@ -809,7 +809,7 @@ void QzPointsMallView::BuildTemplate(GameObject& root) {
     page->noviceObj = novice->gameObject();
     auto* noviceTitle = QzViewLayout::Label(novice->gameObject(), "Title", "", 38, engine::Color::white(), {900, 60}, {0, 110});
     Keyed(noviceTitle, "points_mall_novice_title");
-    page->amountText = QzViewLayout::Label(novice->gameObject(), "Amount", "", 84, engine::Color::white(), {900, 110}, {0, 20});
+    page->amountText = QzViewLayout::Label(novice->gameObject(), "Amount", "", 80, engine::Color::white(), {900, 130}, {0, 15});
     page->amountText->SetFontStyle(engine::ui::FontStyle::Bold);
     page->noviceWithdrawBtn = MakeButton(novice->gameObject(), "NoviceWithdrawBtn", {420, 90}, {0, -100}, QzViewLayout::kAccent, "");
     page->noviceWithdrawBtnText =
@@ -827,7 +827,7 @@ void QzPointsMallView::BuildTemplate(GameObject& root) {
 
     GameObject* areaGo = area.go();
     auto* cashBox = QzViewLayout::Panel(areaGo, "CashBox", {1000, 150}, {0, 0}, engine::Color::FromRGB(0xFFE7A8), 40);
-    page->cash = QzViewLayout::Label(cashBox->gameObject(), "Cash", "", 64, QzViewLayout::kInk, {900, 80}, {0, 20});
+    page->cash = QzViewLayout::Label(cashBox->gameObject(), "Cash", "", 64, QzViewLayout::kInk, {900, 100}, {0, 18});
     page->cash->SetFontStyle(engine::ui::FontStyle::Bold);
     page->money = QzViewLayout::Label(cashBox->gameObject(), "Money", "", 34, QzViewLayout::kSoftInk, {900, 50}, {0, -45});
     engine::ui::UiNode(cashBox->gameObject()).Anchors({0.5f, 1}, {0.5f, 1}).Pivot({0.5f, 1}).Pos({0, -10});

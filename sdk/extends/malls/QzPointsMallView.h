@@ -46,7 +46,7 @@ public:
     static constexpr const char* kTaskKey = "points_mall_task_unfinished";
     static constexpr const char* kLockKey = "points_mall_lock";
     static constexpr const char* kWithdrawKey = "points_mall_withdraw";
-    static constexpr const char* kPendingKey = "withdraw_record_review";
+    static constexpr const char* kPendingKey = "record_review";
     static constexpr const char* kGiftCardProcessingKey = "points_mall_giftcard_processing";
     static constexpr const char* kAdPlacement = "PointsMall";
     static constexpr const char* kNovicePlacement = "NoviceTask";
