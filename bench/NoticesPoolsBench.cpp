@@ -4,7 +4,9 @@
 // host, login), drawn by the software renderer at the window's size, 540x960, for a returning
 // player. The strip is restarted with a 5 s interval, shorter than a pass, so every frame is
 // one of a running pass; the same frames with the strip switched off give the strip's share.
-// Allocations are counted per frame apart for the frames that start a pass and the others.
+// Allocations are counted per frame apart for the frames that start a pass and the others; the
+// app's own online-time report (every 30 s) allocates in every variant, the strip switched off
+// included, so the strip's share between passes is the difference from that variant.
 //
 // Record page: opened from a record of 500 rows (every row built from its template, laid out)
 // and its first frame drawn at 540x960.

@@ -42,7 +42,6 @@
 #include "sdk/rewards/boxes/BoxesFeature.h"
 #include "sdk/rewards/claims/ClaimsFeature.h"
 #include "sdk/rewards/claims/RateGuideModel.h"
-#include "sdk/rewards/coins/ScoreHooks.h"
 #include "sdk/rewards/coins/ScoreInfoSys.h"
 #include "sdk/rewards/coins/ScoreSysModel.h"
 #include "sdk/rewards/coins/WithdrawModel.h"

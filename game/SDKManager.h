@@ -82,10 +82,6 @@ public:
     // Withdraw's index of the points mall (never looked up in the currency table).
     static constexpr int kPointsMallIndex = 2;
 
-    // The signature of the openers that hand the feature the gateway's page listener
-    // (OpenSlot, OpenNewcomer, OpenNoviceTask).
-    using ListenerOperation = void(std::shared_ptr<Zorvik::Marlo::QzSDK::SDKViewLifeListener>);
-
     static SDKManager& Instance();
 
     bool silverReady = false;

@@ -27,7 +27,7 @@ bool ParseLong(const char* text, long& out) {
 bool ParseOptions(int argc, char** argv, AppOptions& opt, std::string& error) {
     error =
         "usage: ballpop [--headless] [--frames N] [--screenshot FILE] [--server URL]\n"
-        "               [--data-dir DIR] [--seed N] [--test-console]\n";
+        "               [--data-dir DIR] [--seed N] [--notch PIXELS] [--test-console]\n";
     for (int i = 1; i < argc; ++i) {
         std::string_view a = argv[i];
         const char* v = (i + 1 < argc) ? argv[i + 1] : nullptr;
@@ -43,6 +43,10 @@ bool ParseOptions(int argc, char** argv, AppOptions& opt, std::string& error) {
         } else if (a == "--seed") {
             if (!v || !ParseLong(v, n) || n < 0 || n > static_cast<long>(UINT32_MAX)) return false;
             opt.seed = static_cast<uint32_t>(n);
+            ++i;
+        } else if (a == "--notch") {
+            if (!v || !ParseLong(v, n) || n < 0 || n > opt.height) return false;
+            opt.notch = static_cast<int>(n);
             ++i;
         } else if (a == "--screenshot" || a == "--server" || a == "--data-dir") {
             if (!v || !*v) return false;
@@ -72,6 +76,7 @@ int RunApp(const AppOptions& opt, const std::function<void(const AppOptions&)>& 
     if (!opt.dataDir.empty()) engine::Application::SetPersistentDataPath(opt.dataDir);
     engine::Application::targetFrameRate = 60;
     engine::Application::SetScreenSize(opt.width, opt.height);
+    engine::Application::SetSafeAreaInsets({0, 0, opt.notch, 0});
 
     engine::World world;
     auto& renderSystem = world.Service<engine::render::RenderSystem>();

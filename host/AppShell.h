@@ -15,6 +15,7 @@ struct AppOptions {
     std::optional<uint32_t> seed;  // absent: seeded from the clock
     bool testConsole = false;
     int width = 540, height = 960;
+    int notch = 0;  // pixels a notch covers at the top of the screen (the safe area ends below it)
 };
 
 // Parses ballpop's flags; false (with a usage text in `error`) on a bad flag.

@@ -1,6 +1,8 @@
 #include "host/AppStartup.h"
 
+#include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <fmt/format.h>
 
 #include "engine/core/Application.h"
@@ -8,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/net/Net.h"
 #include "host/DesktopHost.h"
+#include "protocol/Headers.h"
 #include "protocol/Signing.h"
 #include "sdk/core/startup/ConfigManager.h"
 #include "sdk/Features.h"
@@ -43,6 +46,14 @@ std::string SceneRulesLine(const QzSDK::QzEnterSdkConfig& config) {
     return line;
 }
 
+// A fresh admin secret for the embedded server of this run: 128 random bits as hex.
+std::string NewAdminSecret() {
+    std::random_device device;
+    std::string out;
+    for (int i = 0; i < 4; ++i) out += fmt::format("{:08x}", device());
+    return out;
+}
+
 }  // namespace
 
 std::unique_ptr<AppStartup> AppStartup::StartRewardLayer(RewardStartupOptions options) {
@@ -54,11 +65,16 @@ std::unique_ptr<AppStartup> AppStartup::StartRewardLayer(RewardStartupOptions op
     std::filesystem::create_directories(dataDir, madeDir);
 
     self->serverUrl_ = self->options_.serverUrl;
+    // Another server's admin secret comes from the environment; the embedded one makes its own.
+    const char* givenSecret = std::getenv(wire::kAdminSecretSetting);
+    std::string adminSecret = givenSecret ? givenSecret : "";
     if (self->serverUrl_.empty()) {
         std::string db = (std::filesystem::path(dataDir) / kServerDbFileName).string();
         // The server checks signed claims with the secret setting the client signs with.
         reward_server::ServerOptions serverOptions;
         serverOptions.signSecret = wire::SignSecret();
+        adminSecret = NewAdminSecret();
+        serverOptions.adminSecret = adminSecret;
         self->server_ = std::make_unique<reward_server::RewardServer>(db, std::move(serverOptions));
         if (self->server_->Start(0) > 0) {
             self->serverUrl_ = self->server_->url();
@@ -81,6 +97,7 @@ std::unique_ptr<AppStartup> AppStartup::StartRewardLayer(RewardStartupOptions op
     DesktopHost::Config hostConfig;
     hostConfig.serverUrl = self->serverUrl_;
     hostConfig.dataDir = dataDir;
+    hostConfig.adminSecret = adminSecret;
     self->host_ = DesktopHost::Install(hostConfig);
 
     // The persistent host, under the name the native replies are addressed to; its creation

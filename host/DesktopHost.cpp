@@ -126,6 +126,7 @@ Json CoinCount(const std::string& text) {
 // ---- install ----
 
 DesktopHost::DesktopHost(Config config) : config_(std::move(config)) {
+    if (!config_.adminSecret.empty()) engine::Log::RegisterSecret(config_.adminSecret);
     auto activity = std::make_shared<engine::interop::FunctionClass>();
     activity->SetStatic(NativeProtocol::ActivityField, engine::interop::ObjectHandle{kActivityId});
     activityClass_ = activity;
@@ -519,7 +520,7 @@ void DesktopHost::PlayAdvert(const std::string& id, const std::string& placement
             if (auto host = weak.lock()) host->ShowAdvert(id, placement, adType);
         });
     };
-    if (userId_ <= 0) {
+    if (userId_ <= 0 || config_.adminSecret.empty()) {
         play(true);
         return;
     }
@@ -527,6 +528,7 @@ void DesktopHost::PlayAdvert(const std::string& id, const std::string& placement
     // network); without an answer the advert plays.
     auto request = engine::net::WebRequest::Post(config_.serverUrl + kAdminSettingGetPath, Dump(Json{{"userId", userId_}}));
     request->SetRequestHeader(wire::kClientHeaderName, wire::kClientHeaderValue);
+    request->SetRequestHeader(wire::kAdminSecretHeaderName, config_.adminSecret);
     // Well inside the advert model's load time-out, so a slow server never shows an advert
     // that its caller has already given up on.
     request->timeout = std::min(config_.requestTimeoutSeconds, kFillCheckTimeoutSeconds);

@@ -32,6 +32,9 @@ public:
         std::string serverUrl;
         // Folder for the device id and the report file; empty: the app's persistent data path.
         std::string dataDir;
+        // The reward server's admin secret (the advert fill is read from the admin setting);
+        // empty: no fill check, every advert fills.
+        std::string adminSecret;
         // The simulated advert (DesktopAdOverlay): it loads for the first delay, then shows
         // full screen and counts down the second; a rewarded advert then earns its reward and
         // offers its close button, and closes itself after the third (negative: only the

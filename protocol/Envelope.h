@@ -14,6 +14,7 @@ inline constexpr const char* kData = "data";
 inline constexpr int kOk = 0;
 inline constexpr int kBadRequest = 400;
 inline constexpr int kUnauthorized = 401;
+inline constexpr int kForbidden = 403;  // an admin route without the admin secret
 inline constexpr int kNotFound = 404;
 inline constexpr int kMethodNotAllowed = 405;
 inline constexpr int kPayloadTooLarge = 413;  // body over kMaxBodyBytes, whatever its transfer form

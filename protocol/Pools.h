@@ -1,8 +1,8 @@
 #pragma once
 #include "protocol/Routes.h"
 
-// The bonus pool's wire texts (server/PROTOCOL.md, "Bonus pool"): its route and the members of
-// its record, which client and server both write.
+// The bonus pool family: its route and the members of its record, which client and server
+// both write. Described in protocol/Pools.md.
 namespace wire {
 
 inline constexpr const char* kBonusPoolRoute = "/bonus/pool";

@@ -1,4 +1,6 @@
 // Admin routes: set and read an account's admin setting (tests and tools).
+#include <cstdint>
+
 #include "server/AdminSetting.h"
 #include "server/Protocol.h"
 #include "server/RequestContext.h"
@@ -14,7 +16,7 @@ bool Target(RequestContext& ctx, std::optional<int64_t>& userId, std::string& de
     const nlohmann::json* body = ctx.Body();
     if (!body) return false;
     if (auto it = body->find("userId"); it != body->end()) {
-        if (!it->is_number_integer()) return false;
+        if (!it->is_number_integer() || (it->is_number_unsigned() && it->get<uint64_t>() > INT64_MAX)) return false;
         userId = it->get<int64_t>();
         return true;
     }
@@ -48,9 +50,9 @@ Reply GetSetting(RequestContext& ctx) {
 void RegisterAdminRoutes(RouteTable& routes) {
     // The table outlives its handlers: it holds them.
     routes.Add({.path = protocol::kAdminSettingPath,
-                .auth = RouteAuth::ClientHeader,
+                .auth = RouteAuth::Admin,
                 .handler = [&routes](RequestContext& ctx) { return SetSetting(ctx, routes); }});
-    routes.Add({.path = protocol::kAdminSettingGetPath, .auth = RouteAuth::ClientHeader, .handler = GetSetting});
+    routes.Add({.path = protocol::kAdminSettingGetPath, .auth = RouteAuth::Admin, .handler = GetSetting});
 }
 
 }  // namespace reward_server

@@ -23,22 +23,18 @@ std::string UtcText(int64_t ms) {
 }
 
 Reply Login(RequestContext& ctx) {
-    const nlohmann::json* body = ctx.Body();
-    if (!body) return Reply::Fail(protocol::kBadRequest, "body is not a JSON object");
-    std::string deviceId;
-    if (!ctx.BodyText("deviceId", deviceId, 128) || !AccountStore::IsValidDeviceId(deviceId))
-        return Reply::Fail(protocol::kBadRequest, "bad deviceId");
-    std::string deviceCountry;
-    if (body->contains("countryCode")) {
-        if (!ctx.BodyText("countryCode", deviceCountry, 8))
-            return Reply::Fail(protocol::kBadRequest, "bad countryCode");
-        deviceCountry = CountryTable::Normalize(deviceCountry);
-    }
-    std::string loginConfig;
-    if (auto it = body->find("loginConfig"); it != body->end()) {
-        if (!it->is_object()) return Reply::Fail(protocol::kBadRequest, "loginConfig is not an object");
-        loginConfig = it->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    }
+    if (auto body = RequireBody(ctx); !body) return body.refusal;
+    auto device = RequireText(ctx, "deviceId", 128, "bad deviceId");
+    if (!device) return device.refusal;
+    const std::string& deviceId = *device;
+    if (!AccountStore::IsValidDeviceId(deviceId)) return Reply::Fail(protocol::kBadRequest, "bad deviceId");
+    auto countryCode = OptionalText(ctx, "countryCode", 8, "bad countryCode");
+    if (!countryCode) return countryCode.refusal;
+    std::string deviceCountry = CountryTable::Normalize(*countryCode);
+    auto config = OptionalObject(ctx, "loginConfig", "loginConfig is not an object");
+    if (!config) return config.refusal;
+    std::string loginConfig =
+        *config ? (*config)->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) : std::string();
 
     AccountStore& store = ctx.store();
     std::optional<Account> account = store.FindByDevice(deviceId);

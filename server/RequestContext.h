@@ -67,4 +67,38 @@ private:
     bool bodyRead_ = false;
 };
 
+// What a route guard read: the value, or the refusal the route answers with instead.
+//
+//     auto code = RequireText(ctx, "coinCode", 64);
+//     if (!code) return code.refusal;
+//     Use(*code);
+template <typename T>
+struct Required {
+    std::optional<T> value;
+    Reply refusal;
+
+    explicit operator bool() const { return value.has_value(); }
+    const T& operator*() const { return *value; }
+    const T* operator->() const { return &*value; }
+};
+
+// Route guards: each reads the body or one of its members and refuses with the bad-request code,
+// `refusal` as the message when one is given, "<key> missing" otherwise. A member read from a
+// body that is not an object is missing too: a route that tells the two apart calls RequireBody
+// first.
+
+// The body as a JSON object; "body is not a JSON object" otherwise.
+Required<const nlohmann::json*> RequireBody(RequestContext& ctx);
+// A text member of at most maxSize bytes.
+Required<std::string> RequireText(RequestContext& ctx, const char* key, size_t maxSize,
+                                  std::string_view refusal = {});
+// A text member of at most maxSize bytes, or "" when the body has no such member.
+Required<std::string> OptionalText(RequestContext& ctx, const char* key, size_t maxSize,
+                                   std::string_view refusal = {});
+// A JSON integer member from min to max.
+Required<int64_t> RequireInteger(RequestContext& ctx, const char* key, int64_t min, int64_t max,
+                                 std::string_view refusal = {});
+// An object member, or nullptr when the body has no such member.
+Required<const nlohmann::json*> OptionalObject(RequestContext& ctx, const char* key, std::string_view refusal = {});
+
 }  // namespace reward_server

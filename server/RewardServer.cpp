@@ -10,6 +10,7 @@
 
 #include "server/AccountStore.h"
 #include "server/AdminSetting.h"
+#include "server/HttpServer.h"
 #include "server/Protocol.h"
 #include "server/RequestContext.h"
 #include "server/RouteModules.h"
@@ -25,6 +26,16 @@ bool SameText(const std::string& a, const std::string& b) {
 std::string TextMember(const nlohmann::json& obj, const char* key) {
     auto it = obj.find(key);
     return it != obj.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+// Decimal digits without a sign or a leading zero, within 64 bits.
+bool IsCanonicalId(const std::string& text) {
+    if (text.empty() || text.size() > 19 || (text[0] == '0' && text.size() > 1)) return false;
+    for (char c : text)
+        if (c < '0' || c > '9') return false;
+    int64_t value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && end == text.data() + text.size();
 }
 
 Reply Unauthorized() { return Reply::Fail(protocol::kUnauthorized, "unauthorized", 401); }
@@ -58,6 +69,8 @@ RewardServer::RewardServer(std::string dbPath, ServerOptions options)
 
 RewardServer::~RewardServer() { Stop(); }
 
+size_t RewardServer::connections() const { return http_ ? http_->connections() : 0; }
+
 std::string RewardServer::url() const { return "http://127.0.0.1:" + std::to_string(port_); }
 
 int RewardServer::Start(int port) {
@@ -70,16 +83,32 @@ int RewardServer::Start(int port) {
         std::lock_guard lock(stopMutex_);
         stopping_ = false;
     }
-    http_ = std::make_unique<httplib::Server>();
+    ConnectionLimits limits;
+    limits.keepAlive = options_.keepAlive;
+    limits.keepAliveMs = std::max(1, options_.keepAliveMs);
+    limits.requestMs = std::max(1, options_.requestMs);
+    limits.workers = static_cast<size_t>(std::max(1, options_.threads));
+    limits.maxBodyBytes = protocol::kMaxBodyBytes;
+    http_ = std::make_unique<HttpServer>(limits);
     // Without it every keep-alive request waits on Nagle's delay.
     http_->set_tcp_nodelay(true);
-    http_->set_keep_alive_max_count(options_.keepAlive ? 1000 : 1);
-    http_->set_keep_alive_timeout(std::max(1, options_.keepAliveSeconds));
-    size_t threads = static_cast<size_t>(std::max(1, options_.threads));
-    http_->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
-    // A body with a length above the limit is refused unread; a chunked one is read here, and
-    // only up to the limit.
+    // What the Keep-Alive header says; the connection loop keeps to the limits above.
+    http_->set_keep_alive_timeout(std::max(1, (limits.keepAliveMs + 999) / 1000));
+    http_->set_keep_alive_max_count(limits.keepAliveRequests);
+    // A declared body above the limit is refused before a byte of it is read (and the
+    // connection closed); a chunked one is read here, and only up to the limit.
     http_->set_payload_max_length(protocol::kMaxBodyBytes);
+    http_->set_pre_routing_handler([](const httplib::Request& req, httplib::Response& res) {
+        if (!req.has_header("Content-Length")) return httplib::Server::HandlerResponse::Unhandled;
+        const std::string length = req.get_header_value("Content-Length");
+        uint64_t declared = 0;
+        auto [end, ec] = std::from_chars(length.data(), length.data() + length.size(), declared);
+        if (ec != std::errc::result_out_of_range && (ec != std::errc() || declared <= protocol::kMaxBodyBytes))
+            return httplib::Server::HandlerResponse::Unhandled;
+        HttpServer::CloseAfterReply();
+        Send(res, LibraryReply(413));
+        return httplib::Server::HandlerResponse::Handled;
+    });
     auto handler = [this](const httplib::Request& req, httplib::Response& res) { Handle(req, {}, res); };
     auto withBody = [this](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& reader) {
         if (req.is_multipart_form_data()) return Send(res, Reply::Fail(protocol::kBadRequest, "body is not JSON"));
@@ -92,7 +121,7 @@ int RewardServer::Start(int port) {
         });
         if (tooLarge || res.status == 413) {
             // The rest of the body is never read: the connection cannot carry another request.
-            res.set_header("Connection", "close");
+            HttpServer::CloseAfterReply();
             return Send(res, LibraryReply(413));
         }
         if (!read) return Send(res, LibraryReply(400));
@@ -113,11 +142,7 @@ int RewardServer::Start(int port) {
     http_->set_error_handler([](const httplib::Request&, httplib::Response& res) {
         if (res.body.empty()) Send(res, LibraryReply(res.status));
     });
-    if (port == 0) {
-        port_ = http_->bind_to_any_port("127.0.0.1");
-    } else {
-        port_ = http_->bind_to_port("127.0.0.1", port) ? port : -1;
-    }
+    port_ = http_->Bind("127.0.0.1", port);
     if (port_ < 0) {
         error_ = "cannot bind 127.0.0.1:" + std::to_string(port);
         http_.reset();
@@ -176,26 +201,38 @@ Reply RewardServer::Dispatch(RequestContext& ctx) {
     if (!req.has_header(protocol::kClientHeaderName) ||
         !SameText(req.get_header_value(protocol::kClientHeaderName), options_.clientHeaderValue))
         return Unauthorized();
+    if (route->auth == RouteAuth::Admin) {
+        // Any local process can reach the port: only a holder of the secret sets or reads
+        // another account's setting.
+        if (options_.adminSecret.empty() || !req.has_header(protocol::kAdminSecretHeaderName) ||
+            !SameText(req.get_header_value(protocol::kAdminSecretHeaderName), options_.adminSecret))
+            return Reply::Fail(protocol::kForbidden, "forbidden", 403);
+    }
 
-    std::string claim;  // the signed claim recorded for this request
+    nlohmann::json header;  // the advert header, on the routes that take one
     if (route->auth == RouteAuth::AdHeader) {
         if (!req.has_header(protocol::kAdHeaderName)) return Unauthorized();
         auto read = RequestContext::ReadObject(req.get_header_value(protocol::kAdHeaderName));
         if (!read) return Unauthorized();
-        const nlohmann::json& header = *read;
+        header = std::move(*read);
         std::string idText = TextMember(header, protocol::kHeaderUserId);
         int64_t userId = 0;
-        auto [end, ec] = std::from_chars(idText.data(), idText.data() + idText.size(), userId);
-        if (idText.empty() || ec != std::errc() || end != idText.data() + idText.size()) return Unauthorized();
+        // One account has one spelling: "0100001" would sign as another user id text.
+        if (!IsCanonicalId(idText)) return Unauthorized();
+        std::from_chars(idText.data(), idText.data() + idText.size(), userId);
         std::optional<Account> account = store_->FindById(userId);
         if (!account || !SameText(TextMember(header, protocol::kHeaderDeviceId), account->deviceId) ||
             !SameText(TextMember(header, protocol::kHeaderToken), account->accessToken))
             return Unauthorized();
         ctx.SetUserId(userId);
-        if (auto fault = ctx.ApplyFaults(userId)) return *fault;
+        if (!AdminSetting::FaultKey(account->admin, req.path).empty()) {
+            if (auto fault = ctx.ApplyFaults(userId)) return *fault;
+            // Re-read: a fault with a count has just changed the setting.
+            account = store_->FindById(userId);
+            if (!account) return Unauthorized();
+        }
         if (route->signedHeader) {
-            int64_t now = RequestContext::NowMs() / 1000;
-            switch (signer_.Check(header, now)) {
+            switch (signer_.Check(header, RequestContext::NowMs() / 1000)) {
                 case SignCheck::Good:
                     break;
                 case SignCheck::Bad:
@@ -203,25 +240,37 @@ Reply RewardServer::Dispatch(RequestContext& ctx) {
                 case SignCheck::Stale:
                     return Reply::Fail(protocol::kStaleSignature, "signature expired");
             }
-            // A signature is one claim on its route (both methods of a path alike) for as long as
-            // it is fresh; the record survives a restart.
-            int64_t ts = 0;
-            std::string tsText = TextMember(header, protocol::kHeaderTime);
-            std::from_chars(tsText.data(), tsText.data() + tsText.size(), ts);
-            claim = route->path + "|" + TextMember(header, protocol::kHeaderSign);
-            auto fresh = store_->RecordClaim(claim, ts + protocol::kSignWindowSeconds, now);
-            if (!fresh) return Reply::Fail(protocol::kServerError, "database error", 500);
-            if (!*fresh) return Reply::Fail(protocol::kReplayedSignature, "signature already used");
         }
-        // Re-read: a fault with a count has just changed the setting.
-        account = store_->FindById(userId);
-        if (!account) return Unauthorized();
         ctx.SetAccount(std::move(*account));
     }
-    Reply reply = route->handler(ctx);
-    // Only a claim that was answered with success uses its signature up.
-    if (!claim.empty() && reply.code != protocol::kOk) store_->ForgetClaim(claim);
-    return reply;
+    if (!route->atomic && !route->signedHeader) return route->handler(ctx);
+
+    // The whole claim is one transaction: its signature's record, every step of its handler.
+    // Anything but success rolls all of it back, so a refused claim changes nothing and leaves
+    // its signature unused, and a crash never leaves half of one.
+    std::optional<Reply> reply;
+    bool committed = store_->Transaction([&](SqliteDb&) {
+        if (route->signedHeader) {
+            // A signature is one claim on its route (both methods of a path alike) for as long as
+            // it is fresh; the record survives a restart.
+            std::string tsText = TextMember(header, protocol::kHeaderTime);
+            int64_t ts = 0;
+            std::from_chars(tsText.data(), tsText.data() + tsText.size(), ts);
+            std::string claim = route->path + "|" + TextMember(header, protocol::kHeaderSign);
+            auto fresh = store_->RecordClaim(claim, ts + protocol::kSignWindowSeconds, RequestContext::NowMs() / 1000);
+            if (!fresh) return false;
+            if (!*fresh) {
+                reply = Reply::Fail(protocol::kReplayedSignature, "signature already used");
+                return false;
+            }
+        }
+        reply = route->handler(ctx);
+        return reply->code == protocol::kOk;
+    });
+    if (!reply) return Reply::Fail(protocol::kServerError, "database error", 500);
+    // A success whose commit failed was not done.
+    if (reply->code == protocol::kOk && !committed) return Reply::Fail(protocol::kServerError, "database error", 500);
+    return *reply;
 }
 
 std::optional<int64_t> RewardServer::SetAdminSetting(int64_t userId, const nlohmann::json& setting,

@@ -15,7 +15,6 @@
 #include "server/ServerOptions.h"
 
 namespace httplib {
-class Server;
 struct Request;
 struct Response;
 }  // namespace httplib
@@ -23,6 +22,7 @@ struct Response;
 namespace reward_server {
 
 class AccountStore;
+class HttpServer;
 class RequestContext;
 
 // The local reward server: HTTP on 127.0.0.1 over an SQLite store, serving on its own thread.
@@ -61,6 +61,8 @@ public:
     // The store (null when the database did not open); tests read the ledger through it.
     AccountStore* store() { return store_.get(); }
     const HeaderSigner& signer() const { return signer_; }
+    // Connections open now (read, served or kept alive); 0 when not running.
+    size_t connections() const;
 
 private:
     void Handle(const httplib::Request& req, std::string_view body, httplib::Response& res);
@@ -72,7 +74,7 @@ private:
     HeaderSigner signer_;
     RouteTable routes_;
     std::unique_ptr<AccountStore> store_;
-    std::unique_ptr<httplib::Server> http_;
+    std::unique_ptr<HttpServer> http_;
     std::thread thread_;
     int port_ = 0;
     std::string error_;

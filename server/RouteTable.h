@@ -16,6 +16,7 @@ class RequestContext;
 enum class RouteAuth {
     ClientHeader,  // the fixed second header only (login, admin)
     AdHeader,      // the fixed second header and an advert header that names an account
+    Admin,         // the fixed second header and the admin secret (tests and tools)
 };
 
 struct Route {
@@ -23,6 +24,10 @@ struct Route {
     std::string path;
     RouteAuth auth = RouteAuth::AdHeader;
     bool signedHeader = false;  // the advert header must carry a fresh signature
+    // The handler is one transaction of the store: an answer with code 0 commits everything it
+    // did, any other answer rolls it all back. Every route that moves money or state of a claim
+    // is atomic (a signed route is, with its signature's record).
+    bool atomic = false;
     std::function<Reply(RequestContext&)> handler;
 };
 

@@ -11,14 +11,17 @@ struct ServerOptions {
     std::string signSecret = protocol::kDefaultSignSecret;
     // The fixed value of the second request header.
     std::string clientHeaderValue = protocol::kDefaultClientHeaderValue;
-    // Keep client connections open between requests. An idle kept-alive connection holds one
-    // of the server's threads until the client closes it or it idles for keepAliveSeconds, and
-    // Stop() waits for those threads: a client should close its connections first.
+    // The secret the admin routes ask for in their header; empty: the admin routes refuse
+    // every request.
+    std::string adminSecret;
+    // Keep client connections open between requests: an idle one is closed after
+    // keepAliveMs, or at once while other connections wait for a worker.
     bool keepAlive = true;
-    int keepAliveSeconds = 5;
-    // Connections served at once. Above the client's connection limit per host (the engine
-    // allows 20), so that one client's kept connections leave threads for others.
-    int threads = 32;
+    int keepAliveMs = 2000;
+    // A request must arrive whole (head and body) within this time.
+    int requestMs = 5000;
+    // Connections served at once; more wait in the listen backlog.
+    int threads = 256;
     // One line per request (method, path, status, code, user id, duration), called on the
     // server's threads. Never headers, tokens or bodies. Empty: silent.
     std::function<void(const std::string&)> log;

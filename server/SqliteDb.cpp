@@ -5,12 +5,25 @@
 namespace reward_server {
 
 SqliteDb::Statement::Statement(Statement&& other) noexcept
-    : db_(other.db_), stmt_(other.stmt_), failed_(other.failed_) {
+    : db_(other.db_), stmt_(other.stmt_), inUse_(other.inUse_), failed_(other.failed_) {
     other.stmt_ = nullptr;
+    other.inUse_ = nullptr;
 }
 
-SqliteDb::Statement::~Statement() {
-    if (stmt_) sqlite3_finalize(stmt_);
+SqliteDb::Statement::~Statement() { Finish(); }
+
+void SqliteDb::Statement::Finish() {
+    if (!stmt_) return;
+    if (inUse_) {
+        // A kept statement left stepping would hold its read open and stop the WAL's checkpoints.
+        sqlite3_reset(stmt_);
+        sqlite3_clear_bindings(stmt_);
+        *inUse_ = false;
+    } else {
+        sqlite3_finalize(stmt_);
+    }
+    stmt_ = nullptr;
+    inUse_ = nullptr;
 }
 
 bool SqliteDb::Statement::Step() {
@@ -55,10 +68,10 @@ void SqliteDb::Statement::Bind(int index, std::string_view value) {
         failed_ = true;
 }
 
-std::unique_ptr<SqliteDb> SqliteDb::Open(const std::string& path, std::string& error) {
+std::unique_ptr<SqliteDb> SqliteDb::Open(const std::string& path, std::string& error, bool readOnly) {
     sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                             nullptr);
+    int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) | SQLITE_OPEN_NOMUTEX;
+    int rc = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
     if (rc != SQLITE_OK) {
         error = raw ? sqlite3_errmsg(raw) : "cannot open database";
         if (raw) sqlite3_close(raw);
@@ -68,7 +81,10 @@ std::unique_ptr<SqliteDb> SqliteDb::Open(const std::string& path, std::string& e
     return std::unique_ptr<SqliteDb>(new SqliteDb(raw));
 }
 
-SqliteDb::~SqliteDb() { sqlite3_close(db_); }
+SqliteDb::~SqliteDb() {
+    for (auto& [sql, kept] : kept_) sqlite3_finalize(kept.stmt);
+    sqlite3_close(db_);
+}
 
 bool SqliteDb::Exec(const char* sql) {
     char* message = nullptr;
@@ -81,13 +97,25 @@ bool SqliteDb::Exec(const char* sql) {
 }
 
 SqliteDb::Statement SqliteDb::Prepare(const char* sql) {
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr) != SQLITE_OK) {
-        NoteError();
-        return Statement(*this, nullptr);
+    Kept& kept = kept_[sql];
+    // The same text asked for again while its statement still runs gets one of its own.
+    if (kept.stmt && !kept.inUse) {
+        kept.inUse = true;
+        return Statement(*this, kept.stmt, &kept.inUse);
     }
-    return Statement(*this, stmt);
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v3(db_, sql, -1, kept.stmt ? 0 : SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) != SQLITE_OK) {
+        NoteError();
+        if (!kept.stmt) kept_.erase(sql);
+        return Statement(*this, nullptr, nullptr);
+    }
+    if (kept.stmt) return Statement(*this, stmt, nullptr);
+    kept.stmt = stmt;
+    kept.inUse = true;
+    return Statement(*this, stmt, &kept.inUse);
 }
+
+bool SqliteDb::InTransaction() const { return sqlite3_get_autocommit(db_) == 0; }
 
 int64_t SqliteDb::LastInsertId() const { return sqlite3_last_insert_rowid(db_); }
 

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -43,6 +44,7 @@ struct AppState {
     std::optional<std::string> localeOverride;
     int width = kDefaultWidth;
     int height = kDefaultHeight;
+    ScreenInsets insets;
     std::string platform = "LinuxPlayer";
     std::string version = "1.0.0";
     // The default reachability probe is cached briefly: game code tends to poll it every frame.
@@ -414,6 +416,26 @@ void Application::SetScreenSize(int width, int height) {
     state.width = width;
     state.height = height;
     World::NoteSceneChange();
+}
+
+ScreenInsets Application::safeAreaInsets() { return State().insets; }
+
+void Application::SetSafeAreaInsets(ScreenInsets insets) {
+    insets = {std::max(insets.left, 0), std::max(insets.right, 0), std::max(insets.top, 0), std::max(insets.bottom, 0)};
+    auto& state = State();
+    if (state.insets == insets) return;
+    state.insets = insets;
+    World::NoteSceneChange();
+}
+
+Rect Application::safeArea() {
+    const auto& s = State();
+    auto start = [](int size, int inset) { return static_cast<float>(std::min(inset, std::max(size, 0))); };
+    auto length = [](int size, int low, int high) {
+        return static_cast<float>(std::max<int64_t>(int64_t{size} - low - high, 0));
+    };
+    return {start(s.width, s.insets.left), start(s.height, s.insets.bottom),
+            length(s.width, s.insets.left, s.insets.right), length(s.height, s.insets.bottom, s.insets.top)};
 }
 
 std::string Application::platform() { return State().platform; }

@@ -3,9 +3,18 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Math.h"
+
 namespace engine {
 
 enum class NetworkReachability { NotReachable, ReachableViaCarrier, ReachableViaLocalArea };
+
+// Pixels at each edge of the screen that the device's hardware covers (a notch, rounded
+// corners). Negative values count as 0.
+struct ScreenInsets {
+    int left = 0, right = 0, top = 0, bottom = 0;
+    constexpr bool operator==(const ScreenInsets&) const = default;
+};
 
 // Services of the running application: where data lives, the network, links, the clipboard,
 // the system locale and the screen. Every service that touches the machine has an injection
@@ -65,6 +74,15 @@ public:
     static int screenWidth();
     static int screenHeight();
     static void SetScreenSize(int width, int height);
+
+    // The part of the screen clear of the insets, in screen pixels (origin bottom-left, y up):
+    // the whole screen unless the host set insets; it follows the screen's size. Insets that
+    // meet leave an empty area, never a negative size.
+    // A top notch of N pixels: screenHeight() - safeArea().yMax() == N.
+    static Rect safeArea();
+    static ScreenInsets safeAreaInsets();
+    // Set by the host from its display. ResetStatics() clears them.
+    static void SetSafeAreaInsets(ScreenInsets insets);
 
     static std::string platform();
     static void SetPlatform(std::string name);

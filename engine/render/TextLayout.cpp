@@ -15,13 +15,15 @@
 #include <cmath>
 #include <cstring>
 #include <list>
-#include <map>
+#include <optional>
 #include <set>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "engine/render/FontLibrary.h"
+#include "engine/render/HtmlColor.h"
 
 namespace engine::render {
 
@@ -150,41 +152,11 @@ std::string Lower(std::u32string_view s) {
     return out;
 }
 
-bool ParseColor(std::string v, Color& out) {
-    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) v = v.substr(1, v.size() - 2);
-    if (!v.empty() && v[0] == '#') {
-        std::string hex = v.substr(1);
-        if (hex.size() == 3 || hex.size() == 4) {
-            std::string wide;
-            for (char c : hex) wide += std::string(2, c);
-            hex = wide;
-        }
-        if (hex.size() != 6 && hex.size() != 8) return false;
-        unsigned value = 0;
-        for (char c : hex) {
-            int d = (c >= '0' && c <= '9') ? c - '0' : (c >= 'a' && c <= 'f') ? c - 'a' + 10 : -1;
-            if (d < 0) return false;
-            value = (value << 4) | static_cast<unsigned>(d);
-        }
-        if (hex.size() == 6) {
-            out = Color::FromRGB(value);
-        } else {
-            out = Color::FromRGB(value >> 8, (value & 0xFF) / 255.0f);
-        }
-        return true;
-    }
-    static const std::map<std::string, unsigned> names = {
-        {"aqua", 0x00FFFF},  {"black", 0x000000},   {"blue", 0x0000FF},   {"brown", 0xA52A2A},
-        {"cyan", 0x00FFFF},  {"darkblue", 0x0000A0}, {"fuchsia", 0xFF00FF}, {"green", 0x008000},
-        {"grey", 0x808080},  {"gray", 0x808080},    {"lightblue", 0xADD8E6}, {"lime", 0x00FF00},
-        {"magenta", 0xFF00FF}, {"maroon", 0x800000}, {"navy", 0x000080},   {"olive", 0x808000},
-        {"orange", 0xFFA500}, {"purple", 0x800080}, {"red", 0xFF0000},    {"silver", 0xC0C0C0},
-        {"teal", 0x008080},  {"white", 0xFFFFFF},   {"yellow", 0xFFFF00},
-    };
-    auto it = names.find(v);
-    if (it == names.end()) return false;
-    out = Color::FromRGB(it->second);
-    return true;
+// A tag's colour value: an HTML colour text, bare or in quotes.
+std::optional<Color> ParseColorValue(std::string_view v) {
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+        v = v.substr(1, v.size() - 2);
+    return ParseHtmlColor(v);
 }
 
 // Splits rich text into characters with an index into `styles`.
@@ -222,10 +194,10 @@ std::vector<StyledChar> ParseRich(const TextSettings& s, std::vector<Style>& sty
                 } else if (tag == "/size") {
                     if (sizes.size() > 1) sizes.pop_back();
                 } else if (tag.rfind("color=", 0) == 0) {
-                    Color col;
-                    known = ParseColor(tag.substr(6), col);
+                    std::optional<Color> col = ParseColorValue(std::string_view(tag).substr(6));
+                    known = col.has_value();
                     // The tag sets the colour; the text's own alpha still fades it.
-                    if (known) colors.push_back({col.r, col.g, col.b, col.a * s.color.a});
+                    if (known) colors.push_back({col->r, col->g, col->b, col->a * s.color.a});
                 } else if (tag.rfind("size=", 0) == 0) {
                     std::string v = tag.substr(5);
                     if (v.size() >= 2 && v.front() == '"' && v.back() == '"') v = v.substr(1, v.size() - 2);

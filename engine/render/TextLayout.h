@@ -20,7 +20,8 @@ struct TextSettings {
     int fontSize = 32;
     bool bold = false;
     Color color = Color::white();
-    // Tags: <color=#RRGGBB>, <color=#RRGGBBAA>, <color=red>...</color>, <b>...</b>, <size=N>...</size>;
+    // Tags: <color=C>...</color> with C an HTML colour text (ParseHtmlColor, bare or quoted),
+    // <b>...</b>, <size=N>...</size>;
     // <i> is accepted and ignored. A malformed tag is shown as text.
     bool richText = true;
     float width = 0, height = 0;  // the box; width <= 0 never wraps, height <= 0 never clips

@@ -7,6 +7,7 @@
 #include "engine/render/Spotlight.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/RectTransformUtility.h"
 
 namespace engine::ui {
@@ -85,10 +86,47 @@ void Graphic::BuildSpotlight(UIMesh& mesh, Rect rect) {
     batch.indices = std::move(hole.indices);
 }
 
+void Graphic::AddOutline(Outline* outline) {
+    for (const auto& o : outlines_)
+        if (o == outline) return;
+    outlines_.push_back(outline);
+}
+
+void Graphic::RemoveOutline(Outline* outline) {
+    std::erase_if(outlines_, [outline](const Ref<Outline>& o) { return !o || o == outline; });
+}
+
+void Graphic::DrawCopy(render::Renderer& renderer, const UIMesh& mesh, const Affine2D& localToRender, Vector2 offset,
+                       Color color, float graphicAlpha) {
+    for (auto& batch : mesh.batches()) {
+        if (batch.indices.empty()) continue;
+        scratch_.resize(batch.vertices.size());
+        for (size_t i = 0; i < batch.vertices.size(); ++i) {
+            const auto& v = batch.vertices[i];
+            Color c = color;
+            if (graphicAlpha >= 0) c.a *= v.color.a * graphicAlpha;
+            scratch_[i] = {localToRender.Apply({v.position.x + offset.x, v.position.y + offset.y}), c, v.uv};
+        }
+        renderer.DrawGeometry(batch.texture.get(), scratch_, batch.indices);
+    }
+}
+
 void Graphic::Draw(render::Renderer& renderer, const Affine2D& localToRender, Color multiply, float pixelScale) {
     const UIMesh& mesh = GetMesh(pixelScale);
     Color base = colorInGeometry() ? Color{1, 1, 1, color_.a} : color_;
     Color k = base * tint_ * multiply;
+    if (tint_.a * multiply.a <= 0) return;
+    for (const auto& ref : outlines_) {
+        const Outline* outline = ref.get();
+        if (!outline || !outline->isActiveAndEnabled()) continue;
+        Color c = outline->effectColor() * tint_ * multiply;
+        if (c.a <= 0) continue;
+        // Negative: the copies keep the outline's own alpha.
+        float graphicAlpha = outline->useGraphicAlpha() ? color_.a : -1;
+        Vector2 d = outline->effectDistance();
+        for (Vector2 offset : {Vector2{d.x, d.y}, Vector2{d.x, -d.y}, Vector2{-d.x, d.y}, Vector2{-d.x, -d.y}})
+            DrawCopy(renderer, mesh, localToRender, offset, c, graphicAlpha);
+    }
     if (k.a <= 0) return;
     for (auto& batch : mesh.batches()) {
         if (batch.indices.empty()) continue;

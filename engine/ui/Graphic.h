@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/UIMesh.h"
@@ -15,6 +16,7 @@ class Camera;
 namespace engine::ui {
 
 class Canvas;
+class Outline;
 
 // Base of everything a Canvas draws (Image, RawImage, Text): a colour, a material, whether it
 // takes pointer hits, and cached geometry built in its RectTransform's local space.
@@ -85,6 +87,13 @@ protected:
     virtual bool colorInGeometry() const { return false; }
 
 private:
+    friend class Outline;
+    void AddOutline(Outline* outline);
+    void RemoveOutline(Outline* outline);
+    // The geometry once more, moved by `offset` (local units), in the outline's colour.
+    void DrawCopy(render::Renderer& renderer, const UIMesh& mesh, const Affine2D& localToRender, Vector2 offset,
+                  Color color, float graphicAlpha);
+
     void BuildSpotlight(UIMesh& mesh, Rect rect);
 
     Color color_ = Color::white();
@@ -100,6 +109,7 @@ private:
     int rebuilds_ = 0;
     int depth_ = -1;
     std::vector<render::Vertex> scratch_;
+    std::vector<Ref<Outline>> outlines_;  // enabled outlines of this object, in order
 };
 
 }  // namespace engine::ui

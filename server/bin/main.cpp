@@ -1,5 +1,11 @@
 // reward-server: the local reward server on its own. Prints its URL and serves until SIGINT or
-// SIGTERM.
+// SIGTERM. The admin routes take the secret of REWARD_ADMIN_SECRET, or one made for this run
+// and written to a file only its owner reads (the program says where); --no-admin turns them off.
+#include <fcntl.h>
+#include <openssl/rand.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -15,9 +21,10 @@ namespace {
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: reward-server [--port P] [--db FILE]\n"
-                 "  the signing secret is read from %s when set\n",
-                 reward_server::protocol::kSignSecretSetting);
+                 "usage: reward-server [--port P] [--db FILE] [--no-admin]\n"
+                 "  the signing secret is read from %s when set\n"
+                 "  the admin secret is read from %s when set, else made and written to FILE.admin-secret\n",
+                 reward_server::protocol::kSignSecretSetting, reward_server::protocol::kAdminSecretSetting);
     return 2;
 }
 
@@ -29,11 +36,31 @@ bool ParsePort(const char* text, int& out) {
     return true;
 }
 
+// A fresh secret written to `path` (owner only); empty when it could not be written.
+std::string WriteNewSecret(const std::string& path) {
+    unsigned char bytes[16];
+    if (RAND_bytes(bytes, sizeof bytes) != 1) return {};
+    std::string secret;
+    static const char* hex = "0123456789abcdef";
+    for (unsigned char b : bytes) {
+        secret.push_back(hex[b >> 4]);
+        secret.push_back(hex[b & 15]);
+    }
+    ::unlink(path.c_str());
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd < 0) return {};
+    std::string line = secret + "\n";
+    bool written = ::write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
+    ::close(fd);
+    return written ? secret : std::string();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     int port = 0;
     std::string db = "reward-server.db";
+    bool admin = true;
     for (int i = 1; i < argc; ++i) {
         std::string_view a = argv[i];
         const char* v = i + 1 < argc ? argv[i + 1] : nullptr;
@@ -44,6 +71,8 @@ int main(int argc, char** argv) {
             if (!v || !*v) return Usage();
             db = v;
             ++i;
+        } else if (a == "--no-admin") {
+            admin = false;
         } else {
             return Usage();
         }
@@ -66,6 +95,24 @@ int main(int argc, char** argv) {
         std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H:%M:%SZ", &tm);
         std::fprintf(stderr, "%s %s\n", stamp, line.c_str());
     };
+
+    if (admin) {
+        const char* given = std::getenv(reward_server::protocol::kAdminSecretSetting);
+        if (given && *given) {
+            options.adminSecret = given;
+            std::fprintf(stderr, "reward-server: admin secret from %s\n", reward_server::protocol::kAdminSecretSetting);
+        } else {
+            std::string file = (db == ":memory:" ? std::string("reward-server") : db) + ".admin-secret";
+            options.adminSecret = WriteNewSecret(file);
+            if (options.adminSecret.empty()) {
+                std::fprintf(stderr, "reward-server: cannot write the admin secret to %s\n", file.c_str());
+                return 1;
+            }
+            std::fprintf(stderr, "reward-server: admin secret in %s\n", file.c_str());
+        }
+    } else {
+        std::fprintf(stderr, "reward-server: admin routes off\n");
+    }
 
     reward_server::RewardServer server(db, options);
     if (server.Start(port) < 0) {

@@ -229,8 +229,9 @@ TEST_F(FirstRunTest, TheExtensionEntrancesFollowTheirSwitches) {
         EXPECT_FALSE(daily->activeSelf()) << "the daily task's gate stays closed";
     }
     int opened = 0;
-    QzExtendsEntrance::RegisterRow(
-        Zorvik::Marlo::QzSDK::ExtendsSceneType::LuckyDrawPhone, {nullptr, [&](auto&) { ++opened; }});
+    auto entrances = Zorvik::Marlo::QzSDKExtends::ExtendsEntrances::Get();
+    entrances.rows[Zorvik::Marlo::QzSDK::ExtendsSceneType::LuckyDrawPhone] = {nullptr, [&](auto&) { ++opened; }};
+    Zorvik::Marlo::QzSDKExtends::ExtendsEntrances::Set(entrances);
     engine::test::Tap(game()->luckyDrawEntrance.get());
     EXPECT_EQ(opened, 1);
 }

@@ -29,6 +29,7 @@
 #include "sdk/core/features/GatewayKeys.h"
 #include "sdk/extends/malls/QzPointsMallModel.h"
 #include "sdk/extends/score/UserScoreInfo.h"
+#include "sdk/extends/score/UserScoreSteps.h"
 #include "sdk/extends/tasks/NoviceTaskFeature.h"
 #include "sdk/rewards/coins/ScoreHooks.h"
 #include "sdk/rewards/boxes/PopupBoxModel.h"
@@ -541,10 +542,10 @@ TEST_F(SDKManagerGatewayTest, FeatureCallsKeepTheirGates) {
     // programme runs), with no word of a missing feature.
     using Score = Zorvik::Marlo::QzSDKExtends::UserScoreInfo;
     std::vector<std::pair<int, int>> counted;
-    Score::Steps steps;
+    auto steps = Zorvik::Marlo::QzSDKExtends::UserScoreSteps::Get();
     steps.newcomerRunning = [] { return true; };
     steps.newcomerDataListener = [&](int32_t type, int32_t count) { counted.push_back({type, count}); };
-    Score::SetSteps(steps);
+    Zorvik::Marlo::QzSDKExtends::UserScoreSteps::Set(steps);
     log.lines.clear();
     sdk().AddNewcomer();
     EXPECT_EQ(counted, (std::vector<std::pair<int, int>>{{0, 1}}));
@@ -563,16 +564,15 @@ TEST_F(SDKManagerGatewayTest, FeatureCallsKeepTheirGates) {
 
 // The openers hand the feature that answers them the gateway's guide listener of their page.
 TEST_F(SDKManagerGatewayTest, TheOpenersHandTheirFeatureTheGuideListener) {
-    std::map<std::string, std::shared_ptr<Qz::SDKViewLifeListener>> received;
+    std::map<std::string, Qz::PageListener> received;
     Qz::Feature standIn;
     standIn.id = "test-openers";
     standIn.name = "stand-in openers";
-    for (const Qz::Op<void(Qz::PageListener)>* op : {&Qz::gateway::kOpenNewcomer, &Qz::gateway::kOpenSlot}) {
-        std::string name(op->name);
-        standIn.Answer(*op, [&received, name](Qz::PageListener l) { received[name] = std::move(l); });
-    }
+    auto keep = [&received](const char* op) { return [&received, op](Qz::PageListener l) { received[op] = std::move(l); }; };
+    standIn.Answer(Qz::gateway::kOpenNewcomer, keep("OpenNewcomer"));
+    standIn.Answer(Qz::gateway::kOpenSlot, keep("OpenSlot"));
     sdk();  // the build's features first
-    Qz::FeatureRegistry::Register(std::move(standIn));
+    ASSERT_TRUE(Qz::FeatureRegistry::Register(std::move(standIn)));
     struct Case {
         const char* op;
         void (SDKManager::*open)();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/core/Random.h"
 #include "tests/support/EngineTest.h"
 
@@ -46,6 +47,46 @@ TEST_F(AppShellTest, SeedFlagsAreReadOrRefused) {
         if (c.accepted) {
             EXPECT_EQ(options.seed, c.seed);
         }
+    }
+}
+
+// --notch: the pixels a top notch covers, from none to the whole height.
+TEST_F(AppShellTest, NotchFlagsAreReadOrRefused) {
+    struct Case {
+        std::vector<std::string> flags;
+        bool accepted;
+        int notch;
+    };
+    const Case cases[] = {
+        {{}, true, 0},
+        {{"--notch", "44"}, true, 44},
+        {{"--notch", "0"}, true, 0},
+        {{"--notch", "960"}, true, 960},
+        {{"--notch", "961"}, false, 0},
+        {{"--notch", "-1"}, false, 0},
+        {{"--notch", "4.5"}, false, 0},
+        {{"--notch"}, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.flags));
+        host::AppOptions options;
+        EXPECT_EQ(Parse(c.flags, options), c.accepted);
+        if (c.accepted) {
+            EXPECT_EQ(options.notch, c.notch);
+        }
+    }
+}
+
+// The scene of a run with a notch reads a safe area that ends below it.
+TEST_F(AppShellTest, TheNotchFlagSetsTheSafeAreaBeforeTheFirstScene) {
+    for (int notch : {0, 44}) {
+        SCOPED_TRACE(notch);
+        host::AppOptions options;
+        ASSERT_TRUE(Parse({"--headless", "--frames", "1", "--notch", std::to_string(notch)}, options));
+        engine::Rect area;
+        EXPECT_EQ(host::RunApp(options, [&area](const host::AppOptions&) { area = engine::Application::safeArea(); }),
+                  0);
+        EXPECT_EQ(area, (engine::Rect{0, 0, 540, static_cast<float>(960 - notch)}));
     }
 }
 

@@ -42,6 +42,7 @@ protected:
         DesktopHost::Config c;
         c.serverUrl = server.url();
         c.dataDir = data.path();
+        c.adminSecret = server.adminSecret();
         if (tune) tune(c);
         host = DesktopHost::Install(c);
         engine::GameObject::Create(Zorvik::Marlo::Platform::NativeProtocol::HostObjectName)

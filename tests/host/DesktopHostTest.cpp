@@ -13,6 +13,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Time.h"
+#include "protocol/Routes.h"
 #include "sdk/core/startup/LoginInfo.h"
 #include "sdk/platform/InviteShare.h"
 #include "sdk/platform/NativeCallbacks.h"
@@ -50,6 +51,7 @@ protected:
         DesktopHost::Config c;
         c.serverUrl = server.url();
         c.dataDir = data.path();
+        c.adminSecret = server.adminSecret();
         return c;
     }
 
@@ -86,7 +88,7 @@ protected:
 TEST_F(DesktopHostTest, RepliesNestedTooDeepFailTheCall) {
     const std::string deep = std::string(100000, '[') + std::string(100000, ']');
     engine::test::LoopbackServer fake;
-    fake.server.Post("/host/login", [&](const httplib::Request&, httplib::Response& res) {
+    fake.server.Post(wire::kLoginPath, [&](const httplib::Request&, httplib::Response& res) {
         res.set_content(R"({"code":0,"message":"","data":{"adHeader":"{}","loginInfo":{"accountDto":{"userId":5},"x":)" +
                             deep + "}}}",
                         "application/json");
@@ -172,17 +174,17 @@ TEST_F(DesktopHostTest, TheDeviceKeepsItsAccountAcrossRuns) {
 }
 
 TEST_F(DesktopHostTest, ARefusedLoginAnswersTheFailureWord) {
-    server.SetAdmin(host->deviceId(), {{"faults", {{"/host/login", {{"code", 7}}}}}});
+    server.SetAdmin(host->deviceId(), {{"faults", {{wire::kLoginPath, {{"code", 7}}}}}});
     EXPECT_EQ(LogIn(), "fail");
-    server.SetAdmin(host->deviceId(), {{"faults", {{"/host/login", {{"malformed", true}}}}}});
+    server.SetAdmin(host->deviceId(), {{"faults", {{wire::kLoginPath, {{"malformed", true}}}}}});
     EXPECT_EQ(LogIn(), "fail");
-    server.SetAdmin(host->deviceId(), {{"faults", {{"/host/login", {{"status", 503}}}}}});
+    server.SetAdmin(host->deviceId(), {{"faults", {{wire::kLoginPath, {{"status", 503}}}}}});
     EXPECT_EQ(LogIn(), "fail");
 }
 
 TEST_F(DesktopHostTest, AnUnreachableServerAnswersTheFailureWord) {
     int port = server.port();
-    server.server().Stop();
+    server.Stop();
     DesktopHost::Config c = Config();
     c.serverUrl = "http://127.0.0.1:" + std::to_string(port);
     host = DesktopHost::Install(c);

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
 #include <thread>
 
 #include "protocol/Coins.h"
 #include "protocol/Rating.h"
 #include "server/AdminSetting.h"
+#include "server/AccountStore.h"
 #include "server/Protocol.h"
 #include "server/RouteTable.h"
 #include "tests/support/RewardServerFixture.h"
@@ -129,7 +133,7 @@ TEST_F(AdminFaultTest, ClientTimeOutOnADelayedReplyAndStopEndsTheDelay) {
     EXPECT_FALSE(res);
     EXPECT_EQ(res.error(), httplib::Error::Read);
     // The server's handler is still holding the request; stopping must not wait the 30 s out.
-    fx.server().Stop();
+    fx.Stop();
     EXPECT_FALSE(fx.server().running());
 }
 
@@ -226,6 +230,56 @@ TEST_F(AdminFaultTest, AdminRouteSetsASettingBeforeTheFirstLogin) {
     EXPECT_EQ(got.json["data"]["setting"], (json{{"country", "id"}}));
     auto missing = fx.Post(protocol::kAdminSettingGetPath, json{{"deviceId", "desk-none"}}.dump());
     EXPECT_EQ(missing.json.value("code", 0), protocol::kNotFound);
+}
+
+// Any local process reaches the port: without the secret an admin route neither reads nor
+// changes a setting.
+TEST_F(AdminFaultTest, AdminRoutesWantTheSecret) {
+    struct Row {
+        const char* name;
+        std::string adminSecret;  // the server's; empty: admin routes off
+        std::optional<std::string> sent;
+        int status;
+    };
+    const std::vector<Row> rows = {
+        {"no secret sent", "s3cret", std::nullopt, 403},
+        {"a wrong secret", "s3cret", "s3cre", 403},
+        {"an empty secret", "s3cret", "", 403},
+        {"the secret", "s3cret", "s3cret", 200},
+        {"admin routes off", "", "", 403},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        reward_server::ServerOptions options;
+        options.adminSecret = row.adminSecret;
+        // A server of its own: the fixture always has a secret.
+        reward_server::RewardServer server(":memory:", options);
+        ASSERT_GT(server.Start(), 0);
+        httplib::Client client("127.0.0.1", server.port());
+        auto login = client.Post(protocol::kLoginPath, {{protocol::kClientHeaderName, protocol::kClientHeaderValue}},
+                                 R"({"deviceId":"desk-target"})", "application/json");
+        ASSERT_TRUE(login);
+        const int64_t userId = json::parse(login->body)["data"]["loginInfo"]["accountDto"]["userId"].get<int64_t>();
+        httplib::Headers headers = {{protocol::kClientHeaderName, protocol::kClientHeaderValue}};
+        if (row.sent) headers.emplace(protocol::kAdminSecretHeaderName, *row.sent);
+        const json set = {{"userId", userId}, {"setting", {{"withdraw", {{"newUserAmount", 1e9}}}}}};
+        const json byDevice = {{"deviceId", "desk-new"}, {"setting", json::object()}};
+        for (const json& body : {set, byDevice}) {
+            auto res = client.Post(protocol::kAdminSettingPath, headers, body.dump(), "application/json");
+            ASSERT_TRUE(res);
+            EXPECT_EQ(res->status, row.status);
+            EXPECT_EQ(json::parse(res->body).value("code", -1), row.status == 200 ? 0 : protocol::kForbidden);
+        }
+        auto got = client.Post(protocol::kAdminSettingGetPath, headers, json{{"userId", userId}}.dump(),
+                               "application/json");
+        ASSERT_TRUE(got);
+        EXPECT_EQ(got->status, row.status);
+        json reply = json::parse(got->body);
+        EXPECT_EQ(reply.contains("data"), row.status == 200);
+        // Refused: the account's setting is untouched and no account was made for the device.
+        EXPECT_EQ(server.AdminSettingOf(userId)->contains("withdraw"), row.status == 200);
+        EXPECT_EQ(server.store()->FindByDevice("desk-new").has_value(), row.status == 200);
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "protocol/Ads.h"
 #include "protocol/Coins.h"
 #include "server/AccountStore.h"
 #include "server/HeaderSigner.h"
@@ -118,23 +119,23 @@ TEST_F(HardeningTest, ASignedClaimIsCreditedOnce) {
     const std::string header = SignedAt(now);
     auto coins = [&](const RewardServerFixture::HttpReply& r) { return r.json["data"].value("coins", -1); };
 
-    auto first = fx.Post("/api/ad/rebate", body, header);
+    auto first = fx.Post(wire::kAdRebatePath, body, header);
     EXPECT_EQ(first.json.value("code", -1), 0);
     EXPECT_EQ(coins(first), 100);
 
-    auto again = fx.Post("/api/ad/rebate", body, header);
+    auto again = fx.Post(wire::kAdRebatePath, body, header);
     EXPECT_EQ(again.json.value("code", -1), protocol::kReplayedSignature);
     EXPECT_FALSE(again.json.contains("data"));
-    EXPECT_EQ(fx.Get("/api/ad/rebate", header).json.value("code", -1), protocol::kReplayedSignature);
+    EXPECT_EQ(fx.Get(wire::kAdRebatePath, header).json.value("code", -1), protocol::kReplayedSignature);
 
     fx.Restart();  // the record outlives the process
-    EXPECT_EQ(fx.Get("/api/ad/rebate", header).json.value("code", -1), protocol::kReplayedSignature);
-    EXPECT_EQ(fx.Post("/api/ad/rebate", body, header).json.value("code", -1), protocol::kReplayedSignature);
+    EXPECT_EQ(fx.Get(wire::kAdRebatePath, header).json.value("code", -1), protocol::kReplayedSignature);
+    EXPECT_EQ(fx.Post(wire::kAdRebatePath, body, header).json.value("code", -1), protocol::kReplayedSignature);
 
     // A time with a leading zero is not the protocol's text of that time.
-    EXPECT_EQ(fx.Post("/api/ad/rebate", body, SignedAt("0" + now)).json.value("code", -1), protocol::kBadSignature);
+    EXPECT_EQ(fx.Post(wire::kAdRebatePath, body, SignedAt("0" + now)).json.value("code", -1), protocol::kBadSignature);
     // Another second is another claim; the header check route keeps its own record.
-    auto next = fx.Get("/api/ad/rebate", SignedAt(std::to_string(NowSeconds() + 1)));
+    auto next = fx.Get(wire::kAdRebatePath, SignedAt(std::to_string(NowSeconds() + 1)));
     EXPECT_EQ(next.json.value("code", -1), 0);
     EXPECT_EQ(coins(next), 200);
     EXPECT_EQ(fx.Post(protocol::kHeaderVerifyPath, "", header).json.value("code", -1), 0);
@@ -195,19 +196,24 @@ TEST_F(HardeningTest, TheBodyLimitHoldsForChunkedUploads) {
 
 // Each row: a request the HTTP library refuses by itself, the status and envelope code.
 TEST_F(HardeningTest, TheLibrarysOwnRefusalsCarryTheEnvelope) {
+    const size_t kOverLimit = protocol::kMaxBodyBytes + 1;
     struct Row {
         const char* name;
         std::string request;
         int status;
     };
     const std::vector<Row> rows = {
-        {"body over the limit", Request("POST", "/api/config/client", "Content-Length: 2000000\r\n"), 413},
+        // Sent whole: the library reads a body over the limit to its end before it answers.
+        {"body over the limit",
+         Request("POST", protocol::kClientConfigPath, "Content-Length: " + std::to_string(kOverLimit) + "\r\n") +
+             std::string(kOverLimit, 'x'),
+         413},
         {"request line over 8 KB", Request("GET", "/" + std::string(9000, 'a')), 414},
-        {"header over 8 KB", Request("POST", "/api/config/client", "X-Long: " + std::string(9000, 'b') + "\r\n"), 400},
+        {"header over 8 KB", Request("POST", protocol::kClientConfigPath, "X-Long: " + std::string(9000, 'b') + "\r\n"), 400},
         {"not HTTP", "HELLO\r\n\r\n", 400},
         {"OPTIONS on no route", Request("OPTIONS", "/nowhere"), 404},
-        {"OPTIONS on a route", Request("OPTIONS", "/api/config/client"), 405},
-        {"PATCH on a route", Request("PATCH", "/api/config/client", "Content-Length: 0\r\n"), 405},
+        {"OPTIONS on a route", Request("OPTIONS", protocol::kClientConfigPath), 405},
+        {"PATCH on a route", Request("PATCH", protocol::kClientConfigPath, "Content-Length: 0\r\n"), 405},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);

@@ -79,7 +79,7 @@ TEST_F(HeaderCheckTest, EveryAccountRouteRefusesMissingOrWrongHeaders) {
     EXPECT_EQ(good.json.value("code", -1), 0);
 }
 
-TEST_F(HeaderCheckTest, LoginAndAdminNeedOnlyTheClientHeader) {
+TEST_F(HeaderCheckTest, LoginNeedsOnlyTheClientHeaderAndAdminNeedsItToo) {
     const std::string body = R"({"deviceId":"desk-l"})";
     httplib::Client client("127.0.0.1", fx.port());
     auto none = client.Post(protocol::kLoginPath, body, "application/json");

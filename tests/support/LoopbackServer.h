@@ -4,6 +4,8 @@
 #include <string>
 #include <thread>
 
+#include "engine/net/Net.h"
+
 namespace engine::test {
 
 // An HTTP server on 127.0.0.1 at an ephemeral port, running on its own thread for the
@@ -22,8 +24,11 @@ public:
         while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         return port_;
     }
+    // The engine's kept-alive connections are closed first: each would hold one of the server's
+    // threads until it timed out.
     void Stop() {
         if (!thread_.joinable()) return;
+        engine::net::CloseConnections();
         server.stop();
         thread_.join();
     }

@@ -11,6 +11,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <thread>
 
 #include "engine/net/Net.h"
@@ -19,6 +20,7 @@
 namespace engine::test {
 
 RewardServerFixture::RewardServerFixture(reward_server::ServerOptions options) : options_(std::move(options)) {
+    if (options_.adminSecret.empty()) options_.adminSecret = "test-admin-" + std::to_string(std::random_device{}());
     std::string pattern = (std::filesystem::temp_directory_path() / "reward-server-XXXXXX").string();
     if (mkdtemp(pattern.data())) dir_ = pattern;
     EXPECT_FALSE(dir_.empty()) << "cannot make a temporary folder";
@@ -53,6 +55,13 @@ void RewardServerFixture::Restart() {
     StartServer();
 }
 
+void RewardServerFixture::Stop() {
+    // A fresh client (no connection yet) keeps Post and Get answering "no reply" afterwards.
+    client_ = std::make_unique<httplib::Client>("127.0.0.1", port());
+    engine::net::CloseConnections();
+    server_->Stop();
+}
+
 int64_t RewardServerFixture::SetAdmin(const std::string& deviceId, const nlohmann::json& setting) {
     std::string error;
     auto id = server_->SetAdminSettingForDevice(deviceId, setting, &error);
@@ -67,12 +76,18 @@ int64_t RewardServerFixture::SetAdminForUser(int64_t userId, const nlohmann::jso
     return id.value_or(0);
 }
 
-RewardServerFixture::HttpReply RewardServerFixture::Post(const std::string& path, const std::string& body,
-                                                         const std::string& adHeader) {
+httplib::Headers RewardServerFixture::HeadersFor(const std::string& path, const std::string& adHeader) const {
     httplib::Headers headers = {{reward_server::protocol::kClientHeaderName, options_.clientHeaderValue}};
     if (!adHeader.empty()) headers.emplace(reward_server::protocol::kAdHeaderName, adHeader);
+    if (path.rfind(reward_server::protocol::kAdminPrefix, 0) == 0)
+        headers.emplace(reward_server::protocol::kAdminSecretHeaderName, options_.adminSecret);
+    return headers;
+}
+
+RewardServerFixture::HttpReply RewardServerFixture::Post(const std::string& path, const std::string& body,
+                                                         const std::string& adHeader) {
     HttpReply out;
-    auto res = client_->Post(path, headers, body, "application/json");
+    auto res = client_->Post(path, HeadersFor(path, adHeader), body, "application/json");
     if (!res) return out;
     out.status = res->status;
     out.body = res->body;
@@ -89,10 +104,8 @@ void ReadJson(RewardServerFixture::HttpReply& out) {
 }  // namespace
 
 RewardServerFixture::HttpReply RewardServerFixture::Get(const std::string& path, const std::string& adHeader) {
-    httplib::Headers headers = {{reward_server::protocol::kClientHeaderName, options_.clientHeaderValue}};
-    if (!adHeader.empty()) headers.emplace(reward_server::protocol::kAdHeaderName, adHeader);
     HttpReply out;
-    auto res = client_->Get(path, headers);
+    auto res = client_->Get(path, HeadersFor(path, adHeader));
     if (!res) return out;
     out.status = res->status;
     out.body = res->body;

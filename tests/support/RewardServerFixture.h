@@ -37,7 +37,8 @@ struct ServerRequestLog {
 };
 
 // An in-process local reward server on an ephemeral 127.0.0.1 port over a fresh temporary
-// database, removed with the object. Hold one per test.
+// database, removed with the object. Hold one per test. Its admin secret is made per fixture
+// unless the options give one; Post and Get send it on the admin routes.
 class RewardServerFixture {
 public:
     explicit RewardServerFixture(reward_server::ServerOptions options = {});
@@ -50,10 +51,14 @@ public:
     // The base address (the client's environment host) followed by path.
     std::string url(const std::string& path = "") const { return server_->url() + path; }
     const std::string& dbPath() const { return dbPath_; }
+    const std::string& adminSecret() const { return options_.adminSecret; }
 
     // A new server on the same database (the port may change). The engine's connections are
     // closed first (requests in flight are aborted), as they are when the fixture goes.
     void Restart();
+    // Stops the server (an unreachable server from here on). The fixture's and the engine's
+    // kept-alive connections are closed first, so the server does not wait for them to time out.
+    void Stop();
 
     // The account's admin setting; the user id, or 0 with a test failure.
     int64_t SetAdmin(const std::string& deviceId, const nlohmann::json& setting);
@@ -84,6 +89,7 @@ public:
 
 private:
     void StartServer();
+    httplib::Headers HeadersFor(const std::string& path, const std::string& adHeader) const;
 
     reward_server::ServerOptions options_;
     std::string dir_;

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/core/EnumNames.h"
+
 namespace Zorvik::Marlo::QzSDK {
 
 // Feature codes of the reward servers; a value's name, as text, is the game code that keys the
@@ -21,27 +23,12 @@ enum class GameCode : int32_t {
     Achievement = 10,
 };
 
-constexpr std::string_view GameCodeName(GameCode code) {
-    switch (code) {
-        case GameCode::None: return "None";
-        case GameCode::Checkin: return "Checkin";
-        case GameCode::LuckyWheel: return "LuckyWheel";
-        case GameCode::LuckyScratch: return "LuckyScratch";
-        case GameCode::Slot: return "Slot";
-        case GameCode::Openbox__offline: return "Openbox__offline";
-        case GameCode::Openbox__bubble: return "Openbox__bubble";
-        case GameCode::Openbox__popup: return "Openbox__popup";
-        case GameCode::Openbox__float: return "Openbox__float";
-        case GameCode::Balance: return "Balance";
-        case GameCode::Achievement: return "Achievement";
-    }
-    return "";
-}
+inline constexpr auto kGameCodeNames = engine::MakeEnumNames<GameCode>({
+    "None", "Checkin", "LuckyWheel", "LuckyScratch", "Slot", "Openbox__offline", "Openbox__bubble", "Openbox__popup",
+    "Openbox__float", "Balance", "Achievement"});
 
-constexpr std::optional<GameCode> ParseGameCode(std::string_view name) {
-    for (int32_t v = 0; v <= 10; ++v)
-        if (GameCodeName(static_cast<GameCode>(v)) == name) return static_cast<GameCode>(v);
-    return std::nullopt;
-}
+constexpr std::string_view GameCodeName(GameCode code) { return kGameCodeNames.Name(code); }
+
+constexpr std::optional<GameCode> ParseGameCode(std::string_view name) { return kGameCodeNames.Parse(name); }
 
 }  // namespace Zorvik::Marlo::QzSDK

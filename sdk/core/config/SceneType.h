@@ -3,6 +3,8 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/core/EnumNames.h"
+
 namespace Zorvik::Marlo::QzSDK {
 
 // The page types of the reward layer, one enumeration per page table of the UI manager.
@@ -28,33 +30,13 @@ enum class SceneType : int32_t {
     Achievement = 15,
 };
 
-constexpr std::string_view SceneTypeName(SceneType type) {
-    switch (type) {
-        case SceneType::None: return "None";
-        case SceneType::FloatBox: return "FloatBox";
-        case SceneType::BubbleBox: return "BubbleBox";
-        case SceneType::PopupBox: return "PopupBox";
-        case SceneType::OfflineBox: return "OfflineBox";
-        case SceneType::SignIn: return "SignIn";
-        case SceneType::Slot: return "Slot";
-        case SceneType::Turntable: return "Turntable";
-        case SceneType::ScratchCard: return "ScratchCard";
-        case SceneType::Loading: return "Loading";
-        case SceneType::Toast: return "Toast";
-        case SceneType::Settlement: return "Settlement";
-        case SceneType::Balance: return "Balance";
-        case SceneType::Log: return "Log";
-        case SceneType::AdLoad: return "AdLoad";
-        case SceneType::Achievement: return "Achievement";
-    }
-    return "";
-}
+inline constexpr auto kSceneTypeNames = engine::MakeEnumNames<SceneType>({
+    "None", "FloatBox", "BubbleBox", "PopupBox", "OfflineBox", "SignIn", "Slot", "Turntable", "ScratchCard", "Loading",
+    "Toast", "Settlement", "Balance", "Log", "AdLoad", "Achievement"});
 
-constexpr std::optional<SceneType> ParseSceneType(std::string_view name) {
-    for (int32_t v = 0; v <= 15; ++v)
-        if (SceneTypeName(static_cast<SceneType>(v)) == name) return static_cast<SceneType>(v);
-    return std::nullopt;
-}
+constexpr std::string_view SceneTypeName(SceneType type) { return kSceneTypeNames.Name(type); }
+
+constexpr std::optional<SceneType> ParseSceneType(std::string_view name) { return kSceneTypeNames.Parse(name); }
 
 // The common pages (withdrawal, guides, rating, the reward pop-up). They have no band of their own:
 // they stack with the free core pages unless the caller names an order.
@@ -81,36 +63,16 @@ enum class SceneCommonType : int32_t {
     CreditCardGiftView = 19,
 };
 
-constexpr std::string_view SceneCommonTypeName(SceneCommonType type) {
-    switch (type) {
-        case SceneCommonType::Withdraw: return "Withdraw";
-        case SceneCommonType::CreditCard: return "CreditCard";
-        case SceneCommonType::GuideView: return "GuideView";
-        case SceneCommonType::RateView: return "RateView";
-        case SceneCommonType::RewardView: return "RewardView";
-        case SceneCommonType::Withdraw_BRL: return "Withdraw_BRL";
-        case SceneCommonType::GuideView_FriendRebate: return "GuideView_FriendRebate";
-        case SceneCommonType::GuideView_PointsMall: return "GuideView_PointsMall";
-        case SceneCommonType::GuideView_IntegralWall: return "GuideView_IntegralWall";
-        case SceneCommonType::Withdraw_THB: return "Withdraw_THB";
-        case SceneCommonType::Withdraw_RUB: return "Withdraw_RUB";
-        case SceneCommonType::Withdraw_NGN: return "Withdraw_NGN";
-        case SceneCommonType::Withdraw_IDR: return "Withdraw_IDR";
-        case SceneCommonType::GuideView_DailyBonus: return "GuideView_DailyBonus";
-        case SceneCommonType::GuideView_ButtonClick: return "GuideView_ButtonClick";
-        case SceneCommonType::QzGuideView_OldInvited: return "QzGuideView_OldInvited";
-        case SceneCommonType::QzGuideView_NewWheel: return "QzGuideView_NewWheel";
-        case SceneCommonType::GuideView_PointsMall_NewUser: return "GuideView_PointsMall_NewUser";
-        case SceneCommonType::CreditCardMask: return "CreditCardMask";
-        case SceneCommonType::CreditCardGiftView: return "CreditCardGiftView";
-    }
-    return "";
-}
+inline constexpr auto kSceneCommonTypeNames = engine::MakeEnumNames<SceneCommonType>({
+    "Withdraw", "CreditCard", "GuideView", "RateView", "RewardView", "Withdraw_BRL", "GuideView_FriendRebate",
+    "GuideView_PointsMall", "GuideView_IntegralWall", "Withdraw_THB", "Withdraw_RUB", "Withdraw_NGN", "Withdraw_IDR",
+    "GuideView_DailyBonus", "GuideView_ButtonClick", "QzGuideView_OldInvited", "QzGuideView_NewWheel",
+    "GuideView_PointsMall_NewUser", "CreditCardMask", "CreditCardGiftView"});
+
+constexpr std::string_view SceneCommonTypeName(SceneCommonType type) { return kSceneCommonTypeNames.Name(type); }
 
 constexpr std::optional<SceneCommonType> ParseSceneCommonType(std::string_view name) {
-    for (int32_t v = 0; v <= 19; ++v)
-        if (SceneCommonTypeName(static_cast<SceneCommonType>(v)) == name) return static_cast<SceneCommonType>(v);
-    return std::nullopt;
+    return kSceneCommonTypeNames.Parse(name);
 }
 
 // The extension pages. The core only keys its third page table by them; their rows and pages come
@@ -159,57 +121,19 @@ enum class ExtendsSceneType : int32_t {
     WeMedia = 40,
 };
 
-constexpr std::string_view ExtendsSceneTypeName(ExtendsSceneType type) {
-    switch (type) {
-        case ExtendsSceneType::None: return "None";
-        case ExtendsSceneType::InviteTask: return "InviteTask";
-        case ExtendsSceneType::DailyTask: return "DailyTask";
-        case ExtendsSceneType::DailyTaskGuide: return "DailyTaskGuide";
-        case ExtendsSceneType::NoviceTask: return "NoviceTask";
-        case ExtendsSceneType::NoviceTaskReward: return "NoviceTaskReward";
-        case ExtendsSceneType::WithdrawPage: return "WithdrawPage";
-        case ExtendsSceneType::WithdrawRecord: return "WithdrawRecord";
-        case ExtendsSceneType::LuckyDrawPhone: return "LuckyDrawPhone";
-        case ExtendsSceneType::LuckyDrawPhoneRule: return "LuckyDrawPhoneRule";
-        case ExtendsSceneType::FriendRebate: return "FriendRebate";
-        case ExtendsSceneType::FriendRebateRule: return "FriendRebateRule";
-        case ExtendsSceneType::FriendRebateRank: return "FriendRebateRank";
-        case ExtendsSceneType::FriendRebateRecord: return "FriendRebateRecord";
-        case ExtendsSceneType::PointsMall: return "PointsMall";
-        case ExtendsSceneType::ConfirmInformation: return "ConfirmInformation";
-        case ExtendsSceneType::PointsMallRecord: return "PointsMallRecord";
-        case ExtendsSceneType::PointsMallRule: return "PointsMallRule";
-        case ExtendsSceneType::IntegralWall: return "IntegralWall";
-        case ExtendsSceneType::IntegralWallRule: return "IntegralWallRule";
-        case ExtendsSceneType::BonusPool: return "BonusPool";
-        case ExtendsSceneType::BonusPoolRecord: return "BonusPoolRecord";
-        case ExtendsSceneType::BonusPoolRule: return "BonusPoolRule";
-        case ExtendsSceneType::IntegralWallHome: return "IntegralWallHome";
-        case ExtendsSceneType::NewcomerWelfare: return "NewcomerWelfare";
-        case ExtendsSceneType::NewcomerWelfareTask: return "NewcomerWelfareTask";
-        case ExtendsSceneType::ChristmasTask: return "ChristmasTask";
-        case ExtendsSceneType::ChristmasReward: return "ChristmasReward";
-        case ExtendsSceneType::DailyBonus: return "DailyBonus";
-        case ExtendsSceneType::DailyBonusRecord: return "DailyBonusRecord";
-        case ExtendsSceneType::OldInvited: return "OldInvited";
-        case ExtendsSceneType::OldInvitedRule: return "OldInvitedRule";
-        case ExtendsSceneType::NewLuckyWheel: return "NewLuckyWheel";
-        case ExtendsSceneType::Question: return "Question";
-        case ExtendsSceneType::Answer: return "Answer";
-        case ExtendsSceneType::PopUpAd: return "PopUpAd";
-        case ExtendsSceneType::Announce: return "Announce";
-        case ExtendsSceneType::CurrencyMall: return "CurrencyMall";
-        case ExtendsSceneType::CurrencyMallRecord: return "CurrencyMallRecord";
-        case ExtendsSceneType::GuessColor: return "GuessColor";
-        case ExtendsSceneType::WeMedia: return "WeMedia";
-    }
-    return "";
-}
+inline constexpr auto kExtendsSceneTypeNames = engine::MakeEnumNames<ExtendsSceneType>({
+    "None", "InviteTask", "DailyTask", "DailyTaskGuide", "NoviceTask", "NoviceTaskReward", "WithdrawPage",
+    "WithdrawRecord", "LuckyDrawPhone", "LuckyDrawPhoneRule", "FriendRebate", "FriendRebateRule", "FriendRebateRank",
+    "FriendRebateRecord", "PointsMall", "ConfirmInformation", "PointsMallRecord", "PointsMallRule", "IntegralWall",
+    "IntegralWallRule", "BonusPool", "BonusPoolRecord", "BonusPoolRule", "IntegralWallHome", "NewcomerWelfare",
+    "NewcomerWelfareTask", "ChristmasTask", "ChristmasReward", "DailyBonus", "DailyBonusRecord", "OldInvited",
+    "OldInvitedRule", "NewLuckyWheel", "Question", "Answer", "PopUpAd", "Announce", "CurrencyMall",
+    "CurrencyMallRecord", "GuessColor", "WeMedia"});
+
+constexpr std::string_view ExtendsSceneTypeName(ExtendsSceneType type) { return kExtendsSceneTypeNames.Name(type); }
 
 constexpr std::optional<ExtendsSceneType> ParseExtendsSceneType(std::string_view name) {
-    for (int32_t v = 0; v <= 40; ++v)
-        if (ExtendsSceneTypeName(static_cast<ExtendsSceneType>(v)) == name) return static_cast<ExtendsSceneType>(v);
-    return std::nullopt;
+    return kExtendsSceneTypeNames.Parse(name);
 }
 
 // The sorting band of a core page.
@@ -219,19 +143,10 @@ enum class ShowType : int32_t {
     Top = 2,
 };
 
-constexpr std::string_view ShowTypeName(ShowType type) {
-    switch (type) {
-        case ShowType::Free: return "Free";
-        case ShowType::Bottom: return "Bottom";
-        case ShowType::Top: return "Top";
-    }
-    return "";
-}
+inline constexpr auto kShowTypeNames = engine::MakeEnumNames<ShowType>({"Free", "Bottom", "Top"});
 
-constexpr std::optional<ShowType> ParseShowType(std::string_view name) {
-    for (int32_t v = 0; v <= 2; ++v)
-        if (ShowTypeName(static_cast<ShowType>(v)) == name) return static_cast<ShowType>(v);
-    return std::nullopt;
-}
+constexpr std::string_view ShowTypeName(ShowType type) { return kShowTypeNames.Name(type); }
+
+constexpr std::optional<ShowType> ParseShowType(std::string_view name) { return kShowTypeNames.Parse(name); }
 
 }  // namespace Zorvik::Marlo::QzSDK

@@ -28,7 +28,7 @@ bool ReadType(const nlohmann::json& row, SceneCommonType& out) {
     }
     if (it->is_number_integer()) {
         auto n = it->get<int64_t>();
-        if (n < 0 || n > 19) return false;
+        if (n < 0 || static_cast<uint64_t>(n) >= kSceneCommonTypeNames.size()) return false;
         out = static_cast<SceneCommonType>(n);
         return true;
     }

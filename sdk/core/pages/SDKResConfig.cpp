@@ -18,19 +18,19 @@ std::optional<SDKResConfig>& Held() {
 engine::StaticReset resetResConfig([] { Held().reset(); });
 
 // An enumeration member written as its value name or its number.
-template <typename E, typename Parse>
-bool ReadEnum(const nlohmann::json& row, const char* key, E& out, Parse parse, int32_t maxValue) {
+template <typename E, size_t N>
+bool ReadEnum(const nlohmann::json& row, const char* key, E& out, const engine::EnumNames<E, N>& names) {
     auto it = row.find(key);
     if (it == row.end()) return true;
     if (it->is_string()) {
-        auto v = parse(it->template get<std::string>());
+        auto v = names.Parse(it->template get<std::string>());
         if (!v) return false;
         out = *v;
         return true;
     }
     if (it->is_number_integer()) {
         auto n = it->template get<int64_t>();
-        if (n < 0 || n > maxValue) return false;
+        if (n < 0 || static_cast<uint64_t>(n) >= N) return false;
         out = static_cast<E>(n);
         return true;
     }
@@ -40,19 +40,13 @@ bool ReadEnum(const nlohmann::json& row, const char* key, E& out, Parse parse, i
 bool ReadUiRow(const nlohmann::json& row, SDKUIConfig& out) {
     out.sortingLayer = SDKResConfig::kDefaultSortingLayer;
     if (!row.contains("type")) return false;
-    return ReadEnum(row, "type", out.type, ParseSceneType, 15) && JsonFields::Read(row, "view", out.view) &&
+    return ReadEnum(row, "type", out.type, kSceneTypeNames) && JsonFields::Read(row, "view", out.view) &&
            JsonFields::Read(row, "sortingLayer", out.sortingLayer) &&
-           ReadEnum(row, "showType", out.showType, ParseShowType, 2) && !out.view.empty();
-}
-
-std::optional<SoundType> ParseSoundType(std::string_view name) {
-    if (name == "mp3") return SoundType::mp3;
-    if (name == "ogg") return SoundType::ogg;
-    return std::nullopt;
+           ReadEnum(row, "showType", out.showType, kShowTypeNames) && !out.view.empty();
 }
 
 bool ReadAudioRow(const nlohmann::json& row, SDKAudioConfig& out) {
-    return JsonFields::Read(row, "name", out.name) && ReadEnum(row, "format", out.format, ParseSoundType, 1) &&
+    return JsonFields::Read(row, "name", out.name) && ReadEnum(row, "format", out.format, kSoundTypeNames) &&
            JsonFields::Read(row, "clip", out.clip) && !out.name.empty();
 }
 

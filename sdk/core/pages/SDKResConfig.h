@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/EnumNames.h"
 #include "sdk/core/config/SceneType.h"
 
 namespace Zorvik::Marlo::QzSDK {
@@ -13,6 +14,8 @@ enum class SoundType : int32_t {
     mp3 = 0,
     ogg = 1,
 };
+
+inline constexpr auto kSoundTypeNames = engine::MakeEnumNames<SoundType>({"mp3", "ogg"});
 
 // One core page: its template, the canvas sorting layer and its band.
 struct SDKUIConfig {

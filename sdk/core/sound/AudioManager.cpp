@@ -64,8 +64,7 @@ AudioManager* AudioManager::Instance() { return InstanceRef().get(); }
 
 void AudioManager::RegisterClips() {
     // A registration replaces: the player's and the feature's calls both leave the same clips.
-    for (int32_t v = 0; v <= 7; ++v) {
-        auto sound = static_cast<SoundName>(v);
+    for (SoundName sound : kSoundNames.Values()) {
         AudioClip::RegisterGenerated(kClipFolder + std::string(SoundNameText(sound)), [sound] { return MakeEffect(sound); });
     }
 }

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/core/EnumNames.h"
+
 namespace Zorvik::Marlo::QzSDK {
 
 // The effects of the reward pages. Callers and the SDK audio table name them by value name.
@@ -17,24 +19,12 @@ enum class SoundName : int32_t {
     GameWheel = 7,
 };
 
-constexpr std::string_view SoundNameText(SoundName name) {
-    switch (name) {
-        case SoundName::GameAward: return "GameAward";
-        case SoundName::GameCancel: return "GameCancel";
-        case SoundName::GameEnsure: return "GameEnsure";
-        case SoundName::GameScratchComplete: return "GameScratchComplete";
-        case SoundName::GameScratching: return "GameScratching";
-        case SoundName::GameSettle: return "GameSettle";
-        case SoundName::GameSlotStop: return "GameSlotStop";
-        case SoundName::GameWheel: return "GameWheel";
-    }
-    return "";
-}
+inline constexpr auto kSoundNames = engine::MakeEnumNames<SoundName>({
+    "GameAward", "GameCancel", "GameEnsure", "GameScratchComplete", "GameScratching", "GameSettle", "GameSlotStop",
+    "GameWheel"});
 
-constexpr std::optional<SoundName> ParseSoundName(std::string_view text) {
-    for (int32_t v = 0; v <= 7; ++v)
-        if (SoundNameText(static_cast<SoundName>(v)) == text) return static_cast<SoundName>(v);
-    return std::nullopt;
-}
+constexpr std::string_view SoundNameText(SoundName name) { return kSoundNames.Name(name); }
+
+constexpr std::optional<SoundName> ParseSoundName(std::string_view text) { return kSoundNames.Parse(text); }
 
 }  // namespace Zorvik::Marlo::QzSDK

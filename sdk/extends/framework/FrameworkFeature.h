@@ -7,7 +7,8 @@ namespace Zorvik::Marlo::QzSDKExtends {
 // table (ahead of the features' own rows) and the source of the invitation's share
 // configuration and of the console's share link id.
 struct FrameworkFeature {
-    static constexpr const char* kId = "extension-framework";
+    static constexpr const char* kId = "extends-framework";
+
     static QzSDK::Feature Describe();
 };
 

@@ -20,18 +20,12 @@ namespace Zorvik::Marlo::QzSDKExtends {
 
 namespace {
 
-struct Registry {
-    std::map<ExtendsSceneType, QzExtendsEntrance::Row> rows;
-    std::map<ExtendsSceneType, std::function<void()>> opens;
-    std::function<void(const QzExtendsEntrance::WallOffer&)> openHome;
-    bool homeTried = false;  // the home pop-up is tried once a run
-};
-
-Registry& Registered() {
-    static Registry registry;
-    return registry;
+// The home pop-up is tried once a run.
+bool& HomeTried() {
+    static bool tried = false;
+    return tried;
 }
-engine::StaticReset resetEntrances([] { Registered() = Registry{}; });
+engine::StaticReset resetHomeTried([] { HomeTried() = false; });
 
 // The stored offer counts; a damaged entry reads as none.
 std::map<std::string, int> StoredCounts() {
@@ -55,19 +49,10 @@ std::vector<std::string> StoredFeatured() {
 
 }  // namespace
 
-void QzExtendsEntrance::RegisterRow(ExtendsSceneType type, Row row) { Registered().rows[type] = std::move(row); }
-
-void QzExtendsEntrance::RegisterOpen(ExtendsSceneType type, std::function<void()> open) {
-    Registered().opens[type] = std::move(open);
-}
-
-void QzExtendsEntrance::RegisterHomeView(std::function<void(const WallOffer&)> open) {
-    Registered().openHome = std::move(open);
-}
-
 bool QzExtendsEntrance::Open(ExtendsSceneType type) {
-    auto it = Registered().opens.find(type);
-    if (it == Registered().opens.end() || !it->second) return false;
+    const auto& opens = ExtendsEntrances::Get().opens;
+    auto it = opens.find(type);
+    if (it == opens.end() || !it->second) return false;
     auto open = it->second;  // the open may register again
     open();
     return true;
@@ -97,15 +82,17 @@ void QzExtendsEntrance::FlushUI() {
     gameObject()->SetActive(on);
     flushing_ = false;
     if (!on) return;
-    auto it = Registered().rows.find(sceneType);
-    if (it == Registered().rows.end() || !it->second.show) return;
+    const auto& rows = ExtendsEntrances::Get().rows;
+    auto it = rows.find(sceneType);
+    if (it == rows.end() || !it->second.show) return;
     auto show = it->second.show;
     show(*this);
 }
 
 void QzExtendsEntrance::OpenView() {
-    auto it = Registered().rows.find(sceneType);
-    if (it == Registered().rows.end() || !it->second.click) return;
+    const auto& rows = ExtendsEntrances::Get().rows;
+    auto it = rows.find(sceneType);
+    if (it == rows.end() || !it->second.click) return;
     auto click = it->second.click;
     click(*this);
 }
@@ -172,9 +159,8 @@ void QzExtendsEntrance::ShowIntegralWallTips(const std::vector<WallOffer>& offer
 }
 
 void QzExtendsEntrance::ShowHomeView(const std::vector<WallOffer>& candidates) {
-    auto& registry = Registered();
-    if (registry.homeTried || candidates.empty()) return;
-    registry.homeTried = true;
+    if (HomeTried() || candidates.empty()) return;
+    HomeTried() = true;
     itemShowList = StoredFeatured();
     const WallOffer* chosen = nullptr;
     for (const WallOffer& c : candidates)
@@ -187,7 +173,7 @@ void QzExtendsEntrance::ShowHomeView(const std::vector<WallOffer>& candidates) {
         itemShowList.clear();
     }
     itemShowList.push_back(chosen->prdId);
-    if (auto open = registry.openHome) open(*chosen);
+    if (auto open = ExtendsEntrances::Get().openHome) open(*chosen);
     engine::Prefs::SetString(kItemShowListKey, nlohmann::json(itemShowList).dump());
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Seam.h"
 #include "sdk/core/config/SceneType.h"
 
 namespace engine {
@@ -21,22 +22,16 @@ namespace Zorvik::Marlo::QzSDKExtends {
 
 using QzSDK::ExtendsSceneType;
 
-// The one entrance button of the extensions: it shows itself exactly when the gate lets its
-// page type in, and then runs its row's show step (badge, entrance-show report); a tap runs the
-// row's click step (report, open). Each family registers its row, and its open, by page type at
-// connect; families open each other through Open. A type without a row shows (by its gate) but
-// reports and opens nothing.
-//
-// The badge is two children found by name: `light` (an animation) and `tips` (a marker).
-class QzExtendsEntrance : public engine::Component {
-public:
-    static constexpr const char* kLightName = "light";
-    static constexpr const char* kTipsName = "tips";
-    // Storage keys of the badges.
-    static constexpr const char* kPointsMallTipsKey = "qz_entrance_points_mall_tips";
-    static constexpr const char* kItemDicKey = "qz_entrance_item_dic";
-    static constexpr const char* kItemShowListKey = "qz_entrance_item_show_list";
+class QzExtendsEntrance;
 
+// What the families register for the entrance buttons at connect, by page type: the button's
+// row (show and click steps) and how the feature opens without a listener; and the offerwall's
+// home pop-up.
+struct ExtendsEntrances : engine::Seam<ExtendsEntrances> {
+    struct Row {
+        std::function<void(QzExtendsEntrance&)> show;   // after the gate opened the button
+        std::function<void(QzExtendsEntrance&)> click;  // the tap
+    };
     // An offer of the offerwall as its badge and home pop-up read it (the offerwall hands its
     // offers over; its other entry kinds it leaves out).
     struct WallOffer {
@@ -48,17 +43,32 @@ public:
         int64_t index = 0;     // its place in the offerwall's order
     };
 
-    struct Row {
-        std::function<void(QzExtendsEntrance&)> show;   // after the gate opened the button
-        std::function<void(QzExtendsEntrance&)> click;  // the tap
-    };
-    static void RegisterRow(ExtendsSceneType type, Row row);
-    // How a family's feature opens without a listener.
-    static void RegisterOpen(ExtendsSceneType type, std::function<void()> open);
+    std::map<ExtendsSceneType, Row> rows;
+    std::map<ExtendsSceneType, std::function<void()>> opens;
+    // Opens the home pop-up featuring one offer.
+    std::function<void(const WallOffer&)> openHome;
+};
+
+// The one entrance button of the extensions: it shows itself exactly when the gate lets its
+// page type in, and then runs its row's show step (badge, entrance-show report); a tap runs the
+// row's click step (report, open). A type without a row shows (by its gate) but reports and
+// opens nothing. Families open each other through Open.
+//
+// The badge is two children found by name: `light` (an animation) and `tips` (a marker).
+class QzExtendsEntrance : public engine::Component {
+public:
+    static constexpr const char* kLightName = "light";
+    static constexpr const char* kTipsName = "tips";
+    // Storage keys of the badges.
+    static constexpr const char* kPointsMallTipsKey = "qz_entrance_points_mall_tips";
+    static constexpr const char* kItemDicKey = "qz_entrance_item_dic";
+    static constexpr const char* kItemShowListKey = "qz_entrance_item_show_list";
+
+    using WallOffer = ExtendsEntrances::WallOffer;
+    using Row = ExtendsEntrances::Row;
+
     // Opens the feature registered for `type`; answers false (doing nothing) when none is.
     static bool Open(ExtendsSceneType type);
-    // The offerwall's home pop-up, featuring one offer.
-    static void RegisterHomeView(std::function<void(const WallOffer&)> open);
 
     // What installed and invitation offers add to their place: the pop-up features the others
     // first.

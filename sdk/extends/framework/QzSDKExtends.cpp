@@ -63,6 +63,7 @@ constexpr std::array<Gate, 41> kGates = {{
     {&Map::guess_color},               // GuessColor
     {},                                // WeMedia
 }};
+static_assert(kGates.size() == QzSDK::kExtendsSceneTypeNames.size(), "one gate a page type");
 
 }  // namespace
 

@@ -18,7 +18,6 @@ std::optional<SDKExtendsResConfig>& Held() {
 }
 engine::StaticReset resetExtendsResConfig([] { Held().reset(); });
 
-constexpr int32_t kLastExtendsType = static_cast<int32_t>(ExtendsSceneType::WeMedia);
 constexpr int32_t kLastCountry = static_cast<int32_t>(ECountryCode::EN);
 
 bool ReadType(const nlohmann::json& row, ExtendsSceneType& out) {
@@ -31,7 +30,7 @@ bool ReadType(const nlohmann::json& row, ExtendsSceneType& out) {
     }
     if (it->is_number_integer()) {
         auto n = it->get<int64_t>();
-        if (n < 0 || n > kLastExtendsType) return false;
+        if (n < 0 || static_cast<uint64_t>(n) >= QzSDK::kExtendsSceneTypeNames.size()) return false;
         out = static_cast<ExtendsSceneType>(n);
         return true;
     }

@@ -47,18 +47,19 @@ QzSDK::Feature MallsFeature::Describe() {
         novice.clearNewUserAmount = [] { QzPointsMallModel::Instance().newUserAmount.reset(); };
         QzSDK::NoviceRewardHooks::Set(std::move(novice));
         // The entrance button: its badge once the envelope is paid, and the mall on a tap.
-        QzExtendsEntrance::RegisterOpen(ExtendsSceneType::PointsMall, [] { QzPointsMallModel::Instance().Show(nullptr); });
-        QzExtendsEntrance::RegisterRow(
-            ExtendsSceneType::PointsMall,
-            {[](QzExtendsEntrance& entrance) {
-                 entrance.ShowPointsMallTips();
-                 SDKExtendsReport::Report(SDKExtendsReportEvent::Points_Mall_entrance_show);
-             },
-             [](QzExtendsEntrance& entrance) {
-                 SDKExtendsReport::Report(SDKExtendsReportEvent::Points_Mall_entrance_click);
-                 QzPointsMallModel::Instance().Show(nullptr);
-                 entrance.HidePointsMallTips();
-             }});
+        ExtendsEntrances entrances = ExtendsEntrances::Get();
+        entrances.opens[ExtendsSceneType::PointsMall] = [] { QzPointsMallModel::Instance().Show(nullptr); };
+        entrances.rows[ExtendsSceneType::PointsMall] = {
+            [](QzExtendsEntrance& entrance) {
+                entrance.ShowPointsMallTips();
+                SDKExtendsReport::Report(SDKExtendsReportEvent::Points_Mall_entrance_show);
+            },
+            [](QzExtendsEntrance& entrance) {
+                SDKExtendsReport::Report(SDKExtendsReportEvent::Points_Mall_entrance_click);
+                QzPointsMallModel::Instance().Show(nullptr);
+                entrance.HidePointsMallTips();
+            }};
+        ExtendsEntrances::Set(std::move(entrances));
         QzSDK::CardHooks card = QzSDK::CardHooks::Get();
         card.showQuestion = [] { QzQuestionViewModel::Instance().Show(nullptr); };
         QzSDK::CardHooks::Set(std::move(card));

@@ -1,6 +1,6 @@
 #include "sdk/extends/notices/NoticesFeature.h"
 
-#include "sdk/core/startup/QzSDK.h"
+#include "sdk/core/startup/StartupHooks.h"
 #include "sdk/extends/notices/QzAnnounceModel.h"
 #include "sdk/extends/notices/QzAnnounceView.h"
 #include "sdk/extends/notices/QzNoticeTipsModel.h"

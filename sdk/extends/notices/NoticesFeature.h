@@ -1,8 +1,5 @@
 #pragma once
-#include <memory>
-
 #include "sdk/core/features/FeatureRegistry.h"
-#include "sdk/core/pages/SDKViewLifeListener.h"
 
 namespace Zorvik::Marlo::QzSDKExtends {
 
@@ -11,7 +8,7 @@ namespace Zorvik::Marlo::QzSDKExtends {
 // opens the announcement (the points mall and the test console call it).
 struct NoticesFeature {
     static constexpr const char* kId = "notices";
-    static constexpr QzSDK::Op<void(QzSDK::PageListener)> kOpenAnnounce{"OpenAnnounce", "announcements"};
+    static constexpr QzSDK::Op<void(QzSDK::PageListener)> kOpenAnnounce{"OpenAnnounce", "the announcement"};
 
     static QzSDK::Feature Describe();
 };

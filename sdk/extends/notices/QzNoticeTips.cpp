@@ -5,7 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Statics.h"
-#include "engine/render/SpriteFactory.h"
 #include "engine/tween/DOTween.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Canvas.h"
@@ -118,8 +117,10 @@ void QzNoticeTips::StartPass() {
         .OnUpdate([snapped, snap] {
             if (snapped) snapped->SetLocalPosition(snap(snapped->localPosition()));
         })
-        .OnComplete([self] {
+        .OnComplete([self, snapped, to = snap(toPos)] {
             if (self) self->ShowBackground(false);
+            // At rest on the same pixel grid as on the way.
+            if (snapped) snapped->SetLocalPosition(to);
         });
 }
 
@@ -133,8 +134,8 @@ QzNoticeTips* QzNoticeTips::Build(engine::GameObject* parent, engine::Vector2 po
     using engine::ui::UiNode;
     auto strip = UiNode(parent).Child("NoticeTips").Anchor({0.5f, 1}).Pos(position).Size({kWidth, kHeight});
     strip.go()->AddComponent<engine::ui::RectMask2D>();
-    auto background = strip.Child("Bg").Stretch().Sliced(
-        engine::render::SpriteFactory::RoundedRect(128, 64, 32), kStripColor);
+    // A plain band: drawn as a fill, it needs no resampled copy of a sprite at each pass.
+    auto background = strip.Child("Bg").Stretch().Image(nullptr, kStripColor);
     auto label = strip.Child("Text").Anchor({0.5f, 0.5f}).Size({kWidth, kHeight}).Label("", kFontSize);
     auto* line = label.Get<engine::ui::Text>();
     line->SetHorizontalOverflow(engine::ui::HorizontalWrapMode::Overflow);

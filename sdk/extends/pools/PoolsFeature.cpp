@@ -3,7 +3,7 @@
 #include "sdk/extends/pools/QzBonusPoolModel.h"
 #include "sdk/extends/pools/QzBonusPoolRecordView.h"
 #include "sdk/extends/pools/QzBonusPoolRuleView.h"
-#include "sdk/extends/score/UserScoreInfo.h"
+#include "sdk/extends/score/UserScoreSteps.h"
 
 namespace Zorvik::Marlo::QzSDKExtends {
 
@@ -12,19 +12,18 @@ QzSDK::Feature PoolsFeature::Describe() {
     feature.id = kId;
     feature.name = "the reward pools";
     const std::string layer = QzSDK::SDKResConfig::kDefaultSortingLayer;
-    // Both record types show the same page.
+    // Both record types show the same page (one template).
     feature.Page(ExtendsSceneType::BonusPoolRecord, {QzBonusPoolRecordView::kTemplatePath, layer},
                  QzBonusPoolRecordView::BuildTemplate);
-    feature.Page(ExtendsSceneType::DailyBonusRecord, {QzBonusPoolRecordView::kTemplatePath, layer},
-                 QzBonusPoolRecordView::BuildTemplate);
+    feature.extendsPages.push_back({ExtendsSceneType::DailyBonusRecord, {QzBonusPoolRecordView::kTemplatePath, layer}});
     feature.Page(ExtendsSceneType::BonusPoolRule, {QzBonusPoolRuleView::kTemplatePath, layer},
                  QzBonusPoolRuleView::BuildTemplate);
     feature.connect = [] {
-        UserScoreInfo::Steps steps = UserScoreInfo::steps();
+        UserScoreSteps steps = UserScoreSteps::Get();
         steps.reqBonusPoolConfig = [](std::function<void(const QzAdRebateCoinInfo&)> success) {
             QzBonusPoolModel::Instance().ReqConfig(std::move(success), nullptr);
         };
-        UserScoreInfo::SetSteps(std::move(steps));
+        UserScoreSteps::Set(std::move(steps));
     };
     return feature;
 }

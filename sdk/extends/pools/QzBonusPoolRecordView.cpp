@@ -1,10 +1,9 @@
 #include "sdk/extends/pools/QzBonusPoolRecordView.h"
 
-#include <cctype>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
+#include "engine/render/HtmlColor.h"
 #include "engine/render/SpriteFactory.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -40,13 +39,6 @@ constexpr float kAmountX = 80, kAmountWidth = 260;
 constexpr float kStatusX = 320, kStatusWidth = 240;
 const engine::Color kHeaderInk = QzViewLayout::kSoftInk;
 const engine::Color kRule = engine::Color::FromRGB(0xEDE4F2);
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
 
 engine::ui::Text* Column(GameObject* row, const char* name, float x, float width, int size, engine::Color color,
                          TextAnchor anchor) {
@@ -98,14 +90,8 @@ QzBonusPoolRecordView::Status QzBonusPoolRecordView::StatusOf(int32_t transferSt
 }
 
 engine::Color QzBonusPoolRecordView::String2Color(const std::string& html) {
-    if (html.size() != 7 || html[0] != '#') return engine::Color(0, 0, 0, 0);
-    int bytes[3];
-    for (int i = 0; i < 3; ++i) {
-        int hi = HexDigit(html[1 + 2 * i]), lo = HexDigit(html[2 + 2 * i]);
-        if (hi < 0 || lo < 0) return engine::Color(0, 0, 0, 0);
-        bytes[i] = hi * 16 + lo;
-    }
-    return engine::Color(bytes[0] / 255.0f, bytes[1] / 255.0f, bytes[2] / 255.0f, 1);
+    // A text that does not read leaves transparent black.
+    return engine::render::ParseHtmlColor(html).value_or(engine::Color(0, 0, 0, 0));
 }
 
 void QzBonusPoolRecordView::Start() {

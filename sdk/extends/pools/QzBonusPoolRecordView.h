@@ -45,7 +45,7 @@ public:
         std::string color;
     };
     static Status StatusOf(int32_t transferStatus);
-    // "#RRGGBB" as a colour; transparent black for any other text.
+    // An HTML colour text as a colour; transparent black for a text that does not read.
     static engine::Color String2Color(const std::string& html);
 
     std::optional<QzInvitationAdWithdrawRecord> _withdrawRecord;

@@ -1,7 +1,7 @@
 #include "sdk/extends/score/ScoreFeature.h"
 
 #include "sdk/core/features/GatewayKeys.h"
-#include "sdk/core/startup/QzSDK.h"
+#include "sdk/core/startup/StartupHooks.h"
 #include "sdk/extends/score/UserScoreInfo.h"
 #include "sdk/rewards/claims/NoviceRewardHooks.h"
 #include "sdk/rewards/coins/ScoreHooks.h"
@@ -12,9 +12,8 @@ QzSDK::Feature ScoreFeature::Describe() {
     QzSDK::Feature feature;
     feature.id = kId;
     feature.name = "the shared score state";
-    feature.Answer(QzSDK::gateway::kAddNewcomerWelfareData, [](int32_t taskType, int32_t count) {
-        UserScoreInfo::AddNewcomerWelfareData(taskType, count);
-    });
+    feature.Answer(QzSDK::gateway::kAddNewcomerWelfareData,
+                   [](int32_t taskType, int32_t count) { UserScoreInfo::AddNewcomerWelfareData(taskType, count); });
     feature.connect = [] {
         QzSDK::ScoreHooks score = QzSDK::ScoreHooks::Get();
         score.updateScore = [](double coinAmount, double bonus) { UserScoreInfo::UpdateScore(coinAmount, bonus); };

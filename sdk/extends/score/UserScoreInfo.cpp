@@ -5,6 +5,7 @@
 #include "engine/core/Statics.h"
 #include "sdk/core/startup/EnterSDKConfigManager.h"
 #include "sdk/core/startup/FrameConst.h"
+#include "sdk/extends/score/UserScoreSteps.h"
 #include "sdk/platform/PlatformUtil.h"
 #include "sdk/rewards/coins/CustomCoinModel.h"
 
@@ -15,7 +16,6 @@ namespace {
 struct State {
     std::optional<QzAdRebateCoinInfo> record;
     UserScoreInfo::ScoreListener listener;
-    UserScoreInfo::Steps steps;
 };
 
 State& Shared() {
@@ -46,9 +46,6 @@ std::optional<TaskType> ParseTaskType(std::string_view name) {
 
 }  // namespace
 
-void UserScoreInfo::SetSteps(Steps steps) { Shared().steps = std::move(steps); }
-const UserScoreInfo::Steps& UserScoreInfo::steps() { return Shared().steps; }
-
 UserScoreInfo::ScoreListener& UserScoreInfo::scoreListener() { return Shared().listener; }
 
 std::optional<QzAdRebateCoinInfo>& UserScoreInfo::coinInfo() { return Shared().record; }
@@ -78,7 +75,7 @@ double UserScoreInfo::GetTotalBonus() {
 void UserScoreInfo::InitUserScoreInfo() {
     const auto& login = QzSDK::FrameConst::loginInfo;
     if (!login || login->configDto.gameScenesMap.Balance != 1) return;
-    if (const auto& req = Shared().steps.reqBonusPoolConfig) {
+    if (const auto& req = UserScoreSteps::Get().reqBonusPoolConfig) {
         req([](const QzAdRebateCoinInfo& info) {
             Shared().record = info;
             Shared().listener.Invoke(info.coin, info.DisplayedBonus());
@@ -97,7 +94,7 @@ void UserScoreInfo::InitUserScoreInfo() {
 }
 
 void UserScoreInfo::AddNewcomerWelfareData(int32_t taskType, int32_t count) {
-    const auto& steps = Shared().steps;
+    const auto& steps = UserScoreSteps::Get();
     if (!steps.newcomerRunning || !steps.newcomerRunning()) return;
     if (const char* key = KeyOf(taskType)) engine::Prefs::SetInt(key, engine::Prefs::GetInt(key, 0) + count);
     if (steps.newcomerDataListener) steps.newcomerDataListener(taskType, count);
@@ -126,8 +123,8 @@ int32_t UserScoreInfo::SetNewcomerWelfareData(std::string_view taskType, int32_t
 }
 
 void UserScoreInfo::CheckInstalledCount() {
-    const auto& source = Shared().steps.offerwallItems;
-    std::optional<std::vector<OfferwallItem>> items = source ? source() : std::nullopt;
+    const auto& source = UserScoreSteps::Get().offerwallItems;
+    std::optional<std::vector<UserScoreSteps::OfferwallItem>> items = source ? source() : std::nullopt;
     if (!items) return;
     int32_t count = 0;
     for (const auto& item : *items)

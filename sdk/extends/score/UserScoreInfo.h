@@ -16,9 +16,8 @@ namespace Zorvik::Marlo::QzSDKExtends {
 // the malls' game level, kept in preferences. Static; reset with the statics (the stored
 // values stay).
 //
-// The families it serves fill its steps at connect (UserScoreInfo::Steps): the bonus pool's
-// record request, the newcomer programme's running state and data listener, the offerwall's
-// items. A step nobody filled is skipped.
+// The families it serves fill its steps at connect (UserScoreSteps); a step nobody filled is
+// skipped.
 class UserScoreInfo {
 public:
     enum class NewcomerWelfareTaskType : int32_t { game_level = 0, install = 1, ad_num = 2, invite = 3 };
@@ -29,26 +28,6 @@ public:
     static constexpr const char* kAdNumCountKey = "qz_newcomer_ad_num";
     static constexpr const char* kInviteCountKey = "qz_newcomer_invite";
     static constexpr const char* kGameLevelKey = "qz_user_game_level";
-
-    // An offerwall item as the install count reads it.
-    struct OfferwallItem {
-        bool invited = false;  // an invitation item (counts as installed)
-        std::string pkgName;
-    };
-
-    // What the families fill in.
-    struct Steps {
-        // The bonus pool's record request; `success` with the record (no failure callback).
-        std::function<void(std::function<void(const QzAdRebateCoinInfo&)> success)> reqBonusPoolConfig;
-        // Whether the newcomer programme runs (its guide state is 1).
-        std::function<bool()> newcomerRunning;
-        // The newcomer task model's data listener.
-        std::function<void(int32_t taskType, int32_t count)> newcomerDataListener;
-        // The offerwall's items; nullopt while its configuration is not there.
-        std::function<std::optional<std::vector<OfferwallItem>>()> offerwallItems;
-    };
-    static void SetSteps(Steps steps);
-    static const Steps& steps();
 
     // (coin amount, bonus); any number of handlers, each removable by its id.
     using ScoreListener = engine::ui::Event<double, double>;

@@ -46,7 +46,8 @@ std::optional<QzSDK::QzNewUserAmount> NoviceTaskModel::EnvelopeFromJson(const nl
     auto cash = data.find("cash");
     if (cash == data.end()) return std::nullopt;
     auto value = NumberOf(*cash);
-    if (!value) return std::nullopt;
+    // The envelope pays something or nothing, never a debt.
+    if (!value || !(*value >= 0)) return std::nullopt;
     amount.cash = *value;
     auto text = [&](const char* key, std::string& out) {
         auto it = data.find(key);

@@ -90,7 +90,8 @@ void AdModel::Play(const std::string& adPlacement, AdType adType, BannerType ban
     play->actions = std::move(actions);
     if (double seconds = State().loadTimeout; seconds > 0 && !SdkUtil::StartOnHost(LoadTimeout(play, seconds)))
         engine::Log::Warning("[AdModel] no reward host: advert {} plays without a load time-out", adPlacement);
-    Platform::PlatformUtil::GetInstance().PlayAd(adPlacement, AdTypeNumber(adType), BannerTypeName(bannerType),
+    Platform::PlatformUtil::GetInstance().PlayAd(adPlacement, AdTypeNumber(adType),
+                                                 std::string(BannerTypeName(bannerType)),
                                                  [play](const std::string& text) { OnAnswer(play, text); });
 }
 

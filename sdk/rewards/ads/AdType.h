@@ -1,6 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
+
+#include "engine/core/EnumNames.h"
 
 namespace Zorvik::Marlo::QzSDK {
 
@@ -11,14 +14,9 @@ enum class AdType : int32_t {
     reward2 = 2,
 };
 
-constexpr const char* AdTypeName(AdType type) {
-    switch (type) {
-        case AdType::reward: return "reward";
-        case AdType::Interstitial: return "Interstitial";
-        case AdType::reward2: return "reward2";
-    }
-    return "";
-}
+inline constexpr auto kAdTypeNames = engine::MakeEnumNames<AdType>({"reward", "Interstitial", "reward2"});
+
+constexpr std::string_view AdTypeName(AdType type) { return kAdTypeNames.Name(type); }
 
 // "0", "1" or "2".
 inline std::string AdTypeNumber(AdType type) { return std::to_string(static_cast<int32_t>(type)); }

@@ -1,5 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <string_view>
+
+#include "engine/core/EnumNames.h"
 
 namespace Zorvik::Marlo::QzSDK {
 
@@ -11,14 +14,9 @@ enum class BannerType : int32_t {
     size_smart = 3,
 };
 
-constexpr const char* BannerTypeName(BannerType type) {
-    switch (type) {
-        case BannerType::size_32050: return "size_32050";
-        case BannerType::size_32090: return "size_32090";
-        case BannerType::size_30050: return "size_30050";
-        case BannerType::size_smart: return "size_smart";
-    }
-    return "";
-}
+inline constexpr auto kBannerTypeNames = engine::MakeEnumNames<BannerType>({
+    "size_32050", "size_32090", "size_30050", "size_smart"});
+
+constexpr std::string_view BannerTypeName(BannerType type) { return kBannerTypeNames.Name(type); }
 
 }  // namespace Zorvik::Marlo::QzSDK

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/core/EnumNames.h"
+
 namespace Zorvik::Marlo::QzSDK {
 
 // The events of one advert, as the native layer names them.
@@ -18,27 +20,17 @@ enum class adCallbackType : int32_t {
     rewardFinish = 7,
 };
 
-constexpr const char* adCallbackTypeName(adCallbackType type) {
-    switch (type) {
-        case adCallbackType::loadShow: return "loadShow";
-        case adCallbackType::loadFail: return "loadFail";
-        case adCallbackType::close: return "close";
-        case adCallbackType::click: return "click";
-        case adCallbackType::willShow: return "willShow";
-        case adCallbackType::willShowFail: return "willShowFail";
-        case adCallbackType::playFinish: return "playFinish";
-        case adCallbackType::rewardFinish: return "rewardFinish";
-    }
-    return "";
-}
+inline constexpr auto kAdCallbackTypeNames = engine::MakeEnumNames<adCallbackType>({
+    "loadShow", "loadFail", "close", "click", "willShow", "willShowFail", "playFinish", "rewardFinish"});
+
+constexpr std::string_view adCallbackTypeName(adCallbackType type) { return kAdCallbackTypeNames.Name(type); }
 
 // A value's exact name, or its decimal number; nothing for any other text.
 inline std::optional<adCallbackType> ParseAdCallbackType(std::string_view text) {
-    for (int32_t v = 0; v <= 7; ++v)
-        if (text == adCallbackTypeName(static_cast<adCallbackType>(v))) return static_cast<adCallbackType>(v);
-    int32_t number = -1;
+    if (auto named = kAdCallbackTypeNames.Parse(text)) return named;
+    uint32_t number = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (ec == std::errc() && end == text.data() + text.size() && !text.empty() && number >= 0 && number <= 7)
+    if (ec == std::errc() && end == text.data() + text.size() && !text.empty() && number < kAdCallbackTypeNames.size())
         return static_cast<adCallbackType>(number);
     return std::nullopt;
 }

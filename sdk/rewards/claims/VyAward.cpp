@@ -12,6 +12,8 @@ bool VyAward::Read(const nlohmann::json& json, VyAward& out) {
         !JsonFields::Read(json, "coinCode", a.coinCode) || !JsonFields::Read(json, "coinRuleName", a.coinRuleName) ||
         !JsonFields::Read(json, "amount", a.amount) || !JsonFields::Read(json, "doubles", a.doubles))
         return false;
+    // An award is never negative: such a reply is broken, not a debit.
+    if (!(a.amount >= 0)) return false;
     out = std::move(a);
     return true;
 }

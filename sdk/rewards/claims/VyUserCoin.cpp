@@ -11,6 +11,8 @@ bool VyUserCoin::Read(const nlohmann::json& json, VyUserCoin& out) {
         !JsonFields::Read(json, "deviceId", c.deviceId) || !JsonFields::Read(json, "coin", c.coin) ||
         !JsonFields::Read(json, "totalAdd", c.totalAdd))
         return false;
+    // A balance is never negative.
+    if (!(c.coin >= 0) || !(c.totalAdd >= 0)) return false;
     out = std::move(c);
     return true;
 }

@@ -11,6 +11,8 @@ std::optional<PellworthCoinModel> PellworthCoinModel::FromJson(const nlohmann::j
         !JsonFields::Read(json, "totalAdd", out.totalAdd) || !JsonFields::Read(json, "convertCoin", out.convertCoin) ||
         !JsonFields::Read(json, "balance", out.balance))
         return std::nullopt;
+    // A balance is never negative: such a record is broken, not shown.
+    if (!(out.coin >= 0) || !(out.totalAdd >= 0)) return std::nullopt;
     return out;
 }
 

@@ -8,9 +8,16 @@ namespace {
 
 using JsonFields::Read;
 
+// A payout is never negative: a record that says so is broken and is not shown.
+bool ReadAmount(JsonReader& r, std::string& out) {
+    if (!Read(r, out)) return false;
+    size_t first = out.find_first_not_of(" \t");
+    return first == std::string::npos || out[first] != '-';
+}
+
 bool ReadBean(JsonReader& r, QzInvitationAdWithdrawRecord_beanList& b) {
     return JsonFields::ReadMembers(r, [&](std::string_view key) {
-        if (key == "amount") return Read(r, b.amount);
+        if (key == "amount") return ReadAmount(r, b.amount);
         if (key == "autoCheckStatus") return Read(r, b.autoCheckStatus);
         if (key == "ctime") return Read(r, b.ctime);
         if (key == "manualCheckStatus") return Read(r, b.manualCheckStatus);
@@ -26,7 +33,7 @@ bool ReadBean(JsonReader& r, QzInvitationAdWithdrawRecord_beanList& b) {
 
 bool ReadRecord(JsonReader& r, QzInvitationAdWithdrawRecord& record) {
     return JsonFields::ReadMembers(r, [&](std::string_view key) {
-        if (key == "amountTotal") return Read(r, record.amountTotal);
+        if (key == "amountTotal") return ReadAmount(r, record.amountTotal);
         if (key == "beanList") return JsonFields::ReadList(r, record.beanList, ReadBean);
         if (key == "currency") return Read(r, record.currency);
         if (key == "symbol") return Read(r, record.symbol);

@@ -1,9 +1,9 @@
 #pragma once
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
 
+#include "engine/core/EnumNames.h"
 #include "protocol/Withdraw.h"
 
 namespace Zorvik::Marlo::QzSDK {
@@ -24,17 +24,11 @@ enum class QzWithdrawType : int32_t {
 };
 
 // The wire's names, in the order of the values.
-inline constexpr const auto& kQzWithdrawTypeNames = wire::withdraw::kSourceNames;
+inline constexpr auto kQzWithdrawTypeNames = engine::MakeEnumNames<QzWithdrawType>(wire::withdraw::kSourceNames);
 
-constexpr std::string_view QzWithdrawTypeName(QzWithdrawType type) {
-    auto i = static_cast<size_t>(type);
-    return i < kQzWithdrawTypeNames.size() ? kQzWithdrawTypeNames[i] : std::string_view();
-}
-
+constexpr std::string_view QzWithdrawTypeName(QzWithdrawType type) { return kQzWithdrawTypeNames.Name(type); }
 constexpr std::optional<QzWithdrawType> ParseQzWithdrawType(std::string_view name) {
-    for (size_t i = 0; i < kQzWithdrawTypeNames.size(); ++i)
-        if (kQzWithdrawTypeNames[i] == name) return static_cast<QzWithdrawType>(i);
-    return std::nullopt;
+    return kQzWithdrawTypeNames.Parse(name);
 }
 
 }  // namespace Zorvik::Marlo::QzSDK

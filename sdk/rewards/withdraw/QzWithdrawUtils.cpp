@@ -36,9 +36,23 @@ void RegisterSecrets(const QzWithdrawUtils::PayeeMap& info) {
     for (const auto& [key, value] : info) engine::Log::RegisterSecret(value);
 }
 
+// A success says what it paid: a code 0 without its data, or with a negative or non-numeric
+// amount, is a broken reply and fails as any other refusal does.
+bool SaysWhatItPaid(const ReplyEnvelope& envelope) {
+    if (!envelope.data.is_object()) return false;
+    auto amount = envelope.data.find(QzWithdrawUtils::kAmountKey);
+    return amount == envelope.data.end() || (amount->is_number() && amount->get<double>() >= 0);
+}
+
 void OnWithdrawReply(const QzWithdrawInfo& info, const std::function<void(bool)>& finish, const std::string& text) {
     ReplyEnvelope envelope = ReplyEnvelope::Read(text);
     QzSDKCommon::HideLoading();
+    if (envelope.ok() && !SaysWhatItPaid(envelope)) {
+        engine::Log::Info("{}withdrawal answered without what it paid", kLog);
+        QzToastView::ShowWithdrawFailed();
+        if (finish) finish(false);
+        return;
+    }
     if (envelope.ok()) {
         if (finish) finish(true);
         QzToastView::ShowWithdrawSuccess();

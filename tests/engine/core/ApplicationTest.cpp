@@ -320,6 +320,7 @@ TEST_F(ApplicationTest, ResetRestoresEveryDefault) {
     Application::SetVersion("2.3.4");
     Application::SetLocaleOverride("th_TH");
     Application::SetUrlOpener([](const std::string&) { return true; });
+    Application::SetSafeAreaInsets({0, 0, 80, 0});
     EXPECT_EQ(Application::screenWidth(), 720);
     EXPECT_EQ(Application::screenHeight(), 1280);
     EXPECT_EQ(Application::platform(), "Android");
@@ -330,9 +331,42 @@ TEST_F(ApplicationTest, ResetRestoresEveryDefault) {
     EXPECT_EQ(Application::targetFrameRate, -1);
     EXPECT_EQ(Application::screenWidth(), 1080);
     EXPECT_EQ(Application::screenHeight(), 1920);
+    EXPECT_EQ(Application::safeArea(), (engine::Rect{0, 0, 1080, 1920}));
     EXPECT_EQ(Application::platform(), "LinuxPlayer");
     EXPECT_EQ(Application::version(), "1.0.0");
     EXPECT_EQ(Application::systemLanguage(), "English");
+}
+
+// The safe area as UI code reads it: screen pixels, origin bottom-left, the insets taken off
+// their edges, following the screen's size.
+TEST_F(ApplicationTest, TheSafeAreaIsTheScreenLessItsInsets) {
+    struct Row {
+        const char* name;
+        int width, height;
+        engine::ScreenInsets insets;
+        engine::Rect area;
+    };
+    const std::vector<Row> rows = {
+        {"no insets: the whole screen", 540, 960, {}, {0, 0, 540, 960}},
+        {"a top notch", 540, 960, {0, 0, 44, 0}, {0, 0, 540, 916}},
+        {"a top notch on another screen size", 1080, 1920, {0, 0, 44, 0}, {0, 0, 1080, 1876}},
+        {"every edge", 1080, 1920, {10, 20, 88, 34}, {10, 34, 1050, 1798}},
+        {"negative insets count as none", 540, 960, {-5, -5, -5, -5}, {0, 0, 540, 960}},
+        {"insets that meet leave nothing", 540, 960, {0, 0, 600, 600}, {0, 600, 540, 0}},
+        {"an inset past the screen", 540, 960, {700, 0, 0, 0}, {540, 0, 0, 960}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Application::SetScreenSize(row.width, row.height);
+        Application::SetSafeAreaInsets(row.insets);
+        EXPECT_EQ(Application::safeArea(), row.area);
+    }
+    // A page's test for a top notch.
+    Application::SetScreenSize(540, 960);
+    Application::SetSafeAreaInsets({0, 0, 44, 0});
+    EXPECT_EQ(static_cast<int>(Application::screenHeight() - Application::safeArea().yMax()), 44);
+    Application::SetSafeAreaInsets({});
+    EXPECT_EQ(static_cast<int>(Application::screenHeight() - Application::safeArea().yMax()), 0);
 }
 
 }  // namespace

@@ -195,8 +195,8 @@ TEST_F(AudioManagerStartupTest, TheHostMakesThePlayerAndTheEffectsHaveClips) {
     auto* audio = engine::GameObject::Find(SDKGaming::kAudioObjectName);
     ASSERT_NE(audio, nullptr);
     EXPECT_EQ(audio->GetComponent<AudioManager>(), AudioManager::Instance());
-    for (int32_t v = 0; v <= 7; ++v) {
-        std::string name(SoundNameText(static_cast<SoundName>(v)));
+    for (SoundName sound : kSoundNames.Values()) {
+        std::string name(SoundNameText(sound));
         SCOPED_TRACE(name);
         auto clip = engine::Resources::Load<AudioClip>(AudioManager::kClipFolder + name);
         ASSERT_TRUE(clip);

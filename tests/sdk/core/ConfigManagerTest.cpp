@@ -8,12 +8,12 @@
 #include <thread>
 
 #include "engine/core/Application.h"
+#include "protocol/Routes.h"
 #include "sdk/core/startup/FrameConst.h"
 #include "sdk/core/config/HomeBannerSlot.h"
 #include "sdk/core/startup/QzSDK.h"
-#include "tests/sdk/core/SdkCoreTest.h"
+#include "tests/support/LoggedInSdkTest.h"
 #include "tests/support/LoopbackServer.h"
-#include "tests/support/RewardServerFixture.h"
 
 namespace Zorvik::Marlo::QzSDK::test {
 namespace {
@@ -26,10 +26,9 @@ Json Placement(const std::string& id, int isShow, int isApi, Json images = Json:
             {"index", 0}};
 }
 
-class ConfigManagerTest : public SdkCoreTest {
+class ConfigManagerTest : public LoggedInSdkTest {
 protected:
     ConfigManagerTest() {
-        UseServer(server.url());
         CreateHost();
         banner = engine::GameObject::Create("QzBannerItem");
         banner->SetActive(false);
@@ -55,18 +54,14 @@ protected:
     // Logs in as a device whose client configuration is `clientConfig`, then fetches it.
     void LoginWithConfig(const Json& clientConfig, const std::string& country = "TH") {
         server.SetAdmin("desk-1", {{"clientConfig", clientConfig}, {"switches", {{"client_json", 0}}}, {"country", country}});
-        auto login = server.LoginDevice("desk-1");
-        ASSERT_TRUE(login.ok);
-        host.AnswerSuccess("SDKInit", {login.loginInfo.dump(), login.adHeader});
-        QzSDK::SDKInit(nullptr, nullptr, false);
-        ASSERT_TRUE(StepUntil([] { return FrameConst::loginInfo.has_value(); }));
+        Login("desk-1");
+        ASSERT_TRUE(FrameConst::loginInfo);
         bool done = false;
         ConfigManager::Instance().GetConfig([&](const ConfigModel&) { done = true; },
                                             [&](const std::string&) { done = true; });
         ASSERT_TRUE(StepUntil([&] { return done; }));
     }
 
-    engine::test::RewardServerFixture server;
     std::atomic<int> materialRequests{0};
     std::mutex mutex;
     std::string materialsAdHeader, materialsAppKey;
@@ -284,11 +279,9 @@ TEST_F(ConfigManagerTest, AFirstAdvertThatCannotShowLeavesTheOpeningToTheRepeatR
 }
 
 TEST_F(ConfigManagerTest, AFailedFetchReachesItsFailureCallback) {
-    server.SetAdmin("desk-1", {{"switches", {{"client_json", 0}}}, {"faults", {{"/api/config/client", {{"code", 3}}}}}});
-    auto login = server.LoginDevice("desk-1");
-    host.AnswerSuccess("SDKInit", {login.loginInfo.dump(), login.adHeader});
-    QzSDK::SDKInit(nullptr, nullptr, false);
-    ASSERT_TRUE(StepUntil([] { return FrameConst::loginInfo.has_value(); }));
+    server.SetAdmin("desk-1", {{"switches", {{"client_json", 0}}}, {"faults", {{wire::kClientConfigPath, {{"code", 3}}}}}});
+    Login("desk-1");
+    ASSERT_TRUE(FrameConst::loginInfo);
     std::optional<std::string> failed;
     ConfigManager::Instance().GetConfig(nullptr, [&](const std::string& m) { failed = m; });
     ASSERT_TRUE(StepUntil([&] { return failed.has_value(); }));

@@ -49,8 +49,8 @@ protected:
         engine::Application::SetScreenSize(1080, 1920);
         RegisterTestTemplates();
         SDKResConfig core;
-        for (int v = 1; v <= 15; ++v) {
-            auto type = static_cast<SceneType>(v);
+        for (SceneType type : kSceneTypeNames.Values()) {
+            if (type == SceneType::None) continue;
             std::string name(SceneTypeName(type));
             SDKUIConfig row{type, "Test/Core/" + name, "Default", ShowType::Free};
             if (type == SceneType::Toast || type == SceneType::Loading || type == SceneType::AdLoad)
@@ -61,23 +61,21 @@ protected:
         }
         SDKResConfig::SetInstance(core);
         SDKCommonResConfig common;
-        for (int v = 0; v <= 19; ++v) {
-            auto type = static_cast<SceneCommonType>(v);
+        for (SceneCommonType type : kSceneCommonTypeNames.Values()) {
             common.uiConfig.push_back({type, "Test/Common/" + std::string(SceneCommonTypeName(type)), "Default"});
         }
         SDKCommonResConfig::SetInstance(common);
     }
 
     static void RegisterTestTemplates() {
-        for (int v = 1; v <= 15; ++v) {
-            auto type = static_cast<SceneType>(v);
+        for (SceneType type : kSceneTypeNames.Values()) {
+            if (type == SceneType::None) continue;
             engine::Resources::RegisterTemplate("Test/Core/" + std::string(SceneTypeName(type)), [type](engine::GameObject& root) {
                 QzViewLayout::PageCanvas(root);
                 root.AddComponent<TestCorePage>()->sceneType = type;
             });
         }
-        for (int v = 0; v <= 19; ++v) {
-            auto type = static_cast<SceneCommonType>(v);
+        for (SceneCommonType type : kSceneCommonTypeNames.Values()) {
             engine::Resources::RegisterTemplate("Test/Common/" + std::string(SceneCommonTypeName(type)),
                                                 [type](engine::GameObject& root) {
                                                     QzViewLayout::PageCanvas(root);

@@ -5,22 +5,21 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/SdkUtil.h"
+#include "protocol/Routes.h"
 #include "sdk/core/startup/ConfigManager.h"
 #include "sdk/core/startup/EnterSDKConfigManager.h"
 #include "sdk/core/startup/FrameConst.h"
 #include "sdk/core/startup/QzSDK.h"
-#include "tests/sdk/core/SdkCoreTest.h"
-#include "tests/support/RewardServerFixture.h"
+#include "tests/support/LoggedInSdkTest.h"
 
 namespace Zorvik::Marlo::QzSDK::test {
 namespace {
 
 using Json = nlohmann::json;
 
-class ServerStartupTest : public SdkCoreTest {
+class ServerStartupTest : public LoggedInSdkTest {
 protected:
     ServerStartupTest() {
-        UseServer(server.url());
         CreateHost();
         StartupHooks hooks;
         hooks.noticeMarquee = [this](const QzAnnounceMarqueeConfig& m) { marquees.push_back(m.content); };
@@ -29,14 +28,8 @@ protected:
 
     // Logs in as `device`, the host answering with the server's login.
     void Login(const std::string& device = "desk-1") {
-        auto login = server.LoginDevice(device);
-        ASSERT_TRUE(login.ok);
+        LoggedInSdkTest::Login(device, [this](const LoginInfo&) { ++logins; }, [this] { ++failures; });
         userId = login.userId;
-        host.AnswerSuccess("SDKInit", {login.loginInfo.dump(), login.adHeader});
-        int answers = logins + failures;
-        QzSDK::SDKInit([this](const LoginInfo&) { ++logins; }, [this] { ++failures; }, false);
-        ASSERT_TRUE(StepUntil([&] { return logins + failures > answers && !EnterSDKConfigManager::Instance().isLoading() &&
-                                           !ConfigManager::Instance().isFetching(); }));
     }
     // The per-feature configuration as a caller gets it now.
     std::optional<const QzEnterSdkConfig*> Fetch() {
@@ -46,8 +39,6 @@ protected:
         return got;
     }
 
-    engine::test::ServerRequestLog requests;
-    engine::test::RewardServerFixture server{requests.Options()};
     int64_t userId = 0;
     int logins = 0, failures = 0;
     std::vector<std::string> marquees;
@@ -66,16 +57,16 @@ TEST_F(ServerStartupTest, LoginFetchesBothConfigurations) {
     EXPECT_EQ(slot.lockInterval, 60);
     EXPECT_TRUE(ConfigManager::Instance().configModel());
     EXPECT_EQ(marquees, std::vector<std::string>{"Welcome to Ball Pop!"});
-    EXPECT_EQ(requests.Count("/api/config/client"), 1u);
-    EXPECT_EQ(requests.Count("/api/config/sdk"), 1u);
+    EXPECT_EQ(requests.Count(wire::kClientConfigPath), 1u);
+    EXPECT_EQ(requests.Count(wire::kSdkConfigPath), 1u);
 }
 
 TEST_F(ServerStartupTest, ASecondLoginRepeatsNoneOfTheStartupWork) {
     Login();
     Login();
     EXPECT_EQ(logins, 2);
-    EXPECT_EQ(requests.Count("/api/config/client"), 1u);
-    EXPECT_EQ(requests.Count("/api/config/sdk"), 1u);
+    EXPECT_EQ(requests.Count(wire::kClientConfigPath), 1u);
+    EXPECT_EQ(requests.Count(wire::kSdkConfigPath), 1u);
     EXPECT_EQ(marquees.size(), 1u);
 }
 
@@ -83,8 +74,8 @@ TEST_F(ServerStartupTest, TheClientConfigurationWaitsForItsSwitch) {
     server.SetAdmin("desk-1", {{"switches", {{"client_json", 0}}}});
     Login();
     EXPECT_EQ(logins, 1);
-    EXPECT_EQ(requests.Count("/api/config/client"), 0u);
-    EXPECT_EQ(requests.Count("/api/config/sdk"), 1u);
+    EXPECT_EQ(requests.Count(wire::kClientConfigPath), 0u);
+    EXPECT_EQ(requests.Count(wire::kSdkConfigPath), 1u);
 }
 
 TEST_F(ServerStartupTest, PerFeatureFailuresReachEveryWaiterAndAreFetchedAgain) {
@@ -102,7 +93,7 @@ TEST_F(ServerStartupTest, PerFeatureFailuresReachEveryWaiterAndAreFetchedAgain) 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EnterSDKConfigManager::Instance() = EnterSDKConfigManager();
-        server.SetAdminForUser(userId, {{"faults", {{"/api/config/sdk", c.fault}}}});
+        server.SetAdminForUser(userId, {{"faults", {{wire::kSdkConfigPath, c.fault}}}});
         auto failed = Fetch();
         ASSERT_TRUE(failed);
         EXPECT_EQ(*failed, nullptr);
@@ -127,8 +118,8 @@ TEST_F(ServerStartupTest, ASlowServerTimesOutWithAShortenedTimeOut) {
 }
 
 TEST_F(ServerStartupTest, WaitersDuringAFetchShareOneRequest) {
-    server.SetAdmin("desk-1", {{"faults", {{"/api/config/sdk", {{"delayMs", 200}}}}}});
-    auto login = server.LoginDevice("desk-1");
+    server.SetAdmin("desk-1", {{"faults", {{wire::kSdkConfigPath, {{"delayMs", 200}}}}}});
+    login = server.LoginDevice("desk-1");
     host.AnswerSuccess("SDKInit", {login.loginInfo.dump(), login.adHeader});
     QzSDK::SDKInit(nullptr, nullptr, false);
     StepFrames(2);
@@ -147,12 +138,12 @@ TEST_F(ServerStartupTest, WaitersDuringAFetchShareOneRequest) {
     EXPECT_NE(got[0], nullptr);
     EXPECT_EQ(got[0], got[1]);
     EXPECT_EQ(reentered, 1);
-    EXPECT_EQ(requests.Count("/api/config/sdk"), 1u);
+    EXPECT_EQ(requests.Count(wire::kSdkConfigPath), 1u);
 }
 
 TEST_F(ServerStartupTest, AnUnreachableServerStillLogsInAndFailsTheFetchesQuietly) {
-    auto login = server.LoginDevice("desk-1");
-    server.server().Stop();
+    login = server.LoginDevice("desk-1");
+    server.Stop();
     host.AnswerSuccess("SDKInit", {login.loginInfo.dump(), login.adHeader});
     std::optional<const QzEnterSdkConfig*> got;
     QzSDK::SDKInit([&](const LoginInfo&) {

@@ -13,6 +13,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "foundation/SdkUtil.h"
+#include "protocol/Routes.h"
 #include "sdk/core/startup/FrameConst.h"
 #include "sdk/core/config/SDKConfig.h"
 #include "sdk/platform/NativeReply.h"
@@ -127,7 +128,7 @@ TEST_F(PlatformUtilDefaultTest, CoinServerFailuresAnswerTheFailureWord) {
                                             {"status", {{"status", 503}}},
                                             {"malformed", {{"malformed", true}}}}) {
         SCOPED_TRACE(f.name);
-        server.SetAdminForUser(userId, {{"faults", {{"/coin/user/info", f.entry}}}});
+        server.SetAdminForUser(userId, {{"faults", {{wire::kUserCoinInfoPath, f.entry}}}});
         EXPECT_EQ(AwaitOne([&](auto cb) { bridge.GetUserCoinInfo("gold", cb); }), "fail");
     }
 }

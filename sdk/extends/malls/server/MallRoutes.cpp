@@ -5,7 +5,7 @@
 #include <ctime>
 
 #include "protocol/Malls.h"
-#include "sdk/rewards/ads/server/AdRebateBalances.h"
+#include "sdk/rewards/ads/server/RebateBalances.h"
 #include "sdk/rewards/withdraw/server/WithdrawSources.h"
 #include "server/AdminSetting.h"
 #include "server/MoneyUnits.h"
@@ -193,15 +193,21 @@ Reply NoviceCoin(RequestContext& ctx) {
     int64_t coins = SettingOf(account).value("noviceCoin", kDefaultNoviceCoins);
     std::string key = "novice-coin:" + std::to_string(account.userId);
     int64_t now = RequestContext::NowMs() / 1000;
-    auto first = ctx.store().RecordClaim(key, now + kClaimKeepSeconds, now);
-    if (!first) return DatabaseError();
-    if (!*first) return Reply::Fail(malls::kCoinTakenCode, "novice coins taken already");
-    LedgerOp op;
-    if (coins > 0 && ctx.store().Move(account.userId, "ad_rebate", "NoviceTask", "novice coins", coins, op) !=
-                         MoveResult::Ok) {
-        ctx.store().ForgetClaim(key);
-        return DatabaseError();
-    }
+    // The claim and its credit are one transaction: a refused credit leaves no claim behind.
+    bool taken = false;
+    bool ok = ctx.store().Transaction([&](SqliteDb&) {
+        auto first = ctx.store().RecordClaim(key, now + kClaimKeepSeconds, now);
+        if (!first) return false;
+        if (!*first) {
+            taken = true;
+            return true;
+        }
+        LedgerOp op;
+        return coins <= 0 ||
+               ctx.store().Move(account.userId, "ad_rebate", "NoviceTask", "novice coins", coins, op) == MoveResult::Ok;
+    });
+    if (!ok) return DatabaseError();
+    if (taken) return Reply::Fail(malls::kCoinTakenCode, "novice coins taken already");
     auto balance = RebateCoins(ctx.store(), account.userId);
     if (!balance) return DatabaseError();
     return Reply::Ok({{malls::kReward, std::to_string(coins)}, {malls::kBalance, std::to_string(*balance)}});

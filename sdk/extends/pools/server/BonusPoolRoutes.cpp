@@ -4,10 +4,10 @@
 #include <ctime>
 
 #include "protocol/Pools.h"
+#include "sdk/rewards/ads/server/RebateBalances.h"
 #include "server/MoneyUnits.h"
 #include "server/Protocol.h"
 #include "server/RequestContext.h"
-#include "sdk/rewards/ads/server/AdRebateBalances.h"
 #include "server/RouteModules.h"
 #include "server/RouteTable.h"
 #include "server/SqliteDb.h"
@@ -78,7 +78,7 @@ Reply Record(RequestContext& ctx) {
     return Reply::Ok(data);
 }
 
-// The admin setting's "bonusPool": replaces the computed members.
+// The admin setting's "bonusPool": values laid over the computed record.
 bool ValidateBonusPoolSetting(const nlohmann::json& value, std::string& error) {
     if (!value.is_object()) {
         error = "bonusPool is not an object";

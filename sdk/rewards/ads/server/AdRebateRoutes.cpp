@@ -1,11 +1,11 @@
 // The advert rebate: what a finished rewarded advert earns. Both forms are signed claims.
 
 #include "protocol/Ads.h"
+#include "sdk/rewards/ads/server/RebateBalances.h"
 #include "server/AdminSetting.h"
 #include "server/MoneyUnits.h"
 #include "server/Protocol.h"
 #include "server/RequestContext.h"
-#include "sdk/rewards/ads/server/AdRebateBalances.h"
 #include "server/RouteModules.h"
 #include "server/RouteTable.h"
 
@@ -149,9 +149,9 @@ std::optional<int64_t> RebateBonusOfDay(AccountStore& store, int64_t userId, int
 
 void RegisterAdRebateRoutes(RouteTable& routes) {
     routes.AddSettingMember("adRebate", ValidateAdRebate);
-    routes.Add({.path = protocol::kAdRebatePath, .signedHeader = true,
+    routes.Add({.path = protocol::kAdRebatePath, .signedHeader = true, .atomic = true,
                 .handler = [](RequestContext& ctx) { return Rebate(ctx, true); }});
-    routes.Add({.method = "GET", .path = protocol::kAdRebatePath, .signedHeader = true,
+    routes.Add({.method = "GET", .path = protocol::kAdRebatePath, .signedHeader = true, .atomic = true,
                 .handler = [](RequestContext& ctx) { return Rebate(ctx, false); }});
 }
 

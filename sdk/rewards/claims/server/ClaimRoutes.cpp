@@ -123,7 +123,7 @@ Reply AchievementReach(RequestContext& ctx) {
         return Reply::Fail(kNotReachedCode, kNotReachedMessage);
     int64_t amount = s.scores[static_cast<size_t>(level) % s.scores.size()];
     std::string id = fmt::format("achievement-{}", level + 1);
-    // The step is counted first: a claim answered once is never paid twice.
+    // The route is one transaction (parallel reaches take turns, a refusal undoes every step).
     LedgerOp counted;
     if (ctx.store().Move(account.userId, kStepsSystem, "", id, 1, counted) != MoveResult::Ok) return DatabaseError();
     std::optional<CoinAccount> coin;
@@ -156,7 +156,7 @@ Reply RewardDouble(RequestContext& ctx) {
     if (!open) return DatabaseError();
     int64_t amount = open->coin;
     if (amount <= 0) return Reply::Fail(kNotDoublableCode, kNotDoublableMessage);
-    // Taking the open award first makes a second request (or a racing one) find nothing.
+    // One transaction with the credit: a racing request finds nothing, a refused credit keeps the offer.
     LedgerOp taken;
     MoveResult take = ctx.store().Move(account.userId, pending, "", "doubled", -amount, taken);
     if (take == MoveResult::Insufficient) return Reply::Fail(kNotDoublableCode, kNotDoublableMessage);
@@ -177,8 +177,8 @@ void RegisterClaimRoutes(RouteTable& routes) {
         return false;
     });
     routes.Add({.path = protocol::kAchievementDataPath, .handler = AchievementData});
-    routes.Add({.path = protocol::kAchievementReachPath, .handler = AchievementReach});
-    routes.Add({.path = protocol::kRewardDoublePath, .handler = RewardDouble});
+    routes.Add({.path = protocol::kAchievementReachPath, .atomic = true, .handler = AchievementReach});
+    routes.Add({.path = protocol::kRewardDoublePath, .atomic = true, .handler = RewardDouble});
 }
 
 }  // namespace reward_server

@@ -25,6 +25,8 @@ nlohmann::json ConfigJson(const CoinSystem& s) {
 }
 
 constexpr int kCoinDecimals = MoneyUnits::kCoinDecimals;
+// The longest coin system or coin code a request may name.
+constexpr size_t kMaxCodeBytes = 256;
 
 nlohmann::json CoinJson(const CoinSystem& s, const CoinAccount& a) {
     return {{"coin", MoneyUnits::ToJson(a.coin, kCoinDecimals)},
@@ -36,16 +38,16 @@ nlohmann::json CoinJson(const CoinSystem& s, const CoinAccount& a) {
 
 // The body's coin system; null with the failure reply set when it is missing or unknown.
 const CoinSystem* SystemOf(RequestContext& ctx, Reply& failure) {
-    if (!ctx.Body()) {
-        failure = Reply::Fail(protocol::kBadRequest, "body is not a JSON object");
+    if (auto body = RequireBody(ctx); !body) {
+        failure = body.refusal;
         return nullptr;
     }
-    std::string sysCode;
-    if (!ctx.BodyText("sysCode", sysCode)) {
-        failure = Reply::Fail(protocol::kBadRequest, "sysCode missing");
+    auto sysCode = RequireText(ctx, "sysCode", kMaxCodeBytes);
+    if (!sysCode) {
+        failure = sysCode.refusal;
         return nullptr;
     }
-    const CoinSystem* system = DefaultConfigs::FindCoinSystem(sysCode);
+    const CoinSystem* system = DefaultConfigs::FindCoinSystem(*sysCode);
     if (!system) failure = Reply::Fail(protocol::kNotFound, "unknown coin system");
     return system;
 }
@@ -85,12 +87,12 @@ Reply UserCoinInfoCode(RequestContext& ctx) {
     Reply failure;
     const CoinSystem* system = SystemOf(ctx, failure);
     if (!system) return failure;
-    std::string coinCode;
-    if (!ctx.BodyText("coinCode", coinCode)) return Reply::Fail(protocol::kBadRequest, "coinCode missing");
+    auto coinCode = RequireText(ctx, "coinCode", kMaxCodeBytes);
+    if (!coinCode) return coinCode.refusal;
     auto coin = ctx.store().Coin(ctx.account()->userId, system->sysCode);
     if (!coin) return Reply::Fail(protocol::kServerError, "database error", 500);
     nlohmann::json data = CoinJson(*system, *coin);
-    data["coinCode"] = coinCode;
+    data["coinCode"] = *coinCode;
     return Reply::Ok(data);
 }
 
@@ -143,8 +145,8 @@ void RegisterCoinRoutes(RouteTable& routes) {
     routes.Add({.path = protocol::kUserCoinInfoPath, .handler = UserCoinInfo});
     routes.Add({.path = protocol::kUserCoinInfoCodePath, .handler = UserCoinInfoCode});
     routes.Add({.path = protocol::kGenerateCoinPath, .handler = GenerateCoin});
-    routes.Add({.path = protocol::kAddScorePath, .handler = [](RequestContext& ctx) { return MoveScore(ctx, true); }});
-    routes.Add({.path = protocol::kSubScorePath, .handler = [](RequestContext& ctx) { return MoveScore(ctx, false); }});
+    routes.Add({.path = protocol::kAddScorePath, .atomic = true, .handler = [](RequestContext& ctx) { return MoveScore(ctx, true); }});
+    routes.Add({.path = protocol::kSubScorePath, .atomic = true, .handler = [](RequestContext& ctx) { return MoveScore(ctx, false); }});
 }
 
 }  // namespace reward_server

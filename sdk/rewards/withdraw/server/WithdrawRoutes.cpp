@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <ctime>
 #include <regex>
 
@@ -91,7 +92,8 @@ std::optional<int64_t> Cents(const nlohmann::json& amount) {
     if (!std::isfinite(v) || v <= 0 || v > 1e9) return std::nullopt;
     double scaled = v * 100.0;
     double whole = std::round(scaled);
-    if (std::fabs(scaled - whole) > 1e-6) return std::nullopt;
+    // 1e-9 is no cent at all, not a payout of 0.
+    if (whole < 1 || std::fabs(scaled - whole) > 1e-6) return std::nullopt;
     return static_cast<int64_t>(whole);
 }
 
@@ -190,7 +192,10 @@ Reply Withdraw(RequestContext& ctx, const WithdrawSources& sources) {
     if (rule->ownAmount && amount != body->end() && amount->is_number()) cents = 0;
     if (!cents) return Reply::Fail(protocol::kBadRequest, "amount is not a positive amount of whole cents");
     auto id = body->find(kIdKey);
-    if (id == body->end() || !id->is_number_integer()) return Reply::Fail(protocol::kBadRequest, "bad id");
+    // An id past 64 bits would wrap onto another key (2^64-1 onto -1).
+    if (id == body->end() || !id->is_number_integer() ||
+        (id->is_number_unsigned() && id->get<uint64_t>() > static_cast<uint64_t>(INT64_MAX)))
+        return Reply::Fail(protocol::kBadRequest, "bad id");
     int64_t amountId = id->get<int64_t>();
     if (!ctx.BodyText(kWithdrawTypeKey, withdrawType, 64)) return Reply::Fail(protocol::kBadRequest, "bad withdrawType");
 
@@ -548,12 +553,13 @@ void RegisterWithdrawRoutes(RouteTable& routes) {
     AddWithdrawSource(routes, InvitationSource());
     AddWithdrawSource(routes, EnvelopeSource());
     routes.Add({.path = protocol::kWithdrawApplyPath,
+                .atomic = true,
                 .handler = [&sources](RequestContext& ctx) { return Withdraw(ctx, sources); }});
     routes.Add({.path = protocol::kPayAccountInfoPath, .handler = AccountInfo});
-    routes.Add({.path = protocol::kPayAccountBindPath, .handler = Bind});
+    routes.Add({.path = protocol::kPayAccountBindPath, .atomic = true, .handler = Bind});
     routes.Add({.path = protocol::kWithdrawRecordsPath,
                 .handler = [&sources](RequestContext& ctx) { return Records(ctx, sources); }});
-    routes.Add({.path = protocol::kEmailBindPath, .handler = EmailBind});
+    routes.Add({.path = protocol::kEmailBindPath, .atomic = true, .handler = EmailBind});
     routes.Add({.path = protocol::kNoviceEnvelopePath, .handler = Envelope});
 }
 

@@ -23,6 +23,13 @@ namespace {
 
 using T = ExtendsSceneType;
 
+// A family's registration at connect.
+void RegisterRow(T type, ExtendsEntrances::Row row) {
+    auto entrances = ExtendsEntrances::Get();
+    entrances.rows[type] = std::move(row);
+    ExtendsEntrances::Set(std::move(entrances));
+}
+
 class EntranceTest : public ExtendsTest {
 protected:
     EntranceTest() {
@@ -60,7 +67,7 @@ TEST_F(EntranceTest, WithoutALoginRecordEveryEntranceIsHidden) {
     SetAdId("ad-1");
     int shows = 0;
     for (int v = 0; v <= 40; ++v)
-        QzExtendsEntrance::RegisterRow(static_cast<T>(v), {[&](QzExtendsEntrance&) { ++shows; }, nullptr});
+        RegisterRow(static_cast<T>(v), {[&](QzExtendsEntrance&) { ++shows; }, nullptr});
     for (int v = 0; v <= 40; ++v) {
         auto* e = Make(static_cast<T>(v));
         EXPECT_FALSE(e->gameObject()->activeSelf()) << v;
@@ -73,7 +80,7 @@ TEST_F(EntranceTest, WithoutALoginRecordEveryEntranceIsHidden) {
 TEST_F(EntranceTest, EntrancesFollowTheirGateAndRunTheirRow) {
     SetAdId("ad-1");
     std::vector<std::string> steps;
-    QzExtendsEntrance::RegisterRow(T::LuckyDrawPhone, {
+    RegisterRow(T::LuckyDrawPhone, {
         [&](QzExtendsEntrance&) { SDKExtendsReport::Report("draw_show"); steps.push_back("show"); },
         [&](QzExtendsEntrance&) { steps.push_back("click"); },
     });
@@ -106,7 +113,7 @@ TEST_F(EntranceTest, EntrancesFollowTheirGateAndRunTheirRow) {
 // Switched off later, a refresh hides the button again; nothing more is reported.
 TEST_F(EntranceTest, ARefreshAfterTheSwitchWentOffHidesTheButton) {
     int shows = 0;
-    QzExtendsEntrance::RegisterRow(T::CurrencyMall, {[&](QzExtendsEntrance&) { ++shows; }, nullptr});
+    RegisterRow(T::CurrencyMall, {[&](QzExtendsEntrance&) { ++shows; }, nullptr});
     LogIn(0, {"custom_withdraw"});
     auto* e = Make(T::CurrencyMall);
     EXPECT_TRUE(e->gameObject()->activeSelf());
@@ -121,7 +128,9 @@ TEST_F(EntranceTest, ARefreshAfterTheSwitchWentOffHidesTheButton) {
 
 TEST_F(EntranceTest, FamiliesOpenEachOtherByPageType) {
     std::vector<std::string> opened;
-    QzExtendsEntrance::RegisterOpen(T::InviteTask, [&] { opened.push_back("invite"); });
+    auto entrances = ExtendsEntrances::Get();
+    entrances.opens[T::InviteTask] = [&] { opened.push_back("invite"); };
+    ExtendsEntrances::Set(entrances);
     EXPECT_TRUE(QzExtendsEntrance::Open(T::InviteTask));
     EXPECT_FALSE(QzExtendsEntrance::Open(T::FriendRebate)) << "nothing registered: nothing happens";
     EXPECT_EQ(opened, (std::vector<std::string>{"invite"}));
@@ -140,7 +149,9 @@ protected:
         RegisterHome();
     }
     void RegisterHome() {
-        QzExtendsEntrance::RegisterHomeView([this](const Offer& offer) { featured.push_back(offer.prdId); });
+        auto entrances = ExtendsEntrances::Get();
+        entrances.openHome = [this](const Offer& offer) { featured.push_back(offer.prdId); };
+        ExtendsEntrances::Set(entrances);
     }
     static void NotInstallDay() {
         engine::Prefs::SetInt(QzSDK::QzSDK::kInstallDayKey, static_cast<int>(DateTime::Now().DayNumber() - 3));

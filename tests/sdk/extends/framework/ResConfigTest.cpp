@@ -70,19 +70,28 @@ TEST_F(ResConfigTest, TheInvitationAndTheConsoleReadTheAsset) {
     EXPECT_NE(QzSDK::QzLog::BuildConfigInfo().find("link-a"), std::string::npos);
 }
 
-// The asset's rows come before the features', the asset's first row of a type wins, and a
-// second feature with a row of the same type is refused.
-TEST_F(ResConfigTest, TheAssetsFirstRowWinsAndAFeaturesRowStandsInForATypeItLacks) {
+// The asset's rows come before the features'; a second feature naming a row is refused, so the
+// first row of a type answers.
+TEST_F(ResConfigTest, TheFirstRowOfATypeWinsInTheAssetAndAmongFeatures) {
     for (const char* path : {"Test/A", "Test/B", "Test/C"}) RegisterPage(path);
-    for (const char* name : {"test feature one", "test feature two"}) {
+    struct Case {
+        const char* id;
+        const char* view;
+        bool registered;
+    };
+    for (const Case& c : {Case{"test-one", "Test/B", true}, Case{"test-two", "Test/C", false}}) {
         QzSDK::Feature feature;
-        feature.id = name;
-        feature.name = name;
-        feature.extendsPages.push_back(
-            {ExtendsSceneType::WeMedia, {std::string(name) == "test feature one" ? "Test/B" : "Test/C", ""}});
-        feature.extendsPages.push_back({ExtendsSceneType::LuckyDrawPhoneRule, {"Test/B", ""}});
-        EXPECT_EQ(QzSDK::FeatureRegistry::Register(std::move(feature)), std::string(name) == "test feature one");
+        feature.id = c.id;
+        feature.name = c.id;
+        feature.extendsPages.push_back({ExtendsSceneType::WeMedia, {c.view, ""}});
+        EXPECT_EQ(QzSDK::FeatureRegistry::Register(std::move(feature)), c.registered) << c.id;
     }
+    QzSDK::Feature answer;
+    answer.id = "test-three";
+    answer.name = "test-three";
+    answer.extendsPages.push_back({ExtendsSceneType::LuckyDrawPhoneRule, {"Test/B", ""}});
+    ASSERT_TRUE(QzSDK::FeatureRegistry::Register(std::move(answer)));
+
     SDKExtendsResConfig::SetInstance(SDKExtendsResConfig{});
     EXPECT_EQ(OpenedTemplate(ExtendsSceneType::WeMedia), "B");
     SDKExtendsResConfig config;

@@ -42,7 +42,8 @@ protected:
     bool Open() {
         journal.clear();
         // The operation the mall and the console call.
-        EXPECT_TRUE(QzSDK::FeatureRegistry::Call(NoticesFeature::kOpenAnnounce, QzSDK::PageListener(std::make_shared<Journal>(&journal))));
+        QzSDK::PageListener listener = std::make_shared<Journal>(&journal);
+        EXPECT_TRUE(QzSDK::FeatureRegistry::Call(NoticesFeature::kOpenAnnounce, listener));
         StepUntil([this] { return !journal.empty(); });
         Step();
         return Page() != nullptr;

@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "sdk/core/config/QzEnterSdkConfig.h"
-#include "sdk/core/startup/QzSDK.h"
+#include "sdk/core/startup/StartupHooks.h"
 #include "sdk/extends/notices/QzNoticeTips.h"
 #include "sdk/extends/notices/QzNoticeTipsModel.h"
 #include "tests/sdk/extends/ExtendsTest.h"

@@ -107,7 +107,7 @@ TEST(RecordStatusTest, TransferStatusGroups) {
         EXPECT_EQ(s.color, c.color);
     }
     // Colour texts that do not read leave transparent black.
-    for (const char* bad : {"", "27AE60", "#27AE6", "#27AE6G", "#27AE600"}) {
+    for (const char* bad : {"", "27AE60", "#27AE6", "#27AE6G", "#27AE600", "not a colour"}) {
         engine::Color c = QzBonusPoolRecordView::String2Color(bad);
         EXPECT_EQ(c.a, 0) << bad;
         EXPECT_EQ(c.r + c.g + c.b, 0) << bad;

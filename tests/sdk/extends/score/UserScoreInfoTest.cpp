@@ -8,8 +8,8 @@
 #include "protocol/Routes.h"
 #include "sdk/core/features/FeatureRegistry.h"
 #include "sdk/core/features/GatewayKeys.h"
-#include "sdk/rewards/ads/AdModel.h"
 #include "sdk/extends/score/UserScoreInfo.h"
+#include "sdk/extends/score/UserScoreSteps.h"
 #include "sdk/rewards/coins/CustomCoinModel.h"
 #include "sdk/rewards/coins/ScoreHooks.h"
 #include "tests/sdk/extends/ExtendsTest.h"
@@ -108,15 +108,16 @@ TEST_F(UserScoreInfoTest, AnyNumberOfListenersHearAndEachLeavesOnItsOwn) {
     EXPECT_EQ(second, (std::vector<double>{1, 2}));
 }
 
-// The advert models reach the score state through their hooks once the features registered.
+// The advert models reach the score state through their hook and operation once the features
+// registered.
 TEST_F(UserScoreInfoTest, TheAdvertModelsHooksReachTheScoreState) {
     ASSERT_TRUE(QzSDK::ScoreHooks::Get().updateScore);
     QzSDK::ScoreHooks::Get().updateScore(7, 1);
     EXPECT_EQ(heard, (std::vector<std::pair<double, double>>{{7, 1}}));
-    Score::Steps steps;
+    auto steps = UserScoreSteps::Get();
     steps.newcomerRunning = [] { return true; };
-    Score::SetSteps(steps);
-    QzSDK::FeatureRegistry::Call(QzSDK::gateway::kAddNewcomerWelfareData, QzSDK::AdModel::kAdNumTaskType, 1);
+    UserScoreSteps::Set(steps);
+    EXPECT_TRUE(QzSDK::FeatureRegistry::Call(QzSDK::gateway::kAddNewcomerWelfareData, 2, 1));
     EXPECT_EQ(Score::NewcomerWelfareAd_num(), 1);
 }
 
@@ -124,10 +125,10 @@ TEST_F(UserScoreInfoTest, TheAdvertModelsHooksReachTheScoreState) {
 TEST_F(UserScoreInfoTest, NewcomerCountersGrowOnlyWhileTheProgrammeRuns) {
     std::vector<std::pair<int, int>> told;
     bool running = false;
-    Score::Steps steps;
+    auto steps = UserScoreSteps::Get();
     steps.newcomerRunning = [&] { return running; };
     steps.newcomerDataListener = [&](int32_t type, int32_t count) { told.push_back({type, count}); };
-    Score::SetSteps(steps);
+    UserScoreSteps::Set(steps);
 
     Score::AddNewcomerWelfareData(TaskType::game_level, 1);
     EXPECT_EQ(Score::NewcomerWelfareGame_level(), 0);
@@ -173,13 +174,13 @@ TEST_F(UserScoreInfoTest, CountersReadAndWriteByTheirTaskKindText) {
 // installed without asking the device.
 TEST_F(UserScoreInfoTest, TheInstallCountAddsTheDifferenceOnly) {
     bool running = true;
-    std::optional<std::vector<Score::OfferwallItem>> items;
-    Score::Steps steps;
+    std::optional<std::vector<UserScoreSteps::OfferwallItem>> items;
+    auto steps = UserScoreSteps::Get();
     steps.newcomerRunning = [&] { return running; };
     steps.offerwallItems = [&] { return items; };
-    Score::SetSteps(steps);
+    UserScoreSteps::Set(steps);
     auto apps = [](int installed, int invited) {
-        std::vector<Score::OfferwallItem> out;
+        std::vector<UserScoreSteps::OfferwallItem> out;
         for (int i = 0; i < installed; ++i) out.push_back({false, "app." + std::to_string(i)});
         for (int i = 0; i < invited; ++i) out.push_back({true, ""});
         return out;
@@ -187,7 +188,7 @@ TEST_F(UserScoreInfoTest, TheInstallCountAddsTheDifferenceOnly) {
     host.AnswerValue(Platform::NativeProtocol::IsInstalled, true);
     struct Case {
         const char* what;
-        std::optional<std::vector<Score::OfferwallItem>> items;
+        std::optional<std::vector<UserScoreSteps::OfferwallItem>> items;
         int32_t stored, after;
     };
     const std::vector<Case> cases = {
@@ -229,12 +230,12 @@ protected:
         QzSDK::CustomCoinModel::gameCoinListener().AddListener([this](double shown) { gameCoins.push_back(shown); });
         QzSDK::CustomCoinModel::SetGameCoin(40);
         gameCoins.clear();
-        Score::Steps steps;
+        auto steps = UserScoreSteps::Get();
         steps.reqBonusPoolConfig = [this](std::function<void(const QzAdRebateCoinInfo&)> success) {
             ++poolAsked;
             success(Record(R"({"coin":120,"todayBonus":2,"yesterdayBonus":1,"take":0,"rate":100})"));
         };
-        Score::SetSteps(steps);
+        UserScoreSteps::Set(steps);
     }
     void Run() {
         Score::InitUserScoreInfo();
@@ -295,7 +296,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, InitScoreCaseTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InitScoreTest, WithoutABonusPoolTheRecordStepStops) {
-    Score::SetSteps({});
+    UserScoreSteps::Set({});
     LogIn(0, {"Balance"});
     Run();
     EXPECT_FALSE(Score::coinInfo());

@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "protocol/Routes.h"
 #include "sdk/core/startup/FrameConst.h"
 #include "sdk/core/startup/HeaderUtils.h"
 #include "sdk/core/startup/LoginInfo.h"
 #include "sdk/core/diagnostics/reports/SDKReportEvent.h"
 #include "sdk/platform/NativeProtocol.h"
 #include "sdk/rewards/coins/ScoreHooks.h"
-#include "tests/sdk/core/SdkCoreTest.h"
+#include "tests/support/LoggedInSdkTest.h"
 #include "tests/support/LoopbackServer.h"
-#include "tests/support/RewardServerFixture.h"
 
 namespace Zorvik::Marlo::QzSDK {
 namespace {
@@ -24,15 +24,11 @@ using Json = nlohmann::json;
 using Platform::NativeProtocol;
 
 // Rebate claims against the local reward server over loopback, logged in as a device of it.
-class AdRebateModelTest : public test::SdkCoreTest {
+class AdRebateModelTest : public test::LoggedInSdkTest {
 protected:
     AdRebateModelTest() {
-        UseServer(server.url());
         CreateHost();
-        login = server.LoginDevice("rebate-device");
-        EXPECT_TRUE(login.ok);
-        FrameConst::loginInfo = LoginInfo::FromJson(login.loginInfo);
-        FrameConst::SetAdHeader(login.adHeader);
+        AdoptLogin("rebate-device");
         ScoreHooks hooks;
         hooks.updateScore = [this](double coins, double bonus) { updates.push_back({coins, bonus}); };
         ScoreHooks::Set(hooks);
@@ -69,8 +65,6 @@ protected:
         return out;
     }
 
-    engine::test::RewardServerFixture server;
-    engine::test::RewardServerFixture::Login login;
     std::vector<std::pair<double, double>> updates;
 };
 
@@ -130,7 +124,7 @@ TEST_F(AdRebateModelTest, RefusalsAndFailuresFinishOnceWithAnEmptyRecord) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        server.SetAdminForUser(login.userId, {{"faults", {{"/api/ad/rebate", c.fault}}}});
+        server.SetAdminForUser(login.userId, {{"faults", {{wire::kAdRebatePath, c.fault}}}});
         auto before = RebateReports();
         auto claim = Claim("Slot");
         EXPECT_EQ(claim.calls, 1);
@@ -160,7 +154,7 @@ TEST_F(AdRebateModelTest, WithoutLoginOrHostTheClaimStillFinishesOnce) {
 // The server's side of the signed claim.
 TEST_F(AdRebateModelTest, TheServerTakesOnlyFreshlySignedClaims) {
     std::string body = R"({"data":{"gameCode":"Slot"}})";
-    auto unsigned_ = server.Post("/api/ad/rebate", body, login.adHeader);
+    auto unsigned_ = server.Post(wire::kAdRebatePath, body, login.adHeader);
     EXPECT_EQ(unsigned_.json.value("code", 0), 460);
 
     Json stale = Json::parse(login.adHeader);
@@ -168,7 +162,7 @@ TEST_F(AdRebateModelTest, TheServerTakesOnlyFreshlySignedClaims) {
     stale["ts"] = ts;
     stale["sign"] = HeaderUtils::ToMD5(std::string("userId=") + stale["userId"].get<std::string>() + "&deviceId=" +
                                        stale["deviceId"].get<std::string>() + "&ts=" + ts + "&key=" + HeaderUtils::secret());
-    EXPECT_EQ(server.Post("/api/ad/rebate", body, stale.dump()).json.value("code", 0), 461);
+    EXPECT_EQ(server.Post(wire::kAdRebatePath, body, stale.dump()).json.value("code", 0), 461);
 
     FrameConst::SetAdHeader(login.adHeader);
     HeaderUtils::ChangeHeader();
@@ -176,12 +170,12 @@ TEST_F(AdRebateModelTest, TheServerTakesOnlyFreshlySignedClaims) {
     // A refused claim does not use its signature up.
     for (const char* bad : {R"({})", R"({"data":{}})", R"({"data":{"gameCode":7}})", R"({"data":{"gameCode":""}})"}) {
         SCOPED_TRACE(bad);
-        EXPECT_EQ(server.Post("/api/ad/rebate", bad, signedHeader).json.value("code", 0), 400);
+        EXPECT_EQ(server.Post(wire::kAdRebatePath, bad, signedHeader).json.value("code", 0), 400);
     }
-    auto good = server.Post("/api/ad/rebate", body, signedHeader);
+    auto good = server.Post(wire::kAdRebatePath, body, signedHeader);
     EXPECT_EQ(good.json.value("code", -1), 0);
     EXPECT_EQ(good.json["data"].value("addCoin", 0.0), 100);
-    EXPECT_EQ(server.Post("/api/ad/rebate", body).status, 401);
+    EXPECT_EQ(server.Post(wire::kAdRebatePath, body).status, 401);
 }
 
 // Reply values that do not read never throw and never give half a record.
@@ -222,7 +216,7 @@ class AdRebateBadReplyTest : public test::SdkCoreTest {};
 TEST_F(AdRebateBadReplyTest, UnreadableValuesFinishOnceWithNoRebate) {
     engine::test::LoopbackServer http;
     http.server.set_keep_alive_max_count(1);  // no idle connection to hold the server's stop
-    http.server.Post("/api/ad/rebate", [](const httplib::Request&, httplib::Response& res) {
+    http.server.Post(wire::kAdRebatePath, [](const httplib::Request&, httplib::Response& res) {
         res.set_content(R"({"code":0,"message":"","data":{"addCoin":"lots","coins":"12abc"}})", "application/json");
     });
     http.Start();

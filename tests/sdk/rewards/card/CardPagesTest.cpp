@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "protocol/Routes.h"
 #include "sdk/core/diagnostics/console/QzLog.h"
 #include "sdk/core/pages/QzExtendsView.h"
 #include "sdk/core/pages/QzViewLayout.h"
@@ -18,15 +19,15 @@
 #include "sdk/rewards/card/QzCreditCardMaskView.h"
 #include "sdk/rewards/card/QzCreditCardView.h"
 #include "sdk/rewards/withdraw/QzWithdrawView.h"
-#include "tests/sdk/rewards/WithdrawTest.h"
+#include "tests/sdk/rewards/withdraw/WithdrawTest.h"
 
 namespace Zorvik::Marlo::QzSDK::test {
 namespace {
 
 using QzSDKExtends::QzCreditCardEntrance;
 
-constexpr const char* kCardPath = "/pay/card/info";
-constexpr const char* kEnvelopePath = "/api/novice/envelope";
+constexpr const char* kCardPath = wire::kCardInfoPath;
+constexpr const char* kEnvelopePath = wire::kNoviceEnvelopePath;
 
 class CardPagesTest : public WithdrawTest {
 protected:
@@ -253,8 +254,9 @@ TEST_F(CardPagesTest, CardDataAndTheAddressReachNoLogTheConsoleOrAReportInTheCle
     auto clear = [](const std::string& text) {
         for (const char* secret : {"4111 2222 3333 4444", "2031-02-28", "secret.player@example.com"})
             if (text.find(secret) != std::string::npos) return false;
-        // The CVC as a number of its own: a duration such as "1987.5" is not it.
-        static const std::regex cvc("(^|[^0-9])987([^0-9]|$)");
+        // The CVC as a number of its own: a duration such as "1987.5" is not it, nor the
+        // milliseconds of a console line's time ("23:54:25.987").
+        static const std::regex cvc("(^|[^0-9.])987([^0-9]|$)");
         return !std::regex_search(text, cvc);
     };
     ASSERT_FALSE(log.lines.empty());
@@ -269,6 +271,31 @@ TEST_F(CardPagesTest, CardDataAndTheAddressReachNoLogTheConsoleOrAReportInTheCle
     for (const auto& call : host.CallsTo("ReportEvent"))
         for (size_t i = 0; i < call.size(); ++i) EXPECT_TRUE(clear(SdkCoreTest::Text(call, i)));
     EXPECT_TRUE(log.Contains(kCardPath));
+}
+
+// The card reply cut one byte short, sent with a failing status (the server's faults answer a
+// body of our own only so); the request layer logs the body of a failed request too.
+TEST_F(CardPagesTest, ACardReplyOneByteShortLogsNoCardMember) {
+    engine::test::LogCapture log;
+    Login("US");
+    const Json card = {{"amount", "0.00"},
+                       {"cardNumber", "4111 2222 3333 4444"},
+                       {"cvc", "987"},
+                       {"expiry", "2031-02-28"},
+                       {"ppCardId", "pp-card-5550"}};
+    const std::string reply = Json{{"code", 0}, {"message", ""}, {"data", card}}.dump();
+    Fault(kCardPath, {{"status", 503}, {"body", reply.substr(0, reply.size() - 1)}});
+    QzCreditCardView::ShowView();
+    ASSERT_TRUE(WaitFor(kCardPath));
+    Settle();
+    EXPECT_FALSE(QzCreditCardView::creditCardInfo);
+    static const std::regex cvc("(^|[^0-9])987([^0-9]|$)");
+    ASSERT_TRUE(log.Contains(std::to_string(reply.size() - 1) + " bytes"));
+    for (const auto& line : log.lines) {
+        for (const char* member : {"4111 2222 3333 4444", "2031-02-28", "pp-card-5550"})
+            EXPECT_EQ(line.find(member), std::string::npos) << line;
+        EXPECT_FALSE(std::regex_search(line, cvc)) << line;
+    }
 }
 
 TEST_F(CardPagesTest, CustomerServiceOpensTheQuestionPageOnce) {

@@ -4,19 +4,20 @@
 #include "engine/core/Application.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "protocol/Routes.h"
 #include "sdk/core/pages/QzViewLayout.h"
 #include "sdk/rewards/card/QzCreditCardEntrance.h"
 #include "sdk/rewards/card/QzCreditCardGiftView.h"
 #include "sdk/rewards/card/QzCreditCardMaskView.h"
 #include "sdk/rewards/card/QzCreditCardView.h"
 #include "sdk/rewards/guides/QzGuideView_ButtonClick.h"
-#include "tests/sdk/rewards/WithdrawTest.h"
+#include "tests/sdk/rewards/withdraw/WithdrawTest.h"
 #include "tests/support/ScreenFrame.h"
 
 namespace Zorvik::Marlo::QzSDK::test {
 namespace {
 
-constexpr const char* kCardPath = "/pay/card/info";
+constexpr const char* kCardPath = wire::kCardInfoPath;
 
 class CardScreenshotTest : public WithdrawTest {
 protected:
@@ -76,7 +77,7 @@ TEST_F(CardScreenshotTest, MaskAndGiftPages) {
     auto* entrance = go->AddComponent<QzSDKExtends::QzCreditCardEntrance>();
     Step();
     entrance->OpenCreditCardMask();
-    ASSERT_TRUE(WaitFor("/api/novice/envelope"));
+    ASSERT_TRUE(WaitFor(wire::kNoviceEnvelopePath));
     Settle();
     ASSERT_TRUE(Open<QzCreditCardMaskView>(SceneCommonType::CreditCardMask));
     Shoot("card_mask.png");

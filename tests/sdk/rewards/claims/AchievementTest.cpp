@@ -2,6 +2,7 @@
 // page, balance and callback, the gateway's two operations, and replies that lack members.
 #include <gtest/gtest.h>
 
+#include "protocol/Routes.h"
 #include "sdk/core/features/FeatureRegistry.h"
 #include "sdk/rewards/claims/AchievementModel.h"
 #include "sdk/rewards/claims/ClaimsFeature.h"
@@ -91,7 +92,7 @@ TEST_F(AchievementTest, OnlyReachedStepsPayAndFailuresAnswerStepZero) {
     EXPECT_FALSE(LoadingShown());
     EXPECT_EQ(published.size(), 1u);
 
-    server.SetAdminForUser(login.userId, {{"faults", {{"/api/achievement/data", {{"code", 500}}}}}});
+    server.SetAdminForUser(login.userId, {{"faults", {{wire::kAchievementDataPath, {{"code", 500}}}}}});
     EXPECT_EQ(GatewayStep(), 0);
 }
 
@@ -198,6 +199,29 @@ TEST_F(AchievementReplyTest, RepliesWithoutTheirMembersNeitherPublishNorDouble) 
         ASSERT_TRUE(StepUntil([&] { return !answer.empty(); }));
         EXPECT_EQ(answer, "fail");
         EXPECT_EQ(record->award->amount, 5);
+        EXPECT_FALSE(LoadingShown());
+    }
+    EXPECT_TRUE(published.empty());
+}
+
+// Money a reply cannot mean (a negative award or balance) fails the claim: nothing is published.
+TEST_F(AchievementReplyTest, AbsurdMoneyInAClaimFailsIt) {
+    const std::string coin = R"("userCoin":{"sysCode":"gold","coin":9,"totalAdd":9})";
+    const std::string award = R"("award":{"amount":5,"doubles":1})";
+    const std::vector<std::string> replies = {
+        R"({"code":0,"data":{"award":{"amount":-1e15,"doubles":1},)" + coin + "}}",
+        R"({"code":0,"data":{"award":{"amount":-1,"doubles":1},)" + coin + "}}",
+        R"({"code":0,"data":{)" + award + R"(,"userCoin":{"sysCode":"gold","coin":-9}}})",
+        R"({"code":0,"data":{)" + award + R"(,"userCoin":{"sysCode":"gold","coin":9,"totalAdd":-1}}})",
+    };
+    for (const std::string& text : replies) {
+        SCOPED_TRACE(text);
+        reply = text;
+        std::string answer;
+        AchievementModel::Instance().ReachReward(
+            true, [&](AchievementModel::Record) { answer = "ok"; }, [&](const std::string&) { answer = "fail"; });
+        ASSERT_TRUE(StepUntil([&] { return !answer.empty(); }));
+        EXPECT_EQ(answer, "fail");
         EXPECT_FALSE(LoadingShown());
     }
     EXPECT_TRUE(published.empty());

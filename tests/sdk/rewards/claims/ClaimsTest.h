@@ -17,27 +17,22 @@
 #include "sdk/platform/NativeProtocol.h"
 #include "sdk/rewards/coins/ScoreHooks.h"
 #include "sdk/rewards/coins/ScoreInfoSys.h"
-#include "tests/sdk/core/SdkCoreTest.h"
-#include "tests/support/RewardServerFixture.h"
+#include "tests/support/LoggedInSdkTest.h"
 
 namespace Zorvik::Marlo::QzSDK::test {
 
 // The claim pages against the local reward server over loopback: logged in as one device, the
 // build's features registered, adverts answered event by event (NoAnswer, then Advert), and
 // what the pages publish and report recorded.
-class ClaimsTest : public SdkCoreTest {
+class ClaimsTest : public LoggedInSdkTest {
 protected:
     explicit ClaimsTest(const std::string& device = "claims-device") {
-        UseServer(server.url());
         engine::Resources::SetAssetRoot(BALLPOP_SOURCE_DIR "/assets");
         CreateHost();
         SDKUIManager::ConnectStartup();
         RegisterFeatures();
         engine::test::EnsureEventSystem();
-        login = server.LoginDevice(device);
-        EXPECT_TRUE(login.ok);
-        FrameConst::loginInfo = LoginInfo::FromJson(login.loginInfo);
-        FrameConst::SetAdHeader(login.adHeader);
+        AdoptLogin(device);
         host.NoAnswer(Platform::NativeProtocol::PlayAd);
         ScoreInfoSys::scoreSyncListener().AddListener(
             [this](const std::string& sysCode, double amount) { published.emplace_back(sysCode, amount); });
@@ -93,8 +88,6 @@ protected:
         engine::test::Tap(c->gameObject());
     }
 
-    engine::test::RewardServerFixture server;
-    engine::test::RewardServerFixture::Login login;
     std::vector<std::pair<std::string, double>> published;  // ScoreInfoSys listener
     std::vector<std::pair<double, double>> scores;          // the shared score (advert rebates)
 };

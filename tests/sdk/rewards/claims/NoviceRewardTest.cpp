@@ -69,6 +69,24 @@ protected:
     std::function<void()> paid;
 };
 
+// The envelope's cash as the server sends it: a debt is a broken reply, never shown.
+TEST(NoviceEnvelopeTest, TheEnvelopeReadsOnlyCashThatIsNotNegative) {
+    struct Row {
+        nlohmann::json cash;
+        std::optional<double> read;
+    };
+    const std::vector<Row> rows = {{"0.30", 0.3}, {0.3, 0.3}, {0, 0.0}, {"-0.30", std::nullopt},
+                                   {-1e15, std::nullopt}, {"x", std::nullopt}, {nullptr, std::nullopt}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.cash.dump());
+        auto amount = QzSDKExtends::NoviceTaskModel::EnvelopeFromJson({{"cash", row.cash}, {"currency", "USD"}});
+        ASSERT_EQ(amount.has_value(), row.read.has_value());
+        if (amount) {
+            EXPECT_EQ(amount->cash, *row.read);
+        }
+    }
+}
+
 TEST_F(NoviceRewardTest, TheCashShownIsDividedOnlyByARateAboveZero) {
     struct Case {
         const char* name;

@@ -8,6 +8,8 @@
 #include "engine/core/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "protocol/Ads.h"
+#include "protocol/Routes.h"
 #include "sdk/core/diagnostics/console/QzLogDebugTap.h"
 #include "sdk/core/features/FeatureRegistry.h"
 #include "sdk/core/pages/ViewModel.h"
@@ -188,7 +190,7 @@ TEST_F(RewardViewTest, TheDoublingLocksThePageUntilItsFlowEnds) {
 
 TEST_F(RewardViewTest, ADoublingAnsweredAfterThePageWentChangesNothing) {
     // The rebate answers late enough for the page to go first.
-    server.SetAdminForUser(login.userId, {{"faults", {{"/api/ad/rebate", {{"delayMs", 300}}}}}});
+    server.SetAdminForUser(login.userId, {{"faults", {{wire::kAdRebatePath, {{"delayMs", 300}}}}}});
     QzRewardView::ShowView(3, 0, true, "FloatBox");
     Step();
     Tap(Page()->doubleBtn.get());

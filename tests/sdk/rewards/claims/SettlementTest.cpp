@@ -5,6 +5,8 @@
 
 #include "engine/ui/Text.h"
 #include "foundation/ButtonCustom.h"
+#include "protocol/Coins.h"
+#include "protocol/Routes.h"
 #include "sdk/core/diagnostics/reports/SDKReportEvent.h"
 #include "sdk/core/features/FeatureRegistry.h"
 #include "sdk/core/startup/DoubleExtensions.h"
@@ -118,7 +120,7 @@ TEST_F(SettlementTest, AClaimedAchievementIsDoubledOnceAndTheBalanceFollows) {
     EXPECT_EQ(Adverts(), adverts);
     EXPECT_EQ(closes, 1);
     // The server kept the doubled balance.
-    auto coin = server.Post("/coin/user/info", R"({"sysCode":"gold"})", login.adHeader);
+    auto coin = server.Post(wire::kUserCoinInfoPath, R"({"sysCode":"gold"})", login.adHeader);
     EXPECT_EQ(coin.json["data"]["userCoin"]["coin"], 200);
 }
 
@@ -158,7 +160,7 @@ TEST_F(SettlementTest, FailedDoublingsKeepTheOfferAndUnlock) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Json setting = Json::object();
-        if (!c.fault.is_null()) setting = {{"faults", {{"/api/reward/double", c.fault}}}};
+        if (!c.fault.is_null()) setting = {{"faults", {{wire::kRewardDoublePath, c.fault}}}};
         server.SetAdminForUser(login.userId, setting);
         Tap(Page()->getBtn.get());
         Advert(c.advert);

@@ -17,6 +17,7 @@
 #include "engine/ui/Canvas.h"
 #include "foundation/DateTime.h"
 #include "foundation/LanguageManager.h"
+#include "protocol/Routes.h"
 #include "sdk/core/startup/ConfigManager.h"
 #include "sdk/core/startup/EnterSDKConfigManager.h"
 #include "sdk/core/startup/FrameConst.h"
@@ -25,8 +26,7 @@
 #include "sdk/core/pages/QzToastView.h"
 #include "sdk/core/pages/SDKUIManager.h"
 #include "sdk/platform/PlatformUtil.h"
-#include "tests/sdk/core/SdkCoreTest.h"
-#include "tests/support/RewardServerFixture.h"
+#include "tests/support/LoggedInSdkTest.h"
 
 namespace Zorvik::Marlo::QzSDK::test {
 namespace {
@@ -34,12 +34,11 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr const char* kDevice = "desk-rate";
-constexpr const char* kRatePath = "/common/rate/config";
+constexpr const char* kRatePath = wire::kRateConfigPath;
 
-class RateTest : public SdkCoreTest {
+class RateTest : public LoggedInSdkTest {
 protected:
     RateTest() {
-        UseServer(server.url());
         // The shipped page tables and texts (an earlier test may have pointed elsewhere).
         engine::Resources::SetAssetRoot(BALLPOP_SOURCE_DIR "/assets");
         SDKUIManager::ConnectStartup();
@@ -61,14 +60,7 @@ protected:
     void RateConfig(const Json& config) { server.SetAdmin(kDevice, {{"rateConfig", config}}); }
 
     void Login() {
-        auto login = server.LoginDevice(kDevice);
-        ASSERT_TRUE(login.ok);
-        host.AnswerSuccess("SDKInit", {login.loginInfo.dump(), login.adHeader});
-        bool done = false;
-        QzSDK::QzSDK::SDKInit([&](const LoginInfo&) { done = true; }, [&] { done = true; }, false);
-        ASSERT_TRUE(StepUntil([&] {
-            return done && !EnterSDKConfigManager::Instance().isLoading() && !ConfigManager::Instance().isFetching();
-        }));
+        LoggedInSdkTest::Login(kDevice);
         ASSERT_TRUE(FrameConst::loginInfo);
     }
 
@@ -99,8 +91,6 @@ protected:
     void TapStar(int number) { engine::test::Tap(Page()->img_stars[number - 1]->gameObject()); }
     void TapOk() { engine::test::Tap(Page()->btn_ok->gameObject()); }
 
-    engine::test::ServerRequestLog requests;
-    engine::test::RewardServerFixture server{requests.Options()};
     std::vector<std::string> opened;
 };
 

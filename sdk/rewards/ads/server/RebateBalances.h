@@ -6,7 +6,7 @@ namespace reward_server {
 
 class AccountStore;
 
-// The advert rebate's balances, for the routes that pay from them (bonus pool, points mall):
+// The advert rebate's balances as other route modules read them (the bonus pool's record):
 // the coin balance, and the bonus credited on the server day (UTC) that starts at dayStartMs,
 // in cents. nullopt on a database error.
 std::optional<int64_t> RebateCoins(AccountStore& store, int64_t userId);

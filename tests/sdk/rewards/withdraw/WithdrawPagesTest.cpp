@@ -12,7 +12,7 @@
 #include "sdk/rewards/withdraw/QzWithdrawView_NGN.h"
 #include "sdk/rewards/withdraw/QzWithdrawView_RUB.h"
 #include "sdk/rewards/withdraw/QzWithdrawView_THB.h"
-#include "tests/sdk/rewards/WithdrawTest.h"
+#include "tests/sdk/rewards/withdraw/WithdrawTest.h"
 
 namespace Zorvik::Marlo::QzSDK::test {
 namespace {

@@ -3,7 +3,7 @@
 // replayed withdrawal and one over the balance.
 #include "sdk/rewards/withdraw/QzWithdrawView.h"
 #include "sdk/rewards/withdraw/QzWithdrawView_THB.h"
-#include "tests/sdk/rewards/WithdrawTest.h"
+#include "tests/sdk/rewards/withdraw/WithdrawTest.h"
 
 namespace Zorvik::Marlo::QzSDK::test {
 namespace {

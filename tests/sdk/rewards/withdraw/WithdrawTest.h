@@ -16,6 +16,7 @@
 #include "engine/ui/TestInput.h"
 #include "engine/ui/Text.h"
 #include "foundation/LanguageManager.h"
+#include "protocol/Routes.h"
 #include "sdk/Features.h"
 #include "sdk/core/pages/QzToastView.h"
 #include "sdk/core/pages/SDKUIManager.h"
@@ -24,23 +25,21 @@
 #include "sdk/core/startup/FrameConst.h"
 #include "sdk/core/startup/QzSDK.h"
 #include "sdk/rewards/withdraw/QzWithdrawUtils.h"
-#include "tests/sdk/core/SdkCoreTest.h"
-#include "tests/support/RewardServerFixture.h"
+#include "tests/support/LoggedInSdkTest.h"
 
 namespace Zorvik::Marlo::QzSDK::test {
 
-class WithdrawTest : public SdkCoreTest {
+class WithdrawTest : public LoggedInSdkTest {
 protected:
     using Json = nlohmann::json;
-    static constexpr const char* kListPath = "/api/withdraw/list";
-    static constexpr const char* kWithdrawPath = "/api/withdraw/apply";
-    static constexpr const char* kAccountInfoPath = "/pay/account/info";
-    static constexpr const char* kBindPath = "/pay/account/bind";
-    static constexpr const char* kRecordsPath = "/pay/withdraw/records";
-    static constexpr const char* kEmailBindPath = "/account/email/bind";
+    static constexpr const char* kListPath = wire::kWithdrawListPath;
+    static constexpr const char* kWithdrawPath = wire::kWithdrawApplyPath;
+    static constexpr const char* kAccountInfoPath = wire::kPayAccountInfoPath;
+    static constexpr const char* kBindPath = wire::kPayAccountBindPath;
+    static constexpr const char* kRecordsPath = wire::kWithdrawRecordsPath;
+    static constexpr const char* kEmailBindPath = wire::kEmailBindPath;
 
     WithdrawTest() {
-        UseServer(server.url());
         engine::Resources::SetAssetRoot(BALLPOP_SOURCE_DIR "/assets");
         SDKUIManager::ConnectStartup();
         RegisterFeatures();
@@ -62,15 +61,8 @@ protected:
     void Login(const std::string& country = "US", Json setting = Json::object()) {
         setting["country"] = country;
         server.SetAdmin(device, setting);
-        auto login = server.LoginDevice(device);
-        ASSERT_TRUE(login.ok);
+        LoggedInSdkTest::Login(device);
         userId = login.userId;
-        host.AnswerSuccess("SDKInit", {login.loginInfo.dump(), login.adHeader});
-        bool done = false;
-        QzSDK::QzSDK::SDKInit([&](const LoginInfo&) { done = true; }, [&] { done = true; }, false);
-        ASSERT_TRUE(StepUntil([&] {
-            return done && !EnterSDKConfigManager::Instance().isLoading() && !ConfigManager::Instance().isFetching();
-        }));
         ASSERT_TRUE(FrameConst::loginInfo);
     }
     // Replaces the admin setting (the country stays the logged-in one).
@@ -125,8 +117,6 @@ protected:
     }
     Json Accounts() { return server.Post(kAccountInfoPath, "", *FrameConst::AdHeader()).json.value("data", Json()); }
 
-    engine::test::ServerRequestLog requests;
-    engine::test::RewardServerFixture server{requests.Options()};
     std::vector<std::string> opened;
     int64_t userId = 0;
     std::string device = "desk-cash";

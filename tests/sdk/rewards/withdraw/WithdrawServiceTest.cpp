@@ -3,12 +3,14 @@
 // list, the account list and the records; and that payee data never reaches a log in the clear.
 #include <algorithm>
 
+#include "protocol/Routes.h"
 #include "sdk/core/diagnostics/console/QzLog.h"
 #include "foundation/SdkUtil.h"
 #include "sdk/core/pages/QzSDKCommon.h"
 #include "sdk/core/startup/SDKGaming.h"
 #include "sdk/rewards/withdraw/QzWithdrawView.h"
-#include "tests/sdk/rewards/WithdrawTest.h"
+#include "tests/sdk/rewards/withdraw/WithdrawTest.h"
+#include "tests/support/LoopbackServer.h"
 
 namespace Zorvik::Marlo::QzSDK::test {
 namespace {
@@ -97,6 +99,44 @@ TEST_F(WithdrawServiceTest, AnAcceptedEnvelopeOnANon200AnswerCountsAsPaidAndShow
     out = Withdraw(Daily(0.3, 2));
     EXPECT_FALSE(out.value);
     EXPECT_EQ(Toast(), Text(QzToastView::kNetworkErrorKey));
+}
+
+// A server that answers code 0 without saying what it paid (or a debt) is not believed.
+TEST_F(WithdrawServiceTest, ASuccessWithoutItsMoneyIsAFailedWithdrawal) {
+    struct Case {
+        const char* body;
+        bool paid;
+    };
+    const Case cases[] = {
+        {R"({"code":0})", false},
+        {R"({"code":0,"data":null})", false},
+        {R"({"code":0,"data":[]})", false},
+        {R"({"code":0,"data":{"amount":-1e15,"replayed":false}})", false},
+        {R"({"code":0,"data":{"amount":"0.30","replayed":false}})", false},
+        {R"({"code":0,"data":{"amount":0.3,"replayed":false}})", true},
+        {R"({"code":0,"data":{"amount":0,"replayed":true}})", true},
+    };
+    Login();
+    engine::test::LoopbackServer fake;
+    std::string answer;
+    fake.server.Post(kWithdrawPath, [&](const httplib::Request&, httplib::Response& res) {
+        res.set_content(answer, "application/json");
+    });
+    fake.Start();
+    UseServer(fake.Url(""));
+    int id = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body);
+        answer = c.body;
+        size_t successes = Reports(QzWithdrawUtils::kWithdrawSuccessEvent).size();
+        Outcome out = Withdraw(Daily(0.3, id++));
+        EXPECT_EQ(out.finishes, 1);
+        EXPECT_EQ(out.value, c.paid);
+        EXPECT_EQ(Toast(), Text(c.paid ? QzToastView::kWithdrawSuccessKey : QzToastView::kWithdrawFailedKey));
+        EXPECT_FALSE(Loading());
+        EXPECT_EQ(Reports(QzWithdrawUtils::kWithdrawSuccessEvent).size(), successes + (c.paid ? 1 : 0));
+    }
+    engine::net::CloseConnections();
 }
 
 TEST_F(WithdrawServiceTest, TheAcceptedMarkerCountsOnlyInsideTheReplyEnvelope) {
@@ -308,6 +348,9 @@ TEST_F(WithdrawServiceTest, RecordReadersAreTotal) {
         {R"([])", false, 0},
         {R"({"beanList":[{"amount":"1.00"})", false, 0},
         {"", false, 0},
+        // Negative money is a broken reply, not something to show.
+        {R"({"amountTotal":"-1.00","beanList":[]})", false, 0},
+        {R"({"amountTotal":"1.00","beanList":[{"amount":"-5.00","transferStatus":2}]})", false, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -366,7 +409,7 @@ TEST_F(WithdrawServiceTest, PayeeDataNeverReachesALogTheConsoleOrAReportInTheCle
     }
     for (const auto& call : host.CallsTo("ReportEvent"))
         for (size_t i = 0; i < call.size(); ++i) EXPECT_TRUE(clear(SdkCoreTest::Text(call, i)));
-    EXPECT_TRUE(log.Contains("/pay/account/bind"));
+    EXPECT_TRUE(log.Contains(wire::kPayAccountBindPath));
 }
 
 }  // namespace
