@@ -13,6 +13,7 @@
 #include "sdk/extends/malls/QzPointsMallModel.h"
 #include "sdk/extends/malls/QzPointsMallPages.h"
 #include "sdk/extends/malls/QzPointsMallView.h"
+#include "sdk/extends/notices/QzAnnounceModel.h"
 #include "sdk/extends/score/UserScoreInfo.h"
 #include "tests/sdk/extends/ExtendsTest.h"
 #include "tests/support/RewardServerFixture.h"
@@ -225,8 +226,10 @@ TEST_F(PointsMallTest, ConvertSaysWhatIsMissingInTheStrip) {
 TEST_F(PointsMallTest, TheSecondStartOpensTheAnnouncement) {
     Admin({{"withdraw", {{"records", Json::array()}}}});
     for (int start = 1; start <= 3; ++start) {
+        QzAnnounceModel::Instance().sceneType = ExtendsSceneType::None;
         Open();
         EXPECT_EQ(QzPointsMallModel::showTime(), start);
+        EXPECT_EQ(QzAnnounceModel::Instance().sceneType == ExtendsSceneType::Announce, start == 2) << start;
         Close();
     }
 }
