@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "foundation/LanguageManager.h"
+#include "protocol/Malls.h"
 #include "protocol/Withdraw.h"
 #include "engine/ui/TestInput.h"
 #include "engine/ui/Text.h"
@@ -221,6 +222,40 @@ TEST_F(PointsMallTest, ConvertSaysWhatIsMissingInTheStrip) {
     Click(2);
     Page()->ConvertBtnClick();
     EXPECT_EQ(Strip(), text(QzPointsMallView::kTaskKey));
+}
+
+// A gift card redeemed through the payee form: the price comes off the page's balance, the
+// item counts the redemption and the advert-count task keeps what it had beyond its target.
+TEST_F(PointsMallTest, ARedeemedGiftCardIsDeductedOnThePage) {
+    Json items = Json::array({Item(1, 1, 1, 1), Item(5, 2, 2, 2, Json::array({Task("ad_num", 5, 7)}))});
+    Admin({{"malls", {{"items", items}, {"rate", 100}}},
+           {"withdraw", {{"records", Json::array({{{"type", "new_user_envelope"}, {"amount", 0.3}, {"transferStatus", 2}}})},
+                         {"balances", {{"ad_rebate", 12.5}}}}}});
+    UserScoreInfo::SetGameLevel(4);
+    ASSERT_TRUE(Open());
+    QzPointsMallView* page = Page();
+    page->TapsBtnClick(PointsMallEnum::GiftCard);
+    Step();
+    page->ConvertBtnClick();
+    Step();
+    auto* go = QzSDK::SDKUIManager::Instance().GetExtendsView(ExtendsSceneType::ConfirmInformation);
+    ASSERT_TRUE(go) << "gift cards go through the payee form";
+    auto* form = go->GetComponent<QzConfirmInformationView>();
+    form->mail->SetText("player@example.com");
+    form->OKClick();
+    ASSERT_TRUE(StepUntil([&] { return page->cardDatas[0].withdrawTimes == 1; }));
+    EXPECT_EQ(page->cardDatas[0].tasks[0].currentLevel, 2);
+    EXPECT_EQ(page->adNumDaily, 2);
+    EXPECT_DOUBLE_EQ(page->Record()->amount, 10.5);
+    EXPECT_DOUBLE_EQ(page->Record()->coin, 1250 - 200);
+    EXPECT_EQ(page->GameLevel, 4) << "copied when the page started";
+    // The server counted it too.
+    auto mall = server.Get(wire::kPointsMallPath, login.adHeader).json;
+    for (const auto& item : mall["data"]["withdrawItems"]) {
+        if (item["id"] == 5) {
+            EXPECT_EQ(item["withdrawTimes"], 1);
+        }
+    }
 }
 
 TEST_F(PointsMallTest, TheSecondStartOpensTheAnnouncement) {
