@@ -143,6 +143,26 @@ TEST_F(PointsMallTest, TheEnvelopeBlockFollowsTheRecordsAndTheStoredFlag) {
     EXPECT_TRUE(Page());
 }
 
+// The envelope withdrawn from the block (a card-currency account pays it straight to the card):
+// the block then shows the pending row, whose amount is kept as invariant decimal text.
+TEST_F(PointsMallTest, AWithdrawnEnvelopeLeavesThePendingRow) {
+    Admin({{"withdraw", {{"records", Json::array()}, {"newUserAmount", 25000}}}});
+    ASSERT_TRUE(Open());
+    QzPointsMallView* page = Page();
+    ASSERT_TRUE(QzPointsMallModel::Instance().newUserAmount);
+    EXPECT_DOUBLE_EQ(QzPointsMallModel::Instance().newUserAmount->cash, 2.5);
+    page->Withdraw();
+    ASSERT_TRUE(StepUntil([&] { return QzPointsMallModel::Instance().newUserRecord.has_value(); }));
+    Step();
+    EXPECT_EQ(QzPointsMallModel::Instance().newUserRecord->amount, "2.5");
+    EXPECT_EQ(QzPointsMallModel::Instance().newUserRecord->transferStatus, 0);
+    EXPECT_FALSE(QzPointsMallModel::Instance().newUserAmount);
+    EXPECT_TRUE(page->noviceObj->activeSelf());
+    EXPECT_TRUE(page->tipsObj->activeSelf());
+    EXPECT_EQ(page->noviceWithdrawBtnText->text(), ::LanguageManager::Ins().GetTextByKey(QzPointsMallView::kPendingKey));
+    EXPECT_NE(page->amountText->text().find("2.5"), std::string::npos) << page->amountText->text();
+}
+
 TEST_F(PointsMallTest, AClosedGateAnOpenPageOrAFailedRequestTellTheCaller) {
     SetSwitch(0);
     EXPECT_FALSE(Open());
