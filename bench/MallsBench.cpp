@@ -32,7 +32,7 @@ std::string MallReply(int items) {
                         {"amount", 0.5 + i % 20},
                         {"maxWithdrawTimes", 3},
                         {"withdrawTimes", i % 4},
-                        {"image", "https://cdn.example.com/goods/" + std::to_string(i) + ".png"},
+                        {"image", ""},
                         {"type", 1 + i % 3},
                         {"resetType", i == 0 ? 3 : 0},
                         {"unCheck", i % 5 == 0 ? 1 : 0},
