@@ -278,6 +278,43 @@ TEST_F(PointsMallTest, ARedeemedGiftCardIsDeductedOnThePage) {
     }
 }
 
+// Sign-in is a watched advert, then the request: the sign-in tasks take the count and the row
+// shows signed. An advert closed early signs nothing; a second sign-in the same day is refused.
+TEST_F(PointsMallTest, SignInGoesThroughAWatchedAdvertOnceADay) {
+    Json items = Json::array({Item(1, 1, 0.1, 1, Json::array({Task("sign", 2)}), 0, 3)});
+    items[0]["unCheck"] = 1;
+    Admin({{"malls", {{"items", items}}},
+           {"withdraw", {{"records", Json::array({{{"type", "new_user_envelope"}, {"amount", 0.3}, {"transferStatus", 2}}})}}}});
+    ASSERT_TRUE(Open());
+    QzPointsMallView* page = Page();
+    ASSERT_FALSE(page->taskInfoItemList.empty());
+    PointsMallTaskInfoItem* row = page->taskInfoItemList[0].get();
+    auto advert = [&](std::vector<std::string> events) {
+        row->taskBtn->onClick().Invoke();
+        Step();
+        auto calls = host.CallsTo(Platform::NativeProtocol::PlayAd);
+        ASSERT_FALSE(calls.empty());
+        for (const auto& e : events) ASSERT_TRUE(host.ReplyTo(Platform::NativeProtocol::PlayAd, e));
+        StepFrames(2);
+    };
+    advert({"loadShow", "close"});  // closed before the reward
+    StepSeconds(0.5);
+    EXPECT_FALSE(page->Record()->sign);
+    advert({"loadShow", "rewardFinish", "close"});
+    ASSERT_TRUE(StepUntil([&] { return page->Record()->sign; }));
+    EXPECT_EQ(page->moneyDatas[0].tasks[0].currentLevel, 1);
+    EXPECT_TRUE(row->taskBtn->gameObject()->activeSelf()) << "1 of 2: still to do";
+    EXPECT_FALSE(row->taskBtn->interactable()) << "signed today";
+    EXPECT_TRUE(row->taskBtn->transform()->Find(PointsMallTaskInfoItem::kSignedMark)->gameObject()->activeSelf());
+    EXPECT_EQ(row->taskInfo->text(), std::string("sign (1/2)"));
+    // The same day again, straight through the model: refused, nothing changes.
+    bool heard = false;
+    QzPointsMallModel::Instance().Sign([&](int32_t, bool) { heard = true; });
+    StepSeconds(0.5);
+    EXPECT_FALSE(heard);
+    EXPECT_EQ(page->moneyDatas[0].tasks[0].currentLevel, 1);
+}
+
 TEST_F(PointsMallTest, TheSecondStartOpensTheAnnouncement) {
     Admin({{"withdraw", {{"records", Json::array()}}}});
     for (int start = 1; start <= 3; ++start) {
