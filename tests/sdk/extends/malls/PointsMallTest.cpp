@@ -163,6 +163,25 @@ TEST_F(PointsMallTest, AWithdrawnEnvelopeLeavesThePendingRow) {
     EXPECT_NE(page->amountText->text().find("2.5"), std::string::npos) << page->amountText->text();
 }
 
+// Without the bonus pool's rate (no record yet, or 0) there are no mall units for the envelope:
+// the page opens without its block.
+TEST_F(PointsMallTest, WithoutACoinRateThePageOpensWithoutTheEnvelope) {
+    Admin({{"withdraw", {{"records", Json::array()}}}});
+    for (std::optional<int32_t> rate : {std::optional<int32_t>(), std::optional<int32_t>(0)}) {
+        SCOPED_TRACE(rate ? "rate 0" : "no record");
+        UserScoreInfo::coinInfo().reset();
+        if (rate) {
+            QzAdRebateCoinInfo coin;
+            coin.rate = *rate;
+            UserScoreInfo::coinInfo() = coin;
+        }
+        ASSERT_TRUE(Open());
+        EXPECT_FALSE(QzPointsMallModel::Instance().newUserAmount);
+        EXPECT_FALSE(Page()->noviceObj->activeSelf());
+        Close();
+    }
+}
+
 TEST_F(PointsMallTest, AClosedGateAnOpenPageOrAFailedRequestTellTheCaller) {
     SetSwitch(0);
     EXPECT_FALSE(Open());
@@ -313,6 +332,24 @@ TEST_F(PointsMallTest, SignInGoesThroughAWatchedAdvertOnceADay) {
     StepSeconds(0.5);
     EXPECT_FALSE(heard);
     EXPECT_EQ(page->moneyDatas[0].tasks[0].currentLevel, 1);
+}
+
+// A tab whose items are all used up shows no cells and no panel; convert then does nothing.
+TEST_F(PointsMallTest, AUsedUpTabShowsNothingAndConvertDoesNothing) {
+    Json items = Json::array({Item(1, 1, 1, 1), Item(2, 2, 1, 1, Json::array(), 1)});
+    Admin({{"malls", {{"items", items}}},
+           {"withdraw", {{"records", Json::array({{{"type", "new_user_envelope"}, {"amount", 0.3}, {"transferStatus", 2}}})}}}});
+    ASSERT_TRUE(Open());
+    Page()->TapsBtnClick(PointsMallEnum::GiftCard);
+    Step();
+    EXPECT_TRUE(Cells().empty());
+    EXPECT_FALSE(Page()->taskInfo->activeSelf());
+    size_t reports = Reports().size();
+    Page()->ConvertBtnClick();
+    Step();
+    EXPECT_EQ(Strip(), "(hidden)");
+    EXPECT_FALSE(QzSDK::SDKUIManager::Instance().IsShow(ExtendsSceneType::ConfirmInformation));
+    EXPECT_EQ(Reports().size(), reports + 1) << "only the click's report";
 }
 
 TEST_F(PointsMallTest, TheSecondStartOpensTheAnnouncement) {
