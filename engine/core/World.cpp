@@ -125,6 +125,7 @@ void World::RunFrame() {
 void World::RunFrameBody() {
     const auto frameStart = std::chrono::steady_clock::now();
     inFrame_ = true;
+    Application::PollUrlOpeners();
     RunHooks(Phase::HostMessages);
     RunHooks(Phase::Network);
     RunHooks(Phase::Input);

@@ -236,6 +236,47 @@ TEST_F(CardPagesTest, MaskTimerOutsideGuideModeAndTheClaimInGuideMode) {
     EXPECT_EQ(Open<QzCreditCardMaskView>(SceneCommonType::CreditCardMask), nullptr);
 }
 
+// While the envelope keeps failing the card guide stays up, and its close button stays the
+// player's way out: a tap where it is shown closes the page.
+TEST_F(CardPagesTest, TheCardGuideLeavesTheCloseButtonReachableWhileTheEnvelopeFails) {
+    Login("US");
+    Fault(kEnvelopePath, {{"code", 5}, {"message", "try later"}});
+    auto* page = OpenCard();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(page->guideView->activeSelf());
+    engine::test::Tap(page->cardObj.get());
+    ASSERT_TRUE(WaitFor(kEnvelopePath));
+    Settle();
+    ASSERT_TRUE(page->guideView->activeSelf()) << "a failed envelope leaves the guide";
+    engine::test::Tap(page->btn_close->gameObject());
+    Step();
+    EXPECT_EQ(CardPage(), nullptr) << "the close button under the guide took no tap";
+}
+
+// The mask page's claim in guide mode: a withdrawal refused by the server keeps the guide due;
+// a paid one marks it seen.
+TEST_F(CardPagesTest, TheMaskClaimMarksTheGuideSeenOnlyWhenTheWithdrawalSucceeds) {
+    const Json withdraw = {{"card", {{"code", 7}}}, {"envelope", {{"rewardType", 1}, {"video", 0}}}};
+    Login("US", {{"withdraw", withdraw}});
+    auto* entrance = Entrance();
+    for (bool refused : {true, false}) {
+        SCOPED_TRACE(refused ? "refused" : "paid");
+        Admin({{"withdraw", withdraw},
+               {"faults", refused ? Json{{kWithdrawPath, {{"code", 9}, {"message", "no"}}}} : Json::object()}});
+        entrance->OpenCreditCardMask();
+        ASSERT_TRUE(WaitFor(kEnvelopePath, refused ? 1 : 2));
+        Settle();
+        auto* mask = Open<QzCreditCardMaskView>(SceneCommonType::CreditCardMask);
+        ASSERT_TRUE(mask);
+        ASSERT_TRUE(QzCreditCardMaskView::_isGuide);
+        Tap(mask->btn_close_mask);
+        ASSERT_TRUE(WaitFor(kWithdrawPath, refused ? 1 : 2));
+        Settle();
+        EXPECT_EQ(Open<QzCreditCardMaskView>(SceneCommonType::CreditCardMask), nullptr);
+        EXPECT_EQ(QzCreditCardView::CreditCardEntranceGuide(), refused ? 0 : 1);
+    }
+}
+
 TEST_F(CardPagesTest, CardDataAndTheAddressReachNoLogTheConsoleOrAReportInTheClear) {
     engine::test::LogCapture log;
     QzLog::ConnectStartup();
