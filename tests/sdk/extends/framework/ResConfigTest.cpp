@@ -83,7 +83,7 @@ TEST_F(ResConfigTest, TheFirstRowOfATypeWinsInTheAssetAndAmongFeatures) {
         QzSDK::Feature feature;
         feature.id = c.id;
         feature.name = c.id;
-        feature.extendsPages.push_back({ExtendsSceneType::WeMedia, {c.view, ""}});
+        feature.extendsPages.push_back({ExtendsSceneType::GuessColor, {c.view, ""}});
         EXPECT_EQ(QzSDK::FeatureRegistry::Register(std::move(feature)), c.registered) << c.id;
     }
     QzSDK::Feature answer;
@@ -93,11 +93,11 @@ TEST_F(ResConfigTest, TheFirstRowOfATypeWinsInTheAssetAndAmongFeatures) {
     ASSERT_TRUE(QzSDK::FeatureRegistry::Register(std::move(answer)));
 
     SDKExtendsResConfig::SetInstance(SDKExtendsResConfig{});
-    EXPECT_EQ(OpenedTemplate(ExtendsSceneType::WeMedia), "B");
+    EXPECT_EQ(OpenedTemplate(ExtendsSceneType::GuessColor), "B");
     SDKExtendsResConfig config;
-    config.uiConfig = {{ExtendsSceneType::WeMedia, "Test/A", ""}, {ExtendsSceneType::WeMedia, "Test/C", ""}};
+    config.uiConfig = {{ExtendsSceneType::GuessColor, "Test/A", ""}, {ExtendsSceneType::GuessColor, "Test/C", ""}};
     SDKExtendsResConfig::SetInstance(config);
-    EXPECT_EQ(OpenedTemplate(ExtendsSceneType::WeMedia), "A");
+    EXPECT_EQ(OpenedTemplate(ExtendsSceneType::GuessColor), "A");
     EXPECT_EQ(OpenedTemplate(ExtendsSceneType::LuckyDrawPhoneRule), "B") << "a type the asset lacks";
 }
 
