@@ -22,6 +22,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/TestInput.h"
 #include "game/Ball.h"
+#include "sdk/extends/malls/QzPointsMallModel.h"
+#include "sdk/extends/malls/QzPointsMallView.h"
 #include "game/GameManager.h"
 #include "game/GameUtil.h"
 #include "foundation/GuideMask.h"
@@ -137,6 +139,39 @@ protected:
             Wait(0.5);
             engine::test::Tap(target);
             Wait(0.3);
+            CloseMallIfOpen();
+        }
+    }
+    // The cash display opens the points mall; the player follows its first guides (the
+    // envelope's withdraw button, the new-user offer's convert) and closes it to go on playing.
+    // `wait`: its page record may still be on its way.
+    void CloseMallIfOpen(bool wait = true) {
+        namespace Extends = Zorvik::Marlo::QzSDKExtends;
+        namespace Qz = Zorvik::Marlo::QzSDK;
+        auto& ui = Qz::SDKUIManager::Instance();
+        auto shown = [&](Qz::SceneCommonType type) {
+            engine::GameObject* go = ui.GetCommonView(type);
+            return go && go->activeInHierarchy();
+        };
+        for (int i = 0; i < (wait ? 30 : 1); ++i) {
+            engine::GameObject* go = ui.GetExtendsView(Qz::ExtendsSceneType::PointsMall);
+            if (go && go->activeInHierarchy()) {
+                auto* mall = go->GetComponent<Extends::QzPointsMallView>();
+                Wait(1.0);
+                if (shown(Qz::SceneCommonType::GuideView_ButtonClick)) {
+                    engine::test::Tap(mall->noviceWithdrawBtn->gameObject());
+                    Wait(3.0);
+                }
+                if (shown(Qz::SceneCommonType::GuideView_PointsMall_NewUser)) {
+                    engine::test::Tap(mall->convertBtn->gameObject());
+                    Wait(0.5);
+                }
+                if (ui.GetExtendsView(Qz::ExtendsSceneType::PointsMall)) engine::test::Tap(mall->close->gameObject());
+                Wait(0.3);
+                return;
+            }
+            if (!wait) return;
+            Wait(0.1);
         }
         PastNewcomerPages();
     }
@@ -201,6 +236,7 @@ protected:
     // Taps the smallest group the player sees; answers whether a group popped.
     bool PopOne() {
         PastNewcomerPages();
+        CloseMallIfOpen(false);
         auto groups = SeenGroups();
         if (groups.empty()) return false;
         auto smallest = std::min_element(groups.begin(), groups.end(),

@@ -28,6 +28,7 @@
 #include "sdk/core/pages/SDKUIManager.h"
 #include "sdk/platform/NativeProtocol.h"
 #include "sdk/core/features/GatewayKeys.h"
+#include "sdk/extends/malls/QzPointsMallModel.h"
 #include "sdk/extends/score/UserScoreInfo.h"
 #include "sdk/extends/score/UserScoreSteps.h"
 #include "sdk/extends/tasks/NoviceTaskFeature.h"
@@ -330,7 +331,7 @@ TEST_F(SDKManagerGatewayTest, ASpendReReadsTheAccountsWhichThenReachTheGame) {
 }
 
 TEST_F(SDKManagerGatewayTest, WithdrawOpensTheNativePageOfItsCoinSystem) {
-    LogIn();
+    LogIn(Record("ID", false, {{"ad_rebate", 1}}));
     sdk().Withdraw(1);
     auto call = host.LastCall(NativeProtocol::OpenWithdraw);
     ASSERT_TRUE(call);
@@ -341,7 +342,9 @@ TEST_F(SDKManagerGatewayTest, WithdrawOpensTheNativePageOfItsCoinSystem) {
     sdk().Withdraw(3);
     sdk().Withdraw(-1);
     EXPECT_EQ(host.CallsTo(NativeProtocol::OpenWithdraw).size(), 1u);
-    EXPECT_TRUE(log.Contains("points mall is not available"));
+    EXPECT_EQ(Zorvik::Marlo::QzSDKExtends::QzPointsMallModel::Instance().sceneType, Qz::ExtendsSceneType::PointsMall)
+        << "the mall asked for its page";
+    EXPECT_FALSE(log.Contains("not available"));
 }
 
 // ---- level passes ----
@@ -367,6 +370,9 @@ TEST_F(SDKManagerGatewayTest, PassesCountPerDateAndStartAgainOnANewDate) {
     sdk().GamePass();
     EXPECT_EQ(HandedLevels(log), (std::vector<int>{0, 1}));
     EXPECT_EQ(sdk().passCount, 1);
+    // The points mall's level tasks read the count from the shared score state.
+    EXPECT_EQ(Zorvik::Marlo::QzSDKExtends::UserScoreInfo::GameLevel(), 1);
+    EXPECT_FALSE(log.Contains("not available"));
 }
 
 TEST_F(SDKManagerGatewayTest, ThePassCountSurvivesARestartOnTheSameDate) {
@@ -627,31 +633,6 @@ TEST_F(SDKManagerGatewayTest, FeatureCallsKeepTheirGates) {
     EXPECT_EQ(claimed, 1);
 }
 
-// The openers hand the feature that answers them the gateway's guide listener of their page.
-TEST_F(SDKManagerGatewayTest, TheOpenersHandTheirFeatureTheGuideListener) {
-    std::map<std::string, Qz::PageListener> received;
-    Qz::Feature standIn;
-    standIn.id = "test-openers";
-    standIn.name = "stand-in openers";
-    auto keep = [&received](const char* op) { return [&received, op](Qz::PageListener l) { received[op] = std::move(l); }; };
-    standIn.Answer(Zorvik::Marlo::QzSDKExtends::NoviceTaskFeature::kOpenNoviceTask, keep("OpenNoviceTask"));
-    sdk();  // the build's features first
-    ASSERT_TRUE(Qz::FeatureRegistry::Register(std::move(standIn)));
-    struct Case {
-        const char* op;
-        void (SDKManager::*open)();
-        const char* viewName;
-    };
-    engine::test::LogCapture log;
-    for (const Case& c : {Case{"OpenNoviceTask", &SDKManager::OpenNoviceTask, SDKManager::kNoviceTaskView}}) {
-        (sdk().*c.open)();
-        auto* listener = dynamic_cast<GuideViewListener*>(received[c.op].get());
-        ASSERT_TRUE(listener) << c.op;
-        EXPECT_EQ(listener->viewName, c.viewName) << c.op;
-    }
-    EXPECT_FALSE(log.Contains("not available"));
-}
-
 // OpenSlot is the new lucky wheel: the build's wheel takes the gateway's guide listener, and a
 // refused opening (the feature switched off) reaches that listener.
 TEST_F(SDKManagerGatewayTest, OpenSlotOpensTheNewLuckyWheelWithTheGuideListener) {
@@ -663,6 +644,16 @@ TEST_F(SDKManagerGatewayTest, OpenSlotOpensTheNewLuckyWheelWithTheGuideListener)
     EXPECT_EQ(listener->viewName, SDKManager::kNewLuckyWheelView);
     EXPECT_FALSE(log.Contains("not available"));
     EXPECT_TRUE(Qz::FeatureRegistry::Find(Zorvik::Marlo::QzSDKExtends::NewWheelFeature::kOpenSlot));
+}
+
+// The novice task refused (its switch off): the gateway's listener leads to the pop-up box.
+TEST_F(SDKManagerGatewayTest, ARefusedNoviceTaskLeadsToThePopupBox) {
+    LogIn(Record("ID", false, {{"new_user_envelope", 0}}));
+    engine::test::LogCapture log;
+    sdk().OpenNoviceTask();
+    EXPECT_TRUE(log.Contains("NoviceTask: "));
+    EXPECT_FALSE(log.Contains("not available"));
+    EXPECT_FALSE(Qz::PopupBoxModel::Instance().isLoading) << "the pop-up box was asked for";
 }
 
 TEST_F(SDKManagerGatewayTest, AFailedNoviceTaskPageLeadsToThePopupBox) {

@@ -89,7 +89,7 @@ TEST_F(ResConfigTest, TheFirstRowOfATypeWinsInTheAssetAndAmongFeatures) {
     QzSDK::Feature answer;
     answer.id = "test-three";
     answer.name = "test-three";
-    answer.extendsPages.push_back({ExtendsSceneType::Answer, {"Test/B", ""}});
+    answer.extendsPages.push_back({ExtendsSceneType::LuckyDrawPhoneRule, {"Test/B", ""}});
     ASSERT_TRUE(QzSDK::FeatureRegistry::Register(std::move(answer)));
 
     SDKExtendsResConfig::SetInstance(SDKExtendsResConfig{});
@@ -98,7 +98,7 @@ TEST_F(ResConfigTest, TheFirstRowOfATypeWinsInTheAssetAndAmongFeatures) {
     config.uiConfig = {{ExtendsSceneType::GuessColor, "Test/A", ""}, {ExtendsSceneType::GuessColor, "Test/C", ""}};
     SDKExtendsResConfig::SetInstance(config);
     EXPECT_EQ(OpenedTemplate(ExtendsSceneType::GuessColor), "A");
-    EXPECT_EQ(OpenedTemplate(ExtendsSceneType::Answer), "B") << "a type the asset lacks";
+    EXPECT_EQ(OpenedTemplate(ExtendsSceneType::LuckyDrawPhoneRule), "B") << "a type the asset lacks";
 }
 
 }  // namespace
