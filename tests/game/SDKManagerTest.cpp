@@ -27,6 +27,7 @@
 #include "sdk/core/pages/SDKResConfig.h"
 #include "sdk/platform/NativeProtocol.h"
 #include "sdk/core/features/GatewayKeys.h"
+#include "sdk/extends/malls/QzPointsMallModel.h"
 #include "sdk/extends/score/UserScoreInfo.h"
 #include "sdk/extends/score/UserScoreSteps.h"
 #include "sdk/extends/tasks/NoviceTaskFeature.h"
@@ -321,7 +322,7 @@ TEST_F(SDKManagerGatewayTest, ASpendReReadsTheAccountsWhichThenReachTheGame) {
 }
 
 TEST_F(SDKManagerGatewayTest, WithdrawOpensTheNativePageOfItsCoinSystem) {
-    LogIn();
+    LogIn(Record("ID", false, {{"ad_rebate", 1}}));
     sdk().Withdraw(1);
     auto call = host.LastCall(NativeProtocol::OpenWithdraw);
     ASSERT_TRUE(call);
@@ -332,7 +333,9 @@ TEST_F(SDKManagerGatewayTest, WithdrawOpensTheNativePageOfItsCoinSystem) {
     sdk().Withdraw(3);
     sdk().Withdraw(-1);
     EXPECT_EQ(host.CallsTo(NativeProtocol::OpenWithdraw).size(), 1u);
-    EXPECT_TRUE(log.Contains("points mall is not available"));
+    EXPECT_EQ(Zorvik::Marlo::QzSDKExtends::QzPointsMallModel::Instance().sceneType, Qz::ExtendsSceneType::PointsMall)
+        << "the mall asked for its page";
+    EXPECT_FALSE(log.Contains("not available"));
 }
 
 // ---- level passes ----
@@ -565,10 +568,10 @@ TEST_F(SDKManagerGatewayTest, TheOpenersHandTheirFeatureTheGuideListener) {
     Qz::Feature standIn;
     standIn.id = "test-openers";
     standIn.name = "stand-in openers";
-    auto keep = [&received](const char* op) { return [&received, op](Qz::PageListener l) { received[op] = std::move(l); }; };
-    standIn.Answer(Zorvik::Marlo::QzSDKExtends::NoviceTaskFeature::kOpenNoviceTask, keep("OpenNoviceTask"));
-    standIn.Answer(Qz::gateway::kOpenNewcomer, keep("OpenNewcomer"));
-    standIn.Answer(Qz::gateway::kOpenSlot, keep("OpenSlot"));
+    for (const Qz::Op<void(Qz::PageListener)>* op : {&Qz::gateway::kOpenNewcomer, &Qz::gateway::kOpenSlot}) {
+        std::string name(op->name);
+        standIn.Answer(*op, [&received, name](Qz::PageListener l) { received[name] = std::move(l); });
+    }
     sdk();  // the build's features first
     ASSERT_TRUE(Qz::FeatureRegistry::Register(std::move(standIn)));
     struct Case {
@@ -577,8 +580,7 @@ TEST_F(SDKManagerGatewayTest, TheOpenersHandTheirFeatureTheGuideListener) {
         const char* viewName;
     };
     engine::test::LogCapture log;
-    for (const Case& c : {Case{"OpenNoviceTask", &SDKManager::OpenNoviceTask, SDKManager::kNoviceTaskView},
-                          Case{"OpenNewcomer", &SDKManager::OpenNewcomer, SDKManager::kNewcomerWelfareView},
+    for (const Case& c : {Case{"OpenNewcomer", &SDKManager::OpenNewcomer, SDKManager::kNewcomerWelfareView},
                           Case{"OpenSlot", &SDKManager::OpenSlot, SDKManager::kNewLuckyWheelView}}) {
         (sdk().*c.open)();
         auto* listener = dynamic_cast<GuideViewListener*>(received[c.op].get());

@@ -1,17 +1,28 @@
 #pragma once
-#include <memory>
-
-#include "sdk/core/pages/SDKViewLifeListener.h"
+#include "foundation/DateTime.h"
+#include "sdk/extends/framework/ViewModel.h"
 
 namespace Zorvik::Marlo::QzSDKExtends {
 
-// The support questions (customer service), as far as the reward pages call them: opening the
-// question page. The page's row and template come with the malls.
-class QzQuestionViewModel {
+// Customer service's question page, and the daily limit of mails to support shared by it and
+// the answer page. The page opens with the points mall's gate. Reset with the statics.
+class QzQuestionViewModel : public ViewModel<QzQuestionViewModel> {
 public:
-    // Opens the question page unless it is open already; fails (OnFail with the blank text, when
-    // a listener is given) whenever it does not open, also when the page has no row yet.
-    static void Show(std::shared_ptr<QzSDK::SDKViewLifeListener> listener);
+    static constexpr int kDailyMails = 5;
+    static constexpr const char* kCountKey = "qz_question_count";
+    static constexpr const char* kYearKey = "qz_question_year";
+    static constexpr const char* kMonthKey = "qz_question_month";
+    static constexpr const char* kDayKey = "qz_question_day";
+
+    void Show(Listener listener) override;
+    void ReqStar(Callback success, Callback fail) override;
+
+    // Whether another mail may go today (a new local day starts the count again).
+    static bool CanSendMall();
+    static bool CanSendMall(const DateTime& today);
+
+    static int QuestionCount();
+    static void SetQuestionCount(int value);
 };
 
 }  // namespace Zorvik::Marlo::QzSDKExtends

@@ -2,7 +2,6 @@
 
 #include "sdk/extends/framework/SDKExtendsAFReport.h"
 #include "sdk/extends/framework/SDKExtendsReport.h"
-#include "sdk/extends/malls/QzPointsMallModel.h"
 #include "sdk/extends/tasks/NoviceTaskModel.h"
 #include "sdk/rewards/card/CardHooks.h"
 #include "sdk/rewards/claims/NoviceRewardHooks.h"
@@ -13,19 +12,18 @@ QzSDK::Feature NoviceTaskFeature::Describe() {
     QzSDK::Feature feature;
     feature.id = kId;
     feature.name = "the novice task";
+    feature.Answer(kOpenNoviceTask, [](QzSDK::PageListener listener) { NoviceTaskModel::Instance().Show(std::move(listener)); });
     feature.connect = [] {
         QzSDK::NoviceRewardHooks hooks = QzSDK::NoviceRewardHooks::Get();
         hooks.commonData = []() -> QzSDK::QzNewUserAmount* {
             auto& data = NoviceTaskModel::Instance().commonData;
             return data ? &*data : nullptr;
         };
-        hooks.showPointsMall = [] { QzPointsMallModel::Instance().Show(nullptr); };
-        hooks.clearNewUserAmount = [] { QzPointsMallModel::Instance().newUserAmount.reset(); };
         hooks.report = [](const std::string& eventName) { SDKExtendsReport::Report(eventName); };
         hooks.afReport = [](const std::string& eventName) { SDKExtendsAFReport::Report(eventName); };
         QzSDK::NoviceRewardHooks::Set(std::move(hooks));
         QzSDK::CardHooks card = QzSDK::CardHooks::Get();
-        card.reqNewUserEnvelope = [](QzSDK::CardHooks::EnvelopeSuccess success, std::function<void()> fail) {
+        card.reqNewUserEnvelope = [](QzSDK::CardHooks::EnvelopeSuccess success, QzSDK::CardHooks::EnvelopeFail fail) {
             NoviceTaskModel::Instance().ReqNewUserEnvelope(std::move(success), std::move(fail));
         };
         QzSDK::CardHooks::Set(std::move(card));

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "engine/core/Seam.h"
 #include "sdk/rewards/claims/QzNewUserAmount.h"
@@ -13,8 +14,10 @@ namespace Zorvik::Marlo::QzSDK {
 // statics.
 struct CardHooks : engine::Seam<CardHooks> {
     using EnvelopeSuccess = std::function<void(const QzNewUserAmount& amount)>;
+    // The failure's server code (-2: no reply) and text.
+    using EnvelopeFail = std::function<void(int code, const std::string& text)>;
     // NoviceTaskModel.ReqNewUserEnvelope: the new-user envelope, or the failure call.
-    std::function<void(EnvelopeSuccess success, std::function<void()> fail)> reqNewUserEnvelope;
+    std::function<void(EnvelopeSuccess success, EnvelopeFail fail)> reqNewUserEnvelope;
     // QzQuestionViewModel.Show with no listener: customer service.
     std::function<void()> showQuestion;
 

@@ -69,7 +69,9 @@ void ClearNewUserAmount() {
 
 void ReqNewUserEnvelope(CardHooks::EnvelopeSuccess success, std::function<void()> fail) {
     if (const auto& req = CardHooks::Get().reqNewUserEnvelope) {
-        req(std::move(success), std::move(fail));
+        req(std::move(success), [fail = std::move(fail)](int, const std::string&) {
+            if (fail) fail();
+        });
         return;
     }
     engine::Log::Info("{}no new-user envelope in this build", kLogPrefix);

@@ -1,6 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "sdk/rewards/claims/QzNewUserEcpmItem.h"
 
 namespace Zorvik::Marlo::QzSDK {
 
@@ -13,6 +16,8 @@ struct QzNewUserAmount {
     std::string withdrawTypeIcon;
     int32_t video = 0;       // 1: a rewarded advert follows the reward
     int32_t rewardType = 0;  // 1: a cash reward
+    // Bands of the first advert's eCPM, in server order.
+    std::vector<QzNewUserEcpmItem> ecpmItems;
 
     bool isCash() const { return rewardType == 1; }
 };

@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <regex>
 
+#include "engine/core/Statics.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -52,8 +54,20 @@ std::string QzWithdrawView::Trim(std::string_view text) {
     return std::string(text);
 }
 
+std::string& QzWithdrawView::emailPattern() {
+    static std::string pattern = kEmailPattern;
+    static engine::StaticReset reset([] { pattern = kEmailPattern; });
+    return pattern;
+}
+
 bool QzWithdrawView::IsEmail(std::string_view text) {
-    static const std::regex pattern(kEmailPattern);
+    // Made again only when the setting changed.
+    static std::string made;
+    static std::regex pattern;
+    if (made.empty() || made != emailPattern()) {
+        made = emailPattern();
+        pattern = std::regex(made);
+    }
     return std::regex_match(Trim(text), pattern);
 }
 

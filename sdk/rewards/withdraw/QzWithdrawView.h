@@ -68,6 +68,9 @@ public:
 
     // The trimmed text is a whole e-mail address.
     static bool IsEmail(std::string_view text);
+    // The e-mail pattern IsEmail matches the whole text against: a setting, kEmailPattern by
+    // default (the payee form of the malls checks with it too).
+    static std::string& emailPattern();
     // Without leading and trailing white space.
     static std::string Trim(std::string_view text);
     // The account server's bind body, written by the JSON writer (the gift page binds the same way).

@@ -423,6 +423,7 @@ Reply Envelope(RequestContext& ctx) {
                       {"withdrawTypeIcon", ""},
                       {"video", kind.value("video", 0)},
                       {"rewardType", kind.value("rewardType", 1)},
+                      {"ecpmItems", kind.value("ecpmItems", nlohmann::json::array())},
                       {"paid", paid}});
 }
 
@@ -442,6 +443,19 @@ Reply EmailBind(RequestContext& ctx) {
             .Run();
     });
     return ok ? Reply::Ok(nlohmann::json::object()) : DatabaseError();
+}
+
+bool EcpmBandIsGood(const nlohmann::json& band) {
+    for (const auto& [name, v] : band.items()) {
+        if (name == "minECPM" || name == "maxECPM") {
+            if (!v.is_number() || !std::isfinite(v.get<double>()) || std::fabs(v.get<double>()) > 1e9) return false;
+        } else if (name == "canTake" || name == "id") {
+            if (!AdminSetting::IntIn(v, 0, INT32_MAX)) return false;
+        } else {
+            return false;
+        }
+    }
+    return true;
 }
 
 // The admin setting's "withdraw": opening cash balances by source, the withdrawable list, the
@@ -481,11 +495,20 @@ bool ValidateWithdraw(const nlohmann::json& value, std::string& error) {
                     }
                 }
         } else if (name == "envelope") {
-            // The new-user envelope's kind: {"rewardType": 1 cash, "video": 1 advert after}.
+            // The new-user envelope's kind: {"rewardType": 1 cash, "video": 1 advert after} and its
+            // eCPM bands [{"minECPM", "maxECPM" (< 0: no bound), "canTake" (0: refused), "id"}].
             good = member.is_object();
             if (good)
-                for (const auto& [field, v] : member.items())
-                    good = good && (field == "rewardType" || field == "video") && AdminSetting::IntIn(v, 0, 100);
+                for (const auto& [field, v] : member.items()) {
+                    if (field == "ecpmItems") {
+                        good = good && v.is_array();
+                        if (good)
+                            for (const auto& band : v)
+                                good = good && band.is_object() && EcpmBandIsGood(band);
+                    } else {
+                        good = good && (field == "rewardType" || field == "video") && AdminSetting::IntIn(v, 0, 100);
+                    }
+                }
         } else if (name == "card") {
             // The virtual card: {"code": n} refuses it, text members replace the issued card's.
             good = member.is_object();
@@ -506,6 +529,19 @@ bool ValidateWithdraw(const nlohmann::json& value, std::string& error) {
 }
 
 }  // namespace
+
+std::optional<SourcePayouts> PayoutsOf(SqliteDb& db, int64_t userId, const std::string& source) {
+    if (!db.Exec(kSchema)) return std::nullopt;
+    SourcePayouts out;
+    auto q = db.Query("SELECT amount_id, cents FROM withdraw_payouts WHERE user_id = ? AND source = ? ORDER BY rowid",
+                      userId, source);
+    while (q.Step()) {
+        out.keys.push_back(q.Int(0));
+        out.cents += q.Int(1);
+    }
+    if (q.failed()) return std::nullopt;
+    return out;
+}
 
 // ---- registration ----
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "server/AccountStore.h"
 #include "server/SqliteDb.h"
@@ -67,6 +68,15 @@ public:
 private:
     std::map<std::string, WithdrawSource, std::less<>> sources_;
 };
+
+// The payouts of one source so far, as its debit keys, and their total in cents (the payout
+// table made when missing); nullopt on a database error. For the routes that show what a
+// source still offers.
+struct SourcePayouts {
+    std::vector<int64_t> keys;
+    int64_t cents = 0;
+};
+std::optional<SourcePayouts> PayoutsOf(SqliteDb& db, int64_t userId, const std::string& source);
 
 // Adds a source's rule to the server's cash-out (call from a route module's registration).
 bool AddWithdrawSource(RouteTable& routes, WithdrawSource source);

@@ -86,11 +86,12 @@ TEST_F(ResConfigTest, TheFirstRowOfATypeWinsInTheAssetAndAmongFeatures) {
         feature.extendsPages.push_back({ExtendsSceneType::WeMedia, {c.view, ""}});
         EXPECT_EQ(QzSDK::FeatureRegistry::Register(std::move(feature)), c.registered) << c.id;
     }
-    QzSDK::Feature answer;
-    answer.id = "test-three";
-    answer.name = "test-three";
-    answer.extendsPages.push_back({ExtendsSceneType::Answer, {"Test/B", ""}});
-    ASSERT_TRUE(QzSDK::FeatureRegistry::Register(std::move(answer)));
+    // A page type no feature of the build answers.
+    QzSDK::Feature other;
+    other.id = "test-three";
+    other.name = "test-three";
+    other.extendsPages.push_back({ExtendsSceneType::LuckyDrawPhoneRule, {"Test/B", ""}});
+    ASSERT_TRUE(QzSDK::FeatureRegistry::Register(std::move(other)));
 
     SDKExtendsResConfig::SetInstance(SDKExtendsResConfig{});
     EXPECT_EQ(OpenedTemplate(ExtendsSceneType::WeMedia), "B");
@@ -98,7 +99,7 @@ TEST_F(ResConfigTest, TheFirstRowOfATypeWinsInTheAssetAndAmongFeatures) {
     config.uiConfig = {{ExtendsSceneType::WeMedia, "Test/A", ""}, {ExtendsSceneType::WeMedia, "Test/C", ""}};
     SDKExtendsResConfig::SetInstance(config);
     EXPECT_EQ(OpenedTemplate(ExtendsSceneType::WeMedia), "A");
-    EXPECT_EQ(OpenedTemplate(ExtendsSceneType::Answer), "B") << "a type the asset lacks";
+    EXPECT_EQ(OpenedTemplate(ExtendsSceneType::LuckyDrawPhoneRule), "B") << "a type the asset lacks";
 }
 
 }  // namespace

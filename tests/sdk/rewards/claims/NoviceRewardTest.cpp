@@ -148,10 +148,14 @@ TEST_F(NoviceRewardTest, ACoinRewardLeadsToThePointsMallAndItsAdvertPlaysOnce) {
     Open(500, 2, 1);
     EXPECT_EQ(Page()->amountText->text(), DoubleExtensions::ToCurrencyString(500, true));
     EXPECT_EQ(Page()->noThanksBtn->transform()->localScale().x, 0);  // only the reward can be taken
-    engine::test::LogCapture log;
+    int mallsOpened = 0;
+    NoviceRewardHooks hooks = NoviceRewardHooks::Get();
+    ASSERT_TRUE(hooks.showPointsMall) << "the malls feature fills it";
+    hooks.showPointsMall = [&] { ++mallsOpened; };
+    NoviceRewardHooks::Set(hooks);
     Tap(WithdrawButton());
     Step();
-    EXPECT_TRUE(log.Contains("points mall"));
+    EXPECT_EQ(mallsOpened, 1);
     EXPECT_TRUE(withdrawals.empty());
     EXPECT_EQ(Page(), nullptr);
     EXPECT_EQ(Adverts(), 1u);
