@@ -5,6 +5,7 @@
 #include "sdk/extends/framework/QzExtendsEntrance.h"
 #include "sdk/extends/framework/SDKExtendsReport.h"
 #include "sdk/extends/framework/SDKExtendsReportEvent.h"
+#include "sdk/extends/malls/QzCurrencyMallModel.h"
 #include "sdk/extends/malls/QzPointsMallModel.h"
 #include "sdk/extends/malls/QzPointsMallPages.h"
 #include "sdk/extends/malls/QzPointsMallView.h"
@@ -58,6 +59,13 @@ QzSDK::Feature MallsFeature::Describe() {
                 SDKExtendsReport::Report(SDKExtendsReportEvent::Points_Mall_entrance_click);
                 QzPointsMallModel::Instance().Show(nullptr);
                 entrance.HidePointsMallTips();
+            }};
+        entrances.opens[ExtendsSceneType::CurrencyMall] = [] { QzCurrencyMallModel::Instance().Show(nullptr); };
+        entrances.rows[ExtendsSceneType::CurrencyMall] = {
+            [](QzExtendsEntrance&) { SDKExtendsReport::Report(SDKExtendsReportEvent::Current_Mall_entrance_show); },
+            [](QzExtendsEntrance&) {
+                SDKExtendsReport::Report(SDKExtendsReportEvent::Current_Mall_entrance_click);
+                QzCurrencyMallModel::Instance().Show(nullptr);
             }};
         ExtendsEntrances::Set(std::move(entrances));
         QzSDK::CardHooks card = QzSDK::CardHooks::Get();

@@ -111,6 +111,24 @@ std::optional<int64_t> BalanceIn(SqliteDb& db, const Account& account) {
 
 }  // namespace
 
+std::optional<int64_t> GameCoinsIn(SqliteDb& db, const Account& account) { return BalanceIn(db, account); }
+
+GameCoinMove MoveGameCoinsIn(SqliteDb& db, const Account& account, int64_t delta, bool clampAtZero) {
+    auto coins = BalanceIn(db, account);
+    if (!coins) return GameCoinMove::Failed;
+    int64_t after = 0;
+    if (delta < 0 && *coins < -delta) {
+        if (!clampAtZero) return GameCoinMove::Insufficient;
+    } else if (delta > 0 && *coins > MoneyUnits::kMax - delta) {
+        return GameCoinMove::Overflow;
+    } else {
+        after = *coins + delta;
+    }
+    if (!db.Query("UPDATE game_coins SET coins = ? WHERE user_id = ?", after, account.userId).Run())
+        return GameCoinMove::Failed;
+    return GameCoinMove::Ok;
+}
+
 std::optional<int64_t> GameCoins(AccountStore& store, const Account& account) {
     std::optional<int64_t> coins;
     if (!store.Transaction([&](SqliteDb& db) {
@@ -124,20 +142,8 @@ std::optional<int64_t> GameCoins(AccountStore& store, const Account& account) {
 GameCoinMove MoveGameCoins(AccountStore& store, const Account& account, int64_t delta) {
     GameCoinMove result = GameCoinMove::Failed;
     store.Transaction([&](SqliteDb& db) {
-        auto coins = BalanceIn(db, account);
-        if (!coins) return false;
-        if (delta < 0 && *coins < -delta) {
-            result = GameCoinMove::Insufficient;
-            return false;
-        }
-        if (delta > 0 && *coins > MoneyUnits::kMax - delta) {
-            result = GameCoinMove::Overflow;
-            return false;
-        }
-        if (!db.Query("UPDATE game_coins SET coins = ? WHERE user_id = ?", *coins + delta, account.userId).Run())
-            return false;
-        result = GameCoinMove::Ok;
-        return true;
+        result = MoveGameCoinsIn(db, account, delta);
+        return result == GameCoinMove::Ok;
     });
     return result;
 }

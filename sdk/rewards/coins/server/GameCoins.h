@@ -6,6 +6,7 @@
 namespace reward_server {
 
 class AccountStore;
+class SqliteDb;
 struct Account;
 
 // The currency mall's game coins of an account, for the route modules that pay or spend them.
@@ -16,8 +17,11 @@ struct Account;
 std::optional<int64_t> GameCoins(AccountStore& store, const Account& account);
 
 enum class GameCoinMove { Ok, Insufficient, Overflow, Failed };
-// Adds delta coins (negative: spends them); a balance below 0 or past the limit is refused and
-// changes nothing. Inside a store transaction it is part of it.
+// Adds delta coins (negative: spends them); a balance past the limit is refused, and so is one
+// below 0 unless clampAtZero (then the balance goes to 0). A refusal changes nothing.
 GameCoinMove MoveGameCoins(AccountStore& store, const Account& account, int64_t delta);
+// The same inside a transaction the caller holds (a withdrawal's rule, a claim).
+std::optional<int64_t> GameCoinsIn(SqliteDb& db, const Account& account);
+GameCoinMove MoveGameCoinsIn(SqliteDb& db, const Account& account, int64_t delta, bool clampAtZero = false);
 
 }  // namespace reward_server
