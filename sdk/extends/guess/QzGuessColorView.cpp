@@ -161,8 +161,10 @@ void QzGuessColorView::Play(int32_t index) {
 
 engine::Task QzGuessColorView::GameEnd(QzGuessColorReward reward) {
     // A result card outside the four shows no picture; the reward is paid all the same.
-    if (rewardTexture && reward.result >= 1 && reward.result <= static_cast<int32_t>(pokersBig.size()))
+    if (rewardTexture && reward.result >= 1 && reward.result <= static_cast<int32_t>(pokersBig.size())) {
         rewardTexture->SetSprite(pokersBig[static_cast<size_t>(reward.result - 1)]);
+        rewardTexture->SetColor(engine::Color::white());
+    }
     if (jokerImg) engine::tween::DOFade(jokerImg.get(), 0, 0.3f);
     co_await engine::Seconds(0.2);
     if (numImg) engine::tween::DOFade(numImg.get(), 1, 0.5f);
@@ -256,10 +258,6 @@ void QzGuessColorView::BuildTemplate(GameObject& root) {
     page->jokerImg = QzViewLayout::Node(result, "Joker", kBigCard)->AddComponent<engine::ui::Image>();
     page->jokerImg->SetSprite(SpriteFactory::Gradient(8, 128, kBack, kBackEdge));
     page->jokerImg->SetRaycastTarget(false);
-    auto* star = QzViewLayout::Node(page->jokerImg->gameObject(), "Star", {200, 200})->AddComponent<engine::ui::Image>();
-    star->SetSprite(SpriteFactory::MakeIcon(SpriteFactory::Icon::Star, 128));
-    star->SetColor(engine::Color::FromRGB(0xFFC83D));
-    star->SetRaycastTarget(false);
     page->numImg = QzViewLayout::Node(result, "Num", {220, 220})->AddComponent<engine::ui::Image>();
     page->numImg->SetColor(engine::Color(1, 0.78f, 0.24f, 0));
     page->numImg->SetRaycastTarget(false);

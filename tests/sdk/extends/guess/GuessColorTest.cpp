@@ -20,6 +20,7 @@
 #include "sdk/rewards/claims/QzRewardView.h"
 #include "tests/sdk/extends/ExtendsTest.h"
 #include "tests/support/RewardServerFixture.h"
+#include "tests/support/ScreenFrame.h"
 
 namespace Zorvik::Marlo::QzSDKExtends::test {
 namespace {
@@ -343,6 +344,26 @@ TEST_F(GuessColorTest, CashWonCanBeWithdrawnOnceForEachWin) {
     EXPECT_EQ(withdraw()["code"], 103) << "one win, one payout";
     EXPECT_EQ(server.Post(wire::kGuessPlayPath, R"({"data":{"card":2}})", login.adHeader).json["code"], 0);
     EXPECT_EQ(withdraw()["code"], 0);
+}
+
+// What the player sees: the cards before a pick (with history), the count-down mid-reveal, and
+// the page after a play without a reward.
+TEST_F(GuessColorTest, Screens) {
+    Admin({{"freeTimes", 100}, {"rewards", Json::array({Reward(0, 3)})}});
+    PlayedBefore(3);
+    engine::test::ScreenFrame frame{*world};
+    ASSERT_TRUE(Open());
+    StepFrames(3);
+    frame.Capture("guess_color_pick.png");
+    // The result area is the face-down card before a pick.
+    EXPECT_GT(frame.BrightIn(100, 400, 100, 440, 0.05f), 0);
+    Tap(2);
+    AwaitReply(3);
+    StepSeconds(2.6);
+    frame.Capture("guess_color_reveal.png");
+    Reveal();
+    frame.Capture("guess_color_no_reward.png");
+    ASSERT_TRUE(Page());
 }
 
 }  // namespace
