@@ -6,6 +6,7 @@
 #include "sdk/extends/framework/SDKExtendsReport.h"
 #include "sdk/extends/framework/SDKExtendsReportEvent.h"
 #include "sdk/extends/malls/QzCurrencyMallModel.h"
+#include "sdk/extends/malls/QzCurrencyMallRecordView.h"
 #include "sdk/extends/malls/QzPointsMallModel.h"
 #include "sdk/extends/malls/QzPointsMallPages.h"
 #include "sdk/extends/malls/QzPointsMallView.h"
@@ -31,6 +32,8 @@ QzSDK::Feature MallsFeature::Describe() {
     feature.Page(ExtendsSceneType::Answer, {QzAnswerView::kTemplatePath, layer}, QzAnswerView::BuildTemplate);
     feature.Page(ExtendsSceneType::ConfirmInformation, {QzConfirmInformationView::kTemplatePath, layer},
                  QzConfirmInformationView::BuildTemplate);
+    feature.Page(ExtendsSceneType::CurrencyMallRecord, {QzCurrencyMallRecordView::kTemplatePath, layer},
+                 QzCurrencyMallRecordView::BuildTemplate);
     feature.Answer(kSetGameLevel, [](int32_t level) { QzPointsMallModel::SetGameLevel(level); });
     feature.connect = [] {
         QzSDK::GuideHooks guides = QzSDK::GuideHooks::Get();
