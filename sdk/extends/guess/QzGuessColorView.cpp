@@ -9,7 +9,6 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/LanguageManager.h"
@@ -34,6 +33,7 @@ constexpr int kCards = wire::guess::kCards;
 constexpr engine::Vector2 kBigCard{420, 580};
 constexpr engine::Vector2 kCard{210, 290};
 constexpr engine::Vector2 kSmallCard{66, 92};
+constexpr float kHistoryGap = 14;
 constexpr float kResultY = 330;
 constexpr float kCardsY = -380;
 // The cards' faces, one colour each.
@@ -77,6 +77,12 @@ void QzGuessColorView::AddHistory(int32_t rewardId, bool isLast) {
     if (!historyItem || !historyContent) return;
     GameObject* entry = engine::Instantiate(historyItem, historyContent->transform(), false, "HistoryItem");
     entry->SetActive(true);
+    // The row stays centred: placed by hand, so nothing is laid out again while the page runs.
+    engine::Transform* row = historyContent->transform();
+    const int n = row->childCount();
+    for (int i = 0; i < n; ++i)
+        if (auto* rect = row->GetChild(i)->gameObject()->rectTransform())
+            rect->SetAnchoredPosition({(static_cast<float>(i) - static_cast<float>(n - 1) / 2) * (kSmallCard.x + kHistoryGap), 0});
     // An id outside the cards shows the entry without a picture.
     if (rewardId >= 1 && rewardId <= static_cast<int32_t>(pokersSmall.size()))
         if (auto* image = entry->GetComponent<engine::ui::Image>()) image->SetSprite(pokersSmall[static_cast<size_t>(rewardId - 1)]);
@@ -285,15 +291,7 @@ void QzGuessColorView::BuildTemplate(GameObject& root) {
     page->tipsHand = hand->gameObject();
 
     // The history: small result cards in a row, the latest marked.
-    GameObject* history = QzViewLayout::Node(&root, "HistoryContent", {900, 120}, {0, -700});
-    auto* row = history->AddComponent<engine::ui::HorizontalLayoutGroup>();
-    row->spacing = 14;
-    row->childAlignment = engine::ui::TextAnchor::MiddleCenter;
-    row->childControlWidth = false;
-    row->childControlHeight = false;
-    row->childForceExpandWidth = false;
-    row->childForceExpandHeight = false;
-    page->historyContent = history;
+    page->historyContent = QzViewLayout::Node(&root, "HistoryContent", {900, 120}, {0, -700});
     page->historyItem = [](GameObject& entry) {
         entry.rectTransform()->SetSizeDelta(kSmallCard);
         entry.AddComponent<engine::ui::Image>()->SetRaycastTarget(false);
