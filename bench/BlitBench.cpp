@@ -2,6 +2,7 @@
 // 540x960 frame blended with a translucent image (plain and tinted) and a translucent colour.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <vector>
 
 #include "engine/render/SoftwareBlit.h"
@@ -48,5 +49,26 @@ void BM_BlitFrame(benchmark::State& state) {
     SoftwareBlit::SetSimd(before);
 }
 BENCHMARK(BM_BlitFrame)->ArgsProduct({{0, 1, 2}, {0, 1, 2}})->Unit(benchmark::kMicrosecond);
+
+// A translucent 300x300 image drawn turned by 5 degrees (the quad path) beside the same image
+// drawn upright: nanoseconds a covered pixel, whole frame of row code in use.
+void BM_BlitTurnedQuad(benchmark::State& state) {
+    Scene scene;
+    const uint8_t plain[4] = {255, 255, 255, 255};
+    const bool turned = state.range(0) == 1;
+    const float a = turned ? 5.0f * 3.14159265f / 180.0f : 0.0f, c = std::cos(a), s = std::sin(a);
+    const Vector2 centre{270, 480};
+    auto at = [&](float x, float y) { return Vector2{centre.x + x * c - y * s, centre.y + x * s + y * c}; };
+    const Vector2 corners[4] = {at(-150, -150), at(150, -150), at(150, 150), at(-150, 150)};
+    for (auto _ : state) {
+        if (turned) SoftwareBlit::CopyQuad(scene.frame, {0, 0, W, H}, scene.image, {0, 0, 300, 300}, corners, plain);
+        else SoftwareBlit::Copy(scene.frame, {0, 0, W, H}, scene.image, {0, 0, 300, 300}, {120, 330, 300, 300}, plain);
+        benchmark::DoNotOptimize(scene.pixels.data());
+    }
+    state.counters["ns_per_pixel"] = benchmark::Counter(300.0 * 300.0, benchmark::Counter::kIsIterationInvariantRate |
+                                                                           benchmark::Counter::kInvert);
+    state.SetLabel(turned ? "turned 5 degrees" : "upright (baseline)");
+}
+BENCHMARK(BM_BlitTurnedQuad)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

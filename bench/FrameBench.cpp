@@ -5,6 +5,8 @@
 // allocations the main thread made per frame.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -15,15 +17,22 @@
 #include "engine/core/Engine.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SoftwareRenderer.h"
+#include "engine/ui/Animation.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/TestInput.h"
+#include "foundation/GuideMask.h"
 #include "game/Ball.h"
+#include "game/GameUtil.h"
 #include "game/PanelGame.h"
 #include "game/PanelGuide.h"
 #include "game/PanelMain.h"
 #include "game/PlayerData.h"
 #include "host/AppStartup.h"
 #include "host/GameScene.h"
+#include "sdk/core/config/SceneType.h"
+#include "sdk/core/pages/SDKUIManager.h"
+#include "sdk/rewards/boxes/QzPopupBoxView.h"
 #include "tests/support/alloc/AllocationCounter.h"
 
 namespace {
@@ -139,9 +148,62 @@ void BM_LevelAtRest(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelAtRest)->Unit(benchmark::kMillisecond);
 
+// What a player does when something lies over the board: follows a guide's spotlight (taps
+// its target) and closes the page in the way by its close or no-thanks button. False when the
+// way stays blocked.
+bool GuideUp() {
+    GameUtil* util = GameUtil::Instance.get();
+    return util && util->guideMask && util->guideMask->gameObject()->activeInHierarchy() && util->guideMask->target;
+}
+
+// What a tap at the ball's centre would reach first.
+GameObject* TopAt(GameObject* ball) {
+    auto hits = ui::EventSystem::Raycast(test::ScreenCenterOf(ball));
+    return hits.empty() ? nullptr : hits.front().gameObject.get();
+}
+
+bool Reachable(GameObject* ball) {
+    if (GuideUp()) return false;
+    GameObject* top = TopAt(ball);
+    return top && (top == ball || top->transform()->IsChildOf(ball->transform()));
+}
+
+bool ClearTheWay(World& world, GameObject* ball) {
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        if (GuideUp()) {
+            test::Tap(GameUtil::Instance->guideMask->target->gameObject());
+            world.StepSeconds(1.5);
+            continue;
+        }
+        if (Reachable(ball)) return true;
+        GameObject* top = TopAt(ball);
+        if (!top) return false;
+        // The page the top graphic belongs to: the child of a root (the UI roots hold the pages).
+        Transform* page = top->transform();
+        while (page->parent() && page->parent()->parent()) page = page->parent();
+        ui::Button* close = nullptr;
+        for (auto* button : page->GetComponentsInChildren<ui::Button>()) {
+            std::string name = button->gameObject()->name;
+            for (auto& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            bool closes = name.find("close") != std::string::npos || name.find("thanks") != std::string::npos ||
+                          name.find("back") != std::string::npos || name.find("leave") != std::string::npos;
+            if (closes && button->IsInteractable()) {
+                close = button;
+                break;
+            }
+        }
+        if (!close) return false;
+        test::Tap(close->gameObject());
+        world.StepSeconds(1.5);
+    }
+    return false;
+}
+
 // A level being played: a ball with a partner pressed every 6 frames and released on the next,
 // through the pointer input as a player's tap (erase effects, sounds, score labels and count-ups
 // in flight, colliders growing); the board is dealt again, outside the timing, when it runs low.
+// Pages and guides that come over the board (the pop-up box, the first launch's spotlights)
+// are dealt with outside the timing as a player would; the run fails when taps stop erasing.
 void LevelPlayed(benchmark::State& state, bool firstLaunch) {
     AppRun app(firstLaunch);
     if (!app.ok() || !app.StartLevel()) {
@@ -154,24 +216,61 @@ void LevelPlayed(benchmark::State& state, bool firstLaunch) {
     Vector2 pressed;
     bool dealAgain = false;
     int frame = 0;
+    size_t ballsBeforeTap = 0;
+    long taps = 0, erasingTaps = 0, cleared = 0;
+    int missedInARow = 0;
+    long erasingAtLastDeal = 0;
+    int dealsWithoutErasing = 0;
     for (auto _ : state) {
         ++frame;
         if (frame % 6 == 0) {
             state.PauseTiming();  // picking the ball is the player's part, not the frame's
             dealAgain = true;
-            for (Ball* ball : engine::Live(game->mLeftBalls)) {
-                group.clear();
-                ball->CollectGroup(ball->transform(), group);
-                if (group.size() >= 2) {
-                    pressed = test::ScreenCenterOf(ball->gameObject());
-                    test::PointerDown(pressed);
-                    dealAgain = false;
-                    break;
+            // The first ball with a partner that a tap reaches (a small box may float over
+            // some); when a page covers them all, the player closes it first.
+            Ball* target = nullptr;
+            std::vector<Ball*> covered;
+            for (int pass = 0; pass < 2 && !target; ++pass) {
+                covered.clear();
+                for (Ball* ball : engine::Live(game->mLeftBalls)) {
+                    group.clear();
+                    ball->CollectGroup(ball->transform(), group);
+                    if (group.size() < 2) continue;
+                    if (Reachable(ball->gameObject())) {
+                        target = ball;
+                        break;
+                    }
+                    covered.push_back(ball);
                 }
+                if (target || covered.empty()) break;
+                ++cleared;
+                // Balls under a small floating box alone are left be: the board is dealt again.
+                bool opened = false;
+                for (Ball* ball : covered)
+                    if ((opened = ClearTheWay(app.world(), ball->gameObject()))) break;
+                if (!opened) break;
+            }
+            if (target) {
+                pressed = test::ScreenCenterOf(target->gameObject());
+                ballsBeforeTap = game->mLeftBalls.size();
+                test::PointerDown(pressed);
+                ++taps;
+                dealAgain = false;
             }
             state.ResumeTiming();
         } else if (frame % 6 == 1 && frame > 1) {
             test::PointerUp(pressed);
+        } else if (frame % 6 == 3 && ballsBeforeTap > 0) {
+            state.PauseTiming();
+            if (game->mLeftBalls.size() < ballsBeforeTap) {
+                ++erasingTaps;
+                missedInARow = 0;
+            } else if (++missedInARow >= 3) {
+                state.SkipWithError("taps stopped erasing balls");
+                return;
+            }
+            ballsBeforeTap = 0;
+            state.ResumeTiming();
         }
         alloc::Scope scope;
         app.world().Step(kFrame);
@@ -179,6 +278,13 @@ void LevelPlayed(benchmark::State& state, bool firstLaunch) {
         if (dealAgain || game->levelEnded) {
             dealAgain = false;
             state.PauseTiming();
+            // A board dealt again without a tap erasing since the last one: play has stopped.
+            if (erasingTaps == erasingAtLastDeal && ++dealsWithoutErasing >= 3) {
+                state.SkipWithError("taps stopped erasing balls");
+                return;
+            }
+            if (erasingTaps != erasingAtLastDeal) dealsWithoutErasing = 0;
+            erasingAtLastDeal = erasingTaps;
             app.world().StepSeconds(3);
             game->StartGame();
             app.world().StepSeconds(2);
@@ -186,7 +292,170 @@ void LevelPlayed(benchmark::State& state, bool firstLaunch) {
         }
     }
     ReportAllocations(state, total);
+    state.counters["taps"] = static_cast<double>(taps);
+    state.counters["erasing_taps"] = static_cast<double>(erasingTaps);
+    state.counters["ways_cleared"] = static_cast<double>(cleared);
 }
+// The pop-up box over the main screen, the whole frame: the box standing still, or in its
+// shake (turned a few degrees each frame, as its idle clip turns it). The clip is stopped so
+// both draw the same page; the shaking one checks the box is turned, and times as many still
+// frames in the same run, alternating with shaking ones: `vs_still` is how much longer a
+// shaking frame takes.
+void PopupBoxFrame(benchmark::State& state, bool shaking) {
+    AppRun app(false);
+    namespace QzSDK = Zorvik::Marlo::QzSDK;
+    auto& manager = QzSDK::SDKUIManager::Instance();
+    manager.ShowView(QzSDK::SceneType::PopupBox, nullptr);
+    GameObject* go = manager.GetView(QzSDK::SceneType::PopupBox);
+    auto* page = go ? go->GetComponent<QzSDK::QzPopupBoxView>() : nullptr;
+    if (!app.ok() || !page || !page->boxAni) {
+        state.SkipWithError("the pop-up box did not open");
+        return;
+    }
+    app.world().StepSeconds(1);  // past the opening tween
+    page->boxAni->Stop();
+    page->boxAni->SetEnabled(false);
+    Transform* box = page->boxAni->transform();
+    const float angles[] = {2, 4, 6, 3, -1, -4, -6, -2};
+    int frame = 0;
+    for (auto _ : state) {
+        box->SetLocalRotationZ(shaking ? angles[frame++ % 8] : 0.0f);
+        app.world().Step(kFrame);
+    }
+    if (shaking && box->localEulerAngles().z == 0) state.SkipWithError("the box is not turned");
+    if (!manager.IsShow(QzSDK::SceneType::PopupBox)) state.SkipWithError("the pop-up box closed");
+    if (!shaking) return;
+    // Blocks of frames, each long enough for resampled images to be kept again.
+    using clock = std::chrono::steady_clock;
+    double still = 0, shake = 0;
+    for (int block = 0; block < 8; ++block) {
+        const bool turned = block % 2 == 1;
+        for (int i = 0; i < 60; ++i) {
+            box->SetLocalRotationZ(turned ? angles[frame++ % 8] : 0.0f);
+            app.world().Step(kFrame);
+        }
+        auto start = clock::now();
+        for (int i = 0; i < 120; ++i) {
+            box->SetLocalRotationZ(turned ? angles[frame++ % 8] : 0.0f);
+            app.world().Step(kFrame);
+        }
+        (turned ? shake : still) += std::chrono::duration<double>(clock::now() - start).count();
+    }
+    state.counters["vs_still"] = shake / still;
+}
+void BM_PopupBoxFrame_Still(benchmark::State& state) { PopupBoxFrame(state, false); }
+void BM_PopupBoxFrame_Shaking(benchmark::State& state) { PopupBoxFrame(state, true); }
+BENCHMARK(BM_PopupBoxFrame_Still)->Unit(benchmark::kMicrosecond)->Iterations(600);
+BENCHMARK(BM_PopupBoxFrame_Shaking)->Unit(benchmark::kMicrosecond)->Iterations(600);
+
+// A reward page opened for the first time on the main screen of a returning player (its art
+// made ahead in the frames before, as the app makes it): the main-thread time of the frame the
+// player opens it in (the open call and that frame) and of the worst of the 30 frames after,
+// with the allocations of the opening frame. One run a page; range(0) is its page type.
+void BM_FirstOpen(benchmark::State& state) {
+    namespace QzSDK = Zorvik::Marlo::QzSDK;
+    const auto type = static_cast<QzSDK::SceneType>(state.range(0));
+    state.SetLabel(std::string(QzSDK::SceneTypeName(type)));
+    AppRun app(false);
+    if (!app.ok()) {
+        state.SkipWithError("the app did not reach its main screen");
+        return;
+    }
+    using clock = std::chrono::steady_clock;
+    auto ms = [](clock::time_point since) { return std::chrono::duration<double, std::milli>(clock::now() - since).count(); };
+    auto& manager = QzSDK::SDKUIManager::Instance();
+    double opening = 0, worstAfter = 0;
+    alloc::Counts openingAllocs;
+    for (auto _ : state) {
+        alloc::Scope scope;
+        auto start = clock::now();
+        manager.ShowView(type, nullptr);
+        app.world().Step(kFrame);
+        opening = ms(start);
+        openingAllocs = scope.Read();
+        for (int i = 0; i < 30; ++i) {
+            auto frame = clock::now();
+            app.world().Step(kFrame);
+            worstAfter = std::max(worstAfter, ms(frame));
+        }
+        state.SetIterationTime(opening / 1000.0);
+    }
+    if (!manager.GetView(type)) state.SkipWithError("the page did not open");
+    state.counters["opening_frame_ms"] = opening;
+    state.counters["worst_frame_after_ms"] = worstAfter;
+    state.counters["opening_allocs"] = static_cast<double>(openingAllocs.allocations);
+}
+BENCHMARK(BM_FirstOpen)
+    ->DenseRange(static_cast<int>(Zorvik::Marlo::QzSDK::SceneType::FloatBox),
+                 static_cast<int>(Zorvik::Marlo::QzSDK::SceneType::ScratchCard))
+    ->Arg(static_cast<int>(Zorvik::Marlo::QzSDK::SceneType::Settlement))
+    ->Arg(static_cast<int>(Zorvik::Marlo::QzSDK::SceneType::AdLoad))
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// The app's start: building its scene, then its first frames (the loading screen while the
+// reward layer logs in, up to the main screen), as a first launch and a returning player see
+// them: the time of the scene's build, of the first frame, and of the worst frame after it.
+void AppStart(benchmark::State& state, bool firstLaunch) {
+    using clock = std::chrono::steady_clock;
+    auto ms = [](clock::time_point since) { return std::chrono::duration<double, std::milli>(clock::now() - since).count(); };
+    double build = 0, first = 0, worst = 0;
+    int frames = 0;
+    bool reached = false;
+    for (auto _ : state) {
+        ResetStatics();
+        Log::SetMinimumConsoleType(LogType::Error);
+        const std::string dir = (std::filesystem::temp_directory_path() / "ballpop-start-bench").string();
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        Application::SetPersistentDataPath(dir);
+        auto world = std::make_unique<World>();
+        world->Service<render::RenderSystem>().SetRenderer(std::make_unique<render::SoftwareRenderer>(540, 960));
+        if (!firstLaunch) {
+            PlayerData::I().SetGuide(6);
+            PlayerData::I().SetNovice(1);
+        }
+        host::AppOptions options;
+        options.headless = true;
+        options.dataDir = dir;
+        options.seed = 7;
+        auto start = clock::now();
+        auto startup = host::BuildGameScene(options);
+        build = ms(start);
+        start = clock::now();
+        world->Step(kFrame);
+        first = ms(start);
+        worst = 0;
+        frames = 1;
+        // Up to the main screen and a second past it (the login talks to the server in real time).
+        auto deadline = clock::now() + std::chrono::seconds(30);
+        int past = 0;
+        while (past < 60 && clock::now() < deadline) {
+            start = clock::now();
+            world->Step(kFrame);
+            worst = std::max(worst, ms(start));
+            ++frames;
+            if (PanelMain::IsShown() && startup->started()) ++past;
+        }
+        reached = past >= 60;
+        state.SetIterationTime((build + first) / 1000.0);
+        world.reset();
+        startup.reset();
+        ResetStatics();
+        std::filesystem::remove_all(dir);
+    }
+    if (!reached) state.SkipWithError("the app did not reach its main screen");
+    state.counters["scene_build_ms"] = build;
+    state.counters["first_frame_ms"] = first;
+    state.counters["worst_frame_after_ms"] = worst;
+    state.counters["frames"] = frames;
+}
+void BM_AppStart_Returning(benchmark::State& state) { AppStart(state, false); }
+void BM_AppStart_FirstLaunch(benchmark::State& state) { AppStart(state, true); }
+BENCHMARK(BM_AppStart_Returning)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AppStart_FirstLaunch)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
 void BM_LevelPlayed_Returning(benchmark::State& state) { LevelPlayed(state, false); }
 void BM_LevelPlayed_FirstLaunch(benchmark::State& state) { LevelPlayed(state, true); }
 BENCHMARK(BM_LevelPlayed_Returning)->Unit(benchmark::kMillisecond)->Iterations(1200);

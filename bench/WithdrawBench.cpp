@@ -1,10 +1,12 @@
-// Cash-out: a records reply of 1,000 payouts read and mapped, and the whole cash-out road on
+// Cash-out: a records reply of 1,000 payouts read and mapped, 100,000 payee accounts registered
+// with the log, and the whole cash-out road on
 // loopback as a player takes it (entry, the account list, the page, bind, withdraw) against
 // the local reward server.
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -20,6 +22,7 @@
 #include "protocol/Routes.h"
 #include "sdk/core/pages/SDKUIManager.h"
 #include "sdk/core/startup/FrameConst.h"
+#include "sdk/rewards/withdraw/QzAccountInfo.h"
 #include "sdk/rewards/withdraw/QzInvitationAdWithdrawRecord.h"
 #include "sdk/rewards/withdraw/QzWithdrawView.h"
 #include "sdk/rewards/withdraw/QzWithdrawView_THB.h"
@@ -61,6 +64,51 @@ void BM_WithdrawRecordsParseAndMap(benchmark::State& state) {
     benchmark::DoNotOptimize(rows);
 }
 BENCHMARK(BM_WithdrawRecordsParseAndMap)->Unit(benchmark::kMillisecond);
+
+// The account-info reply of a player with 100,000 payee accounts: read, and each account's
+// number and name registered with the log, as the account list does when it arrives. Then what
+// one log line costs with them all registered (`line_us`), checked to mask a registered number
+// and keep one that is not.
+void BM_PayeeAccounts100000Register(benchmark::State& state) {
+    constexpr int kAccounts = 100000;
+    Json data = Json::array();
+    for (int i = 0; i < kAccounts; ++i)
+        data.push_back({{"withdrawType", "thb_promptpay"},
+                        {"exts", {{"payeeName", "Payee " + std::to_string(100000 + i)},
+                                  {"payeeAccount", "08" + std::to_string(10000000 + 7 * i)}}}});
+    const std::string registered = "08" + std::to_string(10000000 + 7 * 4242);
+    const std::string stranger = "08" + std::to_string(10000000 + 7 * 4242 + 1);
+    const std::string line = "withdraw to " + registered + " refused; " + stranger + " tried; " +
+                             std::string(200, '.');
+    size_t accounts = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::ResetStatics();
+        engine::Log::SetConsoleOutput(false);
+        state.ResumeTiming();
+        auto list = QzSDK::QzAccountInfo::ListFromJson(data);
+        accounts = list ? list->size() : 0;
+        for (const auto& account : list.value()) {
+            engine::Log::RegisterSecret(account.exts.payeeAccount);
+            engine::Log::RegisterSecret(account.exts.payeeName);
+        }
+    }
+    std::string masked = engine::Log::Redact(line);
+    if (accounts != kAccounts || masked.find(registered) != std::string::npos ||
+        masked.find(stranger) == std::string::npos) {
+        state.SkipWithError("the accounts were not all read, or the log did not mask as registered");
+        return;
+    }
+    constexpr int kLines = 2000;
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kLines; ++i) benchmark::DoNotOptimize(engine::Log::Redact(line));
+    double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() / kLines;
+    state.counters["accounts"] = static_cast<double>(accounts);
+    state.counters["line_us"] = us;
+    state.SetLabel("reply read + 200,000 secrets registered");
+    engine::ResetStatics();
+}
+BENCHMARK(BM_PayeeAccounts100000Register)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 std::string MakeTempDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "withdraw-bench-XXXXXX").string();

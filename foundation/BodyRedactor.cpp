@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/JsonFields.h"
+#include "foundation/PathUtil.h"
 
 namespace {
 
@@ -60,6 +61,11 @@ std::string Cut(std::string text) {
     return fmt::format("{}...({} bytes)", text, total);
 }
 
+std::string Unread(std::string_view body) {
+    std::string digest = PathUtil::Sha256Hex(std::string(body)).substr(0, BodyRedactor::kDigestChars);
+    return fmt::format("(not JSON, {} bytes, sha256 {})", body.size(), digest);
+}
+
 }  // namespace
 
 bool BodyRedactor::IsPersonalKey(std::string_view key) {
@@ -73,7 +79,9 @@ std::string BodyRedactor::ForLog(std::string_view body) {
     if (body.empty()) return {};
     if (body.size() > kMaxParsedBytes) return fmt::format("({} bytes)", body.size());
     auto doc = JsonFields::Parse(body);
-    if (!doc || !doc->is_structured()) return Cut(std::string(body));
+    // A body that does not read as JSON cannot have its personal members found (a reply one
+    // byte short still holds them all): only its size and a digest to tell bodies apart.
+    if (!doc || !doc->is_structured()) return Unread(body);
     Mask(*doc, 0);
     return Cut(doc->dump(-1, ' ', false, Json::error_handler_t::replace));
 }

@@ -56,7 +56,18 @@ DateTime DateTime::Civil(int year, int month, int day, int hour, int minute, int
     return {duration_cast<milliseconds>(tp.time_since_epoch()).count(), kind};
 }
 
+namespace {
+std::function<int64_t()>& Clock() {
+    static std::function<int64_t()> clock;
+    return clock;
+}
+engine::StaticReset resetClock([] { Clock() = nullptr; });
+}  // namespace
+
+void DateTime::SetClock(std::function<int64_t()> utcMs) { Clock() = std::move(utcMs); }
+
 DateTime DateTime::UtcNow() {
+    if (const auto& clock = Clock()) return {clock(), Kind::Utc};
     return {duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count(), Kind::Utc};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,9 @@ struct DateTime {
                           Kind kind = Kind::Unspecified);
     static DateTime UtcNow();
     static DateTime Now();  // local
+    // The wall clock UtcNow reads, as Unix milliseconds: the system clock unless a host gives
+    // its own (a test's machine clock); an empty function goes back to the system clock.
+    static void SetClock(std::function<int64_t()> utcMs);
 
     bool isMin() const { return wallMs == kMinWallMs; }
     int year() const;

@@ -36,46 +36,60 @@ float GuideMask::SmoothDamp(float from, float to, float& velocity, float smoothT
 }
 
 void GuideMask::Restart() {
-    auto* maskRect = rectTransform();
-    auto* targetImage = target.get();
-    if (!maskRect || !targetImage || !targetImage->rectTransform()) return;
-    if (auto* permeate = GetComponent<EventPermeate>()) permeate->target = engine::Ref<engine::GameObject>(targetImage->gameObject());
-
-    const engine::render::Camera* targetCamera = EventCameraOf(targetImage);
-    const engine::render::Camera* maskCamera = EventCameraOf(this);
-    // World point (on the target's canvas) to the mask's local space, through the screen.
-    auto toMask = [&](engine::Vector3 world, const engine::render::Camera* from) {
-        engine::Vector2 screen = engine::ui::RectTransformUtility::WorldToScreenPoint(from, world);
-        engine::Vector2 local;
-        engine::ui::RectTransformUtility::ScreenPointToLocalPointInRectangle(maskRect, screen, maskCamera, local);
-        return local;
-    };
-
-    corners_ = targetImage->rectTransform()->GetWorldCorners();
-    engine::Vector2 c0 = toMask(corners_[0], targetCamera), c2 = toMask(corners_[2], targetCamera);
-    targetRadius = engine::Vector2::Distance(c0, c2) / 2;
-    engine::Vector3 mid{(corners_[0].x + corners_[3].x) / 2, (corners_[0].y + corners_[1].y) / 2, corners_[0].z};
-    center_ = toMask(mid, targetCamera);
-    if (maskMaterial_) maskMaterial_->SetVector(kCenterProperty, {center_.x, center_.y, 0});
-
-    if (gameObject()->childCount() > 0) {
-        auto* marker = gameObject()->GetChild(0)->transform();
-        marker->SetPosition(targetImage->transform()->position());
-        engine::Log::Info("GuideMask: target at ({:.2f}, {:.2f}), marker at ({:.2f}, {:.2f})",
-                          targetImage->transform()->position().x, targetImage->transform()->position().y,
-                          marker->position().x, marker->position().y);
-    }
-
+    if (!Aim(true)) return;
     // Start wide open: at least as far as the farthest corner of the mask.
-    for (auto& corner : maskRect->GetWorldCorners()) {
-        engine::Vector2 local = toMask(corner, maskCamera);
+    for (auto& corner : rectTransform()->GetWorldCorners()) {
+        engine::Vector2 local = ToMask(corner, EventCameraOf(this));
         current = std::max(current, engine::Vector2::Distance(center_, local));
     }
     radiusVelocity = 0;
     if (maskMaterial_) maskMaterial_->SetFloat(kRadiusProperty, current);
 }
 
+engine::Vector2 GuideMask::ToMask(engine::Vector3 world, const engine::render::Camera* from) const {
+    engine::Vector2 screen = engine::ui::RectTransformUtility::WorldToScreenPoint(from, world);
+    engine::Vector2 local;
+    engine::ui::RectTransformUtility::ScreenPointToLocalPointInRectangle(rectTransform(), screen, EventCameraOf(this),
+                                                                         local);
+    return local;
+}
+
+bool GuideMask::Aim(bool log) {
+    auto* maskRect = rectTransform();
+    auto* targetImage = target.get();
+    if (!maskRect || !targetImage || !targetImage->rectTransform()) return false;
+    if (log)
+        if (auto* permeate = GetComponent<EventPermeate>())
+            permeate->target = engine::Ref<engine::GameObject>(targetImage->gameObject());
+
+    const engine::render::Camera* targetCamera = EventCameraOf(targetImage);
+    corners_ = targetImage->rectTransform()->GetWorldCorners();
+    engine::Vector2 c0 = ToMask(corners_[0], targetCamera), c2 = ToMask(corners_[2], targetCamera);
+    targetRadius = engine::Vector2::Distance(c0, c2) / 2;
+    engine::Vector3 mid{(corners_[0].x + corners_[3].x) / 2, (corners_[0].y + corners_[1].y) / 2, corners_[0].z};
+    center_ = ToMask(mid, targetCamera);
+    if (maskMaterial_) maskMaterial_->SetVector(kCenterProperty, {center_.x, center_.y, 0});
+
+    if (gameObject()->childCount() > 0) {
+        auto* marker = gameObject()->GetChild(0)->transform();
+        marker->SetPosition(targetImage->transform()->position());
+        if (log)
+            engine::Log::Info("GuideMask: target at ({:.2f}, {:.2f}), marker at ({:.2f}, {:.2f})",
+                              targetImage->transform()->position().x, targetImage->transform()->position().y,
+                              marker->position().x, marker->position().y);
+    }
+    return true;
+}
+
 void GuideMask::Update() {
+    // The target moved on the mask (a resize, a layout change): the hole and the hand follow
+    // it. A pulse in place (the target scaling about its centre) is not a move.
+    if (auto* targetImage = target.get(); targetImage && targetImage->rectTransform() && rectTransform()) {
+        auto corners = targetImage->rectTransform()->GetWorldCorners();
+        engine::Vector3 mid{(corners[0].x + corners[3].x) / 2, (corners[0].y + corners[1].y) / 2, corners[0].z};
+        engine::Vector2 now = ToMask(mid, EventCameraOf(targetImage));
+        if (engine::Vector2::Distance(now, center_) > kFollowUnits) Aim(false);
+    }
     float next = SmoothDamp(current, targetRadius, radiusVelocity, kSmoothTime, engine::Time::deltaTime());
     if (!engine::Mathf::Approximately(next, current)) {
         current = next;

@@ -6,6 +6,10 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
+namespace engine::render {
+class Camera;
+}  // namespace engine::render
+
 namespace engine::ui {
 class Image;
 class Material;
@@ -18,6 +22,8 @@ public:
     static constexpr const char* kCenterProperty = "_Center";
     static constexpr const char* kRadiusProperty = "_Radius";
     static constexpr float kSmoothTime = 0.3f;
+    // How far (mask units) the target's centre moves before the hole follows it.
+    static constexpr float kFollowUnits = 1.0f;
 
     engine::Ref<engine::ui::Image> target;
     // The look to copy (a Spotlight material); a plain spotlight when unset.
@@ -42,6 +48,10 @@ protected:
     void Update() override;
 
 private:
+    // Points the hole and the hand at the target where it is now; false without one.
+    bool Aim(bool log);
+    engine::Vector2 ToMask(engine::Vector3 world, const engine::render::Camera* from) const;
+
     std::shared_ptr<engine::ui::Material> maskMaterial_;
     std::array<engine::Vector3, 4> corners_{};
     engine::Vector2 center_{};

@@ -191,11 +191,12 @@ ToastChannel* ToastManager::Find(const std::string& name) {
 void ToastManager::BuildDefaultToast(engine::GameObject& root) {
     using engine::ui::UiNode;
     UiNode toast(&root);
-    toast.Size({780, 120});
+    // Room for the longest game text of every language, on up to three lines.
+    toast.Size({880, 190});
     auto bg = toast.Child("Background").Stretch();
     bg.Sliced(engine::render::SpriteFactory::RoundedRect(96, 96, 40), engine::Color::FromRGB(0x1B2233, ToastChannel::kBackgroundAlpha));
     bg.Get<engine::ui::Image>()->SetRaycastTarget(false);
-    auto label = bg.Child("Text").Stretch(36, 12, 36, 12);
-    label.Label("", 40, engine::Color::white());
+    auto label = bg.Child("Text").Stretch(36, 14, 36, 14);
+    label.Label("", 36, engine::Color::white());
     label.Get<engine::ui::Text>()->SetRaycastTarget(false);
 }

@@ -12,3 +12,16 @@ public:
     // Shows the text as it reads in `language` (a preview; the current language is unchanged).
     void testLocalize(const std::string& language);
 };
+
+// A game text with one value in it (a level number, say), refilled in the new language when
+// the language changes.
+class localizeValue : public LocalizeBase {
+public:
+    std::string key;
+
+    void SetValue(std::string value);
+    void applyLocalize() override;
+
+private:
+    std::string value_;
+};

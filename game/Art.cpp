@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -49,7 +51,7 @@ float SdSegment(Vector2 p, Vector2 a, Vector2 b, float halfWidth) {
     float h = std::clamp(Dot(pa, ba) / std::max(Dot(ba, ba), 1e-9f), 0.0f, 1.0f);
     return Len(pa - ba * h) - halfWidth;
 }
-float SdPolygon(Vector2 p, const std::vector<Vector2>& v) {
+float SdPolygon(Vector2 p, std::span<const Vector2> v) {
     float d = Dot(p - v[0], p - v[0]);
     bool inside = false;
     for (size_t i = 0, j = v.size() - 1; i < v.size(); j = i++) {
@@ -61,6 +63,8 @@ float SdPolygon(Vector2 p, const std::vector<Vector2>& v) {
     }
     return (inside ? -1.0f : 1.0f) * std::sqrt(d);
 }
+// Corners written in place: an initializer list lives on the stack (no allocation a pixel).
+float SdPolygon(Vector2 p, std::initializer_list<Vector2> v) { return SdPolygon(p, std::span<const Vector2>(v.begin(), v.size())); }
 std::vector<Vector2> StarPoints(Vector2 c, float outer, float inner, int points) {
     std::vector<Vector2> pts;
     for (int i = 0; i < points * 2; ++i) {
@@ -88,8 +92,10 @@ float SymbolDistance(BallType type, Vector2 p) {
             float point = SdPolygon(p, {{-0.31f, -0.03f}, {0, -0.08f}, {0.31f, -0.03f}, {0, 0.36f}});
             return std::min(lobes, point - 0.01f);
         }
-        case BallType::YELLOW:  // a star
-            return SdPolygon(p, StarPoints({0, 0.03f}, 0.42f, 0.18f, 5)) - 0.02f;
+        case BallType::YELLOW: {  // a star; its corners once, not at every pixel
+            static const std::vector<Vector2> star = StarPoints({0, 0.03f}, 0.42f, 0.18f, 5);
+            return SdPolygon(p, std::span<const Vector2>(star)) - 0.02f;
+        }
     }
     return 1;
 }
@@ -207,7 +213,7 @@ std::shared_ptr<Sprite> Art::Booster(BoosterIcon icon, int size) {
                 Paint(*t, [](Vector2 p) { return SdCircle(p, {-0.08f, 0.14f}, 0.58f); }, ink);
                 Paint(*t, [](Vector2 p) { return SdCircle(p, {-0.28f, -0.06f}, 0.16f); }, Color(1, 1, 1, 0.45f));
                 Paint(*t, [](Vector2 p) { return SdSegment(p, {0.28f, -0.3f}, {0.46f, -0.5f}, 0.1f); }, ink);
-                Paint(*t, [](Vector2 p) { return SdPolygon(p, StarPoints({0.6f, -0.64f}, 0.3f, 0.12f, 6)); },
+                Paint(*t, [pts = StarPoints({0.6f, -0.64f}, 0.3f, 0.12f, 6)](Vector2 p) { return SdPolygon(p, std::span<const Vector2>(pts)); },
                       Color::FromRGB(0xFF8A1F));
                 Paint(*t, [](Vector2 p) { return SdCircle(p, {0.6f, -0.64f}, 0.09f); }, Color::FromRGB(0xFFF1A8));
                 break;
@@ -240,9 +246,9 @@ std::shared_ptr<Sprite> Art::Booster(BoosterIcon icon, int size) {
                 break;
             }
             case BoosterIcon::ClearAll:
-                Paint(*t, [](Vector2 p) { return SdPolygon(p, StarPoints({0, 0.04f}, 0.92f, 0.42f, 8)); },
+                Paint(*t, [pts = StarPoints({0, 0.04f}, 0.92f, 0.42f, 8)](Vector2 p) { return SdPolygon(p, std::span<const Vector2>(pts)); },
                       Color::FromRGB(0xFF8A1F));
-                Paint(*t, [](Vector2 p) { return SdPolygon(p, StarPoints({0, 0.04f}, 0.6f, 0.3f, 8)); },
+                Paint(*t, [pts = StarPoints({0, 0.04f}, 0.6f, 0.3f, 8)](Vector2 p) { return SdPolygon(p, std::span<const Vector2>(pts)); },
                       Color::FromRGB(0xFFC928));
                 Paint(*t, [](Vector2 p) { return SdCircle(p, {0, 0.04f}, 0.2f); }, Color::FromRGB(0xFFF6D0));
                 break;

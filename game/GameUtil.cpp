@@ -10,6 +10,8 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/Text.h"
@@ -209,6 +211,7 @@ void GameUtil::ShowGuideMask(engine::GameObject* target, const std::string& name
     if (guideMask) guideMask->target = engine::Ref<engine::ui::Image>(image);
     guideTarget_ = engine::Ref<engine::GameObject>(target);
     guideBlocking_ = true;
+    guideRevealDue_ = false;
     SetCanPlay(false);
     int generation = ++guideGeneration_;
     if (delay <= 0) {
@@ -224,6 +227,41 @@ void GameUtil::ShowGuideMask(engine::GameObject* target, const std::string& name
 void GameUtil::RevealGuide(int generation) {
     // A spotlight hidden or replaced while it waited stays hidden.
     if (generation != guideGeneration_ || !guideBlocking_ || !guideMask) return;
+    guideRevealDue_ = true;
+    FollowGuideCover();
+}
+
+bool GameUtil::GuideTargetUncovered() const {
+    engine::GameObject* target = guideTarget_.get();
+    auto* rt = target ? target->rectTransform() : nullptr;
+    if (!rt) return false;
+    auto* canvas = target->GetComponentInParent<engine::ui::Canvas>();
+    const engine::render::Camera* camera = canvas ? canvas->rootCanvas()->eventCamera() : nullptr;
+    engine::Vector2 screen =
+        engine::ui::RectTransformUtility::WorldToScreenPoint(camera, rt->TransformPoint(rt->rect().center()));
+    const engine::Transform* mask = guideMask ? guideMask->transform() : nullptr;
+    engine::ui::EventSystem::Raycast(screen, guideHits_);
+    for (const auto& hit : guideHits_) {
+        if (!hit.gameObject) continue;
+        const engine::Transform* t = hit.gameObject->transform();
+        if (mask && (t == mask || t->IsChildOf(mask))) continue;
+        return t == target->transform() || t->IsChildOf(target->transform());
+    }
+    return true;
+}
+
+void GameUtil::FollowGuideCover() {
+    if (!guideBlocking_ || !guideRevealDue_ || !guideMask) return;
+    bool uncovered = GuideTargetUncovered();
+    bool shown = guideMask->gameObject()->activeSelf();
+    if (uncovered == shown) return;
+    if (!uncovered) {
+        // Something the player is using lies over the target: no dim over it, no held board.
+        guideMask->gameObject()->SetActive(false);
+        if (!PanelNewLevel::IsBlocking()) SetCanPlay(true);
+        return;
+    }
+    SetCanPlay(false);
     guideMask->gameObject()->SetActive(true);
     guideMask->Restart();
     if (auto* marker = guideMask->gameObject()->childCount() > 0 ? guideMask->gameObject()->GetChild(0) : nullptr)
@@ -238,6 +276,7 @@ void GameUtil::HideGuideMask() {
     ++guideGeneration_;
     bool wasBlocking = guideBlocking_;
     guideBlocking_ = false;
+    guideRevealDue_ = false;
     guideTarget_ = engine::Ref<engine::GameObject>();
     if (guideMask) guideMask->gameObject()->SetActive(false);
     currentGuide.clear();
@@ -275,6 +314,7 @@ void GameUtil::HideLoading() {
 void GameUtil::Update() {
     // A spotlight on something that went away (its screen hidden) must not keep the board locked.
     if (guideBlocking_ && (!guideTarget_ || !guideTarget_->activeInHierarchy())) HideGuideMask();
+    FollowGuideCover();
     if (loading && loading->activeSelf() && loading->childCount() > 0) {
         auto* spinner = loading->GetChild(0)->transform();
         spinner->SetLocalRotationZ(spinner->localRotationZ() - 360.0f * engine::Time::deltaTime());

@@ -2,11 +2,13 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
 #include "engine/ui/Forward.h"
+#include "engine/ui/RaycastResult.h"
 #include "foundation/EventCenter.h"
 
 class GuideMask;
@@ -68,8 +70,16 @@ protected:
 private:
     engine::Task IEDelay(float duration, std::function<void()> action);
     void RevealGuide(int generation);
+    // Shows the spotlight while nothing lies over its target, and takes it down (the board free)
+    // while something does: a page the player is using stays usable.
+    void FollowGuideCover();
+    // Whether a tap at the target's centre reaches the target (the spotlight itself aside).
+    bool GuideTargetUncovered() const;
 
     bool guideBlocking_ = false;
+    bool guideRevealDue_ = false;
+    // Kept between frames: the cover check casts every frame while a spotlight is due.
+    mutable std::vector<engine::ui::RaycastResult> guideHits_;
     int guideGeneration_ = 0;
     // The reward gateway's toasts and guide closing.
     EventCenter::Handle toastHandle_;

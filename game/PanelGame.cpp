@@ -4,6 +4,8 @@
 
 #include "game/PanelGame.h"
 
+#include <cmath>
+
 #include <algorithm>
 #include <random>
 
@@ -23,6 +25,7 @@
 #include "foundation/AudioManager.h"
 #include "foundation/EventCenter.h"
 #include "foundation/Localization.h"
+#include "foundation/localize.h"
 #include "game/Ball.h"
 #include "game/GameManager.h"
 #include "game/GameUtil.h"
@@ -127,6 +130,12 @@ void PanelGame::OnEnable() {
     FirstActivation();
 }
 
+void PanelGame::OnDisable() {
+    // The level's boxes belong to the board: leaving it (to the menu) takes them away.
+    RewardGateway::Call<&SDKManager::RemoveBubbleBox>();
+    RewardGateway::Call<&SDKManager::RemoveFloatBox>();
+}
+
 void PanelGame::FirstActivation() {
     if (auto* gm = Manager()) gm->eraseCount = 0;
     auto entrance = [](const engine::Ref<engine::GameObject>& go) -> PanelGameEntrance* {
@@ -161,12 +170,15 @@ void PanelGame::FirstActivation() {
     if (mDiamond) mDiamond->SetText(Currency(shownCash));
 
     mBonus = FindDeep(gameObject(), kBonusEntranceName);
-    if (mBonus)
+    if (mBonus) {
         if (auto* e = mBonus->GetComponent<PanelGameEntrance>()) {
             double bonus = RewardGateway::Call<&SDKManager::bonus>();
             e->FlushUI();
             e->DiamondCurrencyUpdate(shownCash, bonus >= 0 ? bonus : PlayerData::I().Bonus());
         }
+        // The bonus guide points here: the tap it asks for ends it and opens the pool.
+        onClick(mBonus.get(), [] { RewardGateway::Call<&SDKManager::OpenBonusPool>(); });
+    }
     mBonusIcon = FindDeep(gameObject(), kBonusIconName);
     if (mBonusIcon) {
         if (BalanceStatus() != 1) mBonusIcon->SetActive(false);
@@ -202,6 +214,12 @@ void PanelGame::Update() {
 }
 
 void PanelGame::UpdateCash() {
+    // The bonus-pool entrance follows the cash balance as it changes.
+    if (mBonus) {
+        if (!bonusEntrance_) bonusEntrance_ = engine::Ref<PanelGameEntrance>(mBonus->GetComponent<PanelGameEntrance>());
+        double bonus = PlayerData::I().Bonus();
+        if (auto* e = bonusEntrance_.get(); e && e->bonus != bonus) e->DiamondCurrencyUpdate(shownCash, bonus);
+    }
     double target = PlayerData::I().Diamond();
     if (shownCash == target) return;
     cashTween_.Kill();
@@ -210,7 +228,8 @@ void PanelGame::UpdateCash() {
     cashTween_ = engine::tween::DOTween::To([value] { return *value; },
                                             [value, text](double v) {
                                                 *value = v;
-                                                if (text) text->SetText(Currency(v));
+                                                // Coins are whole: the count passes only whole numbers.
+                                                if (text) text->SetText(Currency(std::floor(v + 1e-9)));
                                             },
                                             target, 1.5f)
                      .SetTarget(mDiamond.get());
@@ -244,7 +263,15 @@ void PanelGame::LoadLevel() {
 
     auto& player = PlayerData::I();
     curLvData = gm->GetLevel(player.CurrLevel());
-    if (mLevelText) mLevelText->SetText(Localization::t(kLevelKey, std::to_string(curLvData->level)));
+    if (mLevelText) {
+        // The chip follows a language change.
+        auto* label = mLevelText->GetComponent<localizeValue>();
+        if (!label) {
+            label = mLevelText->gameObject()->AddComponent<localizeValue>();
+            label->key = kLevelKey;
+        }
+        label->SetValue(std::to_string(curLvData->level));
+    }
     if (mGoalAmount) mGoalAmount->SetText(std::to_string(curLvData->target_score));
     if (mNowAmount) mNowAmount->SetText(std::to_string(player.Score()));
     shownScoreNow_ = player.Score();

@@ -95,6 +95,7 @@ public:
     std::vector<engine::Ref<LightingHandle>> lightings;
     double shownCash = 0;
     engine::Ref<engine::GameObject> mBonus;
+    engine::Ref<PanelGameEntrance> bonusEntrance_;
     int32_t shownScore = 0;
     bool levelEnded = false;
     bool chainRunning = false;
@@ -141,6 +142,7 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
     void OnDestroy() override;
 

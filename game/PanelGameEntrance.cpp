@@ -15,5 +15,5 @@ bool PanelGameEntrance::FlushUI() {
 
 void PanelGameEntrance::DiamondCurrencyUpdate(double /*amount*/, double bonusAmount) {
     bonus = bonusAmount;
-    if (amountText) amountText->SetText(Zorvik::Marlo::QzSDK::DoubleExtensions::ToCurrencyString(bonusAmount, true));
+    if (amountText) amountText->SetText(Zorvik::Marlo::QzSDK::DoubleExtensions::ToCashString(bonusAmount));
 }

@@ -29,6 +29,7 @@ using Extends = Zorvik::Marlo::QzSDK::ExtendsSceneType;
 namespace {
 
 constexpr Color kSoftText{1, 1, 1, 0.7f};
+constexpr int kBonusAmountFontSize = 32;
 constexpr float kBoardY = -100;  // below the entrance row, above the boosters
 
 engine::ui::Text* Label(UiNode parent, const std::string& name, const std::string& text, int size, Color color,
@@ -151,10 +152,22 @@ void BuildScreen(engine::GameObject& root) {
     Entrance(row, PanelGame::kNewcomerEntranceName, 140, SpriteFactory::Icon::Coin, Art::kAccent, Extends::NewcomerWelfare);
     Entrance(row, PanelGame::kBonusEntranceName, 280, SpriteFactory::Icon::Lightning, Art::kAccent, Extends::BonusPool);
     if (auto* bonus = row.go()->FindChild(PanelGame::kBonusEntranceName)) {
-        // Inside the icon's lower rim: below it the amount sat on the board panel's top edge.
-        auto amount = UiNode(bonus).Child("Amount").Anchor({0.5f, 0}).Pivot({0.5f, 0}).Pos({0, 4}).Size({108, 34})
-                          .Label("", 26, Color::white());
-        bonus->GetComponent<PanelGameEntrance>()->amountText = amount.Get<engine::ui::Text>();
+        // The cash balance on a dark band across the button's lower half, the icon lifted above
+        // it: wide enough for a symbol and a short amount, tall enough to read on a small window.
+        if (auto* icon = bonus->FindChild("Icon")) {
+            icon->rectTransform()->SetAnchoredPosition({0, 22});
+            icon->rectTransform()->SetSizeDelta({56, 56});
+        }
+        auto band = UiNode(bonus).Child("AmountBand").Anchor({0.5f, 0}).Pivot({0.5f, 0}).Pos({0, 4}).Size({136, 46})
+                        .Sliced(Art::Panel(23), Color(0, 0, 0, 0.55f));
+        band.Get<engine::ui::Image>()->SetRaycastTarget(false);
+        auto amount = band.Child("Amount").Stretch().Label("", kBonusAmountFontSize, Color::white());
+        auto* text = amount.Get<engine::ui::Text>();
+        text->SetFontStyle(engine::ui::FontStyle::Bold);
+        text->SetHorizontalOverflow(engine::ui::HorizontalWrapMode::Overflow);
+        text->SetVerticalOverflow(engine::ui::VerticalWrapMode::Overflow);
+        text->SetRaycastTarget(false);
+        bonus->GetComponent<PanelGameEntrance>()->amountText = text;
     }
     auto bonusIcon = row.Child(PanelGame::kBonusIconName).Anchor({0.5f, 0.5f}).Pos({420, 0}).Size({112, 112})
                          .Sliced(Art::Panel(56), Color(1, 1, 1, 0.16f)).Clickable();

@@ -35,7 +35,12 @@ void PanelMain::Awake() {
 void PanelMain::OnEnable() {
     if (levelLabel && GameManager::Instance) {
         auto row = GameManager::Instance->GetLevel(PlayerData::I().CurrLevel());
-        levelLabel->SetText(Localization::t(kLevelKey, std::to_string(row->level)));
+        auto* label = levelLabel->GetComponent<localizeValue>();
+        if (!label) {
+            label = levelLabel->gameObject()->AddComponent<localizeValue>();
+            label->key = kLevelKey;
+        }
+        label->SetValue(std::to_string(row->level));
     }
 }
 

@@ -35,9 +35,11 @@ void PanelSet::ToggleMusic() {
 }
 
 void PanelSet::OpenLink(const std::string& url) {
-    if (engine::Application::OpenURL(url)) return;
-    // The desktop may have no browser opener: the player is told, not left guessing.
-    if (GameUtil::Instance) GameUtil::Instance->ShowToast(Localization::t(kLinkFailedKey));
+    // The desktop may have no browser (its opener starts, then gives up): the player is told,
+    // not left guessing.
+    engine::Application::OpenURL(url, [](bool opened) {
+        if (!opened && GameUtil::Instance) GameUtil::Instance->ShowToast(Localization::t(kLinkFailedKey));
+    });
 }
 
 void PanelSet::ToggleVibration() {
@@ -76,8 +78,9 @@ void PanelSet::BuildTemplate(engine::GameObject& root) {
     auto* dropdown = pick.go()->AddComponent<engine::ui::Dropdown>();
     dropdown->captionText = engine::Ref<engine::ui::Text>(captionText.Get<engine::ui::Text>());
     dropdown->itemHeight = 90;
-    // The list stays on the card and scrolls: all languages at once would run past its bottom.
-    dropdown->maxListHeight = 4.5f * dropdown->itemHeight;
+    // The list stays on the card, above the version line, and scrolls: four whole entries at a
+    // time (all languages at once would run past the card's bottom).
+    dropdown->maxListHeight = 4.0f * dropdown->itemHeight;
     dropdown->itemTextColor = PanelStyle::kInk;
     pick.go()->AddComponent<langSelect>();
 

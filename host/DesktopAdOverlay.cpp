@@ -54,7 +54,7 @@ DesktopAdOverlay* DesktopAdOverlay::Show(Options options, EventSink sink) {
     auto* overlay = go->AddComponent<DesktopAdOverlay>();
     overlay->options_ = std::move(options);
     overlay->sink_ = std::move(sink);
-    overlay->shownAt_ = engine::Time::realtimeSinceStartup();
+    overlay->shownAt_ = overlay->WatchClock();
     overlay->Build();
     CurrentRef() = overlay;
     engine::Log::Info("desktop host: advert '{}' shown", overlay->options_.placement);
@@ -68,7 +68,7 @@ bool DesktopAdOverlay::rewarded() const { return options_.adType != "1"; }
 
 int DesktopAdOverlay::secondsLeft() const {
     if (played_) return 0;
-    double left = options_.playSeconds - (engine::Time::realtimeSinceStartup() - shownAt_);
+    double left = options_.playSeconds - (WatchClock() - shownAt_);
     return std::max(0, static_cast<int>(std::ceil(left - 1e-9)));
 }
 
@@ -162,8 +162,23 @@ void DesktopAdOverlay::Build() {
     closeButton_ = close.go();
 }
 
-void DesktopAdOverlay::Update() {
+double DesktopAdOverlay::WatchClock() const {
     double now = engine::Time::realtimeSinceStartup();
+    return now - awaySeconds_ - (minimised_ ? now - minimisedAt_ : 0);
+}
+
+void DesktopAdOverlay::OnApplicationPause(bool paused) {
+    if (paused == minimised_) return;
+    double now = engine::Time::realtimeSinceStartup();
+    if (paused)
+        minimisedAt_ = now;
+    else
+        awaySeconds_ += now - minimisedAt_;
+    minimised_ = paused;
+}
+
+void DesktopAdOverlay::Update() {
+    double now = WatchClock();
     if (closed_) {
         if (now - closedAt_ >= kTapGuardSeconds) engine::Destroy(gameObject());
         return;
@@ -189,7 +204,7 @@ void DesktopAdOverlay::Update() {
 void DesktopAdOverlay::Close() {
     if (closed_) return;
     Finish();
-    closedAt_ = engine::Time::realtimeSinceStartup();
+    closedAt_ = WatchClock();
     // Nothing shows any more; the see-through backdrop still takes every tap until it goes.
     for (int i = 0; i < gameObject()->childCount(); ++i) {
         engine::GameObject* child = gameObject()->GetChild(i);

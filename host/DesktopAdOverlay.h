@@ -62,6 +62,8 @@ public:
 
 protected:
     void Update() override;
+    // Minimised, the advert is not being watched: its clock stops until the window is back.
+    void OnApplicationPause(bool paused) override;
     void OnDestroy() override;
 
 private:
@@ -72,7 +74,12 @@ private:
 
     Options options_;
     EventSink sink_;
+    // Real seconds the advert has been on a visible window: the clock of its countdown.
+    double WatchClock() const;
     double shownAt_ = 0;
+    bool minimised_ = false;
+    double minimisedAt_ = 0;
+    double awaySeconds_ = 0;
     double playedAt_ = 0;
     double closedAt_ = 0;
     bool played_ = false;

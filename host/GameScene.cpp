@@ -1,5 +1,7 @@
 #include "host/GameScene.h"
 
+#include "engine/core/Resources.h"
+
 #include "engine/core/Random.h"
 #include "game/GameManager.h"
 #include "game/RewardGateway.h"
@@ -36,6 +38,9 @@ std::unique_ptr<AppStartup> BuildGameScene(const AppOptions& options) {
     });
 
     GameManager::BuildScene();
+    // Page art that takes longer than a frame to make is made ahead, in the frames that have
+    // time to spare, so a page's first open does not drop frames.
+    engine::Resources::PrepareTemplates();
     return startup;
 }
 

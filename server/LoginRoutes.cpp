@@ -22,7 +22,7 @@ std::string UtcText(int64_t ms) {
     return buf;
 }
 
-Reply Login(RequestContext& ctx) {
+Reply Login(RequestContext& ctx, const RouteTable& routes) {
     if (auto body = RequireBody(ctx); !body) return body.refusal;
     auto device = RequireText(ctx, "deviceId", 128, "bad deviceId");
     if (!device) return device.refusal;
@@ -65,10 +65,11 @@ Reply Login(RequestContext& ctx) {
         {"currentTimeStamp", RequestContext::NowMs()},
         {"inviteCode", account->inviteCode},
         {"deviceId", account->deviceId},
-        {"email", ""},
+        {"email", ""},  // a module's account field fills in the bound address
         {"symbol", money.symbol},
         {"currency", money.currency},
     };
+    for (const auto& field : routes.AccountFields()) field(ctx, account->userId, accountDto);
     nlohmann::json configDto = {
         {"mstatus", AdminSetting::Flag(account->admin, "mstatus", false)},
         {"withdrawStatus", AdminSetting::Flag(account->admin, "withdrawStatus", true)},
@@ -86,7 +87,11 @@ Reply Login(RequestContext& ctx) {
 }  // namespace
 
 void RegisterLoginRoutes(RouteTable& routes) {
-    routes.Add({.path = protocol::kLoginPath, .auth = RouteAuth::ClientHeader, .handler = Login});
+    // The table outlives its routes: the login reads the modules' account fields when it answers.
+    const RouteTable* table = &routes;
+    routes.Add({.path = protocol::kLoginPath,
+                .auth = RouteAuth::ClientHeader,
+                .handler = [table](RequestContext& ctx) { return Login(ctx, *table); }});
 }
 
 }  // namespace reward_server

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -60,10 +61,17 @@ public:
         return *static_cast<T*>(slot.get());
     }
 
+    // What a feature module adds to the account record of the login reply (the e-mail address
+    // the account bound, say): called with the login's context, the account's id and the record.
+    using AccountField = std::function<void(RequestContext&, int64_t userId, nlohmann::json& accountDto)>;
+    void AddAccountField(AccountField field) { accountFields_.push_back(std::move(field)); }
+    const std::vector<AccountField>& AccountFields() const { return accountFields_; }
+
 private:
     std::map<std::pair<std::string, std::string>, Route> routes_;
     std::map<std::string, SettingCheck, std::less<>> settingMembers_;
     std::map<std::type_index, std::shared_ptr<void>> shared_;
+    std::vector<AccountField> accountFields_;
 };
 
 }  // namespace reward_server

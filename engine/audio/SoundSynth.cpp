@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 
@@ -76,12 +77,52 @@ std::shared_ptr<AudioClip> SoundSynth::MusicLoop(const std::string& name, const 
         }
     // Whole cycles of the drone per loop, so it wraps without a jump.
     if (bass > 0) bass = std::max(1.0, std::round(bass * length)) / length;
-    return AudioClip::Synthesize(name, length, kRate, [=](double t) {
-        auto i = std::min(static_cast<size_t>(t / beat), beatNotesHz.empty() ? 0 : beatNotesHz.size() - 1);
-        double v = beatNotesHz.empty() ? 0 : 0.5 * Pluck(t - beat * static_cast<double>(i), beatNotesHz[i], beat);
-        v += 0.15 * std::sin(kTau * bass * t);
-        return static_cast<float>(v);
-    });
+    // Sample by sample as Pluck and the drone would give them, with the sines and the ring-out
+    // stepped by rotation and by a constant factor rather than computed afresh (a loop of
+    // seconds is a few hundred thousand samples, made while the app starts).
+    const auto count = static_cast<size_t>(std::llround(length * kRate));
+    std::vector<float> pcm(count);
+    const double dt = 1.0 / kRate;
+    const double bassStep = kTau * bass * dt;
+    const double bassCos = std::cos(bassStep), bassSin = std::sin(bassStep);
+    double droneSin = 0, droneCos = 1;
+    size_t beatIndex = static_cast<size_t>(-1);
+    double hz = 0, s = 0, c = 1, stepCos = 1, stepSin = 0, decay = 0, decayStep = 1;
+    for (size_t n = 0; n < count; ++n) {
+        const double t = static_cast<double>(n) * dt;
+        const auto i = std::min(static_cast<size_t>(t / beat), beatNotesHz.empty() ? 0 : beatNotesHz.size() - 1);
+        double v = 0;
+        if (!beatNotesHz.empty()) {
+            const double local = t - beat * static_cast<double>(i);
+            if (i != beatIndex) {
+                // A new note: its sine and ring-out from where this sample falls in it.
+                beatIndex = i;
+                hz = beatNotesHz[i];
+                const double phase = kTau * hz * local;
+                s = std::sin(phase);
+                c = std::cos(phase);
+                stepCos = std::cos(kTau * hz * dt);
+                stepSin = std::sin(kTau * hz * dt);
+                decay = std::exp(-local * 5.0 / beat);
+                decayStep = std::exp(-dt * 5.0 / beat);
+            }
+            if (hz > 0 && local >= 0 && local < beat) {
+                const double env = std::min(1.0, local / 0.005) * decay * Edge(local, beat);
+                // sin 2p and sin 3p from sin p and cos p.
+                v = 0.5 * env * (s + 0.3 * (2 * s * c) + 0.1 * (s * (3 - 4 * s * s))) / 1.4;
+            }
+            const double nextS = s * stepCos + c * stepSin;
+            c = c * stepCos - s * stepSin;
+            s = nextS;
+            decay *= decayStep;
+        }
+        v += 0.15 * droneSin;
+        const double nextDrone = droneSin * bassCos + droneCos * bassSin;
+        droneCos = droneCos * bassCos - droneSin * bassSin;
+        droneSin = nextDrone;
+        pcm[n] = static_cast<float>(v);
+    }
+    return AudioClip::FromPcm(name, std::move(pcm), 1, kRate);
 }
 
 }  // namespace engine::audio

@@ -10,6 +10,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
@@ -59,8 +61,14 @@ AppState& State() {
 }
 
 // Spawned openers not yet reaped. Real processes, so they survive a statics reset.
-std::vector<pid_t>& Children() {
-    static std::vector<pid_t> children;
+// A started opener and, when its caller asked, who hears whether it took the link.
+struct Child {
+    pid_t pid = 0;
+    std::function<void(bool)> done;
+};
+
+std::vector<Child>& Children() {
+    static std::vector<Child> children;
     return children;
 }
 
@@ -99,17 +107,24 @@ std::string DefaultDataPath() {
 
 void ReapChildren() {
     auto& children = Children();
+    std::vector<std::pair<std::function<void(bool)>, bool>> told;
     children.erase(std::remove_if(children.begin(), children.end(),
-                                  [](pid_t pid) {
+                                  [&told](Child& child) {
                                       int status = 0;
-                                      pid_t r = waitpid(pid, &status, WNOHANG);
-                                      // r == 0: still running. -1 (ECHILD): reaped elsewhere or SIGCHLD ignored.
-                                      return r != 0;
+                                      pid_t r = waitpid(child.pid, &status, WNOHANG);
+                                      // r == 0: still running. -1 (ECHILD): reaped elsewhere or SIGCHLD
+                                      // ignored, its outcome unknown: taken as opened.
+                                      if (r == 0) return false;
+                                      bool opened = r < 0 || (WIFEXITED(status) && WEXITSTATUS(status) == 0);
+                                      if (child.done) told.emplace_back(std::move(child.done), opened);
+                                      return true;
                                   }),
                    children.end());
+    // Told after the list is settled: a caller may open another link from its answer.
+    for (auto& [done, opened] : told) done(opened);
 }
 
-bool SpawnXdgOpen(const std::string& url) {
+bool SpawnXdgOpen(const std::string& url, std::function<void(bool)> done = {}) {
     ReapChildren();
     posix_spawnattr_t attr;
     posix_spawnattr_init(&attr);
@@ -134,7 +149,7 @@ bool SpawnXdgOpen(const std::string& url) {
         Log::Warning("OpenURL: cannot start xdg-open: {}", std::strerror(err));
         return false;
     }
-    Children().push_back(pid);
+    Children().push_back({pid, std::move(done)});
     return true;
 }
 
@@ -347,6 +362,31 @@ bool Application::OpenMailto(const std::string& addresses, const std::string& su
     auto& state = State();
     if (state.urlOpener) return state.urlOpener(url);
     return SpawnXdgOpen(url);
+}
+
+void Application::OpenURL(const std::string& url, std::function<void(bool opened)> done) {
+    auto tell = [&done](bool opened) {
+        if (done) done(opened);
+    };
+    if (!IsOpenableUrl(url)) {
+        Log::Warning("OpenURL refused (only http and https links open): {}", url.substr(0, 200));
+        tell(false);
+        return;
+    }
+    auto& state = State();
+    if (state.urlOpener) {
+        tell(state.urlOpener(url));
+        return;
+    }
+    auto answer = std::make_shared<std::function<void(bool)>>(std::move(done));
+    if (!SpawnXdgOpen(url, [answer](bool opened) {
+            if (*answer) (*answer)(opened);
+        }))
+        if (*answer) (*answer)(false);
+}
+
+void Application::PollUrlOpeners() {
+    if (!Children().empty()) ReapChildren();
 }
 
 void Application::SetUrlOpener(std::function<bool(const std::string&)> opener) {

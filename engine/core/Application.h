@@ -43,6 +43,11 @@ public:
     // Opens an http(s) link in the system browser; any other scheme is refused (false and a
     // warning). Default opener: xdg-open, spawned with an argument vector, not waited for.
     static bool OpenURL(const std::string& url);
+    // The same, telling `done` (on the main thread) whether the link was taken: at once for a
+    // refused link, a given opener or a failed start; for xdg-open when it has exited (success:
+    // a browser took the link), found by PollUrlOpeners, which the World runs once a frame.
+    static void OpenURL(const std::string& url, std::function<void(bool opened)> done);
+    static void PollUrlOpeners();
     static void SetUrlOpener(std::function<bool(const std::string&)> opener);
     // The check OpenURL applies before handing a link to the opener.
     static bool IsOpenableUrl(const std::string& url);

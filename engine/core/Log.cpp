@@ -4,7 +4,11 @@
 #include <array>
 #include <cctype>
 #include <cstdio>
+#include <cstdint>
+#include <deque>
+#include <functional>
 #include <map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Statics.h"
@@ -13,10 +17,61 @@ namespace engine {
 
 namespace {
 
+// Secrets shorter than this are refused: they would mask ordinary text.
+constexpr size_t kMinSecret = 4;
+
+// The registered secrets, found in a line without trying each one: a line position can start
+// a secret only if its first kMinSecret bytes fall in a bucket some secret's do (one bit test),
+// and only then is each distinct secret length looked up in the hash set, longest first. A
+// registration costs a hash insert; a line costs one bit test per byte.
+class SecretSet {
+public:
+    bool Add(std::string value) {
+        if (set_.count(value)) return false;
+        const std::string& kept = storage_.emplace_back(std::move(value));
+        set_.insert(std::string_view(kept));
+        auto at = std::lower_bound(lengths_.begin(), lengths_.end(), kept.size(), std::greater<>());
+        if (at == lengths_.end() || *at != kept.size()) lengths_.insert(at, kept.size());
+        size_t bucket = Bucket(kept.data());
+        prefixes_[bucket / 64] |= uint64_t{1} << (bucket % 64);
+        return true;
+    }
+    void Clear() {
+        set_.clear();
+        storage_.clear();
+        lengths_.clear();
+        prefixes_.fill(0);
+    }
+    bool empty() const { return set_.empty(); }
+
+    // The length of the longest secret that starts at `at`, or 0.
+    size_t MatchAt(std::string_view line, size_t at) const {
+        if (line.size() - at < kMinSecret) return 0;
+        size_t bucket = Bucket(line.data() + at);
+        if (!(prefixes_[bucket / 64] & (uint64_t{1} << (bucket % 64)))) return 0;
+        for (size_t length : lengths_)
+            if (length <= line.size() - at && set_.count(line.substr(at, length))) return length;
+        return 0;
+    }
+
+private:
+    static constexpr size_t kBuckets = size_t{1} << 16;
+    static size_t Bucket(const char* p) {
+        uint32_t v = 0;
+        for (size_t i = 0; i < kMinSecret; ++i) v = v * 16777619u ^ static_cast<unsigned char>(p[i]);
+        return (v ^ (v >> 16)) & (kBuckets - 1);
+    }
+
+    std::deque<std::string> storage_;  // a deque: the set's views stay valid as it grows
+    std::unordered_set<std::string_view> set_;
+    std::vector<size_t> lengths_;  // distinct lengths, longest first
+    std::array<uint64_t, kBuckets / 64> prefixes_{};
+};
+
 struct LogState {
     std::map<int, Log::Listener> listeners;
     int nextId = 1;
-    std::vector<std::string> secrets;
+    SecretSet secrets;
     bool console = true;
     LogType minimumConsole = LogType::Info;
 };
@@ -30,16 +85,19 @@ LogState& State() {
 StaticReset resetLog([] {
     auto& s = State();
     s.listeners.clear();
-    s.secrets.clear();
+    s.secrets.Clear();
 });
 
 constexpr std::string_view kMask = "***";
 
-// Keys whose values are secrets wherever they appear as "key":"value" or key=value.
-constexpr std::array<std::string_view, 16> kSecretKeys = {
-    "token",   "accesstoken", "access_token", "adheader",  "ad_header", "authorization",
-    "account", "payeeaccount", "payee_account", "email",   "mail",      "cardno",
-    "cardnumber", "card_number", "cvv",        "password"};
+// Keys whose values are secrets wherever they appear as "key":"value" or key=value: the
+// tokens and headers of a login, and every personal member the reward replies carry (payee
+// account and name, e-mail address, the card's number, code, expiry and id).
+constexpr std::array<std::string_view, 26> kSecretKeys = {
+    "token",        "accesstoken",  "access_token", "adheader",    "ad_header",  "authorization", "password",
+    "account",      "payeeaccount", "payee_account", "payeename",  "payee_name", "email",         "mail",
+    "cardno",       "cardnumber",   "card_number",  "cvv",         "cvc",        "expiry",        "expirydate",
+    "expiry_date",  "cardid",       "card_id",      "ppcardid",    "pp_card_id"};
 
 bool IsSecretKey(std::string_view key) {
     std::string lower(key);
@@ -120,16 +178,26 @@ std::string RedactEmails(std::string s) {
     return s;
 }
 
+// Masks every registered secret, the longest one where several start at the same place.
+std::string RedactSecrets(std::string_view line) {
+    const SecretSet& secrets = State().secrets;
+    if (secrets.empty()) return std::string(line);
+    std::string out;
+    out.reserve(line.size());
+    for (size_t i = 0; i < line.size();) {
+        if (size_t length = secrets.MatchAt(line, i)) {
+            out.append(kMask);
+            i += length;
+        } else {
+            out += line[i++];
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
-std::string Log::Redact(std::string_view line) {
-    std::string s(line);
-    for (const auto& secret : State().secrets) {
-        for (size_t p = s.find(secret); p != std::string::npos; p = s.find(secret, p + kMask.size()))
-            s.replace(p, secret.size(), kMask);
-    }
-    return RedactEmails(RedactFields(s));
-}
+std::string Log::Redact(std::string_view line) { return RedactEmails(RedactFields(RedactSecrets(line))); }
 
 void Log::Write(LogType type, std::string_view message) {
     auto& state = State();
@@ -156,11 +224,8 @@ void Log::Unsubscribe(int id) { State().listeners.erase(id); }
 
 void Log::RegisterSecret(std::string value) {
     // Very short values would mask ordinary text; they are not secrets worth the name.
-    if (value.size() < 4) return;
-    auto& secrets = State().secrets;
-    if (std::find(secrets.begin(), secrets.end(), value) == secrets.end()) secrets.push_back(std::move(value));
-    // Longest first, so a secret containing another is masked whole.
-    std::sort(secrets.begin(), secrets.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
+    if (value.size() < kMinSecret) return;
+    State().secrets.Add(std::move(value));
 }
 
 void Log::SetConsoleOutput(bool on) { State().console = on; }

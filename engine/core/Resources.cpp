@@ -2,7 +2,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <chrono>
+#include <deque>
 #include <map>
+#include <set>
+#include <vector>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -30,6 +34,9 @@ struct AssetState {
     std::string root;
     std::map<std::type_index, std::function<std::shared_ptr<void>(const std::string&)>> loaders;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache;
+    std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> generated;
+    std::deque<std::function<void()>> preparations;
+    std::set<std::string> prepared;  // templates whose jobs were queued
 };
 
 AssetState& Assets() {
@@ -37,7 +44,19 @@ AssetState& Assets() {
     return state;
 }
 
-StaticReset resetAssets([] { Assets().cache.clear(); });
+// Preparation jobs by template: code, kept for the process as templates are.
+std::map<std::string, std::vector<std::function<void()>>>& PreparationsByTemplate() {
+    static std::map<std::string, std::vector<std::function<void()>>> jobs;
+    return jobs;
+}
+
+StaticReset resetAssets([] {
+    auto& a = Assets();
+    a.cache.clear();
+    a.generated.clear();
+    a.preparations.clear();
+    a.prepared.clear();
+});
 
 // Until the app hands its asset folder over: ./assets.
 std::string DefaultRoot() { return "assets"; }
@@ -62,6 +81,47 @@ void Resources::RegisterTemplate(const std::string& path, TemplateBuilder builde
 }
 
 bool Resources::HasTemplate(const std::string& path) { return Templates().count(path) > 0; }
+
+std::shared_ptr<void> Resources::GeneratedErased(std::type_index type, const std::string& key,
+                                                 const std::function<std::shared_ptr<void>()>& make) {
+    auto& generated = Assets().generated;
+    auto at = generated.find({type, key});
+    if (at != generated.end()) return at->second;
+    std::shared_ptr<void> made = make();
+    // Kept even when empty: a maker that fails once fails again.
+    generated[{type, key}] = made;
+    return made;
+}
+
+void Resources::RegisterPreparation(const std::string& templatePath, std::function<void()> job) {
+    if (job) PreparationsByTemplate()[templatePath].push_back(std::move(job));
+}
+
+void Resources::PrepareTemplates() {
+    auto& a = Assets();
+    for (auto& [path, jobs] : PreparationsByTemplate()) {
+        if (!a.prepared.insert(path).second) continue;
+        for (auto& job : jobs) a.preparations.push_back(job);
+    }
+}
+
+void Resources::Prepare(std::function<void()> job) {
+    if (job) Assets().preparations.push_back(std::move(job));
+}
+
+size_t Resources::pendingPreparations() { return Assets().preparations.size(); }
+
+void Resources::RunPreparations(std::chrono::steady_clock::time_point frameStart, double seconds) {
+    auto& queue = Assets().preparations;
+    using clock = std::chrono::steady_clock;
+    const auto end = frameStart + std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(seconds));
+    while (!queue.empty() && clock::now() < end) {
+        // Off the queue before it runs: a job may queue more.
+        auto job = std::move(queue.front());
+        queue.pop_front();
+        job();
+    }
+}
 
 void Resources::SetAssetRoot(std::string root) {
     Assets().root = std::move(root);

@@ -8,10 +8,12 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <chrono>
 #include <thread>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -121,7 +123,9 @@ void World::RunFrame() {
 }
 
 void World::RunFrameBody() {
+    const auto frameStart = std::chrono::steady_clock::now();
     inFrame_ = true;
+    Application::PollUrlOpeners();
     RunHooks(Phase::HostMessages);
     RunHooks(Phase::Network);
     RunHooks(Phase::Input);
@@ -141,6 +145,8 @@ void World::RunFrameBody() {
         build();
     }
     RunHooks(Phase::Render);
+    // Work queued ahead of its first use takes what is left of the frame's budget.
+    Resources::RunPreparations(frameStart, Resources::kPrepareBudgetSeconds);
     inFrame_ = false;
     CollectGarbage();
 }

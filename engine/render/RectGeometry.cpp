@@ -1,5 +1,8 @@
 #include "engine/render/RectGeometry.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine::render {
 
 namespace {
@@ -93,6 +96,60 @@ bool RectGeometry::FindRect(const std::vector<Vertex>& v, const int* six, const 
     rect.u1 = uAtX1;
     rect.v0 = vAtY0;
     rect.v1 = vAtY1;
+    return true;
+}
+
+bool RectGeometry::FindTurnedQuad(const std::vector<Vertex>& v, const int* six, const uint32_t* colors,
+                                  TurnedQuad& quad) {
+    const int n = static_cast<int>(v.size());
+    for (int i = 0; i < 6; ++i)
+        if (six[i] < 0 || six[i] >= n) return false;
+    // The four distinct corners: the first triangle's, then the second's one not among them.
+    int corners[4] = {six[0], six[1], six[2], -1};
+    int shared = 0;
+    bool sharedOfFirst[3] = {false, false, false};
+    for (int j = 3; j < 6; ++j) {
+        bool repeats = false;
+        for (int k = 0; k < 3 && !repeats; ++k)
+            if (!sharedOfFirst[k] && SameCorner(v, colors, true, six[j], corners[k])) repeats = sharedOfFirst[k] = true;
+        if (repeats) ++shared;
+        else corners[3] = six[j];
+    }
+    if (shared != 2 || corners[3] < 0) return false;
+    const int freeOfFirst = !sharedOfFirst[0] ? corners[0] : !sharedOfFirst[1] ? corners[1] : corners[2];
+    for (int c : corners)
+        if (colors[c] != colors[corners[0]] || !InUnit(v[c].uv.x) || !InUnit(v[c].uv.y)) return false;
+    // Two u and two v values, one corner at each of their four pairs.
+    float u0 = v[corners[0]].uv.x, u1 = u0, v0 = v[corners[0]].uv.y, v1 = v0;
+    for (int c : corners) {
+        u0 = std::min(u0, v[c].uv.x);
+        u1 = std::max(u1, v[c].uv.x);
+        v0 = std::min(v0, v[c].uv.y);
+        v1 = std::max(v1, v[c].uv.y);
+    }
+    if (!(u0 < u1) || !(v0 < v1)) return false;
+    int at[4] = {-1, -1, -1, -1};  // corner at (u0, v0), (u1, v0), (u1, v1), (u0, v1)
+    for (int c : corners) {
+        const Vector2 uv = v[c].uv;
+        if ((uv.x != u0 && uv.x != u1) || (uv.y != v0 && uv.y != v1)) return false;
+        const int slot = uv.y == v0 ? (uv.x == u0 ? 0 : 1) : (uv.x == u1 ? 2 : 3);
+        if (at[slot] >= 0) return false;
+        at[slot] = c;
+    }
+    // The corners the triangles do not share are opposite: the shared ones are a diagonal.
+    const bool opposite = (at[0] == freeOfFirst && at[2] == corners[3]) || (at[2] == freeOfFirst && at[0] == corners[3]) ||
+                          (at[1] == freeOfFirst && at[3] == corners[3]) || (at[3] == freeOfFirst && at[1] == corners[3]);
+    if (!opposite) return false;
+    for (int i = 0; i < 4; ++i) quad.corners[i] = v[at[i]].position;
+    // A parallelogram: the diagonals share their midpoint (a tenth of a pixel allowed).
+    const Vector2* q = quad.corners;
+    const float mx = q[0].x + q[2].x - q[1].x - q[3].x, my = q[0].y + q[2].y - q[1].y - q[3].y;
+    if (!(std::fabs(mx) < 0.1f && std::fabs(my) < 0.1f)) return false;
+    quad.u0 = u0;
+    quad.u1 = u1;
+    quad.v0 = v0;
+    quad.v1 = v1;
+    quad.vertex = corners[0];
     return true;
 }
 

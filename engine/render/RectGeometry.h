@@ -35,6 +35,18 @@ public:
     static int Split(const std::vector<Vertex>& vertices, const std::vector<int>& indices, const uint32_t* colors,
                      bool textured, std::vector<Step>& out);
 
+    // A textured quad at any turn: two triangles sharing a diagonal whose four corners form a
+    // parallelogram, with one colour, and a uv that spans an axis-aligned rectangle of the
+    // texture inside 0..1, one uv corner at each corner (rotated, mirrored or upright).
+    struct TurnedQuad {
+        // Screen corners in uv order: at (u0, v0), (u1, v0), (u1, v1), (u0, v1).
+        Vector2 corners[4];
+        float u0 = 0, v0 = 0, u1 = 0, v1 = 0;  // u0 < u1, v0 < v1
+        int vertex = 0;                        // one corner (all share its colour)
+    };
+    static bool FindTurnedQuad(const std::vector<Vertex>& vertices, const int* six, const uint32_t* colors,
+                               TurnedQuad& quad);
+
     // Whether triangles (a, b, c) then (d, e, f) form one such rectangle; fills `rect` if so.
     static bool FindRect(const std::vector<Vertex>& vertices, const int* six, const uint32_t* colors, bool textured,
                          AxisRect& rect);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <cstdio>
 
 #include "engine/core/Log.h"
 
@@ -60,7 +61,8 @@ void SdlRenderer::Adopt(SDL_Renderer* renderer, int width, int height) {
 }
 
 void SdlRenderer::DropTextures() {
-    for (auto& [id, cached] : textures_) SDL_DestroyTexture(cached.texture);
+    for (auto& [id, cached] : textures_)
+        if (cached.texture) SDL_DestroyTexture(cached.texture);
     textures_.clear();
     scaled_.clear();
     scaledBytes_ = 0;
@@ -133,8 +135,30 @@ SdlRenderer::Cached* SdlRenderer::Upload(const Texture& texture) {
     Cached& c = textures_[texture.id()];
     c.id = texture.id();
     c.lastUsedFrame = frame_;
-    if (c.texture && c.version == texture.version()) return &c;
-    if (c.texture && (c.width != texture.width() || c.height != texture.height())) {
+    if (c.uploaded && c.version == texture.version() && c.width == texture.width() && c.height == texture.height())
+        return &c;
+    c.version = texture.version();
+    c.uploaded = true;
+    if (directTarget_) {
+        // Our own copy of what was uploaded: drawing directly must show these pixels, not the
+        // Texture's current ones (changed pixels show only after Apply). SDL's own copy is
+        // made only when SDL draws the texture (a mesh that is neither rectangles nor quads).
+        c.width = texture.width();
+        c.height = texture.height();
+        SoftwareBlit::Premultiply(texture.pixels().data(), texture.pixels().size() / 4, c.texels);
+        c.traits = SoftwareBlit::Inspect(c.texels.data(), c.width, c.height);
+        c.sdlStale = true;
+        return &c;
+    }
+    if (!UploadToSdl(texture, c)) {
+        textures_.erase(texture.id());
+        return nullptr;
+    }
+    return &c;
+}
+
+bool SdlRenderer::UploadToSdl(const Texture& texture, Cached& c) {
+    if (c.texture && (c.sdlWidth != texture.width() || c.sdlHeight != texture.height())) {
         SDL_DestroyTexture(c.texture);
         c.texture = nullptr;
     }
@@ -144,23 +168,26 @@ SdlRenderer::Cached* SdlRenderer::Upload(const Texture& texture) {
                                       texture.width(), texture.height());
         if (!c.texture) {
             Log::Warning("SDL: cannot create a {}x{} texture: {}", texture.width(), texture.height(), SDL_GetError());
-            textures_.erase(texture.id());
-            return nullptr;
+            return false;
         }
         SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(c.texture, SDL_ScaleModeLinear);
-        c.width = texture.width();
-        c.height = texture.height();
+        c.sdlWidth = texture.width();
+        c.sdlHeight = texture.height();
     }
+    c.width = texture.width();
+    c.height = texture.height();
     SDL_UpdateTexture(c.texture, nullptr, texture.pixels().data(), texture.width() * 4);
-    // Our own copy of what was uploaded: drawing directly must show these pixels too, not
-    // the Texture's current ones (changed pixels show only after Apply).
-    if (directTarget_) {
-        SoftwareBlit::Premultiply(texture.pixels().data(), texture.pixels().size() / 4, c.texels);
-        c.traits = SoftwareBlit::Inspect(c.texels.data(), c.width, c.height);
-    }
-    c.version = texture.version();
-    return &c;
+    c.sdlStale = false;
+    return true;
+}
+
+SDL_Texture* SdlRenderer::SdlTextureOf(const Cached* cached) {
+    if (!cached) return nullptr;
+    // Only the texture being drawn is asked for, while its Texture is at hand.
+    auto* c = const_cast<Cached*>(cached);
+    if ((c->sdlStale || !c->texture) && drawing_ && !UploadToSdl(*drawing_, *c)) return nullptr;
+    return c->texture;
 }
 
 void SdlRenderer::DrawGeometry(const Texture* texture, const std::vector<Vertex>& vertices,
@@ -168,7 +195,11 @@ void SdlRenderer::DrawGeometry(const Texture* texture, const std::vector<Vertex>
     if (!renderer_ || vertices.empty()) return;
     Cached* cached = texture ? Upload(*texture) : nullptr;
     if (texture && !cached) return;
-    SDL_Texture* sdlTexture = cached ? cached->texture : nullptr;
+    drawing_ = texture;
+    struct EndDraw {
+        const Texture*& drawing;
+        ~EndDraw() { drawing = nullptr; }
+    } endDraw{drawing_};
     colors_.resize(vertices.size());
     for (size_t i = 0; i < vertices.size(); ++i) {
         const Color& c = vertices[i].color;
@@ -183,20 +214,83 @@ void SdlRenderer::DrawGeometry(const Texture* texture, const std::vector<Vertex>
         order = &sequence_;
     }
     if (!software_ || !rectFastPath_) {
-        DrawTriangles(sdlTexture, vertices, order->data(), static_cast<int>(order->size()));
+        if (texture && !SdlTextureOf(cached)) return;
+        DrawTriangles(SdlTextureOf(cached), vertices, order->data(), static_cast<int>(order->size()));
         return;
     }
     steps_.clear();
-    if (RectGeometry::Split(vertices, *order, colors_.data(), sdlTexture != nullptr, steps_) == 0) {
-        if (directTarget_ && !sdlTexture) FillTriangles(vertices, order->data(), static_cast<int>(order->size()));
-        else DrawTriangles(sdlTexture, vertices, order->data(), static_cast<int>(order->size()));
+    auto triangles = [&](const int* indices, int count) {
+        if (directTarget_ && !cached) FillTriangles(vertices, indices, count);
+        else if (directTarget_) DrawTexturedTriangles(*cached, vertices, indices, count);
+        else if (SDL_Texture* sdl = SdlTextureOf(cached); sdl || !cached) DrawTriangles(sdl, vertices, indices, count);
+    };
+    if (RectGeometry::Split(vertices, *order, colors_.data(), cached != nullptr, steps_) == 0) {
+        triangles(order->data(), static_cast<int>(order->size()));
         return;
     }
     for (const auto& st : steps_) {
         if (st.isRect) DrawRect(cached, vertices, st.rect, order->data() + st.rect.indexFirst);
-        else if (directTarget_ && !sdlTexture) FillTriangles(vertices, order->data() + st.first, st.count);
-        else DrawTriangles(sdlTexture, vertices, order->data() + st.first, st.count);
+        else triangles(order->data() + st.first, st.count);
     }
+}
+
+void SdlRenderer::DrawTexturedTriangles(const Cached& cached, const std::vector<Vertex>& vertices, const int* indices,
+                                        int count) {
+    // Turned quads (a rotated or mirrored image) are drawn here; other triangles go to SDL.
+    int pending = 0;
+    for (int t = 0; t + 6 <= count;) {
+        RectGeometry::TurnedQuad quad;
+        if (RectGeometry::FindTurnedQuad(vertices, indices + t, colors_.data(), quad) &&
+            DrawTurnedQuad(cached, quad)) {
+            if (SDL_Texture* sdl = t > pending ? SdlTextureOf(&cached) : nullptr)
+                DrawTriangles(sdl, vertices, indices + pending, t - pending);
+            t += 6;
+            pending = t;
+        } else {
+            t += 3;
+        }
+    }
+    if (SDL_Texture* sdl = count - pending >= 3 ? SdlTextureOf(&cached) : nullptr)
+        DrawTriangles(sdl, vertices, indices + pending, count - pending);
+}
+
+bool SdlRenderer::DrawTurnedQuad(const Cached& cached, const RectGeometry::TurnedQuad& quad) {
+    const float tw = static_cast<float>(cached.width), th = static_cast<float>(cached.height);
+    const int sx0 = static_cast<int>(std::lround(quad.u0 * tw)), sx1 = static_cast<int>(std::lround(quad.u1 * tw));
+    const int sy0 = static_cast<int>(std::lround(quad.v0 * th)), sy1 = static_cast<int>(std::lround(quad.v1 * th));
+    if (sx1 <= sx0 || sy1 <= sy0) return false;  // a sliver: the triangles draw it
+    // The triangles queued before this quad come first.
+    SDL_RenderFlush(renderer_);
+    FinishClear();
+    const SoftwareBlit::Frame frame = DirectFrame();
+    const RectInt clip = clip_.value_or(RectInt{0, 0, frame.width, frame.height});
+    SDL_Color c;
+    std::memcpy(&c, &colors_[quad.vertex], sizeof(c));
+    const uint8_t tint[4] = {c.r, c.g, c.b, c.a};
+    // The quad's size on screen: the source is resampled to it once and kept (as upright
+    // scaled images are), so a turn samples texel for texel.
+    const Vector2* q = quad.corners;
+    // Rounded up but for a sliver, so a length near a whole number keeps its size as the quad
+    // turns (a size that changed from frame to frame would never be kept).
+    auto side = [](Vector2 a, Vector2 b) {
+        return static_cast<int>(std::ceil(std::min(std::hypot(b.x - a.x, b.y - a.y), 1e6f) - 1e-3f));
+    };
+    const int width = side(q[0], q[1]), height = side(q[0], q[3]);
+    const RectInt from{sx0, sy0, sx1 - sx0, sy1 - sy0};
+    // At its own size too: the kept copy is the slice alone, with its traits.
+    if (width > 0 && height > 0) {
+        if (const Scaled* scaled = ScaledImage(cached, from, width, height)) {
+            const auto& t = scaled->traits;
+            const SoftwareBlit::Image image{scaled->texels.data(), width, height, t.opaque, t.uniformRows, t.plain,
+                                            t.rowsAlike};
+            SoftwareBlit::CopyQuad(frame, clip, image, {0, 0, width, height}, q, tint);
+            return true;
+        }
+    }
+    const SoftwareBlit::Image image{cached.texels.data(), cached.width, cached.height, cached.traits.opaque,
+                                    cached.traits.uniformRows, cached.traits.plain, cached.traits.rowsAlike};
+    SoftwareBlit::CopyQuad(frame, clip, image, from, q, tint);
+    return true;
 }
 
 void SdlRenderer::FillTriangles(const std::vector<Vertex>& vertices, const int* indices, int count) {
@@ -228,7 +322,8 @@ void SdlRenderer::DrawTriangles(SDL_Texture* texture, const std::vector<Vertex>&
 
 void SdlRenderer::DrawRect(const Cached* cached, const std::vector<Vertex>& vertices,
                            const RectGeometry::AxisRect& rect, const int* indices) {
-    SDL_Texture* texture = cached ? cached->texture : nullptr;
+    // SDL's copy of the texture, made only on the paths that hand the draw to SDL.
+    auto texture = [&] { return SdlTextureOf(cached); };
     // SDL's software rasterizer snaps triangle corners to whole pixels by truncation, then
     // fills the pixels whose centres fall inside; a rectangle with the same snapped corners
     // covers exactly those pixels. (A fractional SDL_FRect would be truncated corner and size
@@ -236,7 +331,7 @@ void SdlRenderer::DrawRect(const Cached* cached, const std::vector<Vertex>& vert
     constexpr float kLimit = 1 << 24;
     if (!(std::fabs(rect.x0) < kLimit && std::fabs(rect.x1) < kLimit && std::fabs(rect.y0) < kLimit &&
           std::fabs(rect.y1) < kLimit)) {
-        DrawTriangles(texture, vertices, indices, 6);
+        if (SDL_Texture* sdl = cached ? texture() : nullptr; sdl || !cached) DrawTriangles(sdl, vertices, indices, 6);
         return;
     }
     const int x0 = static_cast<int>(rect.x0), x1 = static_cast<int>(rect.x1);
@@ -265,7 +360,7 @@ void SdlRenderer::DrawRect(const Cached* cached, const std::vector<Vertex>& vert
         if (opaque && c.a == 255 && all) clearPending_ = false;
         else FinishClear();
     };
-    if (!texture) {
+    if (!cached) {
         if (directTarget_) {
             beforeDirect(true);
             SoftwareBlit::Fill(frame, clip, area, tint);
@@ -280,7 +375,7 @@ void SdlRenderer::DrawRect(const Cached* cached, const std::vector<Vertex>& vert
     const int sy0 = static_cast<int>(std::lround(rect.v0 * th)), sy1 = static_cast<int>(std::lround(rect.v1 * th));
     if (sx1 <= sx0 || sy1 <= sy0) {
         // Less than a texel across: a stretched sliver, which the triangles draw well enough.
-        DrawTriangles(texture, vertices, indices, 6);
+        if (SDL_Texture* sdl = cached ? texture() : nullptr; sdl || !cached) DrawTriangles(sdl, vertices, indices, 6);
         return;
     }
     const SDL_Rect src{sx0, sy0, sx1 - sx0, sy1 - sy0};
@@ -301,9 +396,11 @@ void SdlRenderer::DrawRect(const Cached* cached, const std::vector<Vertex>& vert
         SoftwareBlit::Copy(frame, clip, image, from, area, tint);
         return;
     }
-    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(texture, c.a);
-    SDL_RenderCopyF(renderer_, texture, &src, &dst);
+    SDL_Texture* sdl = texture();
+    if (!sdl) return;
+    SDL_SetTextureColorMod(sdl, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(sdl, c.a);
+    SDL_RenderCopyF(renderer_, sdl, &src, &dst);
 }
 
 size_t SdlRenderer::ScaledKeyHash::operator()(const ScaledKey& k) const {
@@ -375,7 +472,8 @@ void SdlRenderer::EndFrame() {
 void SdlRenderer::EvictUnused() {
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (frame_ - it->second.lastUsedFrame > kEvictAfterFrames) {
-            SDL_DestroyTexture(it->second.texture);
+            // Only a texture SDL drew has an SDL copy (destroying none sets SDL's error text).
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             it = textures_.erase(it);
         } else {
             ++it;

@@ -75,10 +75,13 @@ protected:
 
 private:
     struct Cached {
-        SDL_Texture* texture = nullptr;
+        SDL_Texture* texture = nullptr;  // SDL's copy; made when SDL draws it (see sdlStale)
         int id = 0;
         uint64_t version = 0;
+        bool uploaded = false;
+        bool sdlStale = false;  // SDL's copy is behind `version`, or missing
         int width = 0, height = 0;
+        int sdlWidth = 0, sdlHeight = 0;
         uint64_t lastUsedFrame = 0;
         // The uploaded pixels, premultiplied, for drawing into the direct target.
         std::vector<uint32_t> texels;
@@ -100,12 +103,19 @@ private:
         uint64_t lastUsedFrame = 0;
     };
     Cached* Upload(const Texture& texture);
+    bool UploadToSdl(const Texture& texture, Cached& cached);
+    // SDL's copy of the texture being drawn, brought up to date first; null when it cannot be.
+    SDL_Texture* SdlTextureOf(const Cached* cached);
     const Scaled* ScaledImage(const Cached& texture, RectInt src, int width, int height);
     void EvictUnused();
     void EvictScaled();
     // Untextured triangles drawn straight into the direct target (guide overlays, spotlights).
     void FillTriangles(const std::vector<Vertex>& vertices, const int* indices, int count);
     void DrawTriangles(SDL_Texture* texture, const std::vector<Vertex>& vertices, const int* indices, int count);
+    void DrawTexturedTriangles(const Cached& texture, const std::vector<Vertex>& vertices, const int* indices,
+                               int count);
+    bool DrawTurnedQuad(const Cached& texture, const RectGeometry::TurnedQuad& quad);
+    const Texture* drawing_ = nullptr;  // the texture of the DrawGeometry call under way
     void DrawRect(const Cached* texture, const std::vector<Vertex>& vertices, const RectGeometry::AxisRect& rect,
                   const int* indices);
 

@@ -3,7 +3,8 @@
 //   rows              blending and constant rows (scalar, SSE2, AVX2), sampling one row of an image
 //   row code choice   the widest row code the machine runs
 //   triangle edges    an edge's limit on each row, stepped without division
-//   frame operations  premultiply, clear, fill, triangles, copy and scale
+//   triangle spans    the pixels a triangle covers, row by row, as SDL's rasterizer covers them
+//   frame operations  premultiply, clear, fill, triangles, copy, turned quads and scale
 
 #include "engine/render/SoftwareBlit.h"
 
@@ -101,6 +102,34 @@ void BlendConstantRowScalar(uint32_t s, uint32_t* d, int n) {
     for (int x = 0; x < n; ++x) d[x] = Over(s, d[x]);
 }
 
+// A walk through an image along a row of pixels: the texel under each pixel centre, starting
+// at (u, v) (texels, 16.16 fixed point) and stepping by (du, dv) a pixel, clamped to the source
+// rectangle whose first texel `texels` points at.
+struct TexelWalk {
+    const uint32_t* texels = nullptr;
+    int stride = 0, lastU = 0, lastV = 0;
+    int64_t u = 0, v = 0, du = 0, dv = 0;
+    // Every position and index of the walk fits 32 bits (any image a screen draws).
+    bool narrow = false;
+};
+
+void WalkRowScalar(const TexelWalk& w, uint32_t* out, int n) {
+    int64_t u = w.u, v = w.v;
+    // A source of one row, or of one column: the texel follows one position alone.
+    if (w.lastV == 0) {
+        for (int x = 0; x < n; ++x, u += w.du) out[x] = w.texels[std::clamp<int64_t>(u >> 16, 0, w.lastU)];
+        return;
+    }
+    if (w.lastU == 0) {
+        for (int x = 0; x < n; ++x, v += w.dv) out[x] = w.texels[std::clamp<int64_t>(v >> 16, 0, w.lastV) * w.stride];
+        return;
+    }
+    for (int x = 0; x < n; ++x, u += w.du, v += w.dv) {
+        const int64_t cu = std::clamp<int64_t>(u >> 16, 0, w.lastU), cv = std::clamp<int64_t>(v >> 16, 0, w.lastV);
+        out[x] = w.texels[cv * w.stride + cu];
+    }
+}
+
 #if defined(__SSE2__)
 void BlendRowSse2(const uint32_t* s, uint32_t* d, int n, const Tint& k) {
     int x = 0;
@@ -177,30 +206,36 @@ BP_AVX2 inline __m256i OverAvx2(__m256i src, __m256i dst) {
     return _mm256_add_epi16(src, Div255Avx2(_mm256_mullo_epi16(dst, _mm256_sub_epi16(_mm256_set1_epi16(255), alpha))));
 }
 
-BP_AVX2 void BlendRowAvx2(const uint32_t* s, uint32_t* d, int n, const Tint& k) {
-    int x = 0;
+// Eight premultiplied pixels `src`, tinted by `tint` (16-bit factors) unless `untinted`, over
+// the eight at `d`.
+BP_AVX2 inline void BlendEightAvx2(__m256i src, uint32_t* d, bool untinted, __m256i tint) {
     const __m256i zero = _mm256_setzero_si256();
+    const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m256i a = _mm256_and_si256(src, alphaMask);
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(a, zero)) == -1) return;
+    __m256i slo = _mm256_unpacklo_epi8(src, zero), shi = _mm256_unpackhi_epi8(src, zero);
+    if (!untinted) {
+        slo = Div255Avx2(_mm256_mullo_epi16(slo, tint));
+        shi = Div255Avx2(_mm256_mullo_epi16(shi, tint));
+    } else if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(a, alphaMask)) == -1) {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), src);
+        return;
+    }
+    const __m256i dst = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d));
+    const __m256i dlo = OverAvx2(slo, _mm256_unpacklo_epi8(dst, zero));
+    const __m256i dhi = OverAvx2(shi, _mm256_unpackhi_epi8(dst, zero));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), _mm256_packus_epi16(dlo, dhi));
+}
+BP_AVX2 inline __m256i TintAvx2(const Tint& k) {
     const short k0 = static_cast<short>(k.k[0]), k1 = static_cast<short>(k.k[1]), k2 = static_cast<short>(k.k[2]),
                 k3 = static_cast<short>(k.k[3]);
-    const __m256i tint = _mm256_setr_epi16(k0, k1, k2, k3, k0, k1, k2, k3, k0, k1, k2, k3, k0, k1, k2, k3);
-    const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
-    for (; x + 8 <= n; x += 8) {
-        const __m256i src = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + x));
-        const __m256i a = _mm256_and_si256(src, alphaMask);
-        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(a, zero)) == -1) continue;
-        __m256i slo = _mm256_unpacklo_epi8(src, zero), shi = _mm256_unpackhi_epi8(src, zero);
-        if (!k.none) {
-            slo = Div255Avx2(_mm256_mullo_epi16(slo, tint));
-            shi = Div255Avx2(_mm256_mullo_epi16(shi, tint));
-        } else if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(a, alphaMask)) == -1) {
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + x), src);
-            continue;
-        }
-        const __m256i dst = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + x));
-        const __m256i dlo = OverAvx2(slo, _mm256_unpacklo_epi8(dst, zero));
-        const __m256i dhi = OverAvx2(shi, _mm256_unpackhi_epi8(dst, zero));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + x), _mm256_packus_epi16(dlo, dhi));
-    }
+    return _mm256_setr_epi16(k0, k1, k2, k3, k0, k1, k2, k3, k0, k1, k2, k3, k0, k1, k2, k3);
+}
+BP_AVX2 void BlendRowAvx2(const uint32_t* s, uint32_t* d, int n, const Tint& k) {
+    int x = 0;
+    const __m256i tint = TintAvx2(k);
+    for (; x + 8 <= n; x += 8)
+        BlendEightAvx2(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + x)), d + x, k.none, tint);
     // Leaves the upper halves clear before any SSE code runs (the compiler does not do it
     // ahead of a tail call, and SSE code after dirty upper halves runs several times slower).
     _mm256_zeroupper();
@@ -221,6 +256,34 @@ BP_AVX2 void BlendConstantRowAvx2(uint32_t s, uint32_t* d, int n) {
     _mm256_zeroupper();
     BlendConstantRowSse2(s, d + x, n - x);
 }
+// Eight texels a step, looked up by a gather in 32-bit lanes (a narrow walk; others take the
+// scalar one).
+BP_AVX2 void WalkRowAvx2(const TexelWalk& w, uint32_t* out, int n) {
+    int x = 0;
+    if (w.narrow && n >= 8) {
+        const __m256i iota = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+        const __m256i du = _mm256_set1_epi32(static_cast<int>(w.du)), dv = _mm256_set1_epi32(static_cast<int>(w.dv));
+        __m256i u = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(w.u)), _mm256_mullo_epi32(iota, du));
+        __m256i v = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(w.v)), _mm256_mullo_epi32(iota, dv));
+        const __m256i du8 = _mm256_slli_epi32(du, 3), dv8 = _mm256_slli_epi32(dv, 3);
+        const __m256i zero = _mm256_setzero_si256(), lastU = _mm256_set1_epi32(w.lastU),
+                      lastV = _mm256_set1_epi32(w.lastV), stride = _mm256_set1_epi32(w.stride);
+        const int* base = reinterpret_cast<const int*>(w.texels);
+        for (; x + 8 <= n; x += 8) {
+            const __m256i cu = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(u, 16), zero), lastU);
+            const __m256i cv = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(v, 16), zero), lastV);
+            const __m256i index = _mm256_add_epi32(_mm256_mullo_epi32(cv, stride), cu);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_i32gather_epi32(base, index, 4));
+            u = _mm256_add_epi32(u, du8);
+            v = _mm256_add_epi32(v, dv8);
+        }
+        _mm256_zeroupper();
+    }
+    TexelWalk rest = w;
+    rest.u += w.du * x;
+    rest.v += w.dv * x;
+    WalkRowScalar(rest, out + x, n - x);
+}
 #undef BP_AVX2
 #endif
 
@@ -229,6 +292,7 @@ BP_AVX2 void BlendConstantRowAvx2(uint32_t s, uint32_t* d, int n) {
 struct RowCode {
     void (*blend)(const uint32_t*, uint32_t*, int, const Tint&);
     void (*blendConstant)(uint32_t, uint32_t*, int);
+    void (*walk)(const TexelWalk&, uint32_t*, int);
 };
 
 SoftwareBlit::Simd Supported() {
@@ -246,12 +310,12 @@ SoftwareBlit::Simd Supported() {
 RowCode CodeFor(SoftwareBlit::Simd level) {
     switch (level) {
 #if defined(BP_BLIT_AVX2)
-    case SoftwareBlit::Simd::Avx2: return {BlendRowAvx2, BlendConstantRowAvx2};
+    case SoftwareBlit::Simd::Avx2: return {BlendRowAvx2, BlendConstantRowAvx2, WalkRowAvx2};
 #endif
 #if defined(__SSE2__)
-    case SoftwareBlit::Simd::Sse2: return {BlendRowSse2, BlendConstantRowSse2};
+    case SoftwareBlit::Simd::Sse2: return {BlendRowSse2, BlendConstantRowSse2, WalkRowScalar};
 #endif
-    default: return {BlendRowScalar, BlendConstantRowScalar};
+    default: return {BlendRowScalar, BlendConstantRowScalar, WalkRowScalar};
     }
 }
 
@@ -329,7 +393,10 @@ uint32_t* Row(const SoftwareBlit::Frame& f, int y) {
 struct Taps {
     std::vector<int> first;
     std::vector<uint32_t> weight;
+    // Exactly half: pixel i takes texels 2i and 2i + 1 at weight one half each.
+    bool halves = false;
     void Build(int from, int to, int begin, int count) {
+        halves = from == 2 * to;
         first.resize(static_cast<size_t>(count));
         weight.resize(static_cast<size_t>(count));
         const double step = static_cast<double>(from) / to;
@@ -355,6 +422,23 @@ void SampleRow(const SoftwareBlit::Image& image, RectInt src, const Taps& column
     const int lastColumn = src.width - 1;
     int x = 0;
 #if defined(__SSE2__)
+    if (columns.halves && wy == 128) {
+        // Half the size both ways (a sprite made at the reference size, shown at half): each
+        // pixel the rounded mean of its 2x2 texels, which is what the filter gives at weight
+        // one half, four pixels at a time.
+        const uint32_t* tp = top + columns.first[0];
+        const uint32_t* bp = bottom + columns.first[0];
+        for (; x + 4 <= n; x += 4, tp += 8, bp += 8) {
+            const __m128i a = _mm_avg_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(tp)),
+                                           _mm_loadu_si128(reinterpret_cast<const __m128i*>(bp)));
+            const __m128i b = _mm_avg_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(tp + 4)),
+                                           _mm_loadu_si128(reinterpret_cast<const __m128i*>(bp + 4)));
+            const __m128 af = _mm_castsi128_ps(a), bf = _mm_castsi128_ps(b);
+            const __m128i left = _mm_castps_si128(_mm_shuffle_ps(af, bf, _MM_SHUFFLE(2, 0, 2, 0)));
+            const __m128i right = _mm_castps_si128(_mm_shuffle_ps(af, bf, _MM_SHUFFLE(3, 1, 3, 1)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_avg_epu8(left, right));
+        }
+    }
     const __m128i zero = _mm_setzero_si128(), c128 = _mm_set1_epi16(128);
     const __m128i wTop = _mm_set1_epi16(static_cast<short>(256 - wy)), wBottom = _mm_set1_epi16(static_cast<short>(wy));
     for (; x < n; ++x) {
@@ -403,16 +487,20 @@ void SoftwareBlit::Premultiply(const uint8_t* rgba, size_t count, std::vector<ui
 SoftwareBlit::Traits SoftwareBlit::Inspect(const uint32_t* texels, int width, int height) {
     Traits t;
     if (width <= 0 || height <= 0) return t;
-    uint32_t all = ~0u, differs = 0;
+    uint32_t all = ~0u, differs = 0, fromFirst = 0, fromFirstRow = 0;
     for (int y = 0; y < height; ++y) {
         const uint32_t* row = texels + static_cast<size_t>(y) * width;
         for (int x = 0; x < width; ++x) {
             all &= row[x];
             differs |= row[x] ^ row[0];
+            fromFirst |= row[x] ^ texels[0];
+            fromFirstRow |= row[x] ^ texels[x];
         }
     }
     t.opaque = AlphaOf(all) == 255;
     t.uniformRows = differs == 0;
+    t.plain = fromFirst == 0;
+    t.rowsAlike = fromFirstRow == 0;
     return t;
 }
 
@@ -450,43 +538,119 @@ void SoftwareBlit::Fill(const Frame& frame, RectInt clip, RectInt dst, const uin
     for (int y = area.y; y < area.y + area.height; ++y) BlendConstantRow(s, Row(frame, y) + area.x, area.width);
 }
 
-void SoftwareBlit::FillTriangle(const Frame& frame, RectInt clip, const Vector2 corners[3], const uint32_t colours[3]) {
-    constexpr float kLimit = 1 << 24;
-    // Doubled whole-pixel corners: pixel centres fall on odd numbers, corners on even ones.
-    int64_t X[3], Y[3];
-    for (int i = 0; i < 3; ++i) {
-        if (!(std::fabs(corners[i].x) < kLimit && std::fabs(corners[i].y) < kLimit)) return;
-        X[i] = 2 * static_cast<int64_t>(static_cast<int>(corners[i].x));
-        Y[i] = 2 * static_cast<int64_t>(static_cast<int>(corners[i].y));
-    }
-    uint32_t colour[3] = {colours[0], colours[1], colours[2]};
-    int64_t area = (X[1] - X[0]) * (Y[2] - Y[0]) - (Y[1] - Y[0]) * (X[2] - X[0]);
-    if (area == 0) return;
-    if (area < 0) {
-        std::swap(X[1], X[2]);
-        std::swap(Y[1], Y[2]);
-        std::swap(colour[1], colour[2]);
-        area = -area;
-    }
-    const RectInt bounds = Intersect(clip, {0, 0, frame.width, frame.height});
-    const int64_t minY = std::max<int64_t>(bounds.y, std::min({Y[0], Y[1], Y[2]}) / 2);
-    const int64_t maxY = std::min<int64_t>(bounds.y + bounds.height - 1, std::max({Y[0], Y[1], Y[2]}) / 2);
-    const int64_t minX = std::max<int64_t>(bounds.x, std::min({X[0], X[1], X[2]}) / 2);
-    const int64_t maxX = std::min<int64_t>(bounds.x + bounds.width - 1, std::max({X[0], X[1], X[2]}) / 2);
-    if (minY > maxY || minX > maxX) return;
+namespace {
 
+// A convex polygon's coverage (a triangle, or a quad drawn as two triangles) as SDL's
+// rasterizer gives it: corners snapped to whole pixels, a pixel drawn when its centre is inside,
+// a centre on an edge shared by two polygons drawn by exactly one of them (so a quad covers
+// what its two triangles cover together). Corners are doubled whole-pixel positions (pixel
+// centres fall on odd numbers, corners on even ones), wound either way.
+template <int N>
+class ConvexSpans {
+public:
     // Edge i runs from corner i to corner i + 1; inside is E >= bias on every edge, where an
     // edge going up (or straight right) owns the centres on it and its reverse does not.
     struct Edge {
         int64_t ax, ay, dx, dy, bias;
         int64_t At(int64_t px, int64_t py) const { return dx * (py - ay) - dy * (px - ax); }
-    } edges[3];
-    for (int i = 0; i < 3; ++i) {
-        int j = (i + 1) % 3;
-        Edge& e = edges[i];
-        e = {X[i], Y[i], X[j] - X[i], Y[j] - Y[i], 0};
-        e.bias = (e.dy < 0 || (e.dy == 0 && e.dx > 0)) ? 0 : 1;
+    };
+
+    // False when the polygon covers no pixel of `bounds`, or (a quad) is not convex once
+    // snapped. `reversed` tells that the corners after the first were taken in reverse order to
+    // wind the polygon one way.
+    bool Start(int64_t X[N], int64_t Y[N], RectInt bounds, bool& reversed) {
+        // Twice the signed area, and every turn the same way (a quad).
+        area_ = 0;
+        int positive = 0, negative = 0;
+        for (int i = 0; i < N; ++i) {
+            const int j = (i + 1) % N, k = (i + 2) % N;
+            area_ += X[i] * Y[j] - X[j] * Y[i];
+            const int64_t turn = (X[j] - X[i]) * (Y[k] - Y[j]) - (Y[j] - Y[i]) * (X[k] - X[j]);
+            positive += turn > 0;
+            negative += turn < 0;
+            if (X[i] == X[j] && Y[i] == Y[j]) return false;  // two corners in one place
+        }
+        reversed = false;
+        if (area_ == 0 || (positive && negative)) return false;
+        if (area_ < 0) {
+            std::reverse(X + 1, X + N);
+            std::reverse(Y + 1, Y + N);
+            reversed = true;
+            area_ = -area_;
+        }
+        minY_ = std::max<int64_t>(bounds.y, *std::min_element(Y, Y + N) / 2);
+        maxY_ = std::min<int64_t>(bounds.y + bounds.height - 1, *std::max_element(Y, Y + N) / 2);
+        minX_ = std::max<int64_t>(bounds.x, *std::min_element(X, X + N) / 2);
+        maxX_ = std::min<int64_t>(bounds.x + bounds.width - 1, *std::max_element(X, X + N) / 2);
+        if (minY_ > maxY_ || minX_ > maxX_) return false;
+        for (int i = 0; i < N; ++i) {
+            int j = (i + 1) % N;
+            Edge& e = edges_[i];
+            e = {X[i], Y[i], X[j] - X[i], Y[j] - Y[i], 0};
+            e.bias = (e.dy < 0 || (e.dy == 0 && e.dx > 0)) ? 0 : 1;
+        }
+        // A pixel centre px on row py is inside edge e when -dy * px + U >= 0, where
+        // U = dx * (py - ay) + dy * ax - bias grows by 2 * dx from row to row. Edges going down
+        // bound the row on the left (px >= U / -dy), edges going up on the right, level edges
+        // keep or drop the whole row.
+        const int64_t py0 = 2 * minY_ + 1;
+        for (int i = 0; i < N; ++i) {
+            const Edge& e = edges_[i];
+            const int64_t u = e.dx * (py0 - e.ay) + e.dy * e.ax - e.bias;
+            limits_[i].Start(u, 2 * e.dx, e.dy == 0 ? 1 : (e.dy < 0 ? -e.dy : e.dy));
+        }
+        return true;
     }
+
+    // Calls span(y, left, right) for each row with pixels inside, top to bottom.
+    template <typename F>
+    void ForEachSpan(F&& span) {
+        for (int64_t y = minY_; y <= maxY_; ++y) {
+            int64_t left = minX_, right = maxX_;
+            for (int i = 0; i < N; ++i) {
+                const int64_t q = limits_[i].q;
+                limits_[i].Next();
+                const int64_t dy = edges_[i].dy;
+                // Pixel x has centre 2x + 1: the first x with 2x + 1 >= -q, or the last with 2x + 1 <= q.
+                if (dy < 0) left = std::max(left, (-q) >> 1);
+                else if (dy > 0) right = std::min(right, (q - 1) >> 1);
+                else if (q < 0) right = left - 1;
+            }
+            if (left <= right) span(y, left, right);
+        }
+    }
+
+    const Edge& edge(int i) const { return edges_[i]; }
+    // Twice the area, in doubled units: for a triangle, the sum of its edge functions anywhere.
+    int64_t area() const { return area_; }
+
+private:
+    Edge edges_[N];
+    SteppedQuotient limits_[N];
+    int64_t area_ = 0, minX_ = 0, maxX_ = 0, minY_ = 0, maxY_ = 0;
+};
+
+constexpr float kCornerLimit = 1 << 24;
+
+// Doubled whole-pixel corner (see TriangleSpans); false for one too far out to snap.
+bool Snap(Vector2 corner, int64_t& x, int64_t& y) {
+    if (!(std::fabs(corner.x) < kCornerLimit && std::fabs(corner.y) < kCornerLimit)) return false;
+    x = 2 * static_cast<int64_t>(static_cast<int>(corner.x));
+    y = 2 * static_cast<int64_t>(static_cast<int>(corner.y));
+    return true;
+}
+
+}  // namespace
+
+void SoftwareBlit::FillTriangle(const Frame& frame, RectInt clip, const Vector2 corners[3], const uint32_t colours[3]) {
+    int64_t X[3], Y[3];
+    for (int i = 0; i < 3; ++i)
+        if (!Snap(corners[i], X[i], Y[i])) return;
+    uint32_t colour[3] = {colours[0], colours[1], colours[2]};
+    ConvexSpans<3> triangle;
+    bool swapped = false;
+    if (!triangle.Start(X, Y, Intersect(clip, {0, 0, frame.width, frame.height}), swapped)) return;
+    if (swapped) std::swap(colour[1], colour[2]);
     const bool flat = colour[0] == colour[1] && colour[1] == colour[2];
     const uint32_t flatColour = PremultipliedOf(colour[0]);
     if (flat && AlphaOf(flatColour) == 0) return;
@@ -496,46 +660,23 @@ void SoftwareBlit::FillTriangle(const Frame& frame, RectInt clip, const Vector2 
         std::memcpy(b, &colour[i], 4);
         for (int c = 0; c < 4; ++c) straight[i][c] = b[c];
     }
-    const float inverseArea = 1.0f / static_cast<float>(area);
-
-    // A pixel centre px on row py is inside edge e when -dy * px + U >= 0, where
-    // U = dx * (py - ay) + dy * ax - bias grows by 2 * dx from row to row. Edges going down
-    // bound the row on the left (px >= U / -dy), edges going up on the right, level edges
-    // keep or drop the whole row.
-    SteppedQuotient limits[3];
-    int64_t py0 = 2 * minY + 1;
-    for (int i = 0; i < 3; ++i) {
-        const Edge& e = edges[i];
-        const int64_t u = e.dx * (py0 - e.ay) + e.dy * e.ax - e.bias;
-        limits[i].Start(u, 2 * e.dx, e.dy == 0 ? 1 : (e.dy < 0 ? -e.dy : e.dy));
-    }
-    for (int64_t y = minY; y <= maxY; ++y) {
-        const int64_t py = 2 * y + 1;
-        int64_t left = minX, right = maxX;
-        for (int i = 0; i < 3; ++i) {
-            const int64_t q = limits[i].q;
-            limits[i].Next();
-            const int64_t dy = edges[i].dy;
-            // Pixel x has centre 2x + 1: the first x with 2x + 1 >= -q, or the last with 2x + 1 <= q.
-            if (dy < 0) left = std::max(left, (-q) >> 1);
-            else if (dy > 0) right = std::min(right, (q - 1) >> 1);
-            else if (q < 0) right = left - 1;
-        }
-        if (left > right) continue;
+    const float inverseArea = 1.0f / static_cast<float>(triangle.area());
+    const auto& edges = triangle;
+    triangle.ForEachSpan([&](int64_t y, int64_t left, int64_t right) {
         uint32_t* d = Row(frame, static_cast<int>(y)) + left;
         const int n = static_cast<int>(right - left + 1);
         if (flat) {
             BlendConstantRow(flatColour, d, n);
-            continue;
+            return;
         }
         // Barycentric weights of the corners at the first pixel, stepped along the row.
-        const int64_t px = 2 * left + 1;
-        float w[3] = {static_cast<float>(edges[1].At(px, py)) * inverseArea,
-                      static_cast<float>(edges[2].At(px, py)) * inverseArea,
-                      static_cast<float>(edges[0].At(px, py)) * inverseArea};
-        const float step[3] = {static_cast<float>(-2 * edges[1].dy) * inverseArea,
-                               static_cast<float>(-2 * edges[2].dy) * inverseArea,
-                               static_cast<float>(-2 * edges[0].dy) * inverseArea};
+        const int64_t px = 2 * left + 1, py = 2 * y + 1;
+        float w[3] = {static_cast<float>(edges.edge(1).At(px, py)) * inverseArea,
+                      static_cast<float>(edges.edge(2).At(px, py)) * inverseArea,
+                      static_cast<float>(edges.edge(0).At(px, py)) * inverseArea};
+        const float step[3] = {static_cast<float>(-2 * edges.edge(1).dy) * inverseArea,
+                               static_cast<float>(-2 * edges.edge(2).dy) * inverseArea,
+                               static_cast<float>(-2 * edges.edge(0).dy) * inverseArea};
         for (int x = 0; x < n; ++x) {
             uint8_t b[4];
             for (int c = 0; c < 4; ++c) {
@@ -547,6 +688,84 @@ void SoftwareBlit::FillTriangle(const Frame& frame, RectInt clip, const Vector2 
             d[x] = Over(PremultipliedOf(p), d[x]);
             for (int k = 0; k < 3; ++k) w[k] += step[k];
         }
+    });
+}
+
+void SoftwareBlit::CopyQuad(const Frame& frame, RectInt clip, const Image& image, RectInt src, const Vector2 corners[4],
+                            const uint8_t tint[4]) {
+    if (tint[3] == 0) return;
+    src = Intersect(src, {0, 0, image.width, image.height});
+    if (src.width <= 0 || src.height <= 0) return;
+    int64_t X[4], Y[4];
+    for (int i = 0; i < 4; ++i)
+        if (!Snap(corners[i], X[i], Y[i])) return;
+    // The texel under a pixel centre: the snapped quad's first corner is the source's first
+    // texel corner, its edges to corners 1 and 3 the source's rows and columns. Inverting that
+    // map gives the texel position (16.16 fixed point) at a centre and its step along a row.
+    const double ex = static_cast<double>(X[1] - X[0]) / 2, ey = static_cast<double>(Y[1] - Y[0]) / 2;
+    const double fx = static_cast<double>(X[3] - X[0]) / 2, fy = static_cast<double>(Y[3] - Y[0]) / 2;
+    const double det = ex * fy - ey * fx;
+    if (det == 0) return;
+    // s = (fy * dx - fx * dy) / det, t = (ex * dy - ey * dx) / det, texel = (s * w, t * h).
+    const double su = fy * src.width / det, sv = -fx * src.width / det;
+    const double tu = -ey * src.height / det, tv = ex * src.height / det;
+    constexpr double kOne = 65536.0;
+    const int64_t stepU = std::llround(su * kOne), stepV = std::llround(tu * kOne);
+    const double originX = static_cast<double>(X[0]) / 2, originY = static_cast<double>(Y[0]) / 2;
+    TexelWalk walk;
+    walk.texels = image.texels + static_cast<size_t>(src.y) * image.width + src.x;
+    walk.stride = image.width;
+    walk.lastU = src.width - 1;
+    walk.lastV = src.height - 1;
+    walk.du = stepU;
+    walk.dv = stepV;
+    // A covered pixel's centre lies inside the snapped quad, so its texel position is within a
+    // texel of the source: positions stay under 2^30 for sources under 2^13 texels a side.
+    constexpr int64_t kNarrow = int64_t{1} << 30;
+    walk.narrow = src.width < (1 << 13) && src.height < (1 << 13) && std::llabs(stepU) * 8 < kNarrow &&
+                  std::llabs(stepV) * 8 < kNarrow && (int64_t{src.height} + src.y) * image.width < kNarrow;
+    const Tint k(tint);
+    const RectInt bounds = Intersect(clip, {0, 0, frame.width, frame.height});
+    const auto walkRow = Choice().code.walk;
+    // What Inspect found holds for the quad's source when it is the whole image: one colour
+    // (the middle of a sliced panel) is that colour wherever it lands; a source whose rows are
+    // all alike (a panel's side) is walked as its first row, one whose rows are each one
+    // colour (its top or bottom) as its first column.
+    const bool wholeImage = src.x == 0 && src.y == 0 && src.width == image.width && src.height == image.height;
+    const bool plain = wholeImage && image.plain;
+    const uint32_t plainColour = plain ? k.Apply(walk.texels[0]) : 0;
+    if (wholeImage && image.rowsAlike) walk.lastV = 0;
+    else if (wholeImage && image.uniformRows) walk.lastU = 0;
+    static thread_local std::vector<uint32_t> line;
+    if (line.size() < static_cast<size_t>(bounds.width)) line.resize(static_cast<size_t>(bounds.width));
+    auto span = [&](int64_t y, int64_t left, int64_t right) {
+        const int n = static_cast<int>(right - left + 1);
+        if (plain) {
+            BlendConstantRow(plainColour, Row(frame, static_cast<int>(y)) + left, n);
+            return;
+        }
+        const double dx = static_cast<double>(left) + 0.5 - originX, dy = static_cast<double>(y) + 0.5 - originY;
+        walk.u = static_cast<int64_t>(std::floor((su * dx + sv * dy) * kOne));
+        walk.v = static_cast<int64_t>(std::floor((tu * dx + tv * dy) * kOne));
+        if (n < 8) WalkRowScalar(walk, line.data(), n);
+        else walkRow(walk, line.data(), n);
+        BlendRow(line.data(), Row(frame, static_cast<int>(y)) + left, n, k);
+    };
+    // One span a row over the whole quad; a quad no longer convex once snapped (a sliver) as
+    // the two triangles it is drawn as, on the diagonal from corner 0 to corner 2.
+    ConvexSpans<4> whole;
+    bool reversed = false;
+    int64_t qx[4] = {X[0], X[1], X[2], X[3]}, qy[4] = {Y[0], Y[1], Y[2], Y[3]};
+    if (whole.Start(qx, qy, bounds, reversed)) {
+        whole.ForEachSpan(span);
+        return;
+    }
+    for (int half = 0; half < 2; ++half) {
+        int64_t tx[3] = {X[0], X[half == 0 ? 1 : 2], X[half == 0 ? 2 : 3]};
+        int64_t ty[3] = {Y[0], Y[half == 0 ? 1 : 2], Y[half == 0 ? 2 : 3]};
+        ConvexSpans<3> triangle;
+        bool swapped = false;
+        if (triangle.Start(tx, ty, bounds, swapped)) triangle.ForEachSpan(span);
     }
 }
 

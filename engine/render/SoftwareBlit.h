@@ -31,9 +31,11 @@ public:
         // a plain panel) is drawn as a colour per row.
         bool opaque = false;         // every texel has alpha 255
         bool uniformRows = false;    // every texel equals the first of its row
+        bool plain = false;          // every texel equals the first
+        bool rowsAlike = false;      // every row equals the first
     };
     struct Traits {
-        bool opaque = false, uniformRows = false;
+        bool opaque = false, uniformRows = false, plain = false, rowsAlike = false;
     };
     static Traits Inspect(const uint32_t* texels, int width, int height);
 
@@ -67,6 +69,16 @@ public:
     // of one image stay apart).
     static void Copy(const Frame& frame, RectInt clip, const Image& image, RectInt src, RectInt dst,
                      const uint8_t tint[4]);
+
+    // Blends `src` of `image` over a quad of any turn (a rotated or mirrored parallelogram),
+    // inside `clip`, tinted by `tint`. `corners` are where the source's corners land: its first
+    // texel's corner, then along its first row, the far corner, then down its first column. The
+    // pixels covered are those SDL's rasterizer covers for the two triangles split on the
+    // diagonal from corner 0 to corner 2; each pixel takes the texel under its centre (a quad
+    // drawn upright at the source's size copies texel for texel, as Copy does). The image's
+    // traits are used when `src` is the whole image.
+    static void CopyQuad(const Frame& frame, RectInt clip, const Image& image, RectInt src, const Vector2 corners[4],
+                         const uint8_t tint[4]);
 
     // `src` of `image` resampled to `width` x `height` texels exactly as Copy samples it, so
     // drawing the result texel for texel gives the pixels Copy would (a scaled image drawn

@@ -3,9 +3,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <map>
+#include <span>
 #include <vector>
 
 #include "engine/core/Statics.h"
@@ -47,7 +50,7 @@ float SdCapsule(Vector2 p, Vector2 a, Vector2 b, float thickness) {
 }
 
 // Exact distance to a simple polygon (any winding, convex or not).
-float SdPolygon(Vector2 p, const std::vector<Vector2>& v) {
+float SdPolygon(Vector2 p, std::span<const Vector2> v) {
     float d = Dot(p - v[0], p - v[0]);
     bool inside = false;
     for (size_t i = 0, j = v.size() - 1; i < v.size(); j = i++) {
@@ -59,6 +62,8 @@ float SdPolygon(Vector2 p, const std::vector<Vector2>& v) {
     }
     return (inside ? -1.0f : 1.0f) * std::sqrt(d);
 }
+// Corners written in place: an initializer list lives on the stack (no allocation a pixel).
+float SdPolygon(Vector2 p, std::initializer_list<Vector2> v) { return SdPolygon(p, std::span<const Vector2>(v.begin(), v.size())); }
 
 float Union(float a, float b) { return std::min(a, b); }
 float Subtract(float a, float b) { return std::max(a, -b); }
@@ -100,13 +105,17 @@ float IconDistance(SpriteFactory::Icon icon, Vector2 p) {
     using Icon = SpriteFactory::Icon;
     switch (icon) {
         case Icon::Star: {
-            std::vector<Vector2> pts;
-            for (int i = 0; i < 10; ++i) {
-                float a = -Mathf::PI / 2 + i * Mathf::PI / 5;
-                float r = (i % 2 == 0) ? 0.47f : 0.2f;
-                pts.push_back({0.5f + r * std::cos(a), 0.53f + r * std::sin(a)});
-            }
-            return SdPolygon(p, pts) - 0.015f;
+            // Its corners once, not at every pixel.
+            static const std::array<Vector2, 10> pts = [] {
+                std::array<Vector2, 10> out;
+                for (int i = 0; i < 10; ++i) {
+                    float a = -Mathf::PI / 2 + i * Mathf::PI / 5;
+                    float r = (i % 2 == 0) ? 0.47f : 0.2f;
+                    out[static_cast<size_t>(i)] = {0.5f + r * std::cos(a), 0.53f + r * std::sin(a)};
+                }
+                return out;
+            }();
+            return SdPolygon(p, std::span<const Vector2>(pts)) - 0.015f;
         }
         case Icon::Heart: {
             float lobes = Union(SdCircle(p, {0.31f, 0.37f}, 0.2f), SdCircle(p, {0.69f, 0.37f}, 0.2f));

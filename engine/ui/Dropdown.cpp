@@ -1,6 +1,7 @@
 #include "engine/ui/Dropdown.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -142,6 +143,8 @@ void Dropdown::Show() {
         // Start with the selected item in view.
         float hidden = contentHeight - height;
         float top = std::clamp(value_ * itemHeight - (height - itemHeight) * 0.5f, 0.0f, hidden);
+        // On an item's edge, so a list a whole number of items high shows only whole items.
+        if (itemHeight > 0) top = std::min(std::round(top / itemHeight) * itemHeight, hidden);
         scroll->SetVerticalNormalizedPosition(1 - top / hidden);
     }
 

@@ -81,6 +81,10 @@ std::vector<RaycastResult> EventSystem::Raycast(Vector2 screenPosition) {
     return results;
 }
 
+void EventSystem::Raycast(Vector2 screenPosition, std::vector<RaycastResult>& results) {
+    RaycastInto(screenPosition, results, false);
+}
+
 void EventSystem::RaycastInto(Vector2 screenPosition, std::vector<RaycastResult>& results, bool topmostOnly) {
     results.clear();
     Canvas::UpdateAllPlacements();

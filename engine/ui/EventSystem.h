@@ -36,6 +36,9 @@ public:
     std::vector<RaycastResult> RaycastAll(Vector2 screenPosition) const;
     // The same without an EventSystem component.
     static std::vector<RaycastResult> Raycast(Vector2 screenPosition);
+    // The same into the caller's list (cleared first): a caller that keeps the list casts every
+    // frame without allocating.
+    static void Raycast(Vector2 screenPosition, std::vector<RaycastResult>& results);
 
     // True when the pointer is over something that takes hits (pointer -1: the mouse).
     bool IsPointerOverGameObject(int pointerId = -1) const;

@@ -26,6 +26,18 @@ struct DaysCase {
     int64_t days;
 };
 
+// A host's own wall clock replaces the system's for UtcNow and Now until it is taken back.
+TEST_F(ClockUtilTest, AGivenWallClockIsWhatNowReads) {
+    int64_t ms = 1'700'000'000'000;
+    DateTime::SetClock([&ms] { return ms; });
+    EXPECT_EQ(DateTime::UtcNow().ToUnixMs(), ms);
+    ms += 40'000;
+    EXPECT_EQ(DateTime::UtcNow().ToUnixMs(), 1'700'000'040'000);
+    EXPECT_EQ(DateTime::Now().ToUnixMs(), 1'700'000'040'000);
+    DateTime::SetClock(nullptr);
+    EXPECT_GT(DateTime::UtcNow().ToUnixMs(), 1'760'000'000'000) << "the system clock again";
+}
+
 TEST_F(ClockUtilTest, DayNumbersFollowTheUtcPlus8Calendar) {
     for (auto c : {DaysCase{Ms(2021, 3, 6, 15, 59, 59), 0}, DaysCase{Ms(2021, 3, 6, 16, 0, 0), 1},
                    DaysCase{Ms(2024, 1, 1, 0, 0, 0), 1031}, DaysCase{Ms(2021, 3, 5, 16, 0, 0), 0}}) {

@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <set>
 
 #include "engine/core/Application.h"
 #include "engine/core/Prefs.h"
@@ -106,6 +109,41 @@ TEST_F(LanguageManagerTest, ShippedTablesLoad) {
     lm.ChangeLanguages(static_cast<int>(ECountryCode::TH));
     EXPECT_FALSE(lm.GetTextByKey("network_error").empty());
     EXPECT_FALSE(lm.Country.dataArray.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped reward texts in the languages the desktop players pick most (Bahasa, Russian,
+// Filipino): each text translated (only words the languages share are left as they are), and
+// every placeholder of the English text kept.
+TEST(RewardTextsTest, TheShippedRewardTextsAreTranslatedWithTheirPlaceholders) {
+    std::ifstream in(BALLPOP_SOURCE_DIR "/assets/sdk/languages.json");
+    ASSERT_TRUE(in);
+    nlohmann::json table = nlohmann::json::parse(in);
+    const auto& rows = table.at("dataArray");
+    ASSERT_GT(rows.size(), 70u);
+    const std::set<std::string> shared = {"OK", "Status"};
+    std::regex placeholder(R"(\{[A-Za-z0-9_]+\})");
+    auto placeholders = [&](const std::string& s) {
+        std::multiset<std::string> found;
+        for (auto it = std::sregex_iterator(s.begin(), s.end(), placeholder); it != std::sregex_iterator(); ++it)
+            found.insert(it->str());
+        return found;
+    };
+    for (const auto& row : rows) {
+        const std::string key = row.at("key");
+        const std::string english = row.at("english");
+        for (const char* lang : {"indonesian", "russian", "filipino"}) {
+            const std::string text = row.value(lang, "");
+            EXPECT_FALSE(text.empty()) << key << " in " << lang;
+            if (!shared.count(english)) {
+                EXPECT_NE(text, english) << key << " is English in " << lang;
+            }
+            EXPECT_EQ(placeholders(text), placeholders(english)) << key << " in " << lang;
+        }
+    }
 }
 
 }  // namespace

@@ -355,6 +355,27 @@ TEST_F(SdkUtilTest, RequestLogsMaskPersonalData) {
     EXPECT_NE(o.success->find("Ana Silva"), std::string::npos);
 }
 
+TEST_F(SdkUtilTest, ACutPersonalReplyReachesTheLogAsItsSizeAlone) {
+    LogIn();
+    const std::string card = R"({"code":0,"data":{"cardNumber":"4000 0012 0010 0001","cvc":"830",)"
+                             R"("expiry":"2029-08-31","ppCardId":"pp-100001","payeeName":"Ana Silva"}})";
+    SetReply(card.substr(0, card.size() - 1));
+    for (bool post : {true, false}) {
+        SCOPED_TRACE(post ? "POST" : "GET");
+        engine::test::LogCapture log;
+        Outcome o;
+        SdkUtil::StartOnHost(post ? SdkUtil::SendPostRequest(server.Url("/pay/card/info"), "{}", OnSuccess(o), OnFail(o))
+                                  : SdkUtil::SendGetRequest(server.Url("/pay/card/info"), std::nullopt, OnSuccess(o),
+                                                            OnFail(o)));
+        ASSERT_TRUE(StepUntil([&] { return o.done(); }));
+        std::string all;
+        for (auto& l : log.lines) all += l + "\n";
+        for (const char* member : {"4000 0012 0010 0001", "830", "2029-08-31", "pp-100001", "Ana Silva"})
+            EXPECT_EQ(all.find(member), std::string::npos) << member << " in " << all;
+        EXPECT_NE(all.find(std::to_string(card.size() - 1) + " bytes"), std::string::npos) << all;
+    }
+}
+
 // ---- the envelope ----
 
 TEST(ReplyEnvelopeTest, ReadsEveryBodyWithoutThrowing) {
@@ -404,11 +425,42 @@ TEST(BodyRedactorTest, MasksPersonalValuesAtAnyDepth) {
         EXPECT_EQ(logged.find(hidden), std::string::npos) << hidden << " in " << logged;
     EXPECT_NE(logged.find("\"amount\":2"), std::string::npos);
     EXPECT_NE(logged.find("title"), std::string::npos);
-    // Not JSON: cut to the log limit, whole UTF-8 sequences only.
-    std::string text(3000, 'x');
-    std::string cut = BodyRedactor::ForLog(text);
+    // Long JSON: cut to the log limit, whole UTF-8 sequences only.
+    Json many = {{"items", Json::array()}};
+    for (int i = 0; i < 300; ++i) many["items"].push_back("\u00e9t\u00e9");
+    std::string cut = BodyRedactor::ForLog(many.dump());
     EXPECT_LT(cut.size(), 1100u);
-    EXPECT_NE(cut.find("3000 bytes"), std::string::npos);
+    EXPECT_NE(cut.find(std::to_string(many.dump().size()) + " bytes"), std::string::npos);
+}
+
+TEST(BodyRedactorTest, ABodyThatIsNotJsonIsNeverWrittenOnlyItsSizeAndDigest) {
+    const std::string card =
+        R"({"code":0,"message":"","data":{"amount":"1.00","cardNumber":"4000 0012 0010 0001","cvc":"830",)"
+        R"("expiry":"2029-08-31","ppCardId":"pp-100001"}})";
+    const std::string payee = R"({"code":0,"data":[{"withdrawType":"thb_promptpay","exts":{"payeeName":"Somchai Jaidee",)"
+                              R"("payeeAccount":"0812345678"}}]})";
+    struct Case {
+        const char* name;
+        std::string body;
+        std::vector<std::string> hidden;
+    };
+    const Case cases[] = {
+        {"card reply one byte short", card.substr(0, card.size() - 1),
+         {"4000 0012 0010 0001", "830", "2029-08-31", "pp-100001"}},
+        {"payee reply one byte short", payee.substr(0, payee.size() - 1), {"Somchai Jaidee", "0812345678"}},
+        {"card reply cut in a value", card.substr(0, card.find("2029") + 6), {"4000 0012 0010 0001", "830", "2029"}},
+        {"error page", "<html>card 4000 0012 0010 0001 refused</html>", {"4000 0012 0010 0001"}},
+        {"a JSON text alone", R"("0812345678")", {"0812345678"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string logged = BodyRedactor::ForLog(c.body);
+        for (const auto& hidden : c.hidden) EXPECT_EQ(logged.find(hidden), std::string::npos) << hidden << " in " << logged;
+        EXPECT_NE(logged.find(std::to_string(c.body.size()) + " bytes"), std::string::npos) << logged;
+        // The same body gives the same line, another body another one.
+        EXPECT_EQ(logged, BodyRedactor::ForLog(c.body));
+        EXPECT_NE(logged, BodyRedactor::ForLog(c.body + " "));
+    }
 }
 
 // ---- small utilities ----

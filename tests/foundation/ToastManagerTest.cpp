@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TestInput.h"
 #include "engine/ui/Text.h"
+#include "foundation/CsvReader.h"
 #include "foundation/ToastChannel.h"
 #include "foundation/ToastManager.h"
+#include "foundation/langs.h"
 #include "tests/support/EngineTest.h"
 
 using namespace engine;
@@ -161,6 +165,38 @@ TEST(ToastManagerNoChannel, NothingIsShownBeforeTheDefaultChannelExists) {
     EXPECT_EQ(ToastManager::ShowToast("lost", 1), nullptr);
     world.Step(1.0f / 60);
     ResetStatics();
+}
+
+}  // namespace
+
+namespace {
+
+// The longest game text of every language, shown as a toast, is drawn whole: none of its lines
+// wraps past the toast's box.
+TEST_F(ToastManagerTest, TheLongestTextOfEveryLanguageFitsItsToast) {
+    Resources::SetAssetRoot(BALLPOP_SOURCE_DIR "/assets");
+    auto rows = CsvReader::Read(langs::kTablePath);
+    ASSERT_GT(rows.size(), 20u);
+    std::map<std::string, std::string> longest;  // language column to its longest text
+    for (auto& row : rows) {
+        if (row[CsvReader::kKeyColumn] == CsvReader::kDisplayNameMarker) continue;
+        for (auto& [column, text] : row) {
+            if (column == CsvReader::kKeyColumn || column == CsvReader::kNoteColumn) continue;
+            if (text.size() > longest[column].size()) longest[column] = text;
+        }
+    }
+    ASSERT_GE(longest.size(), 11u);
+    for (const auto& [language, text] : longest) {
+        SCOPED_TRACE(language + ": " + text);
+        ASSERT_NE(ToastManager::ShowToast(text, 1.3f), nullptr);
+        ASSERT_FALSE(channel->shown().empty());
+        Ref<GameObject> toast = channel->shown().back();
+        StepFrames(2);
+        auto* label = toast->GetChild(0)->GetChild(0)->GetComponent<ui::Text>();
+        ASSERT_EQ(label->text(), text);
+        EXPECT_LE(label->preferredHeight(), label->rectTransform()->rect().height + 0.5f) << "lines cut away";
+        StepSeconds(3);
+    }
 }
 
 }  // namespace

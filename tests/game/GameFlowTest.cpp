@@ -1,5 +1,12 @@
 // The game from start-up to the level result, played through the screens.
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
 #include "engine/core/Time.h"
+#include "foundation/Localization.h"
 #include "game/PanelAgain.h"
 #include "game/PanelEnd.h"
 #include "game/PanelPause.h"
@@ -587,6 +594,74 @@ TEST_F(PlayTest, ALinkThatCannotOpenIsToldAsAToast) {
         EXPECT_EQ(toasts() > before, !works);
         StepSeconds(2);
     }
+    // The desktop's own opener, which starts but finds no browser: told once it has given up.
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("ballpop-nobrowser-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    {
+        std::ofstream script(dir / "xdg-open");
+        script << "#!/bin/sh\nexit 3\n";
+    }
+    fs::permissions(dir / "xdg-open", fs::perms::owner_all);
+    std::string path = getenv("PATH") ? getenv("PATH") : "";
+    setenv("PATH", (dir.string() + ":" + path).c_str(), 1);
+    engine::Application::SetUrlOpener(nullptr);
+    size_t before = toasts();
+    engine::test::Tap(PanelSet::I()->btnTerms->gameObject());
+    EXPECT_TRUE(engine::test::EngineTest::StepUntil([&] { return toasts() > before; }))
+        << "no word when no browser took the link";
+    setenv("PATH", path.c_str(), 1);
+    fs::remove_all(dir);
 }
 
 }  // namespace
+
+namespace gametest {
+namespace {
+
+// The coin counter of the board counts from the old balance to the new one in whole coins.
+TEST_F(GameTest, TheCoinCounterCountsInWholeCoins) {
+    ReachMainAsReturningPlayer();
+    StartFromMain();
+    player().SetDiamond(274);
+    StepSeconds(2);
+    ASSERT_EQ(game()->mDiamond->text(), "274");
+    player().SetDiamond(375);
+    std::set<std::string> shown;
+    for (int i = 0; i < 100; ++i) {
+        Step(kFrame);
+        shown.insert(game()->mDiamond->text());
+    }
+    EXPECT_GT(shown.size(), 10u) << "the counter counted up";
+    EXPECT_EQ(game()->mDiamond->text(), "375");
+    for (const std::string& text : shown) EXPECT_EQ(text.find('.'), std::string::npos) << text;
+}
+
+}  // namespace
+}  // namespace gametest
+
+namespace gametest {
+namespace {
+
+// A language switch refills the level chip of the board and the menu's level, as it does every
+// other label.
+TEST_F(GameTest, TheLevelLabelsFollowALanguageSwitch) {
+    ReachMainAsReturningPlayer();
+    Localization::setLanguage("english");
+    StepFrames(2);
+    auto* menuLevel = PanelMain::I()->levelLabel.get();
+    ASSERT_NE(menuLevel, nullptr);
+    const std::string englishMenu = menuLevel->text();
+    StartFromMain();
+    const std::string english = game()->mLevelText->text();
+    EXPECT_EQ(english, Localization::t(PanelMain::kLevelKey, "1"));
+    Localization::setLanguage("russian");
+    StepFrames(2);
+    EXPECT_NE(game()->mLevelText->text(), english);
+    EXPECT_EQ(game()->mLevelText->text(), Localization::t(PanelMain::kLevelKey, "1"));
+    EXPECT_EQ(menuLevel->text(), Localization::t(PanelMain::kLevelKey, "1"));
+    EXPECT_NE(menuLevel->text(), englishMenu);
+}
+
+}  // namespace
+}  // namespace gametest

@@ -290,6 +290,21 @@ TEST_F(GameScreenshotTest, RussianHeaderAndTheOpenLanguageList) {
     engine::Rect card = engine::ui::RectTransformUtility::ScreenRect(
         PanelSet::I()->gameObject()->FindChild("Card")->rectTransform(), camera);
     EXPECT_GE(shown.y, card.y) << "the list ends above the card's bottom";
+    engine::Rect version = engine::ui::RectTransformUtility::ScreenRect(
+        PanelSet::I()->gameObject()->FindChild("Card")->FindChild("Version")->rectTransform(), camera);
+    EXPECT_GE(shown.y, version.y + version.height - 1) << "the list covers the version line";
+    // Every entry in view is whole: the list shows no half entry at either edge.
+    engine::GameObject* content = list->FindChild("Content");
+    ASSERT_NE(content, nullptr);
+    int whole = 0;
+    for (int i = 0; i < content->childCount(); ++i) {
+        engine::Rect item = engine::ui::RectTransformUtility::ScreenRect(content->GetChild(i)->rectTransform(), camera);
+        float top = std::min(item.y + item.height, shown.y + shown.height), bottom = std::max(item.y, shown.y);
+        float inView = std::max(0.0f, top - bottom);
+        EXPECT_TRUE(inView < 1 || inView > item.height - 1) << content->GetChild(i)->name << " is cut at the list's edge";
+        whole += inView > item.height - 1;
+    }
+    EXPECT_EQ(whole, 4);
 }
 
 }  // namespace

@@ -361,6 +361,9 @@ TEST_F(SDKManagerGatewayTest, PassesCountPerDateAndStartAgainOnANewDate) {
     sdk().GamePass();
     EXPECT_EQ(HandedLevels(log), (std::vector<int>{0, 1}));
     EXPECT_EQ(sdk().passCount, 1);
+    // The points mall's level tasks read the count from the shared score state.
+    EXPECT_EQ(Zorvik::Marlo::QzSDKExtends::UserScoreInfo::GameLevel(), 1);
+    EXPECT_FALSE(log.Contains("not available"));
 }
 
 TEST_F(SDKManagerGatewayTest, ThePassCountSurvivesARestartOnTheSameDate) {
@@ -568,10 +571,9 @@ TEST_F(SDKManagerGatewayTest, TheOpenersHandTheirFeatureTheGuideListener) {
     Qz::Feature standIn;
     standIn.id = "test-openers";
     standIn.name = "stand-in openers";
-    for (const Qz::Op<void(Qz::PageListener)>* op : {&Qz::gateway::kOpenNewcomer, &Qz::gateway::kOpenSlot}) {
-        std::string name(op->name);
-        standIn.Answer(*op, [&received, name](Qz::PageListener l) { received[name] = std::move(l); });
-    }
+    auto keep = [&received](const char* op) { return [&received, op](Qz::PageListener l) { received[op] = std::move(l); }; };
+    standIn.Answer(Qz::gateway::kOpenNewcomer, keep("OpenNewcomer"));
+    standIn.Answer(Qz::gateway::kOpenSlot, keep("OpenSlot"));
     sdk();  // the build's features first
     ASSERT_TRUE(Qz::FeatureRegistry::Register(std::move(standIn)));
     struct Case {
@@ -588,6 +590,16 @@ TEST_F(SDKManagerGatewayTest, TheOpenersHandTheirFeatureTheGuideListener) {
         EXPECT_EQ(listener->viewName, c.viewName) << c.op;
     }
     EXPECT_FALSE(log.Contains("not available"));
+}
+
+// The novice task refused (its switch off): the gateway's listener leads to the pop-up box.
+TEST_F(SDKManagerGatewayTest, ARefusedNoviceTaskLeadsToThePopupBox) {
+    LogIn(Record("ID", false, {{"new_user_envelope", 0}}));
+    engine::test::LogCapture log;
+    sdk().OpenNoviceTask();
+    EXPECT_TRUE(log.Contains("NoviceTask: "));
+    EXPECT_FALSE(log.Contains("not available"));
+    EXPECT_FALSE(Qz::PopupBoxModel::Instance().isLoading) << "the pop-up box was asked for";
 }
 
 TEST_F(SDKManagerGatewayTest, AFailedNoviceTaskPageLeadsToThePopupBox) {

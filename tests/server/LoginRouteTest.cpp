@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "protocol/Withdraw.h"
 #include "protocol/Coins.h"
 #include "server/DefaultConfigs.h"
+#include "protocol/Routes.h"
 #include "server/Protocol.h"
 #include "tests/support/RewardServerFixture.h"
 
@@ -42,6 +44,23 @@ TEST_F(LoginRouteTest, FirstLoginCreatesTheAccountAndLaterLoginsLoadIt) {
     ASSERT_TRUE(other.ok);
     EXPECT_NE(other.userId, first.userId);
     EXPECT_NE(other.loginInfo["accountDto"]["inviteCode"], acc["inviteCode"]);
+}
+
+// The address an account bound comes back with each later login (the client then asks no more),
+// also after a restart of the server; a refused bind leaves the login's address as it was.
+TEST_F(LoginRouteTest, TheBoundAddressComesBackWithEveryLogin) {
+    auto first = fx.LoginDevice("desk-mail");
+    ASSERT_TRUE(first.ok);
+    EXPECT_EQ(first.loginInfo["accountDto"]["email"], "");
+    auto bind = [&](const std::string& email) {
+        return fx.Post(wire::kEmailBindPath, json{{"data", {{"email", email}}}}.dump(), first.adHeader);
+    };
+    ASSERT_EQ(bind("player@example.com").json.value("code", -1), 0);
+    EXPECT_EQ(fx.LoginDevice("desk-mail").loginInfo["accountDto"]["email"], "player@example.com");
+    EXPECT_NE(bind("not an address").json.value("code", 0), 0);
+    fx.Restart();
+    EXPECT_EQ(fx.LoginDevice("desk-mail").loginInfo["accountDto"]["email"], "player@example.com");
+    EXPECT_EQ(fx.LoginDevice("desk-other").loginInfo["accountDto"]["email"], "");
 }
 
 TEST_F(LoginRouteTest, AccountSurvivesAServerRestartOnTheSameDatabase) {

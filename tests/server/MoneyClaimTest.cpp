@@ -223,7 +223,8 @@ TEST_F(MoneyClaimTest, EveryMoneyRouteRefusingChangesNothing) {
          },
          post(protocol::kRewardDoublePath, {{"gameCode", "Achievement"}}), protocol::kBalanceLimit},
         {"rebate past the coin limit", {}, fillStore("ad_rebate", 50), rebate, protocol::kBalanceLimit},
-        {"rebate whose bonus passes its limit", {{"adRebate", {{"addBonus", 1}}}}, fillStore("ad_rebate_bonus", 50),
+        // The rebate keeps its bonus per currency (a US account: USD).
+        {"rebate whose bonus passes its limit", {{"adRebate", {{"addBonus", 1}}}}, fillStore("ad_rebate_bonus_USD", 50),
          rebate, protocol::kBalanceLimit},
         {"rebate signed twice", {},
          [&](MoneyClaimTest& t, const Login& l) { t.lastSigned = t.Signed(l); ASSERT_EQ(t.fx.Post(protocol::kAdRebatePath, R"({"data":{"gameCode":"Slot"}})", t.lastSigned).json["code"], 0); },

@@ -16,6 +16,10 @@ public:
     static constexpr engine::Color kPanel = engine::Color(0.106f, 0.145f, 0.247f, 0.96f);
     static constexpr engine::Color kToast = engine::Color(0.078f, 0.098f, 0.165f, 0.90f);
     static constexpr engine::Color kDim = engine::Color(0.0f, 0.0f, 0.0f, 0.55f);
+    // A modal page over the game: the game's own dialogs' backdrop, and a card nothing shows
+    // through.
+    static constexpr engine::Color kBackdrop = engine::Color(0.02f, 0.02f, 0.08f, 0.72f);
+    static constexpr engine::Color kPanelSolid = engine::Color(0.106f, 0.145f, 0.247f, 1.0f);
     static constexpr engine::Color kAccent = engine::Color(1.0f, 0.784f, 0.239f, 1.0f);
     static constexpr engine::Color kText = engine::Color(1.0f, 1.0f, 1.0f, 1.0f);
     static constexpr engine::Color kTextSoft = engine::Color(0.80f, 0.85f, 0.95f, 1.0f);

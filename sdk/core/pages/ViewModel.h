@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "engine/core/Statics.h"
+#include "engine/core/StaticInstance.h"
 #include "sdk/core/pages/ViewModelBase.h"
 
 namespace Zorvik::Marlo::QzSDK {
@@ -11,18 +11,7 @@ namespace Zorvik::Marlo::QzSDK {
 template <typename T>
 class ViewModel : public ViewModelBase {
 public:
-    static T& Instance() {
-        auto& slot = Slot();
-        if (!slot) slot.reset(new T());
-        return *slot;
-    }
-
-private:
-    static std::unique_ptr<T>& Slot() {
-        static std::unique_ptr<T> slot;
-        static engine::StaticReset reset([] { slot.reset(); });
-        return slot;
-    }
+    static T& Instance() { return engine::StaticInstance<T>::Get(); }
 };
 
 }  // namespace Zorvik::Marlo::QzSDK

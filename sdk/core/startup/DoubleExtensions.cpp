@@ -61,6 +61,12 @@ double DoubleExtensions::Cut(double x, int decimals) {
     return cut / scale;
 }
 
+std::string DoubleExtensions::ToCashString(double amount) {
+    const auto& login = FrameConst::loginInfo;
+    if (!login) return ToCurrencyString(amount, false);
+    return login->accountDto.symbol + ToCurrencyString(amount, true);
+}
+
 std::string DoubleExtensions::ToCurrencyString(double amount, bool isAdjust) {
     if (isAdjust && FrameConst::loginInfo && FrameConst::loginInfo->accountDto.currency == kIdrCurrency)
         return ToIDRString(amount);

@@ -15,6 +15,9 @@ public:
     // isAdjust: use the IDR style when the logged-in account's currency is IDR.
     static std::string ToCurrencyString(double amount, bool isAdjust);
     static std::string ToIDRString(double amount);
+    // A cash amount as the player reads it: the account currency's symbol, then the amount in
+    // ToCurrencyString's adjusted form (before login: the amount alone). Coins have no symbol.
+    static std::string ToCashString(double amount);
 
     // Server amount texts: '.' decimal point, ',' group separators allowed. 0 when unreadable.
     static double ParseToDouble(std::string_view amount);

@@ -91,13 +91,21 @@ void SDKGaming::Update() {
 }
 
 void SDKGaming::OnDestroy() {
+    // The app closing is the player leaving: the offline box counts the time away from here.
+    if (primary_) NoteLeaving();
     if (instance() == this) Instance().reset();
+}
+
+void SDKGaming::NoteLeaving() { engine::Prefs::SetString(kLeaveTimeKey, DateTime::Now().ToInvariantString()); }
+
+void SDKGaming::OnApplicationPause(bool paused) {
+    if (primary_ && paused) NoteLeaving();
 }
 
 void SDKGaming::OnApplicationFocus(bool focus) {
     if (!primary_) return;
     engine::Log::Info("[SDKGaming] application focus {}", focus);
-    if (!focus) engine::Prefs::SetString(kLeaveTimeKey, DateTime::Now().ToInvariantString());
+    if (!focus) NoteLeaving();
 }
 
 engine::Task SDKGaming::OnlineTimeLoop() {

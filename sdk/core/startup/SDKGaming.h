@@ -45,8 +45,11 @@ protected:
     void Update() override;
     void OnDestroy() override;
     void OnApplicationFocus(bool focus) override;
+    void OnApplicationPause(bool paused) override;
 
 private:
+    // Stores now as the moment the player left (closed, minimised or switched away).
+    static void NoteLeaving();
     engine::Task OnlineTimeLoop();
     bool primary_ = false;
 };

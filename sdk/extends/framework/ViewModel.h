@@ -7,7 +7,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "engine/core/Statics.h"
+#include "engine/core/StaticInstance.h"
 #include "foundation/SdkUtil.h"
 #include "sdk/core/config/SceneType.h"
 #include "sdk/core/pages/SDKViewLifeListener.h"
@@ -93,18 +93,7 @@ public:
     // The last record; pages read it when they start.
     std::optional<Record> commonData;
 
-    static T& Instance() {
-        auto& slot = Slot();
-        if (!slot) slot.reset(new T());
-        return *slot;
-    }
-
-private:
-    static std::unique_ptr<T>& Slot() {
-        static std::unique_ptr<T> slot;
-        static engine::StaticReset reset([] { slot.reset(); });
-        return slot;
-    }
+    static T& Instance() { return engine::StaticInstance<T>::Get(); }
 };
 
 }  // namespace Zorvik::Marlo::QzSDKExtends

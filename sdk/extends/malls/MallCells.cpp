@@ -1,12 +1,13 @@
 #include "sdk/extends/malls/MallCells.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "protocol/Malls.h"
+#include "engine/render/HtmlColor.h"
 #include "engine/render/SpriteFactory.h"
+#include "foundation/ImageLoader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -16,13 +17,6 @@
 namespace Zorvik::Marlo::QzSDKExtends {
 
 namespace {
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
 
 std::string Symbol() {
     const auto& login = QzSDK::FrameConst::loginInfo;
@@ -38,18 +32,9 @@ engine::GameObject* Mark(engine::ui::Button* button, const char* name) {
 }  // namespace
 
 engine::Color BaseMallTaskGroupItem::String2Color(const std::string& html) {
-    bool good = html.size() == 7 && html[0] == '#';
-    int bytes[3] = {0, 0, 0};
-    for (int i = 0; good && i < 3; ++i) {
-        int hi = HexDigit(html[1 + 2 * i]), lo = HexDigit(html[2 + 2 * i]);
-        good = hi >= 0 && lo >= 0;
-        bytes[i] = hi * 16 + lo;
-    }
-    if (!good) {
-        engine::Log::Error("[BaseMallTaskGroupItem] not a colour: '{}'", html);
-        return engine::Color(0, 0, 0, 0);
-    }
-    return engine::Color(bytes[0] / 255.0f, bytes[1] / 255.0f, bytes[2] / 255.0f, 1);
+    if (auto color = engine::render::ParseHtmlColor(html)) return *color;
+    engine::Log::Error("[BaseMallTaskGroupItem] not a colour: '{}'", html);
+    return engine::Color(0, 0, 0, 0);
 }
 
 void BaseMallTaskGroupItem::InitData() {}
@@ -90,13 +75,20 @@ void MoneyGroupItem::InitData() {
 }
 
 void CardGroupItem::InitData() {
-    if (icon) icon->SetSprite(engine::render::SpriteFactory::MakeIcon(engine::render::SpriteFactory::Icon::Star, 96));
+    // The placeholder until the item's picture has loaded.
+    if (icon) {
+        icon->SetSprite(engine::render::SpriteFactory::MakeIcon(engine::render::SpriteFactory::Icon::Star, 96));
+        if (!data.image.empty()) ImageLoader::SetImage(data.image, icon.get(), "");
+    }
     FillCash();
 }
 
 void GoodsGroupItem::InitData() {
     if (name) name->SetText(data.title);
-    if (icon) icon->SetSprite(engine::render::SpriteFactory::MakeIcon(engine::render::SpriteFactory::Icon::Heart, 96));
+    if (icon) {
+        icon->SetSprite(engine::render::SpriteFactory::MakeIcon(engine::render::SpriteFactory::Icon::Heart, 96));
+        if (!data.image.empty()) ImageLoader::SetImage(data.image, icon.get(), "");
+    }
     FillCash();
 }
 

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
@@ -204,6 +205,12 @@ std::vector<WithdrawItems>* QzPointsMallView::ListOf(PointsMallEnum tab) {
 
 void QzPointsMallView::Start() {
     NoviceStart();
+    // Below a notch the head moves down clear of it.
+    if (static_cast<int>(engine::Application::screenHeight() - engine::Application::safeArea().yMax()) != 0)
+        if (engine::Transform* header = transform()->Find("Panel/Header")) {
+            auto* rect = header->gameObject()->rectTransform();
+            rect->SetAnchoredPosition(rect->anchoredPosition() + engine::Vector2{0, kNotchOffset});
+        }
     GameLevel = UserScoreInfo::GameLevel();
     QzPointsMallModel& model = QzPointsMallModel::Instance();
     model.newUserWithdrawItems.clear();

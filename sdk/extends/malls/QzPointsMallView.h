@@ -37,6 +37,7 @@ public:
     static constexpr float kNoviceShownTop = -446;
     static constexpr float kNoviceHiddenTop = -100;
     static constexpr double kToastSeconds = 5;
+    static constexpr float kNotchOffset = -55;
     static constexpr const char* kEnvelopeGuideKey = "qz_points_mall_envelope_guide";
     static constexpr const char* kRecordGuideKey = "qz_points_mall_record_guide";
     // Message keys of the strip.

@@ -2,7 +2,9 @@
 
 #include "sdk/extends/framework/SDKExtendsAFReport.h"
 #include "sdk/extends/framework/SDKExtendsReport.h"
+#include "sdk/core/pages/SDKResConfig.h"
 #include "sdk/extends/tasks/NoviceTaskModel.h"
+#include "sdk/extends/tasks/QzNoviceTaskView.h"
 #include "sdk/rewards/card/CardHooks.h"
 #include "sdk/rewards/claims/NoviceRewardHooks.h"
 
@@ -12,6 +14,9 @@ QzSDK::Feature NoviceTaskFeature::Describe() {
     QzSDK::Feature feature;
     feature.id = kId;
     feature.name = "the novice task";
+    // The reward box: nothing opens it; its row is its own, never the reward page's.
+    feature.Page(ExtendsSceneType::NoviceTask, {QzNoviceTaskView::kTemplatePath, QzSDK::SDKResConfig::kDefaultSortingLayer},
+                 QzNoviceTaskView::BuildTemplate);
     feature.Answer(kOpenNoviceTask, [](QzSDK::PageListener listener) { NoviceTaskModel::Instance().Show(std::move(listener)); });
     feature.connect = [] {
         QzSDK::NoviceRewardHooks hooks = QzSDK::NoviceRewardHooks::Get();

@@ -46,10 +46,9 @@ std::optional<QzSDK::QzNewUserAmount> NoviceTaskModel::EnvelopeFromJson(const nl
     auto cash = data.find("cash");
     if (cash == data.end()) return std::nullopt;
     auto value = NumberOf(*cash);
-    if (!value) return std::nullopt;
-    amount.cash = *value;
     // The envelope pays something or nothing, never a debt.
-    if (!(amount.cash >= 0)) return std::nullopt;
+    if (!value || !(*value >= 0)) return std::nullopt;
+    amount.cash = *value;
     auto text = [&](const char* key, std::string& out) {
         auto it = data.find(key);
         if (it == data.end() || it->is_null()) return true;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/core/GameObject.h"
+#include "sdk/core/pages/SDKUIManager.h"
 #include "sdk/core/startup/ConfigManager.h"
 #include "sdk/core/startup/EnterSDKConfigManager.h"
 #include "sdk/core/startup/QzSDK.h"
@@ -9,8 +11,18 @@
 
 namespace Zorvik::Marlo::QzSDK {
 
+bool BoxGate::OtherBoxUp(SceneType own) {
+    auto& ui = SDKUIManager::Instance();
+    for (SceneType box : {SceneType::FloatBox, SceneType::BubbleBox, SceneType::PopupBox, SceneType::OfflineBox})
+        if (box != own && ui.IsShow(box)) return true;
+    // A box's reward page is still the player's: no new box comes up over it.
+    engine::GameObject* reward = ui.GetCommonView(SceneCommonType::RewardView);
+    return reward && reward->activeInHierarchy();
+}
+
 bool BoxGate::Refuse(ViewModelBase& model, const Listener& listener) {
-    if (!model.ViewIsShow(model.sceneType) && QzSDK::SceneEntrance(model.sceneType)) return false;
+    if (!model.ViewIsShow(model.sceneType) && QzSDK::SceneEntrance(model.sceneType) && !OtherBoxUp(model.sceneType))
+        return false;
     if (listener) listener->OnFail(kRefusal);
     return true;
 }
@@ -32,6 +44,12 @@ void BoxGate::ReqStar(ModelRef model, GameCode code, ViewModelBase::Callback suc
         }
         m.SceneConfig = EnterSDKConfigManager::Instance().GetGameSceneConfig(std::string(GameCodeName(code)));
         if (extra && !extra(m)) return;
+        // Another box may have come up while the configuration was on its way; this try is not
+        // counted against the box's rules.
+        if (OtherBoxUp(m.sceneType)) {
+            m.ReqFailCallback();
+            return;
+        }
         if (!m.IsTimeToShow()) {
             m.ReqFailCallback();
             return;

@@ -21,8 +21,10 @@ public:
 
     static constexpr const char* kRefusal = "box not available now";
 
-    // The box's page is open, or its scene is switched off for this player: the listener hears
-    // the refusal. Answers whether it refused.
+    // Whether a box other than `own`, or a reward page, is on screen: one box at a time.
+    static bool OtherBoxUp(SceneType own);
+    // The box's page is open, another box is up, or its scene is switched off for this player:
+    // the listener hears the refusal. Answers whether it refused.
     static bool Refuse(ViewModelBase& model, const Listener& listener);
     // What a refused request tells the listener.
     static ViewModelBase::Callback FailAction(const Listener& listener);

@@ -28,9 +28,12 @@ double OfflineBoxModel::GetOfflineTime() {
         engine::Prefs::SetString(SDKGaming::kLeaveTimeKey, DateTime::Now().ToInvariantString());
         return 0;
     }
+    std::string launch = engine::Prefs::GetString(SDKGaming::kLaunchTimeKey, "");
     auto paused = DateTime::Parse(pause, DateTime::Kind::Local);
-    auto launched = DateTime::Parse(engine::Prefs::GetString(SDKGaming::kLaunchTimeKey, ""), DateTime::Kind::Local);
+    auto launched = DateTime::Parse(launch, DateTime::Kind::Local);
     if (!paused || !launched) return 0;
+    // One return, one greeting: the time away is used up once asked, until the player leaves again.
+    engine::Prefs::SetString(SDKGaming::kLeaveTimeKey, launch);
     return static_cast<double>(launched->ToUnixMs() - paused->ToUnixMs()) / 1000.0;
 }
 

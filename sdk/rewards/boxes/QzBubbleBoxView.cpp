@@ -73,17 +73,24 @@ void QzBubbleBoxView::BuildTemplate(engine::GameObject& root) {
     QzViewLayout::PageCanvas(root);
     auto* page = root.AddComponent<QzBubbleBoxView>();
     page->sceneType = SceneType::BubbleBox;
-    engine::GameObject* placed = QzViewLayout::Node(&root, "Root", {300, 300});
+    // The stage puts the gateway's spot (0, 300) on the score panel's divider, between the
+    // target and the score, so the bubble never covers a ball of the board below.
+    engine::GameObject* stage = QzViewLayout::Node(&root, "Stage", {10, 10});
+    auto* stageRect = stage->rectTransform();
+    stageRect->SetAnchors({0.5f, 1}, {0.5f, 1});
+    stageRect->SetAnchoredPosition({0, kStageFromTop});
+    engine::GameObject* placed = QzViewLayout::Node(stage, "Root", {kBubbleSize, kBubbleSize});
     page->root = placed->transform();
-    engine::GameObject* bubble = QzViewLayout::Node(placed, "Box", {300, 300});
+    engine::GameObject* bubble = QzViewLayout::Node(placed, "Box", {kBubbleSize, kBubbleSize});
     page->box = bubble->transform();
-    auto* shell = QzViewLayout::Node(bubble, "Bubble", {280, 280})->AddComponent<engine::ui::Image>();
+    auto* shell =
+        QzViewLayout::Node(bubble, "Bubble", {kBubbleSize - 12, kBubbleSize - 12})->AddComponent<engine::ui::Image>();
     shell->SetSprite(engine::render::SpriteFactory::Circle(256));
     shell->SetColor(engine::Color(0.55f, 0.85f, 1.0f, 0.55f));
     page->bubbleBtn = shell->gameObject()->AddComponent<engine::ui::Button>();
     // The gift inside is art only: taps go to the bubble.
-    BoxesLayout::GiftBox(bubble, "Gift", 150, {0, 0}).image->SetRaycastTarget(false);
-    page->lizi = BoxesLayout::Sparkles(placed, "Lizi", 170);
+    BoxesLayout::GiftBox(bubble, "Gift", 100, {0, 0}).image->SetRaycastTarget(false);
+    page->lizi = BoxesLayout::Sparkles(placed, "Lizi", 115);
 
     // The idle clip: a slow breathing of the bubble.
     auto clip = engine::ui::AnimationClip::Create(kIdleClip);

@@ -11,6 +11,9 @@ namespace Zorvik::Marlo::QzSDK {
 class QzBubbleBoxView : public QzView {
 public:
     static constexpr const char* kTemplatePath = "QzSDK/UI/BubbleBox";
+    // The bubble's size, and where its stage (the origin of `root`'s spot) sits below the top.
+    static constexpr float kBubbleSize = 190;
+    static constexpr float kStageFromTop = -315 - 300;
     static constexpr const char* kStartColor = "A6E3FF33";
     static constexpr const char* kEndColor = "A6E3FFB3";
     static constexpr const char* kIdleClip = "bubble_idle";

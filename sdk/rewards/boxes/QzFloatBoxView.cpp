@@ -1,5 +1,6 @@
 #include "sdk/rewards/boxes/QzFloatBoxView.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
@@ -45,7 +46,16 @@ engine::Task QzFloatBoxView::Begin() {
     Fly();
 }
 
-void QzFloatBoxView::Fly() {
+void QzFloatBoxView::Update() {
+    if (!flight_.IsActive()) return;
+    if (engine::Application::screenWidth() == flightWidth_ && engine::Application::screenHeight() == flightHeight_)
+        return;
+    float elapsed = flight_.Elapsed();
+    flight_.Kill();
+    Fly(elapsed);
+}
+
+void QzFloatBoxView::Fly(float elapsed) {
     auto* box = boxRoot.get();
     if (!box) return;
     const auto& model = FloatModel::Instance();
@@ -62,8 +72,10 @@ void QzFloatBoxView::Fly() {
     }
     box->SetPosition(points.front());
     box->gameObject()->SetActive(true);
+    flightWidth_ = engine::Application::screenWidth();
+    flightHeight_ = engine::Application::screenHeight();
     engine::Ref<QzFloatBoxView> self(this);
-    engine::tween::DOPath(box, std::vector<engine::Vector3>(points.begin() + 1, points.end()), flyTime,
+    flight_ = engine::tween::DOPath(box, std::vector<engine::Vector3>(points.begin() + 1, points.end()), flyTime,
                           engine::tween::PathType::CatmullRom, engine::tween::PathMode::Full3D, 10)
         .SetEase(engine::tween::Ease::Linear)
         .OnComplete([self] {
@@ -71,6 +83,10 @@ void QzFloatBoxView::Fly() {
             engine::tween::DOTween::Kill(self->boxRoot.get());
             self->Destroy();
         });
+    if (elapsed > 0) {
+        flight_.ForceInit();
+        flight_.Goto(elapsed, true);
+    }
 }
 
 void QzFloatBoxView::OnDisable() {

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/tween/Tween.h"
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -36,12 +37,19 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
     void OnDisable() override;
 
 private:
     engine::Task Begin();
-    void Fly();
+    // Flies the path from `elapsed` seconds into the flight.
+    void Fly(float elapsed = 0);
     void OnClaim();
+
+    engine::tween::Tween flight_;
+    // The window the flight's points were worked out for: a resize flies on from where the
+    // flight was, along the points worked out again.
+    int flightWidth_ = 0, flightHeight_ = 0;
 };
 
 }  // namespace Zorvik::Marlo::QzSDK

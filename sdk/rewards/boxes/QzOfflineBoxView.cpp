@@ -91,7 +91,9 @@ void QzOfflineBoxView::BuildTemplate(engine::GameObject& root) {
     QzViewLayout::PageCanvas(root);
     auto* page = root.AddComponent<QzOfflineBoxView>();
     page->sceneType = SceneType::OfflineBox;
-    QzViewLayout::Cover(&root, "Dim", QzViewLayout::kDim, true);
+    QzViewLayout::Cover(&root, "Dim", QzViewLayout::kBackdrop, true);
+    // The gifts, the title and "No, thanks" on one opaque card, clear of the screen below.
+    QzViewLayout::Panel(&root, "Card", {1040, 1180}, {0, 90}, QzViewLayout::kPanelSolid, 64)->SetRaycastTarget(false);
     auto* title = QzViewLayout::Label(&root, "Title", "", 64, QzViewLayout::kAccent, {960, 120}, {0, 520});
     title->SetFontStyle(engine::ui::FontStyle::Bold);
     title->gameObject()->AddComponent<LanguageText>()->LanguageKey = kTitleKey;

@@ -71,6 +71,11 @@ void QzCreditCardMaskView::CloseView() {
     QzCreditCardView::SetCreditCardEntranceGuide(1);
 }
 
+void QzCreditCardMaskView::LeaveForClaim() {
+    // The guide stays due until the claimed envelope is paid.
+    if (!isLockView) Destroy();
+}
+
 void QzCreditCardMaskView::Claim() {
     Report(kMaskClaimEvent);
     QzWithdrawInfo info;
@@ -81,12 +86,13 @@ void QzCreditCardMaskView::Claim() {
     info.payIcon = QzCreditCardView::kEnvelopeWithdrawType;
     std::optional<QzNewUserAmount> amount = _amount;
     QzWithdrawView::ShowView(info, [amount] {
+        QzCreditCardView::SetCreditCardEntranceGuide(1);
         Report(kMaskClaimSuccessEvent);
         if (const auto& af = NoviceRewardHooks::Get().afReport) af(kWithdrawSuccessEvent);
         if (amount) QzCreditCardView::PlayEnvelopeAdvert(*amount);
         if (const auto& clear = NoviceRewardHooks::Get().clearNewUserAmount) clear();
     });
-    CloseView();
+    LeaveForClaim();
 }
 
 }  // namespace Zorvik::Marlo::QzSDK

@@ -45,6 +45,8 @@ public:
     // Stores both for the next mask page; the guide mode is reported.
     static void Init(bool isGuide, std::optional<QzNewUserAmount> amount);
     void CloseView();
+    // The claim's way out: the page goes, the guide flag waits for the withdrawal's success.
+    void LeaveForClaim();
     void Claim();
 
     static void RegisterTemplate();

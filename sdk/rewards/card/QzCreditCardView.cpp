@@ -275,10 +275,24 @@ void QzCreditCardView::ShowGuideView() {
         hand->SetSortingOrder(c + 3);
         hand->transform()->SetPosition(card->transform()->position());
     }
+    // The page's close stays above the dim: a guide whose envelope keeps failing is no trap.
+    if (auto* close = btn_close.get()) {
+        engine::GameObject* go = close->gameObject();
+        auto* closeLift = go->GetComponent<engine::ui::Canvas>();
+        if (!closeLift) closeLift = go->AddComponent<engine::ui::Canvas>();
+        closeLift->SetOverrideSorting(true);
+        closeLift->SetSortingOrder(c + 2);
+        if (!go->GetComponent<engine::ui::GraphicRaycaster>()) go->AddComponent<engine::ui::GraphicRaycaster>();
+    }
 }
 
 void QzCreditCardView::HideGuideView() {
     if (auto* g = guideView.get()) g->SetActive(false);
+    if (auto* close = btn_close.get()) {
+        engine::GameObject* go = close->gameObject();
+        if (auto* raycaster = go->GetComponent<engine::ui::GraphicRaycaster>()) engine::Destroy(raycaster);
+        if (auto* canvas = go->GetComponent<engine::ui::Canvas>()) engine::Destroy(canvas);
+    }
     auto* card = cardObj.get();
     if (!card) return;
     if (auto* raycaster = card->GetComponent<engine::ui::GraphicRaycaster>()) {

@@ -176,19 +176,18 @@ void QzRewardView::Awake() {
 }
 
 void QzRewardView::Layout() {
-    auto row = [](engine::GameObject* content, engine::ui::Text* text, double amount) {
+    // Coins as a plain amount; cash (the bonus and the withdrawn money) with its currency.
+    auto row = [](engine::GameObject* content, engine::ui::Text* text, double amount, bool cash) {
         if (!content) return;
         content->SetActive(amount > 0);
-        if (amount > 0 && text) text->SetText(DoubleExtensions::ToCurrencyString(amount, true));
+        if (amount > 0 && text)
+            text->SetText(cash ? DoubleExtensions::ToCashString(amount) : DoubleExtensions::ToCurrencyString(amount, true));
     };
-    row(balanceContent.get(), balanceTxt.get(), rewardCoins);
-    row(bonusContent.get(), bonusTxt.get(), rewardBonus);
+    row(balanceContent.get(), balanceTxt.get(), rewardCoins, false);
+    row(bonusContent.get(), bonusTxt.get(), rewardBonus, true);
     if (auto* money = moneyContent.get()) {
         money->SetActive(withdrawInfo.has_value());
-        if (withdrawInfo && moneyTxt) {
-            std::string symbol = FrameConst::loginInfo ? FrameConst::loginInfo->accountDto.symbol : std::string();
-            moneyTxt->SetText(symbol + DoubleExtensions::ToCurrencyString(withdrawInfo->amount, true));
-        }
+        if (withdrawInfo && moneyTxt) moneyTxt->SetText(DoubleExtensions::ToCashString(withdrawInfo->amount));
     }
     if (auto* b = claimBtn.get()) b->gameObject()->SetActive(!isCanDouble);
     if (auto* b = closeBtn.get()) b->gameObject()->SetActive(isCanDouble);
@@ -256,10 +255,14 @@ void QzRewardView::BuildTemplate(engine::GameObject& root) {
     QzViewLayout::PageCanvas(root);
     auto* page = root.AddComponent<QzRewardView>();
     page->sceneType = SceneCommonType::RewardView;
-    QzViewLayout::Cover(&root, "Dim", QzViewLayout::kDim, true);
+    QzViewLayout::Cover(&root, "Dim", QzViewLayout::kBackdrop, true);
 
+    // An opaque card that holds every control of the page, "No, thanks" included.
     engine::GameObject* panel =
-        QzViewLayout::Panel(&root, "Panel", {900, 880}, {0, 80}, QzViewLayout::kPanel, 64)->gameObject();
+        QzViewLayout::Panel(&root, "Panel", {900, 880}, {0, 80}, QzViewLayout::kPanelSolid, 64)->gameObject();
+    QzViewLayout::Panel(&root, "CardFoot", {900, 300}, {0, -400}, QzViewLayout::kPanelSolid, 64)
+        ->gameObject()->transform()->SetAsFirstSibling();
+    root.FindChild("Dim")->transform()->SetAsFirstSibling();
     auto* title = QzViewLayout::Label(panel, "Title", "", 64, QzViewLayout::kAccent, {820, 100}, {0, 340});
     title->SetFontStyle(engine::ui::FontStyle::Bold);
     title->gameObject()->AddComponent<LanguageText>()->LanguageKey = kTitleKey;
@@ -268,7 +271,7 @@ void QzRewardView::BuildTemplate(engine::GameObject& root) {
     page->balanceContent = coins.row;
     page->balanceTxt = coins.text;
     auto bonus = ClaimsLayout::Amount(panel, "Bonus", {0, 30}, 64, QzViewLayout::kTextSoft);
-    bonus.icon->SetSprite(SpriteFactory::MakeIcon(SpriteFactory::Icon::Star, 128));
+    bonus.icon->SetSprite(SpriteFactory::MakeIcon(SpriteFactory::Icon::Lightning, 128));
     page->bonusContent = bonus.row;
     page->bonusTxt = bonus.text;
     auto money = ClaimsLayout::Amount(panel, "Money", {0, 100}, 96, QzViewLayout::kAccent);
@@ -285,7 +288,7 @@ void QzRewardView::BuildTemplate(engine::GameObject& root) {
     play->SetRaycastTarget(false);
     page->doubleBtn = twice;
 
-    auto* close = ClaimsLayout::ActionButton<engine::ui::Button>(&root, "CloseButton", {420, 100}, {0, -480},
+    auto* close = ClaimsLayout::ActionButton<engine::ui::Button>(&root, "CloseButton", {640, 100}, {0, -480},
                                                                  ClaimsLayout::kQuiet, kNoThanksKey, 40);
     close->gameObject()->AddComponent<QzNoThanksFade>();
     page->closeBtn = close;

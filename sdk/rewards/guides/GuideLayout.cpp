@@ -13,7 +13,8 @@ namespace Zorvik::Marlo::QzSDK {
 
 engine::ui::Button* GuideLayout::Page(engine::GameObject& root, bool tapToAdvance) {
     QzViewLayout::PageCanvas(root);
-    auto* dim = QzViewLayout::Cover(&root, "Dim", QzViewLayout::kDim, tapToAdvance);
+    // The dim always takes the taps it covers: only what a guide lifts above it stays usable.
+    auto* dim = QzViewLayout::Cover(&root, "Dim", QzViewLayout::kDim, true);
     return tapToAdvance ? dim->gameObject()->AddComponent<engine::ui::Button>() : nullptr;
 }
 

@@ -10,8 +10,9 @@ namespace Zorvik::Marlo::QzSDK {
 // hand and the step text box.
 class GuideLayout {
 public:
-    // Makes `root` a guide page: the page canvas and a dim layer. When `tapToAdvance` the dim
-    // layer is a button (answered), so a tap anywhere on the guide reaches the page.
+    // Makes `root` a guide page: the page canvas and a dim layer that blocks the taps it covers.
+    // When `tapToAdvance` the dim layer is also a button (answered), so a tap anywhere on the
+    // guide reaches the page.
     static engine::ui::Button* Page(engine::GameObject& root, bool tapToAdvance);
     // The hand object: a node holding the hand picture, pointing at its position.
     static engine::GameObject* Hand(engine::GameObject* parent, const std::string& name);

@@ -72,4 +72,15 @@ void QzGuideBaseView::ShowButton(engine::ui::Button* btn, std::function<void()> 
     });
 }
 
+void QzGuideBaseView::SetHost(engine::GameObject* host) {
+    host_ = host;
+    hasHost_ = host != nullptr;
+}
+
+void QzGuideBaseView::Update() {
+    if (!hasHost_ || (host_ && host_->activeInHierarchy())) return;
+    hasHost_ = false;
+    Destroy();
+}
+
 }  // namespace Zorvik::Marlo::QzSDK

@@ -50,6 +50,17 @@ public:
     // then `onClick` (skipped when this guide is gone by then), then the lift is removed and
     // the button gets its own click event back.
     void ShowButton(engine::ui::Button* btn, std::function<void()> onClick);
+
+    // The host page the guide stands over: when it goes (destroyed or hidden) the guide goes
+    // with it, so a guide never outlives the page it leads through.
+    void SetHost(engine::GameObject* host);
+
+protected:
+    void Update() override;
+
+private:
+    engine::Ref<engine::GameObject> host_;
+    bool hasHost_ = false;
 };
 
 }  // namespace Zorvik::Marlo::QzSDK

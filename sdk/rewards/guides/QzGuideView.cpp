@@ -17,6 +17,7 @@ QzGuideView* QzGuideView::ShowView(int sortingOrder) {
 void QzGuideView::ShowButton(engine::ui::Button* btn) {
     if (!btn) return;
     int order = PageOrder();
+    SetHost(btn->gameObject());
     StartCoroutine(ShowHand(btn->transform()->position(), order));
     QzGuideBaseView::ShowButton(btn, [this] { CloseView(); });
 }

@@ -20,12 +20,14 @@ QzGuideView_ButtonClick* QzGuideView_ButtonClick::ShowView(engine::ui::Button* g
     if (!page) return nullptr;
     page->guideButton = guideButton;
     page->isForce = isForce;
+    page->SetHost(guideButton->gameObject());
     return page;
 }
 
 // Start, not Awake: ShowView sets the button and the mode after the page object exists.
 void QzGuideView_ButtonClick::Start() {
     if (auto* mask = LockMask.get()) mask->SetActive(isForce);
+    if (auto* dismiss = gameObject()->FindChild(kDismissName)) dismiss->SetActive(!isForce);
     if (auto* hand = guideHand.get()) hand->SetActive(false);
     StartCoroutine(WaitToDo([this] { PointAtButton(); }, kHandDelaySeconds));
 }
@@ -62,7 +64,11 @@ void QzGuideView_ButtonClick::BuildTemplate(engine::GameObject& root) {
     QzViewLayout::PageCanvas(root);
     auto* page = root.AddComponent<QzGuideView_ButtonClick>();
     page->sceneType = SceneCommonType::GuideView_ButtonClick;
-    // Dimmed and blocking only in forced mode; otherwise the page below stays usable.
+    // Forced mode dims and blocks all but the lifted button. Otherwise a clear layer takes the
+    // first tap anywhere and ends the guide, so the hand never stays over a page for good.
+    auto* dismiss = QzViewLayout::Cover(&root, kDismissName, engine::Color(0, 0, 0, 0), true);
+    dismiss->gameObject()->AddComponent<engine::ui::Button>()->onClick().AddListener(
+        [page] { page->OnNextGuideClick(); });
     page->LockMask = QzViewLayout::Cover(&root, "LockMask", QzViewLayout::kDim, true)->gameObject();
     engine::GameObject* hand = GuideLayout::Hand(&root, "GuideHand");
     page->guideHand = hand;

@@ -14,6 +14,8 @@ class QzGuideView_ButtonClick : public QzGuideBaseView {
 public:
     static constexpr const char* kTemplatePath = "QzSDK/UI/GuideView_ButtonClick";
     static constexpr float kHandDelaySeconds = 0.1f;
+    // The clear layer of the unforced guide: a tap on it ends the guide.
+    static constexpr const char* kDismissName = "Dismiss";
 
     // Set in the page template.
     engine::Ref<engine::ui::Button> guideButton;

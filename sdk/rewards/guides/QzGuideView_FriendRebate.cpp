@@ -47,7 +47,10 @@ QzGuideView_FriendRebate* QzGuideView_FriendRebate::ShowView(const FriendRebateH
     int c = OrderAbove(kSeenKey, rebateView.page.get());
     if (c == 0) return nullptr;
     auto* guide = Open<QzGuideView_FriendRebate>(SceneCommonType::GuideView_FriendRebate, c + 1);
-    if (guide) guide->rebateView = rebateView;
+    if (guide) {
+        guide->rebateView = rebateView;
+        guide->SetHost(rebateView.page.get());
+    }
     return guide;
 }
 

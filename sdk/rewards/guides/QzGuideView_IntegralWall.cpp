@@ -13,7 +13,10 @@ QzGuideView_IntegralWall* QzGuideView_IntegralWall::ShowView(const IntegralWallH
     int c = OrderAbove(kSeenKey, integralWallView.page.get());
     if (c == 0) return nullptr;
     auto* guide = Open<QzGuideView_IntegralWall>(SceneCommonType::GuideView_IntegralWall, c + 1);
-    if (guide) guide->integralWallView = integralWallView;
+    if (guide) {
+        guide->integralWallView = integralWallView;
+        guide->SetHost(integralWallView.page.get());
+    }
     return guide;
 }
 

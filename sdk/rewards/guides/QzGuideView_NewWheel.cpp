@@ -18,6 +18,7 @@ bool QzGuideView_NewWheel::ShowView(const NewWheelHost& wheelView) {
     auto* guide = Open<QzGuideView_NewWheel>(SceneCommonType::QzGuideView_NewWheel, c + 1);
     if (!guide) return false;
     guide->wheelView = wheelView;
+    guide->SetHost(wheelView.page.get());
     return true;
 }
 

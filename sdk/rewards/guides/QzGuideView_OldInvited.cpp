@@ -28,7 +28,10 @@ QzGuideView_OldInvited* QzGuideView_OldInvited::ShowView(const OldInvitedHost& r
     int c = OrderAbove(kSeenKey, rebateView.page.get());
     if (c == 0) return nullptr;
     auto* guide = Open<QzGuideView_OldInvited>(SceneCommonType::QzGuideView_OldInvited, c + 1);
-    if (guide) guide->rebateView = rebateView;
+    if (guide) {
+        guide->rebateView = rebateView;
+        guide->SetHost(rebateView.page.get());
+    }
     return guide;
 }
 

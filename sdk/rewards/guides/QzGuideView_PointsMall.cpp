@@ -12,7 +12,10 @@ QzGuideView_PointsMall* QzGuideView_PointsMall::ShowView(const PointsMallHost& p
     int c = OrderAbove(kSeenKey, pointsMallView.page.get());
     if (c == 0) return nullptr;
     auto* guide = Open<QzGuideView_PointsMall>(SceneCommonType::GuideView_PointsMall, c + 1);
-    if (guide) guide->pointsMallView = pointsMallView;
+    if (guide) {
+        guide->pointsMallView = pointsMallView;
+        guide->SetHost(pointsMallView.page.get());
+    }
     return guide;
 }
 

@@ -15,7 +15,10 @@ QzGuideView_PointsMall_NewUser* QzGuideView_PointsMall_NewUser::ShowView(const P
     int c = OrderAbove(kSeenKey, pointsMallView.page.get());
     if (c == 0) return nullptr;
     auto* guide = Open<QzGuideView_PointsMall_NewUser>(SceneCommonType::GuideView_PointsMall_NewUser, c + 1);
-    if (guide) guide->pointsMallView = pointsMallView;
+    if (guide) {
+        guide->pointsMallView = pointsMallView;
+        guide->SetHost(pointsMallView.page.get());
+    }
     return guide;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "foundation/ButtonCustom.h"
@@ -33,6 +34,17 @@ Color MiniGameArt::PictureColor(int id) { return Color::FromRGB(kPictureColors[(
 
 std::shared_ptr<engine::render::Sprite> MiniGameArt::Picture(int id, int size) {
     const int index = ((id % kPictures) + kPictures) % kPictures;
+    return engine::Resources::Generated<engine::render::Sprite>(
+        "MiniGameArt/Picture/" + std::to_string(index) + "/" + std::to_string(size), [&] { return MakePicture(index, size); });
+}
+
+std::shared_ptr<Texture> MiniGameArt::Cover(int id, int width, int height) {
+    return engine::Resources::Generated<Texture>(
+        "MiniGameArt/Cover/" + std::to_string(id) + "/" + std::to_string(width) + "x" + std::to_string(height),
+        [&] { return MakeCover(id, width, height); });
+}
+
+std::shared_ptr<engine::render::Sprite> MiniGameArt::MakePicture(int index, int size) {
     const Color base = PictureColor(index);
     auto icon = SpriteFactory::MakeIcon(kPictureIcons[index], size * 5 / 8);
     auto texture = Texture::Create(size, size);
@@ -63,7 +75,7 @@ std::shared_ptr<engine::render::Sprite> MiniGameArt::Picture(int id, int size) {
     return engine::render::Sprite::FromTexture(texture, "Picture" + std::to_string(index));
 }
 
-std::shared_ptr<Texture> MiniGameArt::Cover(int id, int width, int height) {
+std::shared_ptr<Texture> MiniGameArt::MakeCover(int id, int width, int height) {
     const Color tint = PictureColor(id);
     auto texture = Texture::Create(width, height);
     auto& out = texture->mutablePixels();

@@ -325,6 +325,12 @@ void QzScratcherView::CloseView(bool isClick) {
 void QzScratcherView::RegisterTemplate() {
     if (engine::Resources::HasTemplate(kTemplatePath)) return;
     engine::Resources::RegisterTemplate(kTemplatePath, [](GameObject& root) { BuildTemplate(root); });
+    // The covers and pictures take longer than a frame to draw: one of each a job, ahead.
+    for (int i = 0; i < kCovers; ++i)
+        engine::Resources::RegisterPreparation(kTemplatePath, [i] {
+            MiniGameArt::Cover(i, kCoverSize, kCoverSize);
+            MiniGameArt::Picture(i, 160);
+        });
 }
 
 namespace {

@@ -11,6 +11,7 @@
 #include "sdk/rewards/minigames/MiniGameArt.h"
 #include "sdk/rewards/minigames/MiniGameShow.h"
 #include "sdk/rewards/wheel/QzTurntableItem.h"
+#include "engine/ui/ParticleSystem.h"
 #include "sdk/rewards/wheel/QzTurntablePointer.h"
 #include "sdk/rewards/wheel/TurntableModel.h"
 
@@ -140,12 +141,23 @@ void QzTurntableView::BuildTemplate(GameObject& root) {
     auto* hub = QzViewLayout::Node(&root, "Hub", {150, 150}, {0, 80})->AddComponent<engine::ui::Image>();
     hub->SetSprite(SpriteFactory::Circle(128));
     hub->SetColor(QzViewLayout::kAccent);
-    GameObject* pointerGo = QzViewLayout::Node(&root, "Pointer", {70, 110}, {0, 80 + kWheelSize / 2 + 20});
-    auto* arrow = pointerGo->AddComponent<engine::ui::Image>();
+    // The pointer rests at 0 degrees, where its tick returns; the arrow picture inside it is
+    // turned to point down at the wheel.
+    GameObject* pointerGo = QzViewLayout::Node(&root, "Pointer", {110, 110}, {0, 80 + kWheelSize / 2 + 20});
+    auto* arrow = QzViewLayout::Node(pointerGo, "Arrow", {70, 110})->AddComponent<engine::ui::Image>();
     arrow->SetSprite(SpriteFactory::MakeIcon(SpriteFactory::Icon::Arrow, 64));
-    pointerGo->transform()->SetLocalEulerAngles({0, 0, -90});
+    arrow->transform()->SetLocalEulerAngles({0, 0, -90});
+    arrow->SetRaycastTarget(false);
     pointerGo->AddComponent<engine::physics::CircleCollider2D>(kPegRadius, engine::Vector2{}, true);
-    pointerGo->AddComponent<QzTurntablePointer>();
+    auto* pointer = pointerGo->AddComponent<QzTurntablePointer>();
+    // A few sparks at the arrow's tip on every tick.
+    auto* sparks = QzViewLayout::Node(pointerGo, "PointerParticle", {20, 20}, {0, -50})->AddComponent<engine::ui::ParticleSystem>();
+    sparks->playOnAwake = false;
+    sparks->duration = 0.3f;
+    sparks->burstCount = 6;
+    sparks->startColor = QzViewLayout::kAccent;
+    sparks->sprite = SpriteFactory::MakeIcon(SpriteFactory::Icon::Star, 32);
+    pointer->pointerParticle = sparks;
 
     GameObject* videoMark = nullptr;
     page->playBtn = MiniGameArt::ActionButton(&root, "SpinButton", "Spin", {520, 150}, {0, -560},

@@ -84,13 +84,19 @@ void QzWithdrawAccountView::OnSendClick() {
     account.withdrawType = accountTypes.empty() ? std::string() : accountTypes.front();
     account.exts.payeeAccount = emailText ? emailText->text() : std::string();
     engine::Ref<QzWithdrawAccountView> self(this);
+    // The withdrawal goes ahead even when the page is gone by the time the bind answers.
+    QzWithdrawInfo info = _withdrawInfo;
+    auto done = DoneAction();
     QzWithdrawUtils::BindAccount(
         account,
-        [self, account](const std::string& type) {
-            if (!self) return;
-            self->ShowInput(false);
-            self->_accountInfo = account;
-            self->WithdrawAs(type);
+        [self, account, info, done](const std::string& type) mutable {
+            if (self) {
+                self->ShowInput(false);
+                self->_accountInfo = account;
+                self->_withdrawInfo.withdrawType = type;
+            }
+            info.withdrawType = type;
+            QzWithdrawUtils::Withdraw(info, done);
         },
         [self] {
             if (self) self->OnBackClick();

@@ -149,10 +149,15 @@ void QzWithdrawView_IDR::OnAccountSendClick() {
     if (_accountInfo->withdrawType == kDanaType)
         _accountInfo->exts.payeeAccount = DanaNumber(_accountInfo->exts.payeeAccount);
     engine::Ref<QzWithdrawView_IDR> self(this);
+    // The withdrawal goes ahead even when the page is gone by the time the bind answers.
+    QzWithdrawInfo info = _withdrawInfo;
+    auto done = DoneAction();
     QzWithdrawUtils::BindAccount(
         *_accountInfo,
-        [self](const std::string& type) {
-            if (self) self->WithdrawAs(type);
+        [self, info, done](const std::string& type) mutable {
+            if (self) self->_withdrawInfo.withdrawType = type;
+            info.withdrawType = type;
+            QzWithdrawUtils::Withdraw(info, done);
         },
         [self] {
             if (self) self->OnAccountBackClick();

@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <thread>
 #include <map>
 #include <optional>
 #include <string>
@@ -157,6 +162,39 @@ TEST_F(ApplicationTest, DefaultOpenerRefusesOtherSchemesWithoutSpawning) {
     // No opener injected: a refused link must stop before xdg-open.
     EXPECT_FALSE(Application::OpenURL("file:///etc/passwd"));
     EXPECT_EQ(warnings_.size(), 1u);
+}
+
+// The outcome of a link given to the desktop's opener: whether a browser took it, told once the
+// opener has exited. A stand-in xdg-open on the PATH fails for links that ask it to.
+TEST_F(ApplicationTest, OpenUrlTellsWhetherTheDesktopOpenerTookTheLink) {
+    fs::path dir = fs::temp_directory_path() / ("ballpop-opener-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    {
+        std::ofstream script(dir / "xdg-open");
+        script << "#!/bin/sh\ncase \"$1\" in *nobrowser*) exit 3;; esac\nexit 0\n";
+    }
+    fs::permissions(dir / "xdg-open", fs::perms::owner_all);
+    const char* path = getenv("PATH");
+    env_.Set("PATH", dir.string() + ":" + (path ? path : ""));
+    struct Case {
+        const char* url;
+        bool opened;
+    };
+    for (const Case& c : {Case{"https://example.com/privacy", true}, Case{"https://example.com/nobrowser", false},
+                          Case{"ftp://example.com", false}}) {
+        SCOPED_TRACE(c.url);
+        std::vector<bool> told;
+        Application::OpenURL(c.url, [&told](bool opened) { told.push_back(opened); });
+        for (int i = 0; i < 500 && told.empty(); ++i) {
+            Application::PollUrlOpeners();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        ASSERT_EQ(told.size(), 1u) << "told once";
+        EXPECT_EQ(told[0], c.opened);
+        Application::PollUrlOpeners();
+        EXPECT_EQ(told.size(), 1u);
+    }
+    fs::remove_all(dir);
 }
 
 TEST_F(ApplicationTest, LanguageAndCultureFromTheLocale) {

@@ -34,6 +34,11 @@ INSTANTIATE_TEST_SUITE_P(
         RedactCase{"NotAnEmail", "price 5@ 3 each, user@localhost", "price 5@ 3 each, user@localhost"},
         RedactCase{"KeyAsPartOfAWordIsNotSecret", R"({"tokenCount":3,"mailbox":"x"})", R"({"tokenCount":3,"mailbox":"x"})"},
         RedactCase{"UnterminatedValue", R"({"token":"abc)", R"({"token":"***)"},
+        RedactCase{"CardMembers", R"({"cvc":"830","expiry":"2029-08-31","ppCardId":"pp-1","amount":"1.00"})",
+                   R"({"cvc":"***","expiry":"***","ppCardId":"***","amount":"1.00"})"},
+        RedactCase{"PayeeMembersCutShort", R"({"exts":{"payeeName":"Ana Silva","payeeAccount":"0812)",
+                   R"({"exts":{"payeeName":"***","payeeAccount":"***)"},
+        RedactCase{"CardMembersAsPairs", "card_id=77 cvc=830 expiry_date=08/29 ok", "card_id=*** cvc=*** expiry_date=*** ok"},
         RedactCase{"PlainText", "login finished in 120 ms", "login finished in 120 ms"}),
     [](const auto& info) { return info.param.name; });
 
@@ -51,6 +56,28 @@ TEST(LogTest, RegisteredSecretsAreMaskedInEveryLineAndListenersSeeOnlyRedactedTe
     EXPECT_EQ(logs.types[1], LogType::Warning);
     Log::SetConsoleOutput(true);
     ResetStatics();
+}
+
+TEST(LogTest, RegisteredSecretsAreMaskedWholeWhereverTheyStart) {
+    ResetStatics();
+    struct Case {
+        const char* line;
+        const char* expected;
+    };
+    for (const char* secret : {"0812345678", "08123456", "Ana Silva", "Ana Silva Souza", "x9y8"}) Log::RegisterSecret(secret);
+    const Case cases[] = {
+        {"to 0812345678 now", "to *** now"},
+        {"to 08123456 now", "to *** now"},              // a shorter secret inside a longer one
+        {"081234567", "***7"},                          // the longest secret that fits
+        {"Ana Silva Souza;Ana Silva", "***;***"},        // the longest one that starts here
+        {"x9y8x9y8", "******"},                         // back to back
+        {"Ana Silv", "Ana Silv"},                       // a secret's start alone is not it
+        {"at the end: x9y8", "at the end: ***"},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Log::Redact(c.line), c.expected) << c.line;
+    ResetStatics();
+    EXPECT_EQ(Log::Redact("to 0812345678 now"), "to 0812345678 now");  // a reset forgets them
 }
 
 TEST(LogTest, ListenerMayUnsubscribeItselfWhileCalled) {

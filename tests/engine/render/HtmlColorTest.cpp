@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Statics.h"
 #include "engine/render/TextLayout.h"
 
 using engine::Color;
@@ -68,7 +69,14 @@ TEST(HtmlColorTest, TextsThatAreNoColourFail) {
 
 // Rich text reads its colour tags with the same rules (quoted values too), and leaves a tag it
 // cannot read as text.
-TEST(HtmlColorTest, RichTextColourTagsUseTheSameReading) {
+// Laying text out opens the font chain; the statics' reset closes it again.
+class RichTextColourTest : public ::testing::Test {
+protected:
+    void SetUp() override { engine::ResetStatics(); }
+    void TearDown() override { engine::ResetStatics(); }
+};
+
+TEST_F(RichTextColourTest, ColourTagsUseTheSameReading) {
     using engine::render::TextLayout;
     using engine::render::TextSettings;
     struct Row {

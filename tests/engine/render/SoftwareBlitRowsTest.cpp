@@ -39,7 +39,7 @@ uint32_t Pack(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
 
 // Premultiplied images of one kind: noise with partial alpha, opaque noise, a colour per row,
 // one colour.
-enum class Kind { Noise, Opaque, Rows, Plain };
+enum class Kind { Noise, Opaque, Rows, Plain, Columns };
 struct Picture {
     std::vector<uint32_t> texels;
     int width, height;
@@ -49,6 +49,8 @@ struct Picture {
             const auto t = SoftwareBlit::Inspect(texels.data(), width, height);
             image.opaque = t.opaque;
             image.uniformRows = t.uniformRows;
+            image.plain = t.plain;
+            image.rowsAlike = t.rowsAlike;
         }
         return image;
     }
@@ -59,7 +61,8 @@ Picture Make(Kind kind, int width, int height, unsigned seed = 5) {
     for (int y = 0; y < height; ++y) {
         const uint32_t rowColour = rng();
         for (int x = 0; x < width; ++x) {
-            uint32_t v = kind == Kind::Plain ? 0x9C40B0D0u : kind == Kind::Rows ? rowColour : rng();
+            uint32_t v = kind == Kind::Plain ? 0x9C40B0D0u : kind == Kind::Rows ? rowColour
+                       : kind == Kind::Columns ? 0x01020304u * static_cast<uint32_t>(x + 7) : rng();
             uint8_t* p = &rgba[(size_t(y) * width + x) * 4];
             std::memcpy(p, &v, 4);
             if (kind == Kind::Opaque) p[3] = 255;
@@ -113,8 +116,20 @@ TEST_P(RowCodeTest, EveryPathGivesTheBytesOfThePlainGeneralPath) {
     }
 }
 
+// Where a source's corners land when it is turned by `degrees` about `centre` (and scaled).
+struct Corners {
+    Vector2 at[4];
+};
+Corners Turn(Vector2 centre, float width, float height, float degrees) {
+    const float a = degrees * 3.14159265f / 180.0f, c = std::cos(a), s = std::sin(a);
+    auto at = [&](float x, float y) { return Vector2{centre.x + x * c - y * s, centre.y + x * s + y * c}; };
+    const float hx = width / 2, hy = height / 2;
+    return {{at(-hx, -hy), at(hx, -hy), at(hx, hy), at(-hx, hy)}};
+}
+
 const Picture kNoise = Make(Kind::Noise, 29, 17), kOpaque = Make(Kind::Opaque, 21, 11), kRows = Make(Kind::Rows, 4, 16),
-              kPlain = Make(Kind::Plain, 9, 9), kSmall = Make(Kind::Noise, 9, 7, 8);
+              kPlain = Make(Kind::Plain, 9, 9), kSmall = Make(Kind::Noise, 9, 7, 8),
+              kColumns = Make(Kind::Columns, 6, 14);
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RowCodeTest,
@@ -158,6 +173,24 @@ INSTANTIATE_TEST_SUITE_P(
                      SoftwareBlit::Fill(f, kAll, {-5, 5, 20, 7}, opaque);
                      SoftwareBlit::Fill(f, kAll, {0, 0, W, H}, faint);
                  }},
+        DrawCase{"QuadTurnedPartlyOffTheFrame",
+                 [](auto& f, bool t) {
+                     SoftwareBlit::CopyQuad(f, kAll, kNoise.Image(t), {0, 0, 29, 17}, Turn({18.3f, 11.6f}, 29, 17, 21).at, kWhite);
+                     SoftwareBlit::CopyQuad(f, kAll, kOpaque.Image(t), {0, 0, 21, 11}, Turn({33, 2}, 30, 16, -8).at, kTint);
+                 }},
+        DrawCase{"QuadMirroredStretchedInAClip",
+                 [](auto& f, bool t) {
+                     Corners c = Turn({17, 12}, 40, 20, 5);
+                     std::swap(c.at[0], c.at[1]);
+                     std::swap(c.at[2], c.at[3]);
+                     SoftwareBlit::CopyQuad(f, {3, 2, 28, 17}, kSmall.Image(t), {1, 1, 7, 5}, c.at, kFaint);
+                 }},
+        DrawCase{"QuadsOfOneColourRowsAndColumns",
+                 [](auto& f, bool t) {
+                     SoftwareBlit::CopyQuad(f, kAll, kPlain.Image(t), {0, 0, 9, 9}, Turn({9, 9}, 14, 12, 12).at, kTint);
+                     SoftwareBlit::CopyQuad(f, kAll, kRows.Image(t), {0, 0, 4, 16}, Turn({24, 10}, 8, 18, -3).at, kWhite);
+                     SoftwareBlit::CopyQuad(f, kAll, kColumns.Image(t), {0, 0, 6, 14}, Turn({30, 15}, 6, 14, 40).at, kWhite);
+                 }},
         DrawCase{"TrianglesFlatAndShaded",
                  [](auto& f, bool) {
                      const Vector2 a[3] = {{-3.5f, 1.2f}, {40.7f, 4.9f}, {12.3f, 25.1f}};
@@ -169,28 +202,98 @@ INSTANTIATE_TEST_SUITE_P(
                  }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A quad drawn upright at its source's size gives exactly the bytes of the plain copy, at
+// every row code, with and without traits.
+TEST(TurnedQuadTest, AnUprightQuadAtTheSourceSizeIsThePlainCopy) {
+    struct Case {
+        const Picture* picture;
+        RectInt src;
+        int x, y;
+        const uint8_t* tint;
+    };
+    const Case cases[] = {{&kNoise, {0, 0, 29, 17}, 3, 2, kWhite},
+                          {&kNoise, {2, 1, 25, 15}, -5, 11, kTint},
+                          {&kOpaque, {0, 0, 21, 11}, 20, 15, kOpaqueTint},
+                          {&kRows, {0, 3, 4, 12}, 30, 5, kFaint},
+                          {&kColumns, {0, 0, 6, 14}, 1, 1, kWhite}};
+    for (const Case& c : cases) {
+        for (auto level : {SoftwareBlit::Simd::Scalar, SoftwareBlit::Simd::Sse2, SoftwareBlit::Simd::Avx2}) {
+            if (level > SoftwareBlit::widestSimd()) continue;
+            for (bool traits : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "at " << c.x << "," << c.y << " row code " << static_cast<int>(level)
+                                                << (traits ? " with traits" : ""));
+                const auto before = SoftwareBlit::SetSimd(level);
+                Target copy, quad;
+                SoftwareBlit::Copy(copy.frame, kAll, c.picture->Image(traits), c.src,
+                                   {c.x, c.y, c.src.width, c.src.height}, c.tint);
+                const float x0 = static_cast<float>(c.x), y0 = static_cast<float>(c.y);
+                const float x1 = x0 + static_cast<float>(c.src.width), y1 = y0 + static_cast<float>(c.src.height);
+                const Vector2 corners[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+                SoftwareBlit::CopyQuad(quad.frame, kAll, c.picture->Image(traits), c.src, corners, c.tint);
+                SoftwareBlit::SetSimd(before);
+                EXPECT_EQ(quad.pixels, copy.pixels);
+            }
+        }
+    }
+}
+
+// An image shown at exactly half its size: each pixel is the filter's blend at weight one half
+// of its 2x2 texels (vertical pair first, each step rounded), wherever a clip starts the row.
+TEST(HalvedCopyTest, EachPixelIsTheRoundedMeanOfItsFourTexels) {
+    const Picture big = Make(Kind::Noise, 38, 22, 3);
+    std::vector<uint32_t> halved;
+    SoftwareBlit::Scale(big.Image(false), {0, 0, 38, 22}, 19, 11, halved);
+    auto mean = [](uint32_t a, uint32_t b) {
+        uint32_t out = 0;
+        for (int c = 0; c < 4; ++c) {
+            const uint32_t x = (a >> (8 * c)) & 255, y = (b >> (8 * c)) & 255;
+            out |= ((x * 128 + y * 128 + 128) >> 8) << (8 * c);
+        }
+        return out;
+    };
+    for (int y = 0; y < 11; ++y)
+        for (int x = 0; x < 19; ++x) {
+            const uint32_t* top = &big.texels[static_cast<size_t>(2 * y) * 38 + 2 * x];
+            const uint32_t* bottom = top + 38;
+            const uint32_t expected = mean(mean(top[0], bottom[0]), mean(top[1], bottom[1]));
+            EXPECT_EQ(halved[static_cast<size_t>(y) * 19 + x], expected) << x << "," << y;
+        }
+    // Drawn inside a clip that starts mid-row, the pixels are those of the whole draw.
+    Target whole, clipped;
+    SoftwareBlit::Copy(whole.frame, kAll, big.Image(false), {0, 0, 38, 22}, {1, 2, 19, 11}, kTint);
+    const RectInt clip{6, 4, 9, 7};
+    SoftwareBlit::Copy(clipped.frame, clip, big.Image(false), {0, 0, 38, 22}, {1, 2, 19, 11}, kTint);
+    for (int y = clip.y; y < clip.y + clip.height; ++y)
+        for (int x = clip.x; x < clip.x + clip.width; ++x) {
+            const size_t i = static_cast<size_t>(y) * (W + kPad) + x;
+            EXPECT_EQ(clipped.pixels[i], whole.pixels[i]) << x << "," << y;
+        }
+}
+
 // What Inspect reports, on the edges of each answer.
-TEST(ImageTraitsTest, OpaqueAndOneColourRowsAreFoundExactly) {
+TEST(ImageTraitsTest, OpaqueOneColourAndAlikeRowsAreFoundExactly) {
     struct Case {
         const char* name;
         std::vector<uint32_t> texels;
         int width, height;
-        bool opaque, uniformRows;
+        bool opaque, uniformRows, plain, rowsAlike;
     };
     const uint32_t red = Pack(255, 0, 0, 255), blue = Pack(0, 0, 255, 255), faintRed = Pack(254, 0, 0, 254);
     const Case cases[] = {
-        {"one opaque colour", {red, red, red, red}, 2, 2, true, true},
-        {"an opaque colour per row", {red, red, blue, blue}, 2, 2, true, true},
-        {"opaque columns", {red, blue, red, blue}, 2, 2, true, false},
-        {"one texel just under opaque", {red, red, red, faintRed}, 2, 2, false, false},
-        {"a clear row", {0, 0, 0, red, red, red}, 3, 2, false, true},
-        {"one texel off in the last row", {red, red, red, red, red, blue}, 3, 2, true, false},
-        {"empty", {}, 0, 0, false, false},
+        {"one opaque colour", {red, red, red, red}, 2, 2, true, true, true, true},
+        {"an opaque colour per row", {red, red, blue, blue}, 2, 2, true, true, false, false},
+        {"opaque columns", {red, blue, red, blue}, 2, 2, true, false, false, true},
+        {"one texel just under opaque", {red, red, red, faintRed}, 2, 2, false, false, false, false},
+        {"a clear row", {0, 0, 0, red, red, red}, 3, 2, false, true, false, false},
+        {"one texel off in the last row", {red, red, red, red, red, blue}, 3, 2, true, false, false, false},
+        {"empty", {}, 0, 0, false, false, false, false},
     };
     for (const Case& c : cases) {
         const auto t = SoftwareBlit::Inspect(c.texels.data(), c.width, c.height);
         EXPECT_EQ(t.opaque, c.opaque) << c.name;
         EXPECT_EQ(t.uniformRows, c.uniformRows) << c.name;
+        EXPECT_EQ(t.plain, c.plain) << c.name;
+        EXPECT_EQ(t.rowsAlike, c.rowsAlike) << c.name;
     }
 }
 

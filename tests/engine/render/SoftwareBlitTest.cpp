@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <iterator>
 #include <string>
@@ -68,6 +69,20 @@ TEST_P(DirectQuadsTest, CoverTheSamePixelsInTheSameColoursAsTriangles) {
 
 const auto kSolid = Texture::Create(8, 8, Color{1, 0.8f, 0.4f, 0.6f});
 
+// A textured quad turned by `degrees` about its centre, scaled by `scale`, as two triangles
+// (the way the UI emits a rotated image); `mirror` flips its u.
+void Turned(SoftwareRenderer& r, const Texture* texture, Vector2 centre, Vector2 size, float degrees, Color colour,
+            bool mirror = false) {
+    const float a = degrees * 3.14159265f / 180.0f, c = std::cos(a), s = std::sin(a);
+    auto at = [&](float x, float y) { return Vector2{centre.x + x * c - y * s, centre.y + x * s + y * c}; };
+    const float hx = size.x / 2, hy = size.y / 2, u0 = mirror ? 1.0f : 0.0f, u1 = mirror ? 0.0f : 1.0f;
+    std::vector<Vertex> quad = {{at(-hx, -hy), colour, {u0, 0}},
+                                {at(hx, -hy), colour, {u1, 0}},
+                                {at(hx, hy), colour, {u1, 1}},
+                                {at(-hx, hy), colour, {u0, 1}}};
+    r.DrawGeometry(texture, quad, {0, 1, 2, 2, 3, 0});
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, DirectQuadsTest,
     ::testing::Values(
@@ -88,6 +103,20 @@ INSTANTIATE_TEST_SUITE_P(
                             [](SoftwareRenderer& r) {
                                 r.DrawQuad(kSolid.get(), {-20, -10, 60, 40}, Color::white());
                                 r.DrawQuad(nullptr, {130.5f, 100.5f, 60, 40}, Color{1, 0, 1});
+                            }},
+        SameAsTrianglesCase{"TurnedTexture",
+                            [](SoftwareRenderer& r) { Turned(r, kSolid.get(), {80, 60}, {70, 40}, 17, Color::white()); }},
+        SameAsTrianglesCase{"TurnedTintedAndStretched",
+                            [](SoftwareRenderer& r) { Turned(r, kSolid.get(), {70.3f, 50.6f}, {90, 55}, -6, Color{0.5f, 1, 1, 0.8f}); }},
+        SameAsTrianglesCase{"MirroredAndTurnedOverEdges",
+                            [](SoftwareRenderer& r) {
+                                Turned(r, kSolid.get(), {10, 10}, {60, 30}, 33, Color::white(), true);
+                                Turned(r, kSolid.get(), {150, 110}, {50, 50}, 90, Color::white());
+                            }},
+        SameAsTrianglesCase{"TurnedInsideAClip",
+                            [](SoftwareRenderer& r) {
+                                r.SetClip(RectInt{30, 20, 50, 40});
+                                Turned(r, kSolid.get(), {60, 50}, {100, 80}, 4, Color::white());
                             }},
         SameAsTrianglesCase{"InsideAClip",
                             [](SoftwareRenderer& r) {
@@ -135,6 +164,34 @@ TEST(DirectQuadsSeamTest, NeighbouringQuadsNeitherGapNorOverlap) {
     });
     for (int x = 3; x < 60; ++x) EXPECT_TRUE(Near(PixelOf(px, x, 4), {128, 128, 128, 255}, 2)) << "x " << x;
     EXPECT_TRUE(Near(PixelOf(px, 60, 4), {0, 0, 0, 255}, 0));
+}
+
+// A texture drawn straight into the frame and one handed to SDL (a lone triangle) show the
+// pixels last applied on both paths, whichever drew it first.
+TEST(DirectQuadsTextureTest, ATextureShowsItsAppliedPixelsOnBothPaths) {
+    SoftwareRenderer r(W, H);
+    auto tex = Texture::Create(4, 4, Color{1, 0, 0});
+    auto paint = [&](Color c) {
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x) tex->SetPixel(x, y, c);
+        tex->Apply();
+    };
+    const std::vector<Vertex> triangle = {{{60, 10}, Color::white(), {0, 0}},
+                                          {{110, 10}, Color::white(), {1, 0}},
+                                          {{60, 60}, Color::white(), {0, 1}}};
+    auto frame = [&](bool quad) {
+        r.BeginFrame(Color::black());
+        if (quad) r.DrawQuad(tex.get(), {0, 0, 40, 40}, Color::white());
+        else r.DrawGeometry(tex.get(), triangle, {});
+        r.EndFrame();
+        return quad ? PixelOf(r.ReadPixels(), 20, 20) : PixelOf(r.ReadPixels(), 70, 20);
+    };
+    EXPECT_TRUE(Near(frame(true), {255, 0, 0, 255}, 2));
+    paint(Color{0, 0, 1});
+    EXPECT_TRUE(Near(frame(false), {0, 0, 255, 255}, 2));
+    paint(Color{0, 1, 0});
+    EXPECT_TRUE(Near(frame(true), {0, 255, 0, 255}, 2));
+    EXPECT_TRUE(Near(frame(false), {0, 255, 0, 255}, 2));
 }
 
 // Quads drawn directly and triangles left to SDL keep their drawing order.

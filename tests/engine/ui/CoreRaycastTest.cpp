@@ -37,6 +37,19 @@ TEST_F(CoreRaycastTest, HitsComeTopmostFirstInHierarchyAndCanvasOrder) {
     EXPECT_TRUE(HitNames(At(300, 0)).empty());
 }
 
+// The kept-list cast answers what the returning one does, and drops what an earlier cast left.
+TEST_F(CoreRaycastTest, ACastIntoAKeptListAnswersTheSameHits) {
+    auto* back = Box("back", nullptr, {0, 0}, {400, 400});
+    Box("child", back->transform(), {0, 0}, {100, 100});
+    std::vector<RaycastResult> kept;
+    for (Vector2 at : {At(0, 0), At(150, 150), At(300, 0), At(0, 0)}) {
+        EventSystem::Raycast(at, kept);
+        Names names;
+        for (const auto& r : kept) names.push_back(r.gameObject->name);
+        EXPECT_EQ(names, HitNames(at));
+    }
+}
+
 TEST_F(CoreRaycastTest, SkipsWhatCannotTakeHits) {
     Box("back", nullptr, {0, 0}, {400, 400});
     auto* noTarget = Box("noTarget", nullptr, {0, 0}, {100, 100});

@@ -193,18 +193,21 @@ Reply NoviceCoin(RequestContext& ctx) {
     int64_t coins = SettingOf(account).value("noviceCoin", kDefaultNoviceCoins);
     std::string key = "novice-coin:" + std::to_string(account.userId);
     int64_t now = RequestContext::NowMs() / 1000;
-    // The claim and its coins commit together: a failed credit leaves the claim unrecorded.
-    std::optional<bool> first;
+    // The claim and its credit are one transaction: a refused credit leaves no claim behind.
+    bool taken = false;
     bool ok = ctx.store().Transaction([&](SqliteDb&) {
-        first = ctx.store().RecordClaim(key, now + kClaimKeepSeconds, now);
+        auto first = ctx.store().RecordClaim(key, now + kClaimKeepSeconds, now);
         if (!first) return false;
-        if (!*first) return true;
+        if (!*first) {
+            taken = true;
+            return true;
+        }
         LedgerOp op;
         return coins <= 0 ||
                ctx.store().Move(account.userId, "ad_rebate", "NoviceTask", "novice coins", coins, op) == MoveResult::Ok;
     });
-    if (!ok || !first) return DatabaseError();
-    if (!*first) return Reply::Fail(malls::kCoinTakenCode, "novice coins taken already");
+    if (!ok) return DatabaseError();
+    if (taken) return Reply::Fail(malls::kCoinTakenCode, "novice coins taken already");
     auto balance = RebateCoins(ctx.store(), account.userId);
     if (!balance) return DatabaseError();
     return Reply::Ok({{malls::kReward, std::to_string(coins)}, {malls::kBalance, std::to_string(*balance)}});

@@ -56,8 +56,8 @@ Reply Record(RequestContext& ctx) {
     int64_t nowMs = RequestContext::NowMs();
     int64_t today = ServerDayStartMs(nowMs);
     auto coins = RebateCoins(ctx.store(), account.userId);
-    auto todayBonus = RebateBonusOfDay(ctx.store(), account.userId, today);
-    auto yesterdayBonus = RebateBonusOfDay(ctx.store(), account.userId, today - kServerDayMs);
+    auto todayBonus = RebateBonusOfDay(ctx.store(), account, today);
+    auto yesterdayBonus = RebateBonusOfDay(ctx.store(), account, today - kServerDayMs);
     auto taken = TakenOn(ctx.store(), account.userId, DateText(today));
     if (!coins || !todayBonus || !yesterdayBonus || !taken)
         return Reply::Fail(protocol::kServerError, "database error", 500);

@@ -17,8 +17,12 @@ namespace {
 using namespace ::wire::ads;
 constexpr size_t kMaxGameCode = 64;
 // The rebate balances are accounts of the store of their own, out of reach of the coin routes.
+// Cash is kept per currency: an account whose country (and so currency) changes starts that
+// currency's balance, and one currency's amount is never added to another's.
 constexpr const char* kRebateCoinSystem = "ad_rebate";
 constexpr const char* kRebateBonusSystem = "ad_rebate_bonus";
+
+std::string BonusSystemOf(const Account& account) { return std::string(kRebateBonusSystem) + "_" + account.currency; }
 constexpr const char* kLedgerNote = "advert rebate";
 constexpr int kCoinDecimals = MoneyUnits::kCoinDecimals;
 constexpr int kBonusDecimals = MoneyUnits::kCashDecimals;
@@ -44,8 +48,8 @@ RebateSetting SettingOf(const Account& account) {
 
 // The balance of a rebate account after adding `amount` units (nothing added when it is 0);
 // nullopt with the failure set.
-std::optional<int64_t> Credit(RequestContext& ctx, const char* system, const std::string& gameCode, int64_t amount,
-                              Reply& failure) {
+std::optional<int64_t> Credit(RequestContext& ctx, const std::string& system, const std::string& gameCode,
+                              int64_t amount, Reply& failure) {
     if (amount <= 0) {
         auto coin = ctx.store().Coin(ctx.account()->userId, system);
         if (!coin) failure = Reply::Fail(protocol::kServerError, "database error", 500);
@@ -88,9 +92,9 @@ Reply Rebate(RequestContext& ctx, bool post) {
     nlohmann::json data = {{kAddCoinKey, value(setting.addCoin, kCoinDecimals)},
                            {kCoinsKey, value(*coins, kCoinDecimals)}};
     if (setting.addBonus > 0) {
-        if (!Credit(ctx, kRebateBonusSystem, gameCode, setting.addBonus, failure)) return failure;
+        if (!Credit(ctx, BonusSystemOf(*ctx.account()), gameCode, setting.addBonus, failure)) return failure;
         // The bonus is the server day's: the bonus pool pays yesterday's and counts today's.
-        auto today = RebateBonusOfDay(ctx.store(), ctx.account()->userId, ServerDayStartMs(RequestContext::NowMs()));
+        auto today = RebateBonusOfDay(ctx.store(), *ctx.account(), ServerDayStartMs(RequestContext::NowMs()));
         if (!today) return Reply::Fail(protocol::kServerError, "database error", 500);
         data[kAddBonusKey] = value(setting.addBonus, kBonusDecimals);
         data[kBonusKey] = value(*today, kBonusDecimals);
@@ -143,8 +147,8 @@ std::optional<int64_t> RebateCoins(AccountStore& store, int64_t userId) {
     return coin ? std::optional<int64_t>(coin->coin) : std::nullopt;
 }
 
-std::optional<int64_t> RebateBonusOfDay(AccountStore& store, int64_t userId, int64_t dayStartMs) {
-    return store.CreditedBetween(userId, kRebateBonusSystem, dayStartMs, dayStartMs + kServerDayMs);
+std::optional<int64_t> RebateBonusOfDay(AccountStore& store, const Account& account, int64_t dayStartMs) {
+    return store.CreditedBetween(account.userId, BonusSystemOf(account), dayStartMs, dayStartMs + kServerDayMs);
 }
 
 void RegisterAdRebateRoutes(RouteTable& routes) {

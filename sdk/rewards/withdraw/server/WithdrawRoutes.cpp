@@ -562,6 +562,17 @@ void RegisterWithdrawRoutes(RouteTable& routes) {
                 .handler = [&sources](RequestContext& ctx) { return Records(ctx, sources); }});
     routes.Add({.path = protocol::kEmailBindPath, .atomic = true, .handler = EmailBind});
     routes.Add({.path = protocol::kNoviceEnvelopePath, .handler = Envelope});
+    // The bound address comes back with every login, so the client does not ask for it again.
+    routes.AddAccountField([](RequestContext& ctx, int64_t userId, nlohmann::json& accountDto) {
+        std::string email;
+        ctx.store().Transaction([&](SqliteDb& db) {
+            if (!db.Exec(kSchema)) return false;
+            auto q = db.Query("SELECT email FROM account_emails WHERE user_id = ?", userId);
+            if (q.Step()) email = q.Text(0);
+            return true;
+        });
+        accountDto[kEmailKey] = email;
+    });
 }
 
 }  // namespace reward_server

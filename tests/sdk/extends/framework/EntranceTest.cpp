@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <atomic>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "foundation/DateTime.h"
 #include "sdk/core/startup/QzSDK.h"
 #include "sdk/extends/framework/QzExtendsEntrance.h"
+#include "sdk/extends/malls/QzPointsMallModel.h"
 #include "sdk/extends/framework/SDKExtendsReport.h"
 #include "tests/sdk/extends/ExtendsTest.h"
 #include "tests/support/LoopbackServer.h"
@@ -286,6 +288,24 @@ TEST_F(PointsMallBadgeTest, TheBadgeShowsOnceTheFirstEnvelopeWithdrawalIsPaidOut
     StepFrames(10);
     EXPECT_EQ(asked, 0);
     EXPECT_FALSE(BadgeShown(e));
+}
+
+// The mall's row: shown, it asks for the badge and reports; tapped, it reports, opens the mall
+// and takes the badge away.
+TEST_F(PointsMallBadgeTest, TheMallsRowShowsItsBadgeAndATapOpensTheMall) {
+    reply = R"({"code":0,"data":{"beanList":[{"transferStatus":2}]}})";
+    auto* e = Make(T::PointsMall);  // the screen starts: the row's show step
+    Await(1);
+    EXPECT_TRUE(BadgeShown(e));
+    auto reports = Reports();
+    EXPECT_NE(std::find(reports.begin(), reports.end(), "Points_Mall_entrance_show"), reports.end());
+    engine::test::EnsureEventSystem();
+    engine::test::Tap(e->gameObject());
+    Step();
+    reports = Reports();
+    EXPECT_NE(std::find(reports.begin(), reports.end(), "Points_Mall_entrance_click"), reports.end());
+    EXPECT_FALSE(BadgeShown(e));
+    EXPECT_EQ(QzPointsMallModel::Instance().sceneType, T::PointsMall) << "the mall asked for its page";
 }
 
 TEST_F(PointsMallBadgeTest, AFailedRecordRequestShowsNothing) {

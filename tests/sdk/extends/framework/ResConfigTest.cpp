@@ -86,12 +86,11 @@ TEST_F(ResConfigTest, TheFirstRowOfATypeWinsInTheAssetAndAmongFeatures) {
         feature.extendsPages.push_back({ExtendsSceneType::WeMedia, {c.view, ""}});
         EXPECT_EQ(QzSDK::FeatureRegistry::Register(std::move(feature)), c.registered) << c.id;
     }
-    // A page type no feature of the build answers.
-    QzSDK::Feature other;
-    other.id = "test-three";
-    other.name = "test-three";
-    other.extendsPages.push_back({ExtendsSceneType::LuckyDrawPhoneRule, {"Test/B", ""}});
-    ASSERT_TRUE(QzSDK::FeatureRegistry::Register(std::move(other)));
+    QzSDK::Feature answer;
+    answer.id = "test-three";
+    answer.name = "test-three";
+    answer.extendsPages.push_back({ExtendsSceneType::LuckyDrawPhoneRule, {"Test/B", ""}});
+    ASSERT_TRUE(QzSDK::FeatureRegistry::Register(std::move(answer)));
 
     SDKExtendsResConfig::SetInstance(SDKExtendsResConfig{});
     EXPECT_EQ(OpenedTemplate(ExtendsSceneType::WeMedia), "B");

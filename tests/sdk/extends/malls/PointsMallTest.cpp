@@ -7,12 +7,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "foundation/LanguageManager.h"
+#include "protocol/Malls.h"
 #include "protocol/Withdraw.h"
 #include "engine/ui/TestInput.h"
 #include "engine/ui/Text.h"
 #include "sdk/extends/malls/QzPointsMallModel.h"
 #include "sdk/extends/malls/QzPointsMallPages.h"
 #include "sdk/extends/malls/QzPointsMallView.h"
+#include "sdk/extends/notices/QzAnnounceModel.h"
 #include "sdk/extends/score/UserScoreInfo.h"
 #include "tests/sdk/extends/ExtendsTest.h"
 #include "tests/support/RewardServerFixture.h"
@@ -141,6 +143,45 @@ TEST_F(PointsMallTest, TheEnvelopeBlockFollowsTheRecordsAndTheStoredFlag) {
     EXPECT_TRUE(Page());
 }
 
+// The envelope withdrawn from the block (a card-currency account pays it straight to the card):
+// the block then shows the pending row, whose amount is kept as invariant decimal text.
+TEST_F(PointsMallTest, AWithdrawnEnvelopeLeavesThePendingRow) {
+    Admin({{"withdraw", {{"records", Json::array()}, {"newUserAmount", 25000}}}});
+    ASSERT_TRUE(Open());
+    QzPointsMallView* page = Page();
+    ASSERT_TRUE(QzPointsMallModel::Instance().newUserAmount);
+    EXPECT_DOUBLE_EQ(QzPointsMallModel::Instance().newUserAmount->cash, 2.5);
+    page->Withdraw();
+    ASSERT_TRUE(StepUntil([&] { return QzPointsMallModel::Instance().newUserRecord.has_value(); }));
+    Step();
+    EXPECT_EQ(QzPointsMallModel::Instance().newUserRecord->amount, "2.5");
+    EXPECT_EQ(QzPointsMallModel::Instance().newUserRecord->transferStatus, 0);
+    EXPECT_FALSE(QzPointsMallModel::Instance().newUserAmount);
+    EXPECT_TRUE(page->noviceObj->activeSelf());
+    EXPECT_TRUE(page->tipsObj->activeSelf());
+    EXPECT_EQ(page->noviceWithdrawBtnText->text(), ::LanguageManager::Ins().GetTextByKey(QzPointsMallView::kPendingKey));
+    EXPECT_NE(page->amountText->text().find("2.5"), std::string::npos) << page->amountText->text();
+}
+
+// Without the bonus pool's rate (no record yet, or 0) there are no mall units for the envelope:
+// the page opens without its block.
+TEST_F(PointsMallTest, WithoutACoinRateThePageOpensWithoutTheEnvelope) {
+    Admin({{"withdraw", {{"records", Json::array()}}}});
+    for (std::optional<int32_t> rate : {std::optional<int32_t>(), std::optional<int32_t>(0)}) {
+        SCOPED_TRACE(rate ? "rate 0" : "no record");
+        UserScoreInfo::coinInfo().reset();
+        if (rate) {
+            QzAdRebateCoinInfo coin;
+            coin.rate = *rate;
+            UserScoreInfo::coinInfo() = coin;
+        }
+        ASSERT_TRUE(Open());
+        EXPECT_FALSE(QzPointsMallModel::Instance().newUserAmount);
+        EXPECT_FALSE(Page()->noviceObj->activeSelf());
+        Close();
+    }
+}
+
 TEST_F(PointsMallTest, AClosedGateAnOpenPageOrAFailedRequestTellTheCaller) {
     SetSwitch(0);
     EXPECT_FALSE(Open());
@@ -222,11 +263,102 @@ TEST_F(PointsMallTest, ConvertSaysWhatIsMissingInTheStrip) {
     EXPECT_EQ(Strip(), text(QzPointsMallView::kTaskKey));
 }
 
+// A gift card redeemed through the payee form: the price comes off the page's balance, the
+// item counts the redemption and the advert-count task keeps what it had beyond its target.
+TEST_F(PointsMallTest, ARedeemedGiftCardIsDeductedOnThePage) {
+    Json items = Json::array({Item(1, 1, 1, 1), Item(5, 2, 2, 2, Json::array({Task("ad_num", 5, 7)}))});
+    Admin({{"malls", {{"items", items}, {"rate", 100}}},
+           {"withdraw", {{"records", Json::array({{{"type", "new_user_envelope"}, {"amount", 0.3}, {"transferStatus", 2}}})},
+                         {"balances", {{"ad_rebate", 12.5}}}}}});
+    UserScoreInfo::SetGameLevel(4);
+    ASSERT_TRUE(Open());
+    QzPointsMallView* page = Page();
+    page->TapsBtnClick(PointsMallEnum::GiftCard);
+    Step();
+    page->ConvertBtnClick();
+    Step();
+    auto* go = QzSDK::SDKUIManager::Instance().GetExtendsView(ExtendsSceneType::ConfirmInformation);
+    ASSERT_TRUE(go) << "gift cards go through the payee form";
+    auto* form = go->GetComponent<QzConfirmInformationView>();
+    form->mail->SetText("player@example.com");
+    form->OKClick();
+    ASSERT_TRUE(StepUntil([&] { return page->cardDatas[0].withdrawTimes == 1; }));
+    EXPECT_EQ(page->cardDatas[0].tasks[0].currentLevel, 2);
+    EXPECT_EQ(page->adNumDaily, 2);
+    EXPECT_DOUBLE_EQ(page->Record()->amount, 10.5);
+    EXPECT_DOUBLE_EQ(page->Record()->coin, 1250 - 200);
+    EXPECT_EQ(page->GameLevel, 4) << "copied when the page started";
+    // The server counted it too.
+    auto mall = server.Get(wire::kPointsMallPath, login.adHeader).json;
+    for (const auto& item : mall["data"]["withdrawItems"]) {
+        if (item["id"] == 5) {
+            EXPECT_EQ(item["withdrawTimes"], 1);
+        }
+    }
+}
+
+// Sign-in is a watched advert, then the request: the sign-in tasks take the count and the row
+// shows signed. An advert closed early signs nothing; a second sign-in the same day is refused.
+TEST_F(PointsMallTest, SignInGoesThroughAWatchedAdvertOnceADay) {
+    Json items = Json::array({Item(1, 1, 0.1, 1, Json::array({Task("sign", 2)}), 0, 3)});
+    items[0]["unCheck"] = 1;
+    Admin({{"malls", {{"items", items}}},
+           {"withdraw", {{"records", Json::array({{{"type", "new_user_envelope"}, {"amount", 0.3}, {"transferStatus", 2}}})}}}});
+    ASSERT_TRUE(Open());
+    QzPointsMallView* page = Page();
+    ASSERT_FALSE(page->taskInfoItemList.empty());
+    PointsMallTaskInfoItem* row = page->taskInfoItemList[0].get();
+    auto advert = [&](std::vector<std::string> events) {
+        row->taskBtn->onClick().Invoke();
+        Step();
+        auto calls = host.CallsTo(Platform::NativeProtocol::PlayAd);
+        ASSERT_FALSE(calls.empty());
+        for (const auto& e : events) ASSERT_TRUE(host.ReplyTo(Platform::NativeProtocol::PlayAd, e));
+        StepFrames(2);
+    };
+    advert({"loadShow", "close"});  // closed before the reward
+    StepSeconds(0.5);
+    EXPECT_FALSE(page->Record()->sign);
+    advert({"loadShow", "rewardFinish", "close"});
+    ASSERT_TRUE(StepUntil([&] { return page->Record()->sign; }));
+    EXPECT_EQ(page->moneyDatas[0].tasks[0].currentLevel, 1);
+    EXPECT_TRUE(row->taskBtn->gameObject()->activeSelf()) << "1 of 2: still to do";
+    EXPECT_FALSE(row->taskBtn->interactable()) << "signed today";
+    EXPECT_TRUE(row->taskBtn->transform()->Find(PointsMallTaskInfoItem::kSignedMark)->gameObject()->activeSelf());
+    EXPECT_EQ(row->taskInfo->text(), std::string("sign (1/2)"));
+    // The same day again, straight through the model: refused, nothing changes.
+    bool heard = false;
+    QzPointsMallModel::Instance().Sign([&](int32_t, bool) { heard = true; });
+    StepSeconds(0.5);
+    EXPECT_FALSE(heard);
+    EXPECT_EQ(page->moneyDatas[0].tasks[0].currentLevel, 1);
+}
+
+// A tab whose items are all used up shows no cells and no panel; convert then does nothing.
+TEST_F(PointsMallTest, AUsedUpTabShowsNothingAndConvertDoesNothing) {
+    Json items = Json::array({Item(1, 1, 1, 1), Item(2, 2, 1, 1, Json::array(), 1)});
+    Admin({{"malls", {{"items", items}}},
+           {"withdraw", {{"records", Json::array({{{"type", "new_user_envelope"}, {"amount", 0.3}, {"transferStatus", 2}}})}}}});
+    ASSERT_TRUE(Open());
+    Page()->TapsBtnClick(PointsMallEnum::GiftCard);
+    Step();
+    EXPECT_TRUE(Cells().empty());
+    EXPECT_FALSE(Page()->taskInfo->activeSelf());
+    size_t reports = Reports().size();
+    Page()->ConvertBtnClick();
+    Step();
+    EXPECT_EQ(Strip(), "(hidden)");
+    EXPECT_FALSE(QzSDK::SDKUIManager::Instance().IsShow(ExtendsSceneType::ConfirmInformation));
+    EXPECT_EQ(Reports().size(), reports + 1) << "only the click's report";
+}
+
 TEST_F(PointsMallTest, TheSecondStartOpensTheAnnouncement) {
     Admin({{"withdraw", {{"records", Json::array()}}}});
     for (int start = 1; start <= 3; ++start) {
+        QzAnnounceModel::Instance().sceneType = ExtendsSceneType::None;
         Open();
         EXPECT_EQ(QzPointsMallModel::showTime(), start);
+        EXPECT_EQ(QzAnnounceModel::Instance().sceneType == ExtendsSceneType::Announce, start == 2) << start;
         Close();
     }
 }

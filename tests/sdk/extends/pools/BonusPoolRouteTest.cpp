@@ -47,6 +47,7 @@ protected:
         return reply.json["data"];
     }
     // A rebate bonus credited a day earlier, written into the ledger as the server would have.
+    // The rebate keeps its bonus per currency: the account's own.
     void CreditYesterday(int64_t cents) {
         std::string error;
         auto db = reward_server::SqliteDb::Open(fx.dbPath(), error);
@@ -54,8 +55,9 @@ protected:
         int64_t yesterdayMs = (NowSeconds() - 86400) * 1000;
         auto insert = db->Query(
             "INSERT INTO ledger(user_id, sys_code, coin_code, backup, before_coin, actual_coin, operate_coin, "
-            "created_ms) VALUES(?, 'ad_rebate_bonus', 'Slot', 'advert rebate', 0, ?, ?, ?)",
-            login.userId, cents, cents, yesterdayMs);
+            "created_ms) SELECT user_id, 'ad_rebate_bonus_' || currency, 'Slot', 'advert rebate', 0, ?, ?, ? "
+            "FROM accounts WHERE user_id = ?",
+            cents, cents, yesterdayMs, login.userId);
         ASSERT_TRUE(insert.Run()) << db->lastError();
     }
     RewardServerFixture::HttpReply SetAdmin(const json& bonusPool) {

@@ -8,7 +8,6 @@
 #include "protocol/Routes.h"
 #include "sdk/core/features/FeatureRegistry.h"
 #include "sdk/core/features/GatewayKeys.h"
-#include "sdk/rewards/ads/AdModel.h"
 #include "sdk/extends/score/UserScoreInfo.h"
 #include "sdk/extends/score/UserScoreSteps.h"
 #include "sdk/rewards/coins/CustomCoinModel.h"
@@ -118,7 +117,7 @@ TEST_F(UserScoreInfoTest, TheAdvertModelsHooksReachTheScoreState) {
     auto steps = UserScoreSteps::Get();
     steps.newcomerRunning = [] { return true; };
     UserScoreSteps::Set(steps);
-    EXPECT_TRUE(QzSDK::FeatureRegistry::Call(QzSDK::gateway::kAddNewcomerWelfareData, QzSDK::AdModel::kAdNumTaskType, 1));
+    EXPECT_TRUE(QzSDK::FeatureRegistry::Call(QzSDK::gateway::kAddNewcomerWelfareData, 2, 1));
     EXPECT_EQ(Score::NewcomerWelfareAd_num(), 1);
 }
 

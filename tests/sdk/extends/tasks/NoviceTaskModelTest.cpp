@@ -6,6 +6,10 @@
 #include "sdk/extends/score/UserScoreInfo.h"
 #include "sdk/extends/tasks/NoviceTaskFeature.h"
 #include "sdk/extends/tasks/NoviceTaskModel.h"
+#include "sdk/extends/tasks/QzNoviceTaskView.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/TestInput.h"
+#include "tests/support/ScreenFrame.h"
 #include "sdk/rewards/card/CardHooks.h"
 #include "tests/sdk/extends/ExtendsTest.h"
 #include "tests/support/LoopbackServer.h"
@@ -184,6 +188,36 @@ TEST_F(NoviceTaskModelTest, TheGatewaysOpenerAndTheCardReachTheModel) {
     QzSDK::CardHooks::Get().reqNewUserEnvelope(nullptr, [&](int got, const std::string&) { code = got; });
     ASSERT_TRUE(StepUntil([&] { return code.has_value(); }));
     EXPECT_EQ(*code, 9);
+}
+
+// The reward box, opened directly (nothing in the system opens it): one tap plays the opening
+// once, locked meanwhile, then the reward page opens with the model's envelope.
+TEST_F(NoviceTaskModelTest, TheBoxOpensOnceThenTheRewardPage) {
+    engine::test::ScreenFrame frame{*world};
+    engine::test::EnsureEventSystem();
+    QzSDK::QzNewUserAmount envelope;
+    envelope.cash = 0.3;
+    envelope.rewardType = 1;
+    NoviceTaskModel::Instance().commonData = envelope;
+    QzSDK::SDKUIManager::Instance().ShowView(ExtendsSceneType::NoviceTask, nullptr);
+    Step();
+    auto* go = QzSDK::SDKUIManager::Instance().GetExtendsView(ExtendsSceneType::NoviceTask);
+    ASSERT_TRUE(go);
+    auto* box = go->GetComponent<QzNoviceTaskView>();
+    ASSERT_TRUE(QzSDK::SDKUIManager::Instance().IsShow(ExtendsSceneType::NoviceTask));
+    engine::test::Tap(box->root->gameObject());
+    Step();
+    ASSERT_TRUE(box->isLockView) << "the tap opened the box";
+    StepSeconds(0.9);
+    EXPECT_TRUE(box->isLockView);
+    engine::test::Tap(box->root->gameObject());  // a second tap changes nothing
+    box->CloseView(true);                        // nor does closing while it plays
+    Step();
+    frame.Capture("novice_task_box_opening.png");
+    EXPECT_TRUE(QzSDK::SDKUIManager::Instance().IsShow(ExtendsSceneType::NoviceTask));
+    StepSeconds(1.6);
+    EXPECT_FALSE(QzSDK::SDKUIManager::Instance().IsShow(ExtendsSceneType::NoviceTask));
+    EXPECT_TRUE(RewardPageOpen());
 }
 
 }  // namespace

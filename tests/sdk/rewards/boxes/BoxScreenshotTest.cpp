@@ -9,6 +9,7 @@
 #include "sdk/rewards/boxes/FloatModel.h"
 #include "sdk/rewards/boxes/OfflineBoxModel.h"
 #include "sdk/rewards/boxes/PopupBoxModel.h"
+#include "sdk/rewards/boxes/QzBubbleBoxView.h"
 #include "sdk/rewards/boxes/QzFloatBoxView.h"
 #include "tests/sdk/rewards/boxes/BoxTest.h"
 #include "tests/support/ScreenFrame.h"
@@ -48,17 +49,24 @@ protected:
     engine::test::ScreenFrame frame{*world};
 };
 
-TEST_F(BoxScreenshotTest, FloatingBoxMidFlightAndTheBubble) {
+// One box at a time: the floating box in flight, then the bubble once it has gone.
+TEST_F(BoxScreenshotTest, FloatingBoxMidFlightThenTheBubble) {
     FloatModel::Instance().Show(nullptr);
     AwaitConfig();
-    BubbleModel::Instance().Show({0, -300, 0}, nullptr);
-    AwaitConfig();
-    Shoot("boxes_float_bubble.png", 5);
+    Shoot("boxes_float.png", 5);
     auto* page = Box<QzFloatBoxView>(SceneType::FloatBox);
     ASSERT_TRUE(page);
-    // The box flies across the upper screen; the bubble sits below the centre.
+    // The box flies across the upper screen.
     EXPECT_GT(BoxPixels(0, kHeight / 3), 300) << "the floating box";
-    EXPECT_GT(BoxPixels(Y(-300 + 150), Y(-300 - 150), kWidth / 2 - 80, kWidth / 2 + 80), 300) << "the bubble";
+    FloatModel::Instance().Remove();
+    StepFrames(2);
+    BubbleModel::Instance().Show({0, 300, 0}, nullptr);
+    AwaitConfig();
+    Shoot("boxes_bubble.png", 2);
+    ASSERT_TRUE(Box<QzBubbleBoxView>(SceneType::BubbleBox));
+    // The gateway's spot puts the bubble on the score panel's divider, 315 below the top.
+    float at = 1920 / 2 - 315;
+    EXPECT_GT(BoxPixels(Y(at + 90), Y(at - 90), kWidth / 2 - 45, kWidth / 2 + 45), 300) << "the bubble";
 }
 
 TEST_F(BoxScreenshotTest, PopupBox) {

@@ -236,6 +236,47 @@ TEST_F(CardPagesTest, MaskTimerOutsideGuideModeAndTheClaimInGuideMode) {
     EXPECT_EQ(Open<QzCreditCardMaskView>(SceneCommonType::CreditCardMask), nullptr);
 }
 
+// While the envelope keeps failing the card guide stays up, and its close button stays the
+// player's way out: a tap where it is shown closes the page.
+TEST_F(CardPagesTest, TheCardGuideLeavesTheCloseButtonReachableWhileTheEnvelopeFails) {
+    Login("US");
+    Fault(kEnvelopePath, {{"code", 5}, {"message", "try later"}});
+    auto* page = OpenCard();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(page->guideView->activeSelf());
+    engine::test::Tap(page->cardObj.get());
+    ASSERT_TRUE(WaitFor(kEnvelopePath));
+    Settle();
+    ASSERT_TRUE(page->guideView->activeSelf()) << "a failed envelope leaves the guide";
+    engine::test::Tap(page->btn_close->gameObject());
+    Step();
+    EXPECT_EQ(CardPage(), nullptr) << "the close button under the guide took no tap";
+}
+
+// The mask page's claim in guide mode: a withdrawal refused by the server keeps the guide due;
+// a paid one marks it seen.
+TEST_F(CardPagesTest, TheMaskClaimMarksTheGuideSeenOnlyWhenTheWithdrawalSucceeds) {
+    const Json withdraw = {{"card", {{"code", 7}}}, {"envelope", {{"rewardType", 1}, {"video", 0}}}};
+    Login("US", {{"withdraw", withdraw}});
+    auto* entrance = Entrance();
+    for (bool refused : {true, false}) {
+        SCOPED_TRACE(refused ? "refused" : "paid");
+        Admin({{"withdraw", withdraw},
+               {"faults", refused ? Json{{kWithdrawPath, {{"code", 9}, {"message", "no"}}}} : Json::object()}});
+        entrance->OpenCreditCardMask();
+        ASSERT_TRUE(WaitFor(kEnvelopePath, refused ? 1 : 2));
+        Settle();
+        auto* mask = Open<QzCreditCardMaskView>(SceneCommonType::CreditCardMask);
+        ASSERT_TRUE(mask);
+        ASSERT_TRUE(QzCreditCardMaskView::_isGuide);
+        Tap(mask->btn_close_mask);
+        ASSERT_TRUE(WaitFor(kWithdrawPath, refused ? 1 : 2));
+        Settle();
+        EXPECT_EQ(Open<QzCreditCardMaskView>(SceneCommonType::CreditCardMask), nullptr);
+        EXPECT_EQ(QzCreditCardView::CreditCardEntranceGuide(), refused ? 0 : 1);
+    }
+}
+
 TEST_F(CardPagesTest, CardDataAndTheAddressReachNoLogTheConsoleOrAReportInTheClear) {
     engine::test::LogCapture log;
     QzLog::ConnectStartup();
@@ -254,8 +295,9 @@ TEST_F(CardPagesTest, CardDataAndTheAddressReachNoLogTheConsoleOrAReportInTheCle
     auto clear = [](const std::string& text) {
         for (const char* secret : {"4111 2222 3333 4444", "2031-02-28", "secret.player@example.com"})
             if (text.find(secret) != std::string::npos) return false;
-        // The CVC as a number of its own: a duration such as "1987.5" is not it.
-        static const std::regex cvc("(^|[^0-9])987([^0-9]|$)");
+        // The CVC as a number of its own: a duration such as "1987.5" is not it, nor the
+        // milliseconds of a console line's time ("23:54:25.987").
+        static const std::regex cvc("(^|[^0-9.])987([^0-9]|$)");
         return !std::regex_search(text, cvc);
     };
     ASSERT_FALSE(log.lines.empty());
@@ -270,6 +312,31 @@ TEST_F(CardPagesTest, CardDataAndTheAddressReachNoLogTheConsoleOrAReportInTheCle
     for (const auto& call : host.CallsTo("ReportEvent"))
         for (size_t i = 0; i < call.size(); ++i) EXPECT_TRUE(clear(SdkCoreTest::Text(call, i)));
     EXPECT_TRUE(log.Contains(kCardPath));
+}
+
+// The card reply cut one byte short, sent with a failing status (the server's faults answer a
+// body of our own only so); the request layer logs the body of a failed request too.
+TEST_F(CardPagesTest, ACardReplyOneByteShortLogsNoCardMember) {
+    engine::test::LogCapture log;
+    Login("US");
+    const Json card = {{"amount", "0.00"},
+                       {"cardNumber", "4111 2222 3333 4444"},
+                       {"cvc", "987"},
+                       {"expiry", "2031-02-28"},
+                       {"ppCardId", "pp-card-5550"}};
+    const std::string reply = Json{{"code", 0}, {"message", ""}, {"data", card}}.dump();
+    Fault(kCardPath, {{"status", 503}, {"body", reply.substr(0, reply.size() - 1)}});
+    QzCreditCardView::ShowView();
+    ASSERT_TRUE(WaitFor(kCardPath));
+    Settle();
+    EXPECT_FALSE(QzCreditCardView::creditCardInfo);
+    static const std::regex cvc("(^|[^0-9])987([^0-9]|$)");
+    ASSERT_TRUE(log.Contains(std::to_string(reply.size() - 1) + " bytes"));
+    for (const auto& line : log.lines) {
+        for (const char* member : {"4111 2222 3333 4444", "2031-02-28", "pp-card-5550"})
+            EXPECT_EQ(line.find(member), std::string::npos) << line;
+        EXPECT_FALSE(std::regex_search(line, cvc)) << line;
+    }
 }
 
 TEST_F(CardPagesTest, CustomerServiceOpensTheQuestionPageOnce) {

@@ -4,6 +4,7 @@
 #include "engine/core/Application.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/TestInput.h"
 #include "protocol/Routes.h"
 #include "sdk/core/pages/QzViewLayout.h"
 #include "sdk/rewards/card/QzCreditCardEntrance.h"
@@ -68,11 +69,19 @@ TEST_F(CardScreenshotTest, CardGuide) {
     Shoot("card_guide.png");
     EXPECT_GT(Blue(Y(380 + 250), Y(380 - 250)), 20000) << "the card above the dim layer";
     EXPECT_LT(frame.BrightIn(Y(-500), Y(-700), 0, kWidth, 0.5f), 200) << "the page below is dimmed";
+    // The close button stays above the dim, as bright as on the page without the guide.
+    auto* page = Open<QzCreditCardView>(SceneCommonType::CreditCard);
+    engine::Vector2 close = engine::test::ScreenCenterOf(page->btn_close->gameObject());
+    float lit = engine::test::ScreenFrame::Luma(frame.At(static_cast<int>(close.x), kHeight - 1 - static_cast<int>(close.y)));
+    page->HideGuideView();
+    Shoot("card_page_no_guide.png");
+    float plain = engine::test::ScreenFrame::Luma(frame.At(static_cast<int>(close.x), kHeight - 1 - static_cast<int>(close.y)));
+    EXPECT_NEAR(lit, plain, 0.05f) << "the close button under the guide's dim";
 }
 
 TEST_F(CardScreenshotTest, MaskAndGiftPages) {
     Login("US", {{"withdraw", {{"card", {{"code", 7}}}}}});
-    QzSDKExtends::QzCreditCardEntrance::IsCardCurrency();
+    ASSERT_TRUE(QzSDKExtends::QzCreditCardEntrance::IsCardCurrency()) << "the mask is for card-currency accounts";
     auto* go = engine::GameObject::Create("Entrance");
     auto* entrance = go->AddComponent<QzSDKExtends::QzCreditCardEntrance>();
     Step();

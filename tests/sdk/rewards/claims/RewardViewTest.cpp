@@ -16,6 +16,8 @@
 #include "sdk/core/startup/DoubleExtensions.h"
 #include "sdk/core/startup/SDKGaming.h"
 #include "sdk/rewards/claims/QzNoThanksFade.h"
+#include "engine/core/Resources.h"
+#include "foundation/LanguageManager.h"
 #include "sdk/rewards/boxes/BoxesFeature.h"
 #include "sdk/rewards/claims/QzRewardView.h"
 #include "tests/sdk/rewards/claims/ClaimsTest.h"
@@ -73,6 +75,8 @@ protected:
                "|" + row(p->moneyContent.get(), p->moneyTxt.get()) + "|" + buttons;
     }
     static std::string Money(double amount) { return DoubleExtensions::ToCurrencyString(amount, true); }
+    // Cash carries the account currency's symbol ("$" for the test's US account).
+    static std::string Cash(double amount) { return "$" + Money(amount); }
 
     std::vector<QzWithdrawInfo> withdrawals;
 };
@@ -102,8 +106,8 @@ TEST_F(RewardViewTest, TheRebateEntryOpensOnlyWhenCoinsWereEarned) {
         if (c.advertFirst) Advert(c.advert);
         AwaitLoading();
         EXPECT_EQ(Shows(), c.shows);
+        // The page the entry opened takes its close tap as it stands.
         if (Page()) {
-            Page()->isLockView = false;
             Tap(Page()->closeBtn.get());
             Step();
         }
@@ -114,10 +118,40 @@ TEST_F(RewardViewTest, TheRebateEntryOpensOnlyWhenCoinsWereEarned) {
     EXPECT_EQ(ReportCount(QzRewardView::kRewardShowEvent), 2u);
 }
 
+// Every text of the reward page is drawn whole in English, Bahasa and Russian: none wraps past
+// its box, none runs wider than its box where it may not wrap.
+TEST_F(RewardViewTest, EveryTextOfThePageFitsItsBoxInEachLanguage) {
+    engine::Resources::SetAssetRoot(BALLPOP_SOURCE_DIR "/assets");
+    for (auto [name, code] : {std::pair{"english", ECountryCode::EN}, std::pair{"indonesian", ECountryCode::ID},
+                              std::pair{"russian", ECountryCode::RU}}) {
+        for (bool doubles : {true, false}) {
+            SCOPED_TRACE(std::string(name) + (doubles ? ", doubling offered" : ", claim only"));
+            LanguageManager::Ins().ChangeLanguages(static_cast<int>(code));
+            QzRewardView::ShowView(123456, 7.5, doubles, "Slot");
+            StepSeconds(2);
+            ASSERT_NE(Page(), nullptr);
+            std::vector<engine::ui::Text*> texts = Page()->gameObject()->GetComponentsInChildren<engine::ui::Text>();
+            int checked = 0;
+            for (auto* text : texts) {
+                if (!text->gameObject()->activeInHierarchy() || text->text().empty()) continue;
+                ++checked;
+                engine::Rect box = text->rectTransform()->rect();
+                EXPECT_LE(text->preferredHeight(), box.height + 0.5f) << "'" << text->text() << "' is cut";
+                if (text->horizontalOverflow() == engine::ui::HorizontalWrapMode::Overflow) {
+                    EXPECT_LE(text->preferredWidth(), box.width + 0.5f) << "'" << text->text() << "' runs out";
+                }
+            }
+            EXPECT_GE(checked, 4);
+            Page()->CloseView();
+            Step();
+        }
+    }
+}
+
 TEST_F(RewardViewTest, AmountsGivenOpenThePageAsTheyAre) {
     QzRewardView::ShowView(10, 3, false, "Slot");
     Step();
-    EXPECT_EQ(Shows(), Money(10) + "|" + Money(3) + "|-|C");
+    EXPECT_EQ(Shows(), Money(10) + "|" + Cash(3) + "|-|C");
     Tap(Page()->claimBtn.get());
     Step();
     EXPECT_EQ(Page(), nullptr);
@@ -131,7 +165,7 @@ TEST_F(RewardViewTest, DoublingAddsASecondRebateOnceAndOnlyRefreshesTheBox) {
     QzRewardView::ShowView("FloatBox", true, true);
     EarnedAdvert();
     AwaitLoading();
-    ASSERT_EQ(Shows(), Money(25) + "|" + Money(0.5) + "|-|XD");
+    ASSERT_EQ(Shows(), Money(25) + "|" + Cash(0.5) + "|-|XD");
     int uses = FakeBoxModel::Instance().currentLevel();
     auto shownAt = FakeBoxModel::Instance().lastShowTime;
     NextSignature();
@@ -140,7 +174,7 @@ TEST_F(RewardViewTest, DoublingAddsASecondRebateOnceAndOnlyRefreshesTheBox) {
     EXPECT_EQ(LastAdvert(), (std::pair<std::string, std::string>{"0", "FloatBox"}));
     EarnedAdvert();
     AwaitLoading();
-    EXPECT_EQ(Shows(), Money(50) + "|" + Money(1) + "|-|C");
+    EXPECT_EQ(Shows(), Money(50) + "|" + Cash(1) + "|-|C");
     EXPECT_EQ(ReportCount(QzRewardView::kRewardDoubleEvent), 1u);
     EXPECT_EQ(LastReport(QzRewardView::kRewardDoubleEvent).value(QzRewardView::kPlacementKey, ""), "FloatBox");
     EXPECT_EQ(FakeBoxModel::Instance().currentLevel(), uses);

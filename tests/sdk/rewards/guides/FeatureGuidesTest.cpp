@@ -11,6 +11,8 @@
 #include "sdk/extends/invites/QzOldInvitedModel.h"
 #include "sdk/extends/malls/QzPointsMallModel.h"
 #include "sdk/extends/score/UserScoreInfo.h"
+#include "sdk/rewards/guides/QzGuideView.h"
+#include "sdk/rewards/guides/QzGuideView_ButtonClick.h"
 #include "sdk/rewards/guides/QzGuideView_DailyBonus.h"
 #include "sdk/rewards/guides/QzGuideView_FriendRebate.h"
 #include "sdk/rewards/guides/QzGuideView_IntegralWall.h"
@@ -84,6 +86,106 @@ protected:
     std::vector<InvitedAdRebates> added;
     int invites = 0;
 };
+
+// Every guide over its host page: a host control outside what the guide lifts takes no tap
+// while the guide is open, and the guide goes with its host page (or, without one, by a tap).
+TEST_F(FeatureGuidesTest, EveryGuideBlocksTheHostBehindItAndEndsWithItsHost) {
+    FrameConst::loginInfo = LoginInfo::FromJson(LoginJson(1'700'000'000'000, "US"));
+    QzSDKExtends::OldInvitedConfig config;
+    config.singleInviteAmount = 2.5;
+    config.needAdNum = 3;
+    QzOldInvitedModel::Instance().commonData = config;
+    QzSDKExtends::WithdrawItems offer;
+    offer.amount = 50;
+    QzPointsMallModel::Instance().newUserWithdrawItems = {offer};
+    struct Case {
+        const char* name;
+        SceneCommonType type;
+        // Opens the guide over `page` (the host's Back button is its own); answers whether it opened.
+        std::function<bool(GameObject*& page)> open;
+        bool hasHost = true;
+    };
+    const Case cases[] = {
+        {"one-button guide", SceneCommonType::GuideView,
+         [this](GameObject*& page) {
+             page = HostPage(120, "Claim");
+             auto* guide = QzGuideView::ShowView(121);
+             if (guide) guide->ShowButton(HostButton(page, "Claim", {0, -300}));
+             return guide != nullptr;
+         }},
+        {"forced button-click guide", SceneCommonType::GuideView_ButtonClick,
+         [this](GameObject*& page) {
+             page = HostPage(120, "Invite");
+             return QzGuideView_ButtonClick::ShowView(HostButton(page, "Invite", {0, -300}), true) != nullptr;
+         }},
+        {"unforced button-click guide", SceneCommonType::GuideView_ButtonClick,
+         [this](GameObject*& page) {
+             page = HostPage(120, "Invite");
+             return QzGuideView_ButtonClick::ShowView(HostButton(page, "Invite", {0, -300}), false) != nullptr;
+         }},
+        {"friend rebate", SceneCommonType::GuideView_FriendRebate,
+         [this](GameObject*& page) {
+             FriendRebateHost host = FriendRebatePage();
+             page = host.page.get();
+             return QzGuideView_FriendRebate::ShowView(host) != nullptr;
+         }},
+        {"points mall", SceneCommonType::GuideView_PointsMall,
+         [this](GameObject*& page) {
+             page = HostPage(130, "PointsMall");
+             GameObject* cashBox = QzViewLayout::Node(page, "CashBox", {400, 100}, {0, 600});
+             PointsMallHost host{page, 2, QzViewLayout::Label(cashBox, "Cash", "12.00", 40, QzViewLayout::kText, {300, 80})};
+             return QzGuideView_PointsMall::ShowView(host) != nullptr;
+         }},
+        {"points-mall new-user offer", SceneCommonType::GuideView_PointsMall_NewUser,
+         [this](GameObject*& page) {
+             UserScoreInfo::coinInfo() = QzSDKExtends::QzAdRebateCoinInfo{100};
+             PointsMallNewUserHost host = NewUserMallPage(3);
+             page = host.page.get();
+             return QzGuideView_PointsMall_NewUser::ShowView(host) != nullptr;
+         }},
+        {"old-user invitation", SceneCommonType::QzGuideView_OldInvited,
+         [this](GameObject*& page) {
+             OldInvitedHost host = OldInvitedPage();
+             page = host.page.get();
+             return QzGuideView_OldInvited::ShowView(host) != nullptr;
+         }},
+        {"new lucky wheel", SceneCommonType::QzGuideView_NewWheel,
+         [this](GameObject*& page) {
+             UserScoreInfo::coinInfo().reset();
+             page = HostPage(170, "NewWheel");
+             return QzGuideView_NewWheel::ShowView({page, HostButton(page, "playBtn", {0, -500})});
+         }},
+        {"daily bonus", SceneCommonType::GuideView_DailyBonus,
+         [this](GameObject*& page) {
+             page = HostPage(440, "DailyBonus");
+             return QzGuideView_DailyBonus::ShowView(450) != nullptr;
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* page = nullptr;
+        ASSERT_TRUE(c.open(page));
+        ASSERT_TRUE(page);
+        int backs = 0;
+        HostButton(page, "Back", {-350, 850}, &backs);
+        StepSeconds(0.3);
+        ASSERT_TRUE(GuidePage(c.type)) << "the guide opened";
+        engine::test::TapAt(engine::test::ScreenCenterOf(page->FindChild("Back")));
+        Step();
+        EXPECT_EQ(backs, 0) << "a host control behind the guide took a tap";
+        if (c.hasHost) {
+            engine::Destroy(page);
+        } else if (GameObject* still = GuidePage(c.type)) {
+            // A guide without a host advances by taps on its dim (the one above may have done it).
+            TapDim(still);
+        }
+        StepFrames(2);
+        EXPECT_EQ(GuidePage(c.type), nullptr) << "the guide outlived its host";
+        if (GuidePage(c.type)) SDKUIManager::Instance().DestroyView(c.type);
+        StepFrames(2);
+    }
+}
 
 TEST_F(FeatureGuidesTest, DemoCoinsByAccountCurrency) {
     struct Case {

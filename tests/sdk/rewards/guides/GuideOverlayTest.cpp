@@ -73,7 +73,9 @@ TEST_F(GuideOverlayTest, ForcedTapRunsHostHandlersFirstThenEndsGuideAndRestoresB
     EXPECT_EQ(otherTaps, 1);
 }
 
-TEST_F(GuideOverlayTest, ClickGuideWithoutForceLeavesButtonAloneUntilItsOwnControlCloses) {
+// Unforced, the button is not lifted and the guide only points; its own clear layer takes the
+// first tap anywhere and ends it, and the button answers again after that.
+TEST_F(GuideOverlayTest, ClickGuideWithoutForceLeavesButtonAloneAndTheFirstTapEndsIt) {
     auto* host = HostPage(120);
     int taps = 0;
     auto* button = HostButton(host, "Invite", {0, -300}, &taps);
@@ -84,12 +86,11 @@ TEST_F(GuideOverlayTest, ClickGuideWithoutForceLeavesButtonAloneUntilItsOwnContr
     EXPECT_TRUE(guide->guideHand->activeInHierarchy());
     EXPECT_FALSE(HasLift(button->gameObject()));
     Tap(button);
-    EXPECT_EQ(taps, 1);
     Step();
-    EXPECT_TRUE(Open(ClickGuide()));
-    guide->OnNextGuideClick();
-    Step();
+    EXPECT_EQ(taps, 0);
     EXPECT_EQ(ClickGuide(), nullptr);
+    Tap(button);
+    EXPECT_EQ(taps, 1);
 }
 
 TEST_F(GuideOverlayTest, ForcedTapAfterTheGuideWasClosedElsewhereOnlyRestoresTheButton) {

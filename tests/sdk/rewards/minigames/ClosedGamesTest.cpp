@@ -1,5 +1,6 @@
 // The two closed mini-games: the lucky wheel and the sign-in refuse every show, yet their
 // pages lay out as specified when opened directly (the wheel's segments, the day cells).
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include "engine/core/Resources.h"
@@ -14,6 +15,7 @@
 #include "sdk/rewards/signin/QzSignInView.h"
 #include "sdk/rewards/signin/SignInModel.h"
 #include "sdk/rewards/wheel/QzTurntableItem.h"
+#include "engine/ui/ParticleSystem.h"
 #include "sdk/rewards/wheel/QzTurntablePointer.h"
 #include "sdk/rewards/wheel/QzTurntableView.h"
 #include "sdk/rewards/wheel/TurntableModel.h"
@@ -128,15 +130,25 @@ TEST_F(ClosedGamesTest, ThePointerTicksOnlyOnAPeg) {
     auto* otherCollider = other->AddComponent<engine::physics::CircleCollider2D>(0.1f);
     auto* peg = engine::GameObject::Create(QzTurntablePointer::kPegName);
     auto* pegCollider = peg->AddComponent<engine::physics::CircleCollider2D>(0.1f);
+    // The pointer rests where its tick returns, pointing down at the wheel.
     const float rest = pointer->transform()->localEulerAngles().z;
+    EXPECT_NEAR(rest, 0, 0.01f);
+    auto* arrow = pointer->gameObject()->FindChild("Arrow");
+    ASSERT_TRUE(arrow);
+    // The arrow picture points along +x: turned a quarter clockwise, it points down.
+    float turned = std::fmod(rest + arrow->transform()->localEulerAngles().z + 360.0f, 360.0f);
+    EXPECT_NEAR(turned, 270, 0.01f) << "the arrow points at the wheel below";
+    ASSERT_TRUE(pointer->pointerParticle) << "the tick has its sparks";
     pointer->OnTriggerEnter2D(*otherCollider);
     StepSeconds(0.1);
     EXPECT_FLOAT_EQ(pointer->transform()->localEulerAngles().z, rest);
+    EXPECT_FALSE(pointer->pointerParticle->isPlaying());
     pointer->OnTriggerEnter2D(*pegCollider);
+    EXPECT_TRUE(pointer->pointerParticle->isPlaying());
     StepSeconds(0.2);
     EXPECT_NEAR(pointer->transform()->localEulerAngles().z, QzTurntablePointer::kNodDegrees, 0.5f);
     StepSeconds(0.25);
-    EXPECT_NEAR(pointer->transform()->localEulerAngles().z, 0, 0.5f);
+    EXPECT_NEAR(pointer->transform()->localEulerAngles().z, rest, 0.5f) << "the tick ends where the pointer rests";
 }
 
 TEST_F(ClosedGamesTest, SignInCellsShowPastTodayAndComingDays) {

@@ -47,6 +47,7 @@ protected:
         EXPECT_TRUE(renderer->SavePNG(engine::test::ScreenshotPath(file)));
         return file;
     }
+    engine::render::Renderer* renderer() { return world->Service<engine::render::RenderSystem>().renderer(); }
     void UseRenderer() {
         world->Service<engine::render::RenderSystem>().SetRenderer(
             std::make_unique<engine::render::SoftwareRenderer>(540, 960));
@@ -169,6 +170,55 @@ TEST_F(WithdrawPagesTest, TheBindLimitLeadsBackToTheInputAndOtherRefusalsKeepThe
     Step();
     EXPECT_EQ(Open<QzWithdrawView_THB>(SceneCommonType::Withdraw_THB), nullptr);
     EXPECT_EQ(Reports(CashOutPage::kWithdrawCancelEvent).size(), 1u);
+}
+
+// A bind that answers after its page was closed still withdraws: the payout is made, the
+// caller's success runs and the loading cover goes.
+TEST_F(WithdrawPagesTest, ABindAnsweredAfterThePageWentStillWithdraws) {
+    struct Case {
+        const char* name;
+        const char* country;
+        SceneCommonType type;
+        std::function<void()> send;  // fills the form and sends
+    };
+    const Case cases[] = {
+        {"THB", "TH", SceneCommonType::Withdraw_THB,
+         [this] {
+             auto* page = Open<QzWithdrawAccountView>(SceneCommonType::Withdraw_THB);
+             ASSERT_NE(page, nullptr);
+             Type(page->emailInput, "0833333333");
+             Tap(page->btn_ok);
+             Tap(page->btn_send);
+         }},
+        {"IDR", "ID", SceneCommonType::Withdraw_IDR,
+         [this] {
+             auto* page = Open<QzWithdrawView_IDR>(SceneCommonType::Withdraw_IDR);
+             ASSERT_NE(page, nullptr);
+             Type(page->accountInput, "081234567890");
+             Type(page->nameInput, "Budi");
+             Tap(page->account_btn_ok);
+             Tap(page->account_btn_send);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Login(c.country);
+        Admin({{"withdraw", {{"bindLimit", 10}}}, {"faults", {{kBindPath, {{"delayMs", 400}}}}}});
+        int before = successes;
+        Start();
+        size_t binds = requests.Count(kBindPath), withdrawals = requests.Count(kWithdrawPath);
+        ASSERT_NO_FATAL_FAILURE(c.send());
+        Step();
+        SDKUIManager::Instance().DestroyView(c.type);  // the page goes while the bind is on its way
+        Step();
+        ASSERT_TRUE(WaitFor(kBindPath, binds + 1));
+        ASSERT_TRUE(WaitFor(kWithdrawPath, withdrawals + 1)) << "no withdrawal after the bind";
+        Settle();
+        EXPECT_EQ(successes, before + 1);
+        EXPECT_FALSE(Loading()) << "the loading cover stayed up";
+        EXPECT_FALSE(LastPayout().is_null());
+        NewPlayer();
+    }
 }
 
 TEST_F(WithdrawPagesTest, IdrShowsTheFirstWalletAccountOrStartsOnDana) {
@@ -331,6 +381,7 @@ TEST_F(WithdrawPagesTest, ScreenshotsOfTheCashOutPages) {
         Start();
         ASSERT_NE(Open<CashOutPage>(shot.type), nullptr);
         Screenshot(shot.form);
+        auto form = renderer()->ReadPixels();
         SDKUIManager::Instance().DestroyView(shot.type);
         Step();
         if (*shot.listType)
@@ -340,8 +391,22 @@ TEST_F(WithdrawPagesTest, ScreenshotsOfTheCashOutPages) {
         Start();
         ASSERT_NE(Open<CashOutPage>(shot.type), nullptr);
         Screenshot(shot.bound);
+        auto bound = renderer()->ReadPixels();
         SDKUIManager::Instance().DestroyView(shot.type);
         Step();
+        // Each frame shows its page over the game, and the bound account's frame is another one.
+        ASSERT_EQ(form.size(), bound.size());
+        for (const auto* frame : {&form, &bound}) {
+            // The dimmed game has no bright pixel; the page's texts and buttons do.
+            size_t bright = 0;
+            for (size_t i = 0; i < frame->size(); i += 4)
+                bright += std::max({(*frame)[i], (*frame)[i + 1], (*frame)[i + 2]}) > 150;
+            EXPECT_GT(bright, 3000u) << "the page's texts and buttons are not drawn";
+        }
+        size_t changed = 0;
+        for (size_t i = 0; i < form.size(); i += 4)
+            changed += form[i] != bound[i] || form[i + 1] != bound[i + 1] || form[i + 2] != bound[i + 2];
+        EXPECT_GT(changed, 2000u) << "the bound account's frame looks like the form's";
     }
     // The THB form: the panel is drawn over the dimmed game, the OK button green.
     NewPlayer();
