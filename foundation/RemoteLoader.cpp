@@ -8,6 +8,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <span>
 #include <system_error>
@@ -18,6 +19,7 @@
 #include "engine/core/Statics.h"
 #include "engine/net/NetFrame.h"
 #include "engine/net/WebRequest.h"
+#include "engine/render/GifAnimation.h"
 #include "engine/render/Texture.h"
 #include "foundation/JsonFields.h"
 #include "foundation/PathUtil.h"
@@ -94,6 +96,18 @@ std::shared_ptr<engine::audio::AudioClip> DecodeAs(const std::string& bytes, con
     return engine::audio::AudioClip::FromBytes(PathUtil::GetFileName(url), data);
 }
 
+template <>
+std::shared_ptr<engine::render::GifAnimation> DecodeAs(const std::string& bytes, const std::string&) {
+    return engine::render::GifAnimation::FromBytes(bytes);
+}
+
+// The decoded animations of this run, by URL.
+std::map<std::string, std::shared_ptr<engine::render::GifAnimation>>& Animations() {
+    static std::map<std::string, std::shared_ptr<engine::render::GifAnimation>> animations;
+    return animations;
+}
+engine::StaticReset resetAnimations([] { Animations().clear(); });
+
 template <typename T>
 const char* KindName();
 template <>
@@ -102,6 +116,8 @@ template <>
 const char* KindName<engine::render::Sprite>() { return "picture"; }
 template <>
 const char* KindName<engine::audio::AudioClip>() { return "sound"; }
+template <>
+const char* KindName<engine::render::GifAnimation>() { return "animation"; }
 
 // Removes a cache file that no longer decodes, so the next load goes to the network.
 void DropCacheFile(const std::string& url) {
@@ -147,6 +163,25 @@ void RemoteLoader::Load(const std::string& url, EndAction<T> endAction) {
 template void RemoteLoader::Load<engine::render::Sprite>(const std::string&, EndAction<engine::render::Sprite>);
 template void RemoteLoader::Load<engine::render::Texture>(const std::string&, EndAction<engine::render::Texture>);
 template void RemoteLoader::Load<engine::audio::AudioClip>(const std::string&, EndAction<engine::audio::AudioClip>);
+template void RemoteLoader::Load<engine::render::GifAnimation>(const std::string&,
+                                                              EndAction<engine::render::GifAnimation>);
+
+void RemoteLoader::LoadAnimation(const std::string& url, EndAction<engine::render::GifAnimation> endAction) {
+    auto known = Animations().find(url);
+    if (known != Animations().end()) {
+        if (endAction) endAction(known->second);
+        return;
+    }
+    Load<engine::render::GifAnimation>(url, [url, endAction = std::move(endAction)](
+                                                std::shared_ptr<engine::render::GifAnimation> animation) {
+        if (animation) {
+            // Two loads of one URL in flight: the first decoded copy is the one kept.
+            auto [it, added] = Animations().emplace(url, animation);
+            animation = it->second;
+        }
+        if (endAction) endAction(animation);
+    });
+}
 
 void RemoteLoader::StartLoad(const std::string& url, const char* kind, Decode decode, Deliver deliver) {
     engine::net::NetFrame::EnsureInCurrentWorld();

@@ -7,6 +7,10 @@
 #include "engine/core/Task.h"
 
 namespace engine::render {
+class GifAnimation;
+}
+
+namespace engine::render {
 class Texture;
 struct Sprite;
 }  // namespace engine::render
@@ -43,6 +47,10 @@ public:
     // present, else from the network; hands the result (nullptr on failure) to endAction.
     template <typename T>
     static void Load(const std::string& url, EndAction<T> endAction);
+
+    // An animated picture (a still one is one frame), decoded once a run for each URL and
+    // shared by every caller; a failed load is tried again by the next call.
+    static void LoadAnimation(const std::string& url, EndAction<engine::render::GifAnimation> endAction);
 
     // A text, cached under the name url + suffix; progress 0..1 goes to proAction once a frame.
     // On failure endAction is not called.

@@ -33,6 +33,7 @@
 #include "game/PanelEnd.h"
 #include "game/PanelGameEntrance.h"
 #include "sdk/extends/framework/QzExtendsEntrance.h"
+#include "sdk/extends/invites/QzOldInvitedView.h"
 #include "game/PanelGuide.h"
 #include "game/PanelNewLevel.h"
 #include "game/PanelPause.h"
@@ -138,9 +139,6 @@ void PanelGame::OnDisable() {
 
 void PanelGame::FirstActivation() {
     if (auto* gm = Manager()) gm->eraseCount = 0;
-    auto entrance = [](const engine::Ref<engine::GameObject>& go) -> PanelGameEntrance* {
-        return go ? go->GetComponent<PanelGameEntrance>() : nullptr;
-    };
     auto onClick = [](engine::GameObject* go, std::function<void()> action) {
         if (!go) return;
         if (auto* button = go->GetComponent<engine::ui::Button>())
@@ -149,9 +147,14 @@ void PanelGame::FirstActivation() {
                 Call(action);
             });
     };
-    if (auto* e = entrance(invitationAdEntrance)) {
+    using OldInvitedEntrance = Zorvik::Marlo::QzSDKExtends::QzOldInvitedEntrance;
+    if (auto* e = invitationAdEntrance ? invitationAdEntrance->GetComponent<OldInvitedEntrance>() : nullptr) {
         e->FlushUI();
-        onClick(invitationAdEntrance.get(), [] { RewardGateway::Call<&SDKManager::OpenFriendsPrize>(); });
+        engine::Ref<OldInvitedEntrance> opener(e);
+        onClick(invitationAdEntrance.get(), [opener] {
+            if (auto* entrance = opener.get()) entrance->OpenView();
+            RewardGateway::Call<&SDKManager::OpenFriendsPrize>();
+        });
     }
     // The extensions' entrances open their features themselves; a tap also ends a guide.
     using ExtendsEntrance = Zorvik::Marlo::QzSDKExtends::QzExtendsEntrance;
@@ -333,7 +336,7 @@ void PanelGame::AdvanceGuide() {
             break;
         case 3:
             if (invitationAdEntrance)
-                if (auto* e = invitationAdEntrance->GetComponent<PanelGameEntrance>())
+                if (auto* e = invitationAdEntrance->GetComponent<Zorvik::Marlo::QzSDKExtends::QzOldInvitedEntrance>())
                     if (e->FlushUI()) ShowGuide(invitationAdEntrance.get(), kOldInviteGuide);
             break;
         case 4:

@@ -18,6 +18,7 @@
 #include "game/PanelGame.h"
 #include "game/PanelGameEntrance.h"
 #include "sdk/extends/framework/QzExtendsEntrance.h"
+#include "sdk/extends/invites/QzOldInvitedView.h"
 #include "sdk/core/config/SceneType.h"
 
 using engine::Color;
@@ -72,6 +73,25 @@ void ExtendsEntrance(UiNode row, const std::string& name, float x, SpriteFactory
     tips.Get<engine::ui::Image>()->SetRaycastTarget(false);
     tips.Active(false);
     node.go()->AddComponent<Entrance>()->sceneType = type;
+}
+
+// The old-user invitation's entrance: lit, with its dot, when the cash can be withdrawn.
+void OldInvitedEntrance(UiNode row, const std::string& name, float x, SpriteFactory::Icon icon, Color tint) {
+    auto node = EntranceButton(row, name, x, icon, tint);
+    using Entrance = Zorvik::Marlo::QzSDKExtends::QzExtendsEntrance;
+    auto light = node.Child(Entrance::kLightName).Stretch().Sliced(Art::Panel(56), Color(1, 0.9f, 0.4f, 0.35f));
+    light.Get<engine::ui::Image>()->SetRaycastTarget(false);
+    light.go()->AddComponent<engine::ui::Animation>();
+    light.Active(false);
+    auto tips = node.Child(Entrance::kTipsName).Anchor({1, 1}).Pos({-14, -14}).Size({26, 26})
+                    .Image(SpriteFactory::Circle(26), Color::FromRGB(0xFF4D4D));
+    tips.Get<engine::ui::Image>()->SetRaycastTarget(false);
+    tips.Active(false);
+    // Made inactive first: the entrance asks its gate when the screen starts.
+    node.go()->SetActive(false);
+    auto* entrance = node.go()->AddComponent<Zorvik::Marlo::QzSDKExtends::QzOldInvitedEntrance>();
+    entrance->light = light.go();
+    entrance->tips = tips.go();
 }
 
 engine::ui::Button* BoosterButton(UiNode bar, const std::string& name, float x, Art::BoosterIcon icon) {
@@ -145,7 +165,7 @@ void BuildScreen(engine::GameObject& root) {
 
     // The reward entrances, each shown by its gate.
     auto row = screen.Child("Entrances").Anchor({0.5f, 1}).Pos({0, -490}).Size({1000, 120});
-    Entrance(row, PanelGame::kInvitationEntranceName, -420, SpriteFactory::Icon::Heart, Color::FromRGB(0xFF7A8A), Extends::OldInvited);
+    OldInvitedEntrance(row, PanelGame::kInvitationEntranceName, -420, SpriteFactory::Icon::Heart, Color::FromRGB(0xFF7A8A));
     ExtendsEntrance(row, PanelGame::kLuckyDrawEntranceName, -280, SpriteFactory::Icon::Star, Art::kAccent, Extends::LuckyDrawPhone);
     ExtendsEntrance(row, PanelGame::kIntegralWallEntranceName, -140, SpriteFactory::Icon::Plus, Color::FromRGB(0x6BD7FF), Extends::IntegralWall);
     ExtendsEntrance(row, PanelGame::kDailyTaskEntranceName, 0, SpriteFactory::Icon::Check, Art::kGoodGreen, Extends::DailyTask);

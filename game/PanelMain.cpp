@@ -21,6 +21,7 @@
 #include "game/PanelSet.h"
 #include "game/PlayerData.h"
 #include "sdk/extends/notices/QzNoticeTips.h"
+#include "sdk/extends/offerwall/QzBannerItem.h"
 
 using engine::Color;
 using engine::render::SpriteFactory;
@@ -101,6 +102,7 @@ void PanelMain::RegisterTemplate() {
         set.go()->AddComponent<ButtonEventScale>();
 
         auto* notice = Zorvik::Marlo::QzSDKExtends::QzNoticeTips::Build(screen.go(), kNoticePosition);
+        Zorvik::Marlo::QzSDKExtends::QzBannerItem::Build(screen.go(), kBannerPosition);
 
         auto* panel = root.AddComponent<PanelMain>();
         panel->noticeTips = notice;

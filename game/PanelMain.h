@@ -28,6 +28,8 @@ public:
     engine::Ref<Zorvik::Marlo::QzSDKExtends::QzNoticeTips> noticeTips;
     // The strip's centre, from the screen's top centre.
     static constexpr engine::Vector2 kNoticePosition{0, -120};
+    // The promotion banner, under the start button.
+    static constexpr engine::Vector2 kBannerPosition{0, -620};
 
     static void RegisterTemplate();
 

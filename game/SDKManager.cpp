@@ -38,6 +38,7 @@
 #include "sdk/extends/malls/MallsFeature.h"
 #include "sdk/extends/score/UserScoreInfo.h"
 #include "sdk/extends/tasks/NoviceTaskFeature.h"
+#include "sdk/extends/tasks/TasksFeature.h"
 #include "sdk/rewards/ads/AdsFeature.h"
 #include "sdk/rewards/boxes/BoxesFeature.h"
 #include "sdk/rewards/claims/ClaimsFeature.h"
@@ -432,7 +433,7 @@ void SDKManager::OpenBonusPool() {
 void SDKManager::ShowDailyTaskGuide() {
     if (dailyTaskGuideShown) return;
     dailyTaskGuideShown = true;
-    Registry::Call(gateway::kShowDailyTaskGuide);
+    Registry::Call(Zorvik::Marlo::QzSDKExtends::TasksFeature::kShowDailyTaskGuide);
 }
 
 void SDKManager::AddChristmas() { Registry::Call(gateway::kAddChristmas); }

@@ -361,8 +361,25 @@ const DesktopHost::OperationTable& DesktopHost::Operations() {
         const auto& installed = host.config_.installedPackages;
         return CallResult(std::find(installed.begin(), installed.end(), (*t)[0]) != installed.end());
     };
-    static const Operation isOkSpinReady = [](DesktopHost&, const Call& c) {
-        return Texts(c.args, 0, 1) ? CallResult(false) : BadArguments(c.method);
+    static const Operation isOkSpinReady = [](DesktopHost& host, const Call& c) {
+        return Texts(c.args, 0, 1) ? CallResult(host.okSpinReady_) : BadArguments(c.method);
+    };
+    static const Operation initOkSpin = [](DesktopHost& host, const Call& c) {
+        auto t = Texts(c.args, 1, 2);
+        if (!t) return BadArguments(c.method);
+        std::vector<std::string> placements;
+        if (auto list = JsonFields::Parse((*t)[1]); list && list->is_array())
+            for (const auto& p : *list)
+                if (p.is_string() && !p.get_ref<const std::string&>().empty()) placements.push_back(p.get<std::string>());
+        engine::Log::Info("desktop host: InitOKSpin with {} placements", placements.size());
+        host.InitOkSpin(placements);
+        return CallResult{};
+    };
+    static const Operation openOkSpin = [](DesktopHost&, const Call& c) {
+        auto t = Texts(c.args, 0, 1);
+        if (!t) return BadArguments(c.method);
+        engine::Log::Info("desktop host: OpenOKSpin '{}' (no OKSpin offerwall on the desktop)", (*t)[0]);
+        return CallResult{};
     };
     static const Operation adId = [](DesktopHost& host, const Call&) { return CallResult(host.adId()); };
     static const Operation versionCode = [](DesktopHost& host, const Call&) { return CallResult(host.config_.versionCode); };
@@ -409,8 +426,8 @@ const DesktopHost::OperationTable& DesktopHost::Operations() {
         {P::HideBanner, nothingToShow},
         {P::InitApplovinMax, nothingToShow},
         {P::ShowMediationDebugger, nothingToShow},
-        {P::OpenOKSpin, nothingToShow},
-        {P::InitOKSpin, nothingToShow},
+        {P::OpenOKSpin, openOkSpin},
+        {P::InitOKSpin, initOkSpin},
     };
     return table;
 }
@@ -565,6 +582,45 @@ void DesktopHost::ShowAdvert(const std::string& id, const std::string& placement
     std::weak_ptr<DesktopHost> weak = weak_from_this();
     DesktopAdOverlay::Show(std::move(options), [weak, id](const std::string& event) {
         if (weak.lock()) Answer(id, event);
+    });
+}
+
+// ---- OKSpin ----
+
+void DesktopHost::InitOkSpin(const std::vector<std::string>& placements) {
+    std::weak_ptr<DesktopHost> weak = weak_from_this();
+    ReadAdminSetting([weak, placements](const Json& setting) {
+        auto self = weak.lock();
+        if (!self) return;
+        auto ready = setting.find(kOkSpinReadySetting);
+        self->okSpinReady_ = ready != setting.end() && ready->is_boolean() && ready->get<bool>();
+        if (!self->okSpinReady_) return;
+        engine::interop::MessagePump::EnsureInCurrentWorld();
+        for (const auto& placement : placements)
+            engine::interop::MessageQueue::SendMessage(NativeProtocol::HostObjectName, NativeProtocol::OkSpinReadyMethod,
+                                                       placement);
+    });
+}
+
+void DesktopHost::ReadAdminSetting(std::function<void(const Json& setting)> then) {
+    if (userId_ <= 0 || config_.adminSecret.empty()) {
+        then(Json::object());
+        return;
+    }
+    auto request = engine::net::WebRequest::Post(config_.serverUrl + kAdminSettingGetPath, Dump(Json{{"userId", userId_}}));
+    request->SetRequestHeader(wire::kClientHeaderName, wire::kClientHeaderValue);
+    request->SetRequestHeader(wire::kAdminSecretHeaderName, config_.adminSecret);
+    request->timeout = std::min(config_.requestTimeoutSeconds, kFillCheckTimeoutSeconds);
+    request->Send([then](engine::net::WebRequest& r) {
+        Json setting = Json::object();
+        if (r.succeeded()) {
+            ReplyEnvelope envelope = ReplyEnvelope::Read(r.text());
+            if (envelope.ok() && envelope.data.is_object()) {
+                const Json& s = envelope.data.value(wire::kAdminSettingKey, Json::object());
+                if (s.is_object()) setting = s;
+            }
+        }
+        then(setting);
     });
 }
 

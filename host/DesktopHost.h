@@ -66,6 +66,9 @@ public:
     // Member of the account's admin setting: false means no advert fill.
     static constexpr const char* kAdFillSetting = wire::kAdFillSetting;
     static constexpr double kFillCheckTimeoutSeconds = 5.0;
+    // Member of the account's admin setting, read when InitOKSpin arrives: true makes the
+    // OKSpin placements ready (off by default).
+    static constexpr const char* kOkSpinReadySetting = "okSpinReady";
 
     // Files in the data folder.
     static constexpr const char* kReportFileName = "reports.jsonl";
@@ -136,6 +139,9 @@ private:
     void PlayAdvert(const std::string& id, const std::string& placement, const std::string& adType);
     void ShowAdvert(const std::string& id, const std::string& placement, const std::string& adType);
     void Report(const char* kind, const std::string& eventName, const std::string& valuesJson);
+    void InitOkSpin(const std::vector<std::string>& placements);
+    // The account's admin setting (an empty object without an answer or an admin secret).
+    void ReadAdminSetting(std::function<void(const nlohmann::json& setting)> then);
 
     Config config_;
     std::string deviceId_;
@@ -143,6 +149,7 @@ private:
     double lastAdEcpm_ = 0;
     std::string adHeader_;
     int64_t userId_ = 0;
+    bool okSpinReady_ = false;
 
     std::shared_ptr<engine::interop::NativeClass> activityClass_;
 };

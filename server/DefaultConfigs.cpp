@@ -28,19 +28,28 @@ const std::vector<std::string>& DefaultConfigs::GameCodes() {
 }
 
 nlohmann::json DefaultConfigs::ClientConfig() {
-    auto placement = [](int index) {
-        return nlohmann::json{{"Placement", ""}, {"isShow", 0}, {"isApi", 0}, {"images", nlohmann::json::array()},
-                              {"time", 5},       {"image", ""}, {"index", index}};
+    // The offerwall's OKSpin placement is shown (ready only when the native layer says so, the
+    // desktop host's okSpinReady setting; its picture comes from the wall's own OkSpin entry);
+    // the home banner is the link promotion, its pictures this server's own (paths made whole
+    // by the configuration route).
+    auto placement = [](const char* name, int isShow, int index) {
+        return nlohmann::json{{"Placement", name}, {"isShow", isShow}, {"isApi", 0}, {"images", nlohmann::json::array()},
+                              {"time", 5},         {"image", ""},       {"index", index}};
     };
     return {
-        {"Larkwood", {{"type", 1}, {"images", nlohmann::json::array()}, {"time", 5}, {"url", ""}}},
+        {"Larkwood",
+         {{"type", 1},
+          {"images", {"/api/offerwall/picture/banner1.png", "/api/offerwall/picture/promo.gif",
+                      "/api/offerwall/picture/banner2.png"}},
+          {"time", 5},
+          {"url", "https://example.com/promo?utm_source=ballpop&campaign=home_banner"}}},
         {"OKSpin",
          {{"type", 0},
           {"images", nlohmann::json::array()},
           {"time", 5},
           {"AppKey", ""},
-          {"home", placement(0)},
-          {"offerwall", placement(1)}}},
+          {"home", placement("ballpop_home", 0, 0)},
+          {"offerwall", placement("ballpop_wall", 1, 1)}}},
         {"SceneAd",
          {{"OKSpinPlacement", ""},
           {"ClickURL", ""},
@@ -48,7 +57,7 @@ nlohmann::json DefaultConfigs::ClientConfig() {
           {"FloatBoxInterstitial", 0},
           {"BubbleBoxFirstInterstitial", 0},
           {"BubbleBoxInterstitial", 0}}},
-        {"WeMedia", {{"ShowURL", ""}, {"ClickURL", ""}}},
+        {"WeMedia", {{"ShowURL", "/api/offerwall/picture/promo.png"}, {"ClickURL", "https://example.com/ballpop-news"}}},
     };
 }
 
@@ -79,7 +88,15 @@ nlohmann::json DefaultConfigs::SdkConfig() {
                         {"doubles", r.doubles}});
     }
     return {
-        {"popUpAdVOList", nlohmann::json::array()},
+        // Partner apps of the app pop-up, their pictures this server's own (paths made whole by
+        // the configuration route).
+        {"popUpAdVOList",
+         {{{"id", 1}, {"country", 0}, {"image", "/api/offerwall/picture/alpha_home.png"}, {"mediaSource", "ballpop_popup"},
+           {"oneLinkUrl", "https://partner.onelink.me/alpha"}, {"prdId", "alpha"}, {"pkgName", "com.partner.alpha"},
+           {"sort", 1}},
+          {{"id", 2}, {"country", 0}, {"image", "/api/offerwall/picture/gamma_home.png"}, {"mediaSource", "ballpop_popup"},
+           {"oneLinkUrl", "https://partner.onelink.me/gamma?af=1"}, {"prdId", "gamma"}, {"pkgName", "com.partner.gamma"},
+           {"sort", 2}}}},
         {"announceConfig",
          {{"marquee", {{"content", "Welcome to Ball Pop!"}, {"interval", 30}}}, {"popUpAnnounce", {{"content", ""}}}}},
         {"gameSceneConfigList", list},

@@ -21,4 +21,8 @@ Reply Reply::Fail(int code, const std::string& message, int status) {
 
 Reply Reply::Raw(int status, std::string body) { return Reply{status, 0, std::move(body)}; }
 
+Reply Reply::File(std::string contentType, std::string body) {
+    return Reply{200, 0, std::move(body), std::move(contentType)};
+}
+
 }  // namespace reward_server

@@ -9,6 +9,8 @@ struct Reply {
     int status = 200;
     int code = 0;
     std::string body;
+    // Empty: the JSON envelope.
+    std::string contentType{};
 
     // {"code":0,"message":"","data":data}
     static Reply Ok(const nlohmann::json& data);
@@ -16,6 +18,8 @@ struct Reply {
     static Reply Fail(int code, const std::string& message, int status = 200);
     // A body sent as it stands (malformed replies for tests).
     static Reply Raw(int status, std::string body);
+    // A file of the server's own (a picture), not an envelope.
+    static Reply File(std::string contentType, std::string body);
 };
 
 }  // namespace reward_server

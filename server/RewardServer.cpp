@@ -43,7 +43,8 @@ Reply Unauthorized() { return Reply::Fail(protocol::kUnauthorized, "unauthorized
 void Send(httplib::Response& res, const Reply& reply) {
     res.status = reply.status;
     // These statuses carry no body; writing one would corrupt the next reply on the connection.
-    if (reply.status != 204 && reply.status != 304) res.set_content(reply.body, "application/json; charset=utf-8");
+    if (reply.status != 204 && reply.status != 304)
+        res.set_content(reply.body, reply.contentType.empty() ? "application/json; charset=utf-8" : reply.contentType);
 }
 
 // The envelope of an answer that the HTTP library gave on its own (malformed request, request line
@@ -198,6 +199,7 @@ Reply RewardServer::Dispatch(RequestContext& ctx) {
         if (routes_.HasPath(req.path)) return Reply::Fail(protocol::kMethodNotAllowed, "method not allowed", 405);
         return Reply::Fail(protocol::kNotFound, "no such route", 404);
     }
+    if (route->auth == RouteAuth::Public) return route->handler(ctx);
     if (!req.has_header(protocol::kClientHeaderName) ||
         !SameText(req.get_header_value(protocol::kClientHeaderName), options_.clientHeaderValue))
         return Unauthorized();

@@ -16,6 +16,7 @@ class RequestContext;
 
 enum class RouteAuth {
     ClientHeader,  // the fixed second header only (login, admin)
+    Public,        // no header: the server's own pictures, fetched by image loaders
     AdHeader,      // the fixed second header and an advert header that names an account
     Admin,         // the fixed second header and the admin secret (tests and tools)
 };

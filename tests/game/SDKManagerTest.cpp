@@ -25,12 +25,14 @@
 #include "sdk/core/startup/FrameConst.h"
 #include "sdk/core/pages/QzAdLoadView.h"
 #include "sdk/core/pages/SDKResConfig.h"
+#include "sdk/core/pages/SDKUIManager.h"
 #include "sdk/platform/NativeProtocol.h"
 #include "sdk/core/features/GatewayKeys.h"
 #include "sdk/extends/malls/QzPointsMallModel.h"
 #include "sdk/extends/score/UserScoreInfo.h"
 #include "sdk/extends/score/UserScoreSteps.h"
 #include "sdk/extends/tasks/NoviceTaskFeature.h"
+#include "sdk/extends/tasks/TasksFeature.h"
 #include "sdk/rewards/coins/ScoreHooks.h"
 #include "sdk/rewards/boxes/PopupBoxModel.h"
 #include "sdk/rewards/coins/ScoreInfoSys.h"
@@ -534,12 +536,24 @@ TEST_F(SDKManagerGatewayTest, FeatureCallsKeepTheirGates) {
     sdk().OpenOfflineBox();  // switched on: the box's own gating answers
     EXPECT_FALSE(log.Contains("the offline box is not available"));
 
+    // The daily-task guide is asked once a run, and its closed gate keeps it shut.
     log.lines.clear();
+    using Tasks = Zorvik::Marlo::QzSDKExtends::TasksFeature;
+    const auto* guide = Qz::FeatureRegistry::Find(Tasks::kShowDailyTaskGuide);
+    ASSERT_TRUE(guide && *guide);
+    int asked = 0;
+    Qz::Feature counting = Tasks::Describe();
+    counting.Answer(Tasks::kShowDailyTaskGuide, [&asked, answer = *guide] {
+        ++asked;
+        answer();
+    });
+    ASSERT_TRUE(Qz::FeatureRegistry::Register(std::move(counting)));
     sdk().ShowDailyTaskGuide();
     sdk().ShowDailyTaskGuide();
-    int guides = 0;
-    for (const auto& line : log.lines) guides += line.find("daily-task guide") != std::string::npos;
-    EXPECT_EQ(guides, 1);
+    StepFrames(3);
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(Qz::SDKUIManager::Instance().IsShow(Qz::ExtendsSceneType::DailyTaskGuide));
+    EXPECT_FALSE(log.Contains("not available"));
 
     // The newcomer programme's level count goes to the shared score state (while the
     // programme runs), with no word of a missing feature.

@@ -403,7 +403,7 @@ TEST_F(DesktopHostTest, EveryOperationChecksItsArgumentsByName) {
         P::ReportAFEvent, P::GetCoinConfigList, P::GetUserCoinInfo, P::GenerateCoinSysCode,
         P::GetUserCoinInfoSysCode, P::AddUserScore, P::SubUserScore, P::PlayAd, P::CopyToClipBoard,
         P::OpenLazada, P::OpenGame, P::SendEmail, P::Invite, P::OpenWithdraw, P::IsInstalled,
-        P::IsOKSpinReady, P::GetLazadaMacro,
+        P::IsOKSpinReady, P::GetLazadaMacro, P::OpenOKSpin, P::InitOKSpin,
     };
     const engine::interop::Args number = {engine::interop::Value(42)};
     for (const char* method : checked) {
@@ -414,7 +414,7 @@ TEST_F(DesktopHostTest, EveryOperationChecksItsArgumentsByName) {
     }
     const char* unchecked[] = {
         P::GetAdId, P::GetVersionCode, P::GetFirstAdEcpm, P::ShowBanner, P::HideBanner,
-        P::InitApplovinMax, P::ShowMediationDebugger, P::OpenOKSpin, P::InitOKSpin,
+        P::InitApplovinMax, P::ShowMediationDebugger,
     };
     for (const char* method : unchecked) {
         SCOPED_TRACE(method);
@@ -422,6 +422,66 @@ TEST_F(DesktopHostTest, EveryOperationChecksItsArgumentsByName) {
     }
     EXPECT_EQ(host->CallStatic("NoSuchOperation", {}).code, engine::interop::CallError::UnknownMember);
     EXPECT_TRUE(opened.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Records the OKSpin messages the host sends the reward layer's object.
+class OkSpinProbe : public engine::Component {
+public:
+    std::vector<std::string> ready;
+    bool ReceiveMessage(std::string_view method, const std::string& argument) override {
+        if (method != Zorvik::Marlo::Platform::NativeProtocol::OkSpinReadyMethod) return false;
+        ready.push_back(argument);
+        return true;
+    }
+};
+
+TEST_F(DesktopHostTest, OkSpinIsReadyOnlyWhenTheAccountsSettingSaysSo) {
+    using P = Zorvik::Marlo::Platform::NativeProtocol;
+    auto* probe = engine::GameObject::Create(P::HostObjectName)->AddComponent<OkSpinProbe>();
+    ASSERT_TRUE(NativeReply::Read(LogIn(), 2).succeeded());
+    EXPECT_FALSE(bridge().IsOKSpinReady("wall")) << "off by default";
+    struct Case {
+        const char* what;
+        bool setting;
+    } cases[] = {{"on", true}, {"off again", false}};
+    for (const auto& c : cases) {
+        probe->ready.clear();
+        std::string refused;
+        ASSERT_TRUE(server.server().SetAdminSettingForDevice(host->deviceId(),
+                                                             {{DesktopHost::kOkSpinReadySetting, c.setting}}, &refused))
+            << refused;
+        bridge().InitOKSpin("key", {"home", "wall"});
+        EXPECT_TRUE(StepUntil([&] { return bridge().IsOKSpinReady("wall") == c.setting; })) << c.what;
+        StepFrames(2);
+        const std::vector<std::string> expected = c.setting ? std::vector<std::string>{"home", "wall"} : std::vector<std::string>{};
+        EXPECT_EQ(probe->ready, expected) << c.what;
+    }
+}
+
+TEST_F(DesktopHostTest, OpenOkSpinLogsAndOpenGameOpensOnlyWebLinks) {
+    ASSERT_TRUE(NativeReply::Read(LogIn(), 2).succeeded());
+    engine::test::LogCapture log;
+    bridge().OpenOKSpin("wall");
+    EXPECT_TRUE(log.Contains("OpenOKSpin 'wall'"));
+    struct Case {
+        const char* link;
+        bool opens;
+    } cases[] = {{"https://partner.onelink.me/alpha?pid=x", true},
+                 {"http://partner.example/beta", true},
+                 {"javascript:alert(1)", false},
+                 {"file:///etc/passwd", false},
+                 {"market://details?id=com.partner", false}};
+    for (const auto& c : cases) {
+        opened.clear();
+        std::string status = AwaitOne([&](auto cb) { bridge().OpenGame("com.partner.alpha", "Main", c.link, cb); });
+        EXPECT_FALSE(status.empty()) << c.link;
+        const std::vector<std::string> expected = c.opens ? std::vector<std::string>{c.link} : std::vector<std::string>{};
+        EXPECT_EQ(opened, expected) << c.link;
+    }
 }
 
 }  // namespace

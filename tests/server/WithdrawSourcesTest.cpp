@@ -85,7 +85,7 @@ TEST_F(WithdrawSourcesTest, AFeaturesRuleDecidesItsSourcesWithdrawals) {
 TEST_F(WithdrawSourcesTest, SourcesWithoutARuleKeepTheOpeningBalanceLessPayouts) {
     auto login = fx.LoginDevice("desk-default");
     ASSERT_TRUE(login.ok);
-    fx.SetAdminForUser(login.userId, {{"withdraw", {{"balances", {{"coin_wall", 3.0}}}}}});
+    fx.SetAdminForUser(login.userId, {{"withdraw", {{"balances", {{"newcomer_task", 3.0}}}}}});
     struct Case {
         const char* source;
         double amount;
@@ -93,9 +93,9 @@ TEST_F(WithdrawSourcesTest, SourcesWithoutARuleKeepTheOpeningBalanceLessPayouts)
         int code;
     };
     const std::vector<Case> cases = {
-        {"coin_wall", 2.0, 1, 0},
-        {"coin_wall", 1.5, 2, wire::withdraw::kOverBalanceCode},
-        {"coin_wall", 1.0, 2, 0},
+        {"newcomer_task", 2.0, 1, 0},
+        {"newcomer_task", 1.5, 2, wire::withdraw::kOverBalanceCode},
+        {"newcomer_task", 1.0, 2, 0},
         {"daily_bonus", 10.0, 1, 0},  // the default opening balance, 10.00
         {"daily_bonus", 0.01, 2, wire::withdraw::kOverBalanceCode},
         {"no_such_source", 1.0, 1, protocol::kBadRequest},

@@ -18,8 +18,6 @@ inline constexpr Op<void(int32_t taskType, int32_t count)> kAddNewcomerWelfareDa
                                                                                     "the newcomer welfare count"};
 // The bonus pool (QzBonusPoolModel.Show).
 inline constexpr Op<void()> kOpenBonusPool{"OpenBonusPool", "the bonus pool"};
-// The daily task's guide (DailyTaskModel.ShowGuideView).
-inline constexpr Op<void()> kShowDailyTaskGuide{"ShowDailyTaskGuide", "the daily-task guide"};
 // The holiday event's level count (QzChristmasTaskModel.AddChristmasTaskLevel).
 inline constexpr Op<void()> kAddChristmas{"AddChristmas", "the holiday event"};
 

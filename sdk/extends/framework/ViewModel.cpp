@@ -72,6 +72,12 @@ void ExtendsModelBase::RequestGet(const std::string& path, std::optional<SdkUtil
 }
 
 void ExtendsModelBase::RequestPost(const std::string& path, const nlohmann::json& fields, Keep keep) {
+    SendPost(path, nlohmann::json{{ReplyEnvelope::kDataKey, fields}}.dump(), std::move(keep));
+}
+
+void ExtendsModelBase::RequestPost(const std::string& path, Keep keep) { SendPost(path, std::string(), std::move(keep)); }
+
+void ExtendsModelBase::SendPost(const std::string& path, std::string body, Keep keep) {
     ShowLoading();
     std::weak_ptr<ExtendsModelBase*> self = self_;
     auto onReply = [self, keep](const std::string& reply) {
@@ -80,7 +86,6 @@ void ExtendsModelBase::RequestPost(const std::string& path, const nlohmann::json
     auto onFail = [self](const std::string& error) {
         if (auto alive = self.lock()) (*alive)->Failed(error);
     };
-    std::string body = nlohmann::json{{ReplyEnvelope::kDataKey, fields}}.dump();
     if (!SdkUtil::StartOnHost(
             SdkUtil::SendPostRequest(QzSDK::FrameConst::ServerHost() + path, std::move(body), onReply, onFail)))
         Failed(SdkUtil::kNoHost);

@@ -73,8 +73,11 @@ protected:
     void RequestGet(const std::string& path, std::optional<SdkUtil::QueryData> query, Keep keep);
     // `fields` go under the envelope's data key.
     void RequestPost(const std::string& path, const nlohmann::json& fields, Keep keep);
+    // A POST that sends no body at all.
+    void RequestPost(const std::string& path, Keep keep);
 
 private:
+    void SendPost(const std::string& path, std::string body, Keep keep);
     void Answer(const std::string& reply, const Keep& keep);
     void Failed(const std::string& why);
 

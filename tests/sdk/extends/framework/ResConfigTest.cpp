@@ -83,22 +83,23 @@ TEST_F(ResConfigTest, TheFirstRowOfATypeWinsInTheAssetAndAmongFeatures) {
         QzSDK::Feature feature;
         feature.id = c.id;
         feature.name = c.id;
-        feature.extendsPages.push_back({ExtendsSceneType::WeMedia, {c.view, ""}});
+        feature.extendsPages.push_back({ExtendsSceneType::ChristmasTask, {c.view, ""}});
         EXPECT_EQ(QzSDK::FeatureRegistry::Register(std::move(feature)), c.registered) << c.id;
     }
+    // Two page types no feature of this build answers.
     QzSDK::Feature answer;
     answer.id = "test-three";
     answer.name = "test-three";
-    answer.extendsPages.push_back({ExtendsSceneType::LuckyDrawPhoneRule, {"Test/B", ""}});
+    answer.extendsPages.push_back({ExtendsSceneType::ChristmasReward, {"Test/B", ""}});
     ASSERT_TRUE(QzSDK::FeatureRegistry::Register(std::move(answer)));
 
     SDKExtendsResConfig::SetInstance(SDKExtendsResConfig{});
-    EXPECT_EQ(OpenedTemplate(ExtendsSceneType::WeMedia), "B");
+    EXPECT_EQ(OpenedTemplate(ExtendsSceneType::ChristmasTask), "B");
     SDKExtendsResConfig config;
-    config.uiConfig = {{ExtendsSceneType::WeMedia, "Test/A", ""}, {ExtendsSceneType::WeMedia, "Test/C", ""}};
+    config.uiConfig = {{ExtendsSceneType::ChristmasTask, "Test/A", ""}, {ExtendsSceneType::ChristmasTask, "Test/C", ""}};
     SDKExtendsResConfig::SetInstance(config);
-    EXPECT_EQ(OpenedTemplate(ExtendsSceneType::WeMedia), "A");
-    EXPECT_EQ(OpenedTemplate(ExtendsSceneType::LuckyDrawPhoneRule), "B") << "a type the asset lacks";
+    EXPECT_EQ(OpenedTemplate(ExtendsSceneType::ChristmasTask), "A");
+    EXPECT_EQ(OpenedTemplate(ExtendsSceneType::ChristmasReward), "B") << "a type the asset lacks";
 }
 
 }  // namespace
