@@ -20,6 +20,61 @@ std::optional<Json> ParseObject(std::string_view text) {
     return j;
 }
 
+bool IsPlainText(std::string_view text) {
+    for (unsigned char c : text)
+        if (c < 0x20 || c > 0x7e || c == '"' || c == '\\') return false;
+    return true;
+}
+
+void AppendTextObject(std::string& out, const std::map<std::string, std::string>& members) {
+    bool plain = true;
+    for (const auto& [key, value] : members) plain = plain && IsPlainText(key) && IsPlainText(value);
+    if (!plain) {
+        out += Json(members).dump(-1, ' ', false, Json::error_handler_t::replace);
+        return;
+    }
+    out += '{';
+    bool first = true;
+    for (const auto& [key, value] : members) {
+        if (!first) out += ',';
+        first = false;
+        out += '"';
+        out += key;
+        out += "\":\"";
+        out += value;
+        out += '"';
+    }
+    out += '}';
+}
+
+bool IsPlainTextObject(std::string_view text) {
+    // A quoted plain text at `at`; its content in `content`.
+    auto quoted = [&](size_t& at, std::string_view& content) {
+        if (at >= text.size() || text[at] != '"') return false;
+        size_t end = text.find('"', at + 1);
+        if (end == std::string_view::npos) return false;
+        content = text.substr(at + 1, end - at - 1);
+        at = end + 1;
+        return IsPlainText(content);
+    };
+    if (text.size() < 2 || text.front() != '{' || text.back() != '}') return false;
+    if (text.size() == 2) return true;
+    size_t at = 1;
+    std::string_view previous;
+    bool first = true;
+    while (true) {
+        std::string_view key, value;
+        if (!quoted(at, key)) return false;
+        if (!first && !(previous < key)) return false;
+        if (at >= text.size() || text[at++] != ':') return false;
+        if (!quoted(at, value)) return false;
+        previous = key;
+        first = false;
+        if (at == text.size() - 1) return true;
+        if (text[at++] != ',') return false;
+    }
+}
+
 namespace {
 const Json* Member(const Json& obj, const char* key) {
     if (!obj.is_object()) return nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -19,6 +20,16 @@ using Json = nlohmann::json;
 std::optional<Json> Parse(std::string_view text);
 // Parses text that must be a JSON object.
 std::optional<Json> ParseObject(std::string_view text);
+
+// Whether a text goes into JSON as it stands: printable ASCII with no quote or backslash.
+bool IsPlainText(std::string_view text);
+// Appends the compact JSON object of a map of texts, exactly as nlohmann::json writes it
+// (members in key order, invalid UTF-8 replaced). Plain texts are written straight, with no
+// heap allocation beyond `out`'s growth; others go through the library.
+void AppendTextObject(std::string& out, const std::map<std::string, std::string>& members);
+// Whether text is a JSON object of plain texts in the form AppendTextObject writes (compact,
+// keys strictly increasing): reading and writing it again gives the same text.
+bool IsPlainTextObject(std::string_view text);
 
 bool Read(const Json& obj, const char* key, std::string& out);
 bool Read(const Json& obj, const char* key, bool& out);

@@ -60,6 +60,13 @@ std::optional<std::vector<std::string>> Texts(const Args& args, size_t first, si
     return out;
 }
 
+bool AllTexts(const Args& args, size_t first, size_t count) {
+    if (args.size() != first + count) return false;
+    for (size_t i = first; i < args.size(); ++i)
+        if (!TextArg(args, i)) return false;
+    return true;
+}
+
 CallResult BadArguments(const std::string& method) { return CallResult::Fail("bad arguments for " + method); }
 
 bool ValidDeviceId(const std::string& id) {
@@ -101,14 +108,13 @@ std::string RegionOf(const std::string& culture) {
     return region;
 }
 
-std::string UtcNow() {
+// The time now, "2024-05-01T12:00:00Z", in `text`; answers its length.
+size_t UtcNow(char (&text)[32]) {
     auto now = std::chrono::system_clock::now();
     std::time_t t = std::chrono::system_clock::to_time_t(now);
     std::tm tm{};
     gmtime_r(&t, &tm);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &tm);
-    return text;
+    return std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &tm);
 }
 
 std::string Dump(const Json& j) { return j.dump(-1, ' ', false, Json::error_handler_t::replace); }
@@ -253,13 +259,14 @@ const DesktopHost::OperationTable& DesktopHost::Operations() {
         return CallResult{};
     };
     static const Operation report = [](DesktopHost& host, const Call& c) {
+        // Read in place, not copied: reports come every minute, also on an idle screen.
         bool event = c.method == P::ReportEvent;
-        auto t = Texts(c.args, 0, event ? 3 : 2);
-        if (!t) return BadArguments(c.method);
+        if (!AllTexts(c.args, 0, event ? 3 : 2)) return BadArguments(c.method);
+        static const std::string kNoEvent;
         if (event)
-            host.Report("event", (*t)[0], (*t)[1]);
+            host.Report("event", *TextArg(c.args, 0), *TextArg(c.args, 1));
         else
-            host.Report("profile", "", (*t)[0]);
+            host.Report("profile", kNoEvent, *TextArg(c.args, 0));
         Answer(c.id, P::SuccessWord);
         return CallResult{};
     };
@@ -627,16 +634,40 @@ void DesktopHost::ReadAdminSetting(std::function<void(const Json& setting)> then
 // ---- reports ----
 
 void DesktopHost::Report(const char* kind, const std::string& eventName, const std::string& valuesJson) {
-    auto parsed = JsonFields::Parse(valuesJson);
-    Json values = parsed ? std::move(*parsed) : Json(valuesJson);
-    Json line = {{"time", UtcNow()}, {"kind", kind}, {"values", std::move(values)}};
-    if (!eventName.empty()) line["event"] = eventName;
-    namespace fs = std::filesystem;
-    fs::path file = reportFilePath();
-    std::error_code ec;
-    fs::create_directories(file.parent_path(), ec);
-    std::ofstream out(file, std::ios::app);
-    out << Dump(line) << '\n';
-    if (!out) engine::Log::Warning("desktop host: cannot write the report file {}", file.string());
+    char time[32];
+    std::string_view now(time, UtcNow(time));
+    std::string& line = reportLine_;
+    line.clear();
+    if (JsonFields::IsPlainTextObject(valuesJson) && JsonFields::IsPlainText(eventName)) {
+        // What the JSON writer makes of these, written straight (members in key order).
+        line += '{';
+        if (!eventName.empty()) line.append("\"event\":\"").append(eventName).append("\",");
+        line.append("\"kind\":\"").append(kind).append("\",\"time\":\"").append(now);
+        line.append("\",\"values\":").append(valuesJson).append("}");
+    } else {
+        auto parsed = JsonFields::Parse(valuesJson);
+        Json values = parsed ? std::move(*parsed) : Json(valuesJson);
+        Json record = {{"time", std::string(now)}, {"kind", kind}, {"values", std::move(values)}};
+        if (!eventName.empty()) record["event"] = eventName;
+        line = Dump(record);
+    }
+    line += '\n';
+    // The file stays open between reports; a failed write closes it, and the next report opens
+    // it again.
+    if (!reportFile_.is_open()) {
+        namespace fs = std::filesystem;
+        fs::path file = reportFilePath();
+        std::error_code ec;
+        fs::create_directories(file.parent_path(), ec);
+        reportFile_.clear();
+        reportFile_.open(file, std::ios::app);
+    }
+    reportFile_.write(line.data(), static_cast<std::streamsize>(line.size()));
+    reportFile_.flush();
+    if (!reportFile_) {
+        engine::Log::Warning("desktop host: cannot write the report file {}", reportFilePath());
+        reportFile_.close();
+        reportFile_.clear();
+    }
     engine::Log::Info("desktop host: report {} {}", kind, eventName);
 }

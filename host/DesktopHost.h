@@ -1,4 +1,5 @@
 #pragma once
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -152,4 +153,7 @@ private:
     bool okSpinReady_ = false;
 
     std::shared_ptr<engine::interop::NativeClass> activityClass_;
+    // The report file, open from the first report on, and the line being written.
+    std::ofstream reportFile_;
+    std::string reportLine_;
 };

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -19,17 +20,43 @@ namespace {
 // Component 0 is the Transform; it has no callbacks worth calling.
 constexpr size_t kFirstBehaviour = 1;
 
-std::vector<std::string_view> SplitPath(std::string_view path) {
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    while (start <= path.size()) {
-        size_t slash = path.find('/', start);
-        if (slash == std::string_view::npos) slash = path.size();
-        if (slash > start) parts.push_back(path.substr(start, slash - start));
-        start = slash + 1;
+// The non-empty parts of a '/'-separated path; a path of up to kInline parts needs no heap
+// (objects are looked up by name every frame a host message arrives).
+class PathParts {
+public:
+    explicit PathParts(std::string_view path) {
+        size_t start = 0;
+        while (start <= path.size()) {
+            size_t slash = path.find('/', start);
+            if (slash == std::string_view::npos) slash = path.size();
+            if (slash > start) Add(path.substr(start, slash - start));
+            start = slash + 1;
+        }
     }
-    return parts;
-}
+    size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+    std::string_view operator[](size_t i) const { return data()[i]; }
+    const std::string_view* begin() const { return data(); }
+    const std::string_view* end() const { return data() + count_; }
+
+private:
+    static constexpr size_t kInline = 8;
+    const std::string_view* data() const { return count_ <= kInline ? inline_.data() : more_.data(); }
+    void Add(std::string_view part) {
+        if (count_ < kInline) {
+            inline_[count_++] = part;
+            return;
+        }
+        if (count_ == kInline) more_.assign(inline_.begin(), inline_.end());
+        more_.push_back(part);
+        ++count_;
+    }
+    std::array<std::string_view, kInline> inline_{};
+    std::vector<std::string_view> more_;
+    size_t count_ = 0;
+};
+
+PathParts SplitPath(std::string_view path) { return PathParts(path); }
 
 std::vector<Ref<GameObject>> ChildRefs(const std::vector<std::unique_ptr<GameObject>>& children) {
     std::vector<Ref<GameObject>> refs;
@@ -332,7 +359,7 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
         if (rootOnly) return;
         for (auto& child : go->children_) self(self, child.get(), false);
     };
-    for (auto* root : world->roots()) visit(visit, root, true);
+    for (const auto& root : world->rootObjects()) visit(visit, root.get(), true);
     return found;
 }
 

@@ -100,16 +100,18 @@ constexpr std::array<std::string_view, 26> kSecretKeys = {
     "expiry_date",  "cardid",       "card_id",      "ppcardid",    "pp_card_id"};
 
 bool IsSecretKey(std::string_view key) {
-    std::string lower(key);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    return std::find(kSecretKeys.begin(), kSecretKeys.end(), lower) != kSecretKeys.end();
+    return std::any_of(kSecretKeys.begin(), kSecretKeys.end(), [key](std::string_view secret) {
+        return secret.size() == key.size() && std::equal(key.begin(), key.end(), secret.begin(), [](char a, char b) {
+                   return std::tolower(static_cast<unsigned char>(a)) == b;
+               });
+    });
 }
 
 bool IsKeyChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
 // Masks the value after a secret key: "key" : "value" (JSON), "key":123, or key=value.
-std::string RedactFields(std::string_view in) {
-    std::string out;
+void RedactFields(std::string_view in, std::string& out) {
+    out.clear();
     out.reserve(in.size());
     size_t i = 0;
     while (i < in.size()) {
@@ -151,7 +153,6 @@ std::string RedactFields(std::string_view in) {
             i = k;
         }
     }
-    return out;
 }
 
 bool IsMailLocal(char c) {
@@ -160,7 +161,8 @@ bool IsMailLocal(char c) {
 bool IsMailDomain(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-'; }
 
 // Masks anything shaped like an e-mail address.
-std::string RedactEmails(std::string s) {
+// In place: the mask is never longer than what it covers.
+void RedactEmails(std::string& s) {
     size_t at = s.find('@');
     while (at != std::string::npos) {
         size_t b = at;
@@ -175,14 +177,16 @@ std::string RedactEmails(std::string s) {
             at = s.find('@', at + 1);
         }
     }
-    return s;
 }
 
 // Masks every registered secret, the longest one where several start at the same place.
-std::string RedactSecrets(std::string_view line) {
+void RedactSecrets(std::string_view line, std::string& out) {
     const SecretSet& secrets = State().secrets;
-    if (secrets.empty()) return std::string(line);
-    std::string out;
+    out.clear();
+    if (secrets.empty()) {
+        out.append(line);
+        return;
+    }
     out.reserve(line.size());
     for (size_t i = 0; i < line.size();) {
         if (size_t length = secrets.MatchAt(line, i)) {
@@ -192,16 +196,42 @@ std::string RedactSecrets(std::string_view line) {
             out += line[i++];
         }
     }
-    return out;
 }
+
+// The redacted line in `out`, `work` holding the middle step.
+void RedactInto(std::string_view line, std::string& out, std::string& work) {
+    RedactSecrets(line, work);
+    RedactFields(work, out);
+    RedactEmails(out);
+}
+
+// The buffers of a line being written, kept per thread and per nesting depth (a listener may
+// log): their capacity stays, so a line costs no heap allocation once they have grown.
+struct LineBuffers {
+    std::string line;
+    std::string work;
+};
+thread_local std::deque<LineBuffers> tLineBuffers;  // a deque: deeper levels never move these
+thread_local size_t tWriteDepth = 0;
 
 }  // namespace
 
-std::string Log::Redact(std::string_view line) { return RedactEmails(RedactFields(RedactSecrets(line))); }
+std::string Log::Redact(std::string_view line) {
+    std::string out, work;
+    RedactInto(line, out, work);
+    return out;
+}
 
 void Log::Write(LogType type, std::string_view message) {
     auto& state = State();
-    std::string line = Redact(message);
+    if (tLineBuffers.size() <= tWriteDepth) tLineBuffers.emplace_back();
+    LineBuffers& buffers = tLineBuffers[tWriteDepth];
+    struct Depth {
+        Depth() { ++tWriteDepth; }
+        ~Depth() { --tWriteDepth; }
+    } depth;
+    RedactInto(message, buffers.line, buffers.work);
+    const std::string& line = buffers.line;
     if (state.console && type >= state.minimumConsole) {
         static constexpr const char* kPrefix[] = {"", "warning: ", "error: ", "exception: "};
         std::fprintf(stderr, "%s%s\n", kPrefix[static_cast<int>(type)], line.c_str());

@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include <functional>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -20,12 +21,13 @@ public:
     static void Error(std::string_view message) { Write(LogType::Error, message); }
     static void Exception(std::string_view message) { Write(LogType::Exception, message); }
 
+    // Formatted on the stack: a line of ordinary length costs no heap allocation.
     template <typename... A>
-    static void Info(fmt::format_string<A...> f, A&&... a) { Write(LogType::Info, fmt::format(f, std::forward<A>(a)...)); }
+    static void Info(fmt::format_string<A...> f, A&&... a) { Format(LogType::Info, f, std::forward<A>(a)...); }
     template <typename... A>
-    static void Warning(fmt::format_string<A...> f, A&&... a) { Write(LogType::Warning, fmt::format(f, std::forward<A>(a)...)); }
+    static void Warning(fmt::format_string<A...> f, A&&... a) { Format(LogType::Warning, f, std::forward<A>(a)...); }
     template <typename... A>
-    static void Error(fmt::format_string<A...> f, A&&... a) { Write(LogType::Error, fmt::format(f, std::forward<A>(a)...)); }
+    static void Error(fmt::format_string<A...> f, A&&... a) { Format(LogType::Error, f, std::forward<A>(a)...); }
 
     static void Write(LogType type, std::string_view message);
 
@@ -40,6 +42,14 @@ public:
     // stderr output (on by default; tests may silence it).
     static void SetConsoleOutput(bool on);
     static void SetMinimumConsoleType(LogType type);
+
+private:
+    template <typename... A>
+    static void Format(LogType type, fmt::format_string<A...> f, A&&... a) {
+        fmt::memory_buffer line;
+        fmt::format_to(std::back_inserter(line), f, std::forward<A>(a)...);
+        Write(type, std::string_view(line.data(), line.size()));
+    }
 };
 
 }  // namespace engine

@@ -114,6 +114,8 @@ public:
     }
 
     std::vector<GameObject*> roots() const;
+    // Every root in order, with those being destroyed, without a copy (lookups run often).
+    const std::vector<std::unique_ptr<GameObject>>& rootObjects() const { return roots_; }
 
     // Destroys every root not kept by DontDestroyOnLoad at the end of this frame, then builds
     // the next scene.

@@ -18,9 +18,14 @@ struct Message {
     std::string text;
 };
 
+// Two lists of messages trade places at each delivery and keep their slots: a slot's texts are
+// overwritten in place, so a steady stream of short answers costs no heap allocation.
 struct QueueState {
     std::mutex mutex;
-    std::vector<Message> pending;
+    std::vector<Message> pending;  // the first pendingCount slots hold messages
+    size_t pendingCount = 0;
+    std::vector<Message> delivering;
+    bool busy = false;  // a delivery is running (a receiver may deliver again)
 };
 
 QueueState& State() {
@@ -33,6 +38,7 @@ engine::StaticReset resetQueue([] {
     auto& s = State();
     std::lock_guard lock(s.mutex);
     s.pending.clear();
+    s.pendingCount = 0;
 });
 
 }  // namespace
@@ -40,19 +46,45 @@ engine::StaticReset resetQueue([] {
 void MessageQueue::SendMessage(std::string object, std::string method, std::string text) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
-    s.pending.push_back({std::move(object), std::move(method), std::move(text)});
+    if (s.pendingCount == s.pending.size()) {
+        s.pending.push_back({std::move(object), std::move(method), std::move(text)});
+    } else {
+        Message& slot = s.pending[s.pendingCount];
+        slot.object.assign(object);
+        slot.method.assign(method);
+        slot.text.assign(text);
+    }
+    ++s.pendingCount;
 }
 
 size_t MessageQueue::DeliverMessages(const Dispatcher& dispatcher) {
     auto& s = State();
-    std::vector<Message> batch;
+    std::vector<Message> nested;
+    bool outer = false;
+    size_t count = 0;
     {
         std::lock_guard lock(s.mutex);
+        outer = !s.busy;
+        std::vector<Message>& batch = outer ? s.delivering : nested;
         batch.swap(s.pending);
+        count = s.pendingCount;
+        s.pendingCount = 0;
+        s.busy = true;
     }
+    std::vector<Message>& batch = outer ? s.delivering : nested;
+    struct Done {
+        QueueState& s;
+        bool outer;
+        ~Done() {
+            if (!outer) return;
+            std::lock_guard lock(s.mutex);
+            s.busy = false;
+        }
+    } done{s, outer};
     size_t taken = 0;
     // The text stays out of the log: it may carry a token or an account.
-    for (const auto& m : batch) {
+    for (size_t i = 0; i < count; ++i) {
+        const Message& m = batch[i];
         bool delivered = false;
         try {
             delivered = dispatcher && dispatcher(m.object, m.method, m.text);

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "engine/core/Log.h"
+#include "engine/core/Statics.h"
 #include "engine/render/SdlContext.h"
 
 namespace engine::render {
@@ -89,6 +90,44 @@ void Texture::CopyFrom(const Texture& other) {
         std::memcpy(&pixels_[static_cast<size_t>(y) * width_ * 4], &other.pixels_[static_cast<size_t>(y) * other.width_ * 4],
                     static_cast<size_t>(w) * 4);
     Apply();
+}
+
+namespace {
+// Copies made ahead, by source id, with the source's version when copied.
+struct PreparedCopy {
+    uint64_t version = 0;
+    std::shared_ptr<Texture> copy;
+};
+std::map<int, PreparedCopy>& PreparedCopies() {
+    static std::map<int, PreparedCopy> copies;
+    return copies;
+}
+StaticReset resetPreparedCopies([] { PreparedCopies().clear(); });
+
+std::shared_ptr<Texture> MakeCopy(const Texture& source) {
+    auto copy = std::make_shared<Texture>(source.width(), source.height());
+    copy->CopyFrom(source);
+    return copy;
+}
+}  // namespace
+
+std::shared_ptr<Texture> Texture::CopyOf(const Texture& source) {
+    auto& copies = PreparedCopies();
+    if (auto it = copies.find(source.id()); it != copies.end()) {
+        PreparedCopy prepared = std::move(it->second);
+        copies.erase(it);
+        if (prepared.copy && prepared.version == source.version() && prepared.copy->width() == source.width() &&
+            prepared.copy->height() == source.height())
+            return prepared.copy;
+    }
+    return MakeCopy(source);
+}
+
+void Texture::PrepareCopyOf(const Texture& source) {
+    auto& prepared = PreparedCopies()[source.id()];
+    if (prepared.copy && prepared.version == source.version()) return;
+    prepared.copy = MakeCopy(source);
+    prepared.version = source.version();
 }
 
 std::shared_ptr<Texture> Texture::GrayscaleOf(const Texture& source) {

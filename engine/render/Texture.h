@@ -37,6 +37,12 @@ public:
     // the source and shared while the source lives.
     static std::shared_ptr<Texture> GrayscaleOf(const Texture& source);
 
+    // A copy of `source` of its own for the caller to draw into. One made ahead by
+    // PrepareCopyOf (while the source had the same pixels) is handed out once; otherwise the
+    // copy is made now. A large copy made in spare time keeps it out of a busy frame.
+    static std::shared_ptr<Texture> CopyOf(const Texture& source);
+    static void PrepareCopyOf(const Texture& source);
+
 private:
     int width_, height_, id_;
     uint64_t version_ = 1;

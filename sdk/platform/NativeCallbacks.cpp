@@ -17,6 +17,9 @@ namespace Zorvik::Marlo::Platform {
 
 namespace {
 
+// Answered entries whose nodes are kept for new bindings.
+constexpr size_t kSpareNodes = 8;
+
 // A short word (an id, a reply word, an advert event) may be logged; anything else could be
 // a record or a header and is described by its length only.
 bool IsLoggableWord(const std::string& text) {
@@ -51,8 +54,25 @@ std::string NativeCallbacks::bindCallBack(Callback callback, IsLastAnswer isLast
         lastCallbackId_ = lastCallbackId_ == std::numeric_limits<int32_t>::max() ? 1 : lastCallbackId_ + 1;
     } while (callbacks_.count(std::to_string(lastCallbackId_)));
     std::string id = std::to_string(lastCallbackId_);
-    callbacks_[id] = Entry{std::move(callback), std::move(isLast)};
+    if (spareNodes_.empty()) {
+        callbacks_[id] = Entry{std::move(callback), std::move(isLast)};
+    } else {
+        Table::node_type node = std::move(spareNodes_.back());
+        spareNodes_.pop_back();
+        node.key() = id;
+        node.mapped().callback = std::move(callback);
+        node.mapped().isLast = std::move(isLast);
+        callbacks_.insert(std::move(node));
+    }
     return id;
+}
+
+void NativeCallbacks::Drop(Table::iterator it) {
+    Table::node_type node = callbacks_.extract(it);
+    // Nothing of the answered callback is kept alive.
+    node.mapped().callback = nullptr;
+    node.mapped().isLast = nullptr;
+    if (spareNodes_.size() < kSpareNodes) spareNodes_.push_back(std::move(node));
 }
 
 void NativeCallbacks::SDKCallBack(const std::string& message) {
@@ -74,8 +94,13 @@ void NativeCallbacks::SDKCallBack(const std::string& message) {
     }
     // Dropped (or kept) before the call: the callback may bind new entries or be answered
     // again from inside.
-    Callback callback = it->second.callback;
-    if (!it->second.isLast || it->second.isLast(payload)) callbacks_.erase(it);
+    Callback callback;
+    if (!it->second.isLast || it->second.isLast(payload)) {
+        callback = std::move(it->second.callback);
+        Drop(it);
+    } else {
+        callback = it->second.callback;
+    }
     if (callback) callback(payload);
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/StaticInstance.h"
 
@@ -61,7 +62,13 @@ private:
         IsLastAnswer isLast;  // empty: one-shot
     };
 
-    std::map<std::string, Entry> callbacks_;
+    using Table = std::map<std::string, Entry>;
+    // Drops an answered entry, keeping its node for the next binding: a report a minute then
+    // binds and answers without a heap allocation.
+    void Drop(Table::iterator it);
+
+    Table callbacks_;
+    std::vector<Table::node_type> spareNodes_;
     int32_t lastCallbackId_ = 0;
     int routerToken_ = 0;
 };

@@ -1,9 +1,8 @@
 #include "sdk/platform/PlatformUtilAndroid.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Log.h"
 #include "engine/interop/MessagePump.h"
+#include "foundation/JsonFields.h"
 #include "sdk/platform/InviteShare.h"
 #include "sdk/platform/PlatformLinks.h"
 
@@ -14,9 +13,15 @@ namespace {
 using engine::interop::Value;
 
 std::string MapJson(const PlatformUtil::StringMap& values) {
-    nlohmann::json j = nlohmann::json::object();
-    for (const auto& [k, v] : values) j[k] = v;
-    return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    std::string json;
+    JsonFields::AppendTextObject(json, values);
+    return json;
+}
+
+// The text a value holds, made a text first when it holds none.
+std::string& TextIn(Value& value) {
+    if (!std::holds_alternative<std::string>(value)) value = std::string();
+    return std::get<std::string>(value);
 }
 
 }  // namespace
@@ -73,11 +78,18 @@ float PlatformUtilAndroid::HostCallFloat(const std::string& methodName, const Ar
 
 void PlatformUtilAndroid::ReplyCall(const std::string& methodName, Args args, Callback callback,
                                     NativeCallbacks::IsLastAnswer isLast, const char* failureText) {
+    ReplyCallWith(methodName, args, std::move(callback), std::move(isLast), failureText);
+}
+
+void PlatformUtilAndroid::ReplyCallWith(const std::string& methodName, Args& args, Callback callback,
+                                        NativeCallbacks::IsLastAnswer isLast, const char* failureText) {
     auto& table = NativeCallbacks::Instance();
     std::string id = isLast ? table.bindCallBack(std::move(callback), std::move(isLast))
                             : table.bindCallBack(std::move(callback));
     args.emplace_back(id);
-    if (!HostCall(methodName, args)) NativeCallbacks::AnswerLater(id, failureText);
+    bool called = static_cast<bool>(HostCall(methodName, args));
+    args.pop_back();
+    if (!called) NativeCallbacks::AnswerLater(id, failureText);
 }
 
 // ---- operations, in slot order ----
@@ -178,7 +190,19 @@ void PlatformUtilAndroid::OpenWithdraw(const std::string& sysCode, Callback call
 }
 
 void PlatformUtilAndroid::ReportEvent(const std::string& eventName, const StringMap& values, Callback callback) {
-    ReplyCall(NativeProtocol::ReportEvent, {eventName, MapJson(values)}, std::move(callback));
+    // Reports come every minute, also on an idle screen: their arguments are refilled in place.
+    if (reportArgsBusy_) {
+        ReplyCall(NativeProtocol::ReportEvent, {eventName, MapJson(values)}, std::move(callback));
+        return;
+    }
+    reportArgsBusy_ = true;
+    reportArgs_.resize(2);
+    TextIn(reportArgs_[0]) = eventName;
+    std::string& json = TextIn(reportArgs_[1]);
+    json.clear();
+    JsonFields::AppendTextObject(json, values);
+    ReplyCallWith(NativeProtocol::ReportEvent, reportArgs_, std::move(callback));
+    reportArgsBusy_ = false;
 }
 
 void PlatformUtilAndroid::GetUserCoinInfoSysCode(const std::string& sysCode, const std::string& coinCode,

@@ -85,12 +85,18 @@ private:
     void ReplyCall(const std::string& methodName, Args args, Callback callback,
                    NativeCallbacks::IsLastAnswer isLast = {}, const char* failureText = NativeProtocol::FailureWord);
 
+    // As ReplyCall, with arguments the caller keeps; they are handed back as they came.
+    void ReplyCallWith(const std::string& methodName, Args& args, Callback callback,
+                       NativeCallbacks::IsLastAnswer isLast = {}, const char* failureText = NativeProtocol::FailureWord);
+
     void Warn(const std::string& methodName, const std::string& reason) const;
 
     engine::interop::Value activity() const { return _currentActivity; }
 
     engine::interop::HostClass _bridgeClass;
     engine::interop::ObjectHandle _currentActivity;
+    Args reportArgs_;
+    bool reportArgsBusy_ = false;
 };
 
 }  // namespace Zorvik::Marlo::Platform

@@ -5,14 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
+#include "engine/core/Resources.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "game/PanelMain.h"
 #include "game/PlayerData.h"
 #include "host/AppStartup.h"
+#include "host/DesktopHost.h"
 #include "host/GameScene.h"
+#include "sdk/core/pages/SDKUIManager.h"
 #include "sdk/core/startup/SDKGaming.h"
 #include "sdk/extends/offerwall/QzBannerItem.h"
 #include "tests/game/GameFixture.h"
@@ -112,6 +117,51 @@ TEST_F(AppFrameAllocationTest, TheMainScreenWithTheOnlineClockWritingEverySecond
     EXPECT_GE(seconds - secondsBefore, static_cast<int>(GameManager::kDefaultLoginTimeout) - 1);
     engine::Prefs::Reopen();
     EXPECT_EQ(engine::Prefs::GetInt(QzSDK::SDKGaming::kOnlineSecondsKey), seconds);
+}
+
+// The minute of online time coming round on the idle main screen: its report goes through the
+// native bridge to the desktop host, which writes it to its report file.
+TEST_F(AppFrameAllocationTest, TheMainScreenWhileAMinuteOfOnlineTimeIsReported) {
+    namespace QzSDK = Zorvik::Marlo::QzSDK;
+    ASSERT_TRUE(ReachMain());
+    StepSeconds(3);
+    // Two seconds short of the next whole minute.
+    const int seconds = engine::Prefs::GetInt(QzSDK::SDKGaming::kOnlineSecondsKey);
+    const int minute = seconds / 60 + 1;
+    engine::Prefs::SetInt(QzSDK::SDKGaming::kOnlineSecondsKey, minute * 60 - 2);
+    // The minute before was reported already: a player some minutes into the run.
+    engine::Prefs::SetInt(QzSDK::SDKGaming::kLastReportedMinuteKey, minute - 1);
+    const std::string reports = (std::filesystem::path(dataDir.path()) / DesktopHost::kReportFileName).string();
+    auto reportLines = [&] {
+        std::ifstream in(reports);
+        std::string line;
+        int online = 0;
+        while (std::getline(in, line)) online += line.find("online_time") != std::string::npos;
+        return online;
+    };
+    const int before = reportLines();
+    alloc::Scope scope;
+    StepSeconds(4);
+    auto counts = scope.Read();
+    EXPECT_EQ(counts.allocations, 0u) << counts.bytes << " bytes";
+    EXPECT_EQ(engine::Prefs::GetInt(QzSDK::SDKGaming::kLastReportedMinuteKey), minute);
+    EXPECT_EQ(reportLines(), before + 1);
+}
+
+// The scratch page's covers (eight of 680 x 680 pixels) are made in the spare time of the
+// frames before its first open, not in the opening frame: that frame allocates less than the
+// covers would take.
+TEST_F(AppFrameAllocationTest, TheScratchPagesFirstOpenFindsItsCoversMadeAhead) {
+    namespace QzSDK = Zorvik::Marlo::QzSDK;
+    ASSERT_TRUE(ReachMain());
+    ASSERT_TRUE(StepUntil([] { return engine::Resources::pendingPreparations() == 0; }, std::chrono::seconds(30)));
+    alloc::Scope scope;
+    QzSDK::SDKUIManager::Instance().ShowView(QzSDK::SceneType::ScratchCard, nullptr);
+    StepFrames(1);
+    auto counts = scope.Read();
+    ASSERT_TRUE(QzSDK::SDKUIManager::Instance().IsShow(QzSDK::SceneType::ScratchCard));
+    constexpr uint64_t kCoverBytes = 8ull * 680 * 680 * 4;
+    EXPECT_LT(counts.bytes, kCoverBytes) << counts.bytes << " bytes";
 }
 
 }  // namespace

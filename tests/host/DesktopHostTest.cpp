@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -218,6 +219,36 @@ TEST_F(DesktopHostTest, ReportsAreAnsweredAndAppendedToTheReportFile) {
     EXPECT_EQ(lines[1]["event"], "ad_show");
     EXPECT_EQ(lines[2]["kind"], "attribution");
     EXPECT_TRUE(lines[2]["time"].is_string());
+}
+
+// Each line is the JSON library's own writing of its record, whether the values were plain
+// texts or needed escapes, and whatever the report's kind.
+TEST_F(DesktopHostTest, ReportLinesAreTheLibrarysWritingOfTheirRecords) {
+    const std::map<std::string, std::string> values[] = {
+        {{"duration", "7"}},
+        {},
+        {{"page", "say \"hi\""}, {"a", "tab\there"}},
+        {{"name", "caf\xc3\xa9"}, {"broken", "\xff"}},
+    };
+    for (const auto& v : values) {
+        EXPECT_EQ(AwaitOne([&](auto cb) { bridge().ReportEvent("online_time", v, cb); }), "success");
+        EXPECT_EQ(AwaitOne([&](auto cb) { bridge().ReportEvent("odd \"event\"", v, cb); }), "success");
+        EXPECT_EQ(AwaitOne([&](auto cb) { bridge().ReportUserProfile(v, cb); }), "success");
+        bridge().ReportAFEvent("af_purchase", v);
+    }
+    std::ifstream in(host->reportFilePath());
+    size_t count = 0;
+    for (std::string line; std::getline(in, line); ++count) {
+        auto record = nlohmann::json::parse(line, nullptr, false);
+        ASSERT_TRUE(record.is_object()) << line;
+        EXPECT_EQ(record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), line);
+        // (The last case's broken byte is written replaced.)
+        if (count / 4 != 3) {
+            EXPECT_EQ(record["values"], nlohmann::json(values[count / 4])) << line;
+        }
+        EXPECT_EQ(record.contains("event"), count % 4 != 2) << line;
+    }
+    EXPECT_EQ(count, 16u);
 }
 
 TEST_F(DesktopHostTest, AnAdvertPlaysItsSeriesAfterAShortDelay) {

@@ -25,11 +25,12 @@ void EraseMask::EraseInit(std::shared_ptr<engine::render::Texture> cover) {
     if (!tex) return;
     // A cover of another size gets a copy of its own size, so no stamp writes past the pixels.
     if (!MyTex || MyTex->width() != tex->width() || MyTex->height() != tex->height()) {
-        MyTex = engine::render::Texture::Create(tex->width(), tex->height());
+        MyTex = engine::render::Texture::CopyOf(*tex);  // made ahead when the page prepared one
         mWidth = MyTex->width();
         mHeight = MyTex->height();
+    } else {
+        MyTex->CopyFrom(*tex);
     }
-    MyTex->CopyFrom(*tex);
     MyTex->Apply();
     if (auto* image = uiTex.get()) image->SetTexture(MyTex);
     maxColorA = static_cast<float>(mWidth) * static_cast<float>(mHeight);

@@ -13,6 +13,7 @@
 #include "engine/core/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteFactory.h"
+#include "engine/render/Texture.h"
 #include "engine/tween/DOTween.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
@@ -323,13 +324,29 @@ void QzScratcherView::CloseView(bool isClick) {
 // ---- template ----
 
 void QzScratcherView::RegisterTemplate() {
+    RegisterPreparations();
     if (engine::Resources::HasTemplate(kTemplatePath)) return;
     engine::Resources::RegisterTemplate(kTemplatePath, [](GameObject& root) { BuildTemplate(root); });
-    // The covers and pictures take longer than a frame to draw: one of each a job, ahead.
+}
+
+void QzScratcherView::RegisterPreparations() {
+    // Preparations are kept for the whole process: registered once.
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    // The covers and pictures take longer than a frame to draw: one of each a job, ahead, with
+    // the grey copy a picture is drawn in when it is not the card's award.
     for (int i = 0; i < kCovers; ++i)
         engine::Resources::RegisterPreparation(kTemplatePath, [i] {
             MiniGameArt::Cover(i, kCoverSize, kCoverSize);
-            MiniGameArt::Picture(i, 160);
+            if (auto picture = MiniGameArt::Picture(i, 160); picture && picture->texture)
+                engine::render::Texture::GrayscaleOf(*picture->texture);
+        });
+    // The first open shows the first two covers, each card scratching a copy of its own.
+    for (int i = 0; i < 2; ++i)
+        engine::Resources::RegisterPreparation(kTemplatePath, [i] {
+            if (auto cover = MiniGameArt::Cover(i, kCoverSize, kCoverSize))
+                engine::render::Texture::PrepareCopyOf(*cover);
         });
 }
 

@@ -85,6 +85,8 @@ public:
     int NextIndex(int n) const;
 
     static void RegisterTemplate();
+    // The art the page's first open would otherwise make, queued with the templates' work.
+    static void RegisterPreparations();
     static void BuildTemplate(engine::GameObject& root);
 
 protected:

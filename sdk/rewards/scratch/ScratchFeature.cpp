@@ -20,6 +20,7 @@ Feature ScratchFeature::Describe() {
         ScratchCardModel::Instance().Show(std::make_shared<MiniGameLogListener>(SceneType::ScratchCard));
     });
     feature.connect = [] {
+        QzScratcherView::RegisterPreparations();
         QzEntrance::SetOpener(SceneType::ScratchCard, [] { ScratchCardModel::Instance().Show(nullptr); });
     };
     return feature;

@@ -2,10 +2,9 @@
 
 #include <fmt/format.h>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
+#include "foundation/JsonFields.h"
 #include "sdk/core/diagnostics/reports/SDKReportEvent.h"
 #include "sdk/core/diagnostics/reports/TrackModel.h"
 #include "sdk/platform/NativeProtocol.h"
@@ -16,8 +15,12 @@ namespace {
 const char* Word(bool ok) { return ok ? Platform::NativeProtocol::SuccessWord : Platform::NativeProtocol::FailureWord; }
 
 std::string ValuesJson(const SDKReport::Values& values) {
-    return nlohmann::json(values).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    std::string json;
+    JsonFields::AppendTextObject(json, values);
+    return json;
 }
+// Made as the program starts, not at the first minute's report.
+std::optional<SDKReport::Values> onlineTimeValues = SDKReport::Values{{SDKReport::kDurationKey, std::string()}};
 }  // namespace
 
 int32_t SDKReport::AdRebateAddCount() { return engine::Prefs::GetInt(kRebateCountKey, 0); }
@@ -28,8 +31,13 @@ std::string SDKReport::FormatDuration(double seconds) { return fmt::format("{:.2
 std::string SDKReport::KeyEventName(size_t position) { return fmt::format("{}_{}", kKeyEventWord, position); }
 
 void SDKReport::Report(const std::string& eventName, const std::optional<Values>& values) {
-    const Values& map = values ? *values : Values{};
-    engine::Log::Info("[SDKReport] event {} values {}", eventName, ValuesJson(map));
+    static const Values kNone;
+    const Values& map = values ? *values : kNone;
+    // Kept with its capacity: the online time reports every minute of an idle screen.
+    static std::string json;
+    json.clear();
+    JsonFields::AppendTextObject(json, map);
+    engine::Log::Info("[SDKReport] event {} values {}", eventName, json);
     TrackModel::ReportEvent(eventName, map);
 }
 
@@ -38,7 +46,9 @@ void SDKReport::TrackLogin(double interval, bool isSuccessful) {
 }
 
 void SDKReport::TrackOnlineTime(int32_t time) {
-    Report(SDKReportEvent::online_time, Values{{kDurationKey, std::to_string(time)}});
+    // One value, refilled in place each minute.
+    onlineTimeValues->begin()->second = std::to_string(time);
+    Report(SDKReportEvent::online_time, onlineTimeValues);
 }
 
 void SDKReport::TrackDoubleReward(double interval, const std::string& pageName) {

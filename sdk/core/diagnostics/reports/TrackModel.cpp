@@ -7,6 +7,8 @@ namespace Zorvik::Marlo::QzSDK {
 
 namespace {
 Platform::PlatformUtil::Callback Answer(TrackModel::Done success, TrackModel::Done fail) {
+    // Most reports wait for nothing: their answer needs no reading, nor a callback on the heap.
+    if (!success && !fail) return [](const std::string&) {};
     return [success = std::move(success), fail = std::move(fail)](const std::string& payload) {
         auto reply = Platform::NativeReply::Read(payload);
         if (reply.failed()) {
