@@ -124,6 +124,8 @@ TEST_F(AppFrameAllocationTest, TheMainScreenWithTheOnlineClockWritingEverySecond
 TEST_F(AppFrameAllocationTest, TheMainScreenWhileAMinuteOfOnlineTimeIsReported) {
     namespace QzSDK = Zorvik::Marlo::QzSDK;
     ASSERT_TRUE(ReachMain());
+    // As above: the promotion banner's slide reports allocate by design and are left out.
+    if (auto* banner = Zorvik::Marlo::QzSDKExtends::QzBannerItem::Instance.get()) banner->gameObject()->SetActive(false);
     StepSeconds(3);
     // Two seconds short of the next whole minute.
     const int seconds = engine::Prefs::GetInt(QzSDK::SDKGaming::kOnlineSecondsKey);
