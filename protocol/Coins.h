@@ -24,8 +24,22 @@ inline constexpr const char* kCoinConfigListKey = "coinConfigList";
 inline constexpr const char* kUserCoinKey = "userCoin";
 inline constexpr const char* kCoinConfigKey = "coinConfig";
 
-// The currency mall's game coin; the local server has no such routes yet (it answers 404).
+// The currency mall's game coin, on the main server. Both take a blank body.
 inline constexpr const char* kGameCoinTotalRoute = "/game/coin/total";
+inline constexpr const char* kGameCoinTotalPath = kJoined<kMainPrefix, kGameCoinTotalRoute>;
 inline constexpr const char* kGameCoinAddRoute = "/game/coin/add";
+inline constexpr const char* kGameCoinAddPath = kJoined<kMainPrefix, kGameCoinAddRoute>;
+namespace gamecoin {
+// Reply members: the balance, the coins just added, the display rate.
+inline constexpr const char* kCoins = "coins";
+inline constexpr const char* kAddCoin = "addCoin";
+inline constexpr const char* kShowRate = "showRate";
+// The admin setting's member ({"balance", "add", "showRate"}) and its members.
+inline constexpr const char* kAdminMember = "gameCoin";
+inline constexpr const char* kBalance = "balance";
+inline constexpr const char* kAdd = "add";
+// Coins one add gives unless the admin setting says otherwise.
+inline constexpr long long kDefaultAdd = 100;
+}  // namespace gamecoin
 
 }  // namespace wire

@@ -38,4 +38,19 @@ inline constexpr const char* kMallSource = "ad_rebate";
 inline constexpr const char* kAdminMember = "malls";
 }  // namespace malls
 
+// The currency mall: its page record for a game-coin balance (a bare body, not under the data
+// key); its sign-in is the points mall's.
+inline constexpr const char* kCurrencyMallRoute = "/currency/mall";
+inline constexpr const char* kCurrencyMallPath = kJoined<kMainPrefix, kCurrencyMallRoute>;
+
+namespace currency {
+// The page request's two members.
+inline constexpr const char* kGameCoin = "gameCoin";
+inline constexpr const char* kGameLevel = "gameLevel";
+// The payout source of the currency mall's offers.
+inline constexpr const char* kSource = "custom_withdraw";
+// The admin setting's member (offers, exchange, payout kind and icon).
+inline constexpr const char* kAdminMember = "currencyMall";
+}  // namespace currency
+
 }  // namespace wire

@@ -83,25 +83,28 @@ TEST_F(WithdrawSourcesTest, AFeaturesRuleDecidesItsSourcesWithdrawals) {
 }
 
 TEST_F(WithdrawSourcesTest, SourcesWithoutARuleKeepTheOpeningBalanceLessPayouts) {
-    auto login = fx.LoginDevice("desk-default");
-    ASSERT_TRUE(login.ok);
-    fx.SetAdminForUser(login.userId, {{"withdraw", {{"balances", {{"custom_withdraw", 3.0}}}}}});
+    // daily_task: the one source whose feature keeps the cash-out's own rule.
+    auto set = fx.LoginDevice("desk-default");
+    auto fresh = fx.LoginDevice("desk-default-2");
+    ASSERT_TRUE(set.ok && fresh.ok);
+    fx.SetAdminForUser(set.userId, {{"withdraw", {{"balances", {{"daily_task", 3.0}}}}}});
     struct Case {
+        const RewardServerFixture::Login* login;
         const char* source;
         double amount;
         int id;
         int code;
     };
     const std::vector<Case> cases = {
-        {"custom_withdraw", 2.0, 1, 0},
-        {"custom_withdraw", 1.5, 2, wire::withdraw::kOverBalanceCode},
-        {"custom_withdraw", 1.0, 2, 0},
-        {"daily_bonus", 10.0, 1, 0},  // the default opening balance, 10.00
-        {"daily_bonus", 0.01, 2, wire::withdraw::kOverBalanceCode},
-        {"no_such_source", 1.0, 1, protocol::kBadRequest},
+        {&set, "daily_task", 2.0, 1, 0},
+        {&set, "daily_task", 1.5, 2, wire::withdraw::kOverBalanceCode},
+        {&set, "daily_task", 1.0, 2, 0},
+        {&fresh, "daily_task", 10.0, 1, 0},  // the default opening balance, 10.00
+        {&fresh, "daily_task", 0.01, 2, wire::withdraw::kOverBalanceCode},
+        {&fresh, "no_such_source", 1.0, 1, protocol::kBadRequest},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Apply(login, c.source, c.amount, c.id).value("code", -1), c.code) << c.source << " " << c.amount;
+        EXPECT_EQ(Apply(*c.login, c.source, c.amount, c.id).value("code", -1), c.code) << c.source << " " << c.amount;
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "sdk/extends/framework/QzExtendsEntrance.h"
 #include "sdk/extends/framework/SDKExtendsReport.h"
 #include "sdk/extends/framework/SDKExtendsReportEvent.h"
+#include "sdk/extends/malls/QzCurrencyMallModel.h"
+#include "sdk/extends/malls/QzCurrencyMallRecordView.h"
 #include "sdk/extends/malls/QzPointsMallModel.h"
 #include "sdk/extends/malls/QzPointsMallPages.h"
 #include "sdk/extends/malls/QzPointsMallView.h"
@@ -30,6 +32,8 @@ QzSDK::Feature MallsFeature::Describe() {
     feature.Page(ExtendsSceneType::Answer, {QzAnswerView::kTemplatePath, layer}, QzAnswerView::BuildTemplate);
     feature.Page(ExtendsSceneType::ConfirmInformation, {QzConfirmInformationView::kTemplatePath, layer},
                  QzConfirmInformationView::BuildTemplate);
+    feature.Page(ExtendsSceneType::CurrencyMallRecord, {QzCurrencyMallRecordView::kTemplatePath, layer},
+                 QzCurrencyMallRecordView::BuildTemplate);
     feature.Answer(kSetGameLevel, [](int32_t level) { QzPointsMallModel::SetGameLevel(level); });
     feature.connect = [] {
         QzSDK::GuideHooks guides = QzSDK::GuideHooks::Get();
@@ -58,6 +62,13 @@ QzSDK::Feature MallsFeature::Describe() {
                 SDKExtendsReport::Report(SDKExtendsReportEvent::Points_Mall_entrance_click);
                 QzPointsMallModel::Instance().Show(nullptr);
                 entrance.HidePointsMallTips();
+            }};
+        entrances.opens[ExtendsSceneType::CurrencyMall] = [] { QzCurrencyMallModel::Instance().Show(nullptr); };
+        entrances.rows[ExtendsSceneType::CurrencyMall] = {
+            [](QzExtendsEntrance&) { SDKExtendsReport::Report(SDKExtendsReportEvent::Current_Mall_entrance_show); },
+            [](QzExtendsEntrance&) {
+                SDKExtendsReport::Report(SDKExtendsReportEvent::Current_Mall_entrance_click);
+                QzCurrencyMallModel::Instance().Show(nullptr);
             }};
         ExtendsEntrances::Set(std::move(entrances));
         QzSDK::CardHooks card = QzSDK::CardHooks::Get();

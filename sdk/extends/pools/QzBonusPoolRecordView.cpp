@@ -94,8 +94,12 @@ engine::Color QzBonusPoolRecordView::String2Color(const std::string& html) {
     return engine::render::ParseHtmlColor(html).value_or(engine::Color(0, 0, 0, 0));
 }
 
+std::optional<QzInvitationAdWithdrawRecord> QzBonusPoolRecordView::ModelRecord() const {
+    return QzBonusPoolRecordModel::Instance().commonData;
+}
+
 void QzBonusPoolRecordView::Start() {
-    _withdrawRecord = QzBonusPoolRecordModel::Instance().commonData;
+    _withdrawRecord = ModelRecord();
     engine::Ref<QzBonusPoolRecordView> self(this);
     if (close) close->onClick().AddListener([self] { if (self) self->CloseView(); });
     RefreshView();
@@ -138,13 +142,17 @@ void QzBonusPoolRecordView::BuildTemplate(GameObject& root) {
     QzViewLayout::PageCanvas(root);
     auto* page = root.AddComponent<QzBonusPoolRecordView>();
     page->sceneType = ExtendsSceneType::BonusPoolRecord;
+    BuildPage(root, page, kTitleKey);
+}
+
+void QzBonusPoolRecordView::BuildPage(GameObject& root, QzBonusPoolRecordView* page, const char* titleKey) {
     QzViewLayout::Cover(&root, "Dim", QzViewLayout::kDim, true);
 
     GameObject* panel =
         QzViewLayout::Panel(&root, "Panel", {kPanelWidth, kPanelHeight}, {0, 0}, QzViewLayout::kCard, 56)->gameObject();
     auto* title = QzViewLayout::Label(panel, "Title", "", 58, QzViewLayout::kInk, {700, 100}, {0, kPanelHeight / 2 - 90});
     title->SetFontStyle(engine::ui::FontStyle::Bold);
-    title->gameObject()->AddComponent<LanguageText>()->LanguageKey = kTitleKey;
+    title->gameObject()->AddComponent<LanguageText>()->LanguageKey = titleKey;
 
     auto* closeButton = QzViewLayout::Panel(panel, "CloseButton", {96, 96},
                                             {kPanelWidth / 2 - 70, kPanelHeight / 2 - 70}, QzViewLayout::kCardButton, 48);

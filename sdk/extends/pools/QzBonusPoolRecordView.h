@@ -60,6 +60,10 @@ public:
 
 protected:
     void Start() override;
+    // The record the page opens with (the model's last one).
+    virtual std::optional<QzInvitationAdWithdrawRecord> ModelRecord() const;
+    // Lays out the page whose component is `page`, under `titleKey`.
+    static void BuildPage(engine::GameObject& root, QzBonusPoolRecordView* page, const char* titleKey);
 };
 
 }  // namespace Zorvik::Marlo::QzSDKExtends

@@ -140,6 +140,12 @@ void CustomCoinModel::SetGameCoinShowRate(double rate) { engine::Prefs::SetStrin
 double CustomCoinModel::GameCoin() { return StoredAmount(kGameCoinStoreKey); }
 
 void CustomCoinModel::SetGameCoin(double balance) {
+    // A non-finite balance would be stored as text that never reads back: the old one stays.
+    if (!std::isfinite(balance)) {
+        engine::Log::Warning("[CustomCoinModel] a game-coin balance that is not a number was refused; {} stays",
+                             GameCoin());
+        return;
+    }
     Listener().Invoke(balance * GameCoinShowRate());
     engine::Prefs::SetString(kGameCoinStoreKey, AmountText(balance));
 }

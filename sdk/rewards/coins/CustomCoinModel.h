@@ -9,7 +9,7 @@
 
 namespace Zorvik::Marlo::QzSDK {
 
-// The currency mall's game coin, kept by the reward server. Both requests answer `finish`
+// The currency mall's game coin, kept by the reward server (routes in protocol/Coins.h). Both requests answer `finish`
 // (which must be given) exactly once: with the amount, or with 0 after any failure. Callers
 // apply only amounts above 0; each kind of failure (refusal, unreadable reply, missing value,
 // failed request) has its own log line, so a 0 that hides a fault can be told from a real 0.
@@ -24,9 +24,9 @@ public:
     static constexpr const char* kTotalPath = wire::kGameCoinTotalRoute;
     static constexpr const char* kAddPath = wire::kGameCoinAddRoute;
     // The same keys as the advert rebate's reply.
-    static constexpr const char* kCoinsKey = "coins";
-    static constexpr const char* kAddCoinKey = "addCoin";
-    static constexpr const char* kShowRateKey = "showRate";
+    static constexpr const char* kCoinsKey = wire::gamecoin::kCoins;
+    static constexpr const char* kAddCoinKey = wire::gamecoin::kAddCoin;
+    static constexpr const char* kShowRateKey = wire::gamecoin::kShowRate;
     // Storage keys.
     static constexpr const char* kShowRateStoreKey = "qz_game_coin_show_rate";
     static constexpr const char* kGameCoinStoreKey = "qz_game_coin";
@@ -44,7 +44,8 @@ public:
     static void SetGameCoinShowRate(double rate);
     // The game-coin balance last stored.
     static double GameCoin();
-    // Tells gameCoinListener the balance times the display rate, then stores the balance.
+    // Tells gameCoinListener the balance times the display rate, then stores the balance; a
+    // balance that is not finite is refused (logged, nothing told, the old one kept).
     static void SetGameCoin(double balance);
     // The mall's score listener (the balance's display value).
     static engine::ui::Event<double>& gameCoinListener();

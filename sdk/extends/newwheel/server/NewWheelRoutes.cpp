@@ -2,11 +2,10 @@
 // picks its kind); coins go to the advert rebate's balance, cash to the wheel's withdrawal
 // source.
 
-#include <limits>
 
 #include "protocol/NewWheel.h"
 #include "sdk/rewards/ads/server/RebateBalances.h"
-#include "sdk/rewards/withdraw/server/WithdrawSources.h"
+#include "sdk/rewards/withdraw/server/WheelCash.h"
 #include "server/MoneyUnits.h"
 #include "server/Protocol.h"
 #include "server/RequestContext.h"
@@ -26,8 +25,6 @@ constexpr int64_t kCoinPrize = 50;        // whole coins
 constexpr int64_t kCashPrizeCents = 50;   // 0.50
 constexpr int kUnknownPrizeId = 999;
 // The wheel's cash credits: an account of its own, read by the withdrawal rule.
-constexpr const char* kWheelCashSystem = "new_lucky_wheel";
-constexpr const char* kWheelSource = "new_lucky_wheel";
 constexpr const char* kLedgerNote = "new lucky wheel";
 
 struct WheelSetting {
@@ -105,8 +102,9 @@ Reply Spin(RequestContext& ctx) {
     } else {
         return Reply::Fail(protocol::kServerError, "database error", 500);
     }
+    // Cash goes to the wheel's cash source, which guess-the-card credits too.
     if (addCents > 0 &&
-        ctx.store().Move(account.userId, kWheelCashSystem, nw::kGameValue, kLedgerNote, addCents, op) != MoveResult::Ok)
+        !ctx.store().Transaction([&](SqliteDb& db) { return CreditWheelCash(db, account.userId, addCents); }))
         return Reply::Fail(protocol::kServerError, "database error", 500);
     return Reply::Ok({{nw::kWheelId, wheelId},
                       {nw::kAddBonus, 0},
@@ -114,15 +112,6 @@ Reply Spin(RequestContext& ctx) {
                       {nw::kBonus, 0},
                       {nw::kCoin, MoneyUnits::ToJson(coins, MoneyUnits::kCoinDecimals)},
                       {nw::kWithdrawAmount, MoneyUnits::ToJson(addCents, MoneyUnits::kCashDecimals)}});
-}
-
-// All cash the wheel credited to the account, in cents; nullopt on a database error.
-std::optional<int64_t> CashWon(const WithdrawRequest& request) {
-    auto q = request.db.Query(
-        "SELECT COALESCE(SUM(operate_coin), 0) FROM ledger WHERE user_id = ? AND sys_code = ? AND operate_coin > 0",
-        request.account.userId, kWheelCashSystem);
-    if (!q.Step()) return std::nullopt;
-    return q.Int(0);
 }
 
 bool ValidateSetting(const nlohmann::json& value, std::string& error) {
@@ -156,12 +145,6 @@ void RegisterNewWheelRoutes(RouteTable& routes) {
     routes.AddSettingMember(nw::kAdminMember, ValidateSetting);
     routes.Add({.method = "GET", .path = wire::kNewWheelConfigPath, .handler = Config});
     routes.Add({.path = wire::kNewWheelSpinPath, .signedHeader = true, .atomic = true, .handler = Spin});
-    AddWithdrawSource(routes, {.name = kWheelSource,
-                               .credited = CashWon,
-                               // A win between two requests makes them two payouts; none, one.
-                               .debitKey = [](const WithdrawRequest& request) {
-                                   return CashWon(request).value_or(std::numeric_limits<int64_t>::min());
-                               }});
 }
 
 }  // namespace reward_server

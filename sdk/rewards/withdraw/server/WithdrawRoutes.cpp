@@ -247,6 +247,7 @@ Reply Withdraw(RequestContext& ctx, const WithdrawSources& sources) {
             "VALUES(?, ?, ?, ?, ?, ?, ?)",
             account.userId, source, key, pay, withdrawType, NowText(), status);
         if (!insert.Run()) return false;
+        if (rule->paid && !rule->paid(request, pay)) return false;
         reply = Reply::Ok({{kAmountKey, static_cast<double>(pay) / 100.0}, {"replayed", false}});
         return true;
     });

@@ -51,6 +51,9 @@ struct WithdrawSource {
     // payout row is unique on (account, source, key). Default: the amount id. A day key, say,
     // is the day's number with the id.
     std::function<int64_t(const WithdrawRequest&)> debitKey{};
+    // What else a payout of `cents` does, after its payout row, in the same transaction (false
+    // rolls the withdrawal back). Default: nothing. Refusals never reach it.
+    std::function<bool(const WithdrawRequest&, int64_t cents)> paid{};
 };
 
 // The sources of one server. Each of the wire's source names has the default rule until the

@@ -97,7 +97,7 @@ TEST_F(EntranceTest, EntrancesFollowTheirGateAndRunTheirRow) {
         {"lucky draw off", {}, T::LuckyDrawPhone, false, {}},
         {"lucky draw on", {"lucky_draw"}, T::LuckyDrawPhone, true, {"show", "click"}},
         {"daily task: its gate stays closed", {"daily_task"}, T::DailyTask, false, {}},
-        {"guess-the-card on, no row", {"guess_color"}, T::GuessColor, true, {}},
+        {"newcomer programme on, no row", {"newcomer_task"}, T::NewcomerWelfare, true, {}},
     };
     for (const auto& c : cases) {
         steps.clear();
@@ -134,7 +134,7 @@ TEST_F(EntranceTest, FamiliesOpenEachOtherByPageType) {
     entrances.opens[T::InviteTask] = [&] { opened.push_back("invite"); };
     ExtendsEntrances::Set(entrances);
     EXPECT_TRUE(QzExtendsEntrance::Open(T::InviteTask));
-    EXPECT_FALSE(QzExtendsEntrance::Open(T::GuessColor)) << "nothing registered: nothing happens";
+    EXPECT_FALSE(QzExtendsEntrance::Open(T::NewcomerWelfare)) << "nothing registered: nothing happens";
     EXPECT_EQ(opened, (std::vector<std::string>{"invite"}));
 }
 

@@ -83,9 +83,10 @@ TEST_F(ResConfigTest, TheFirstRowOfATypeWinsInTheAssetAndAmongFeatures) {
         QzSDK::Feature feature;
         feature.id = c.id;
         feature.name = c.id;
-        feature.extendsPages.push_back({ExtendsSceneType::GuessColor, {c.view, ""}});
+        feature.extendsPages.push_back({ExtendsSceneType::LuckyDrawPhone, {c.view, ""}});
         EXPECT_EQ(QzSDK::FeatureRegistry::Register(std::move(feature)), c.registered) << c.id;
     }
+    // Two page types no feature of this build answers.
     QzSDK::Feature answer;
     answer.id = "test-three";
     answer.name = "test-three";
@@ -93,11 +94,11 @@ TEST_F(ResConfigTest, TheFirstRowOfATypeWinsInTheAssetAndAmongFeatures) {
     ASSERT_TRUE(QzSDK::FeatureRegistry::Register(std::move(answer)));
 
     SDKExtendsResConfig::SetInstance(SDKExtendsResConfig{});
-    EXPECT_EQ(OpenedTemplate(ExtendsSceneType::GuessColor), "B");
+    EXPECT_EQ(OpenedTemplate(ExtendsSceneType::LuckyDrawPhone), "B");
     SDKExtendsResConfig config;
-    config.uiConfig = {{ExtendsSceneType::GuessColor, "Test/A", ""}, {ExtendsSceneType::GuessColor, "Test/C", ""}};
+    config.uiConfig = {{ExtendsSceneType::LuckyDrawPhone, "Test/A", ""}, {ExtendsSceneType::LuckyDrawPhone, "Test/C", ""}};
     SDKExtendsResConfig::SetInstance(config);
-    EXPECT_EQ(OpenedTemplate(ExtendsSceneType::GuessColor), "A");
+    EXPECT_EQ(OpenedTemplate(ExtendsSceneType::LuckyDrawPhone), "A");
     EXPECT_EQ(OpenedTemplate(ExtendsSceneType::LuckyDrawPhoneRule), "B") << "a type the asset lacks";
 }
 

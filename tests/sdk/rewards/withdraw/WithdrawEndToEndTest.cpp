@@ -69,20 +69,15 @@ TEST_F(WithdrawEndToEndTest, ThbInvitationWithdrawalShowsInTheRecords) {
 }
 
 TEST_F(WithdrawEndToEndTest, TheCardCurrencyWithdrawsAtOnce) {
-    Login("US");
-    // The wheel's cash is what it paid: one cash win of 0.50 first.
-    Admin({{wire::newwheel::kAdminMember, {{wire::newwheel::kPrize, wire::newwheel::kPrizeCash}}}});
-    HeaderUtils::ChangeHeader();
-    auto won = server.Post(wire::kNewWheelSpinPath, R"({"data":{"game":"ballpop"}})", *FrameConst::AdHeader());
-    ASSERT_EQ(won.json["data"][wire::newwheel::kWithdrawAmount], 0.5) << won.body;
-    QzWithdrawView::ShowView({0.5, QzWithdrawType::new_lucky_wheel, 1, "", ""}, [this] { ++successes; });
+    Login("US", {{"withdraw", {{"balances", {{"daily_task", 1.0}}}}}});
+    QzWithdrawView::ShowView({0.5, QzWithdrawType::daily_task, 1, "", ""}, [this] { ++successes; });
     Step();
     EXPECT_TRUE(Loading());  // no page: the cover until the withdrawal's answer
     AwaitWithdrawal(1);
     EXPECT_FALSE(Loading());
     EXPECT_EQ(successes, 1);
     EXPECT_EQ(Toast(), Text(QzToastView::kWithdrawSuccessKey));
-    Json payout = Records("new_lucky_wheel")["beanList"][0];
+    Json payout = Records("daily_task")["beanList"][0];
     EXPECT_EQ(payout["amount"], "0.50");
     EXPECT_EQ(payout["withdrawType"], QzWithdrawView::kCardWithdrawType);
 }
