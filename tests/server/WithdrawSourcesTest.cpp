@@ -24,10 +24,10 @@ using reward_server::WithdrawSource;
 constexpr int kDay = 20270104;
 constexpr int kLimitReached = 107;
 
-// What a daily-bonus module would add: 2.50 credited, one payout per amount id a day, two
+// What a seasonal module would add: 2.50 credited, one payout per amount id a day, two
 // payouts at most.
-WithdrawSource DailyBonusRule() {
-    WithdrawSource rule{.name = "daily_bonus"};
+WithdrawSource SeasonalRule() {
+    WithdrawSource rule{.name = "new_lucky_wheel"};
     rule.credited = [](const WithdrawRequest&) { return std::optional<int64_t>(250); };
     rule.debitKey = [](const WithdrawRequest& r) { return int64_t{kDay} * 1000 + r.amountId; };
     rule.pay = [](const WithdrawRequest& r) {
@@ -53,9 +53,9 @@ protected:
 };
 
 TEST_F(WithdrawSourcesTest, AFeaturesRuleDecidesItsSourcesWithdrawals) {
-    ASSERT_TRUE(reward_server::AddWithdrawSource(fx.server().routes(), DailyBonusRule()));
+    ASSERT_TRUE(reward_server::AddWithdrawSource(fx.server().routes(), SeasonalRule()));
     // A source has one rule: a second module cannot take it over.
-    EXPECT_FALSE(reward_server::AddWithdrawSource(fx.server().routes(), DailyBonusRule()));
+    EXPECT_FALSE(reward_server::AddWithdrawSource(fx.server().routes(), SeasonalRule()));
     auto login = fx.LoginDevice("desk-sources");
     ASSERT_TRUE(login.ok);
 
@@ -74,7 +74,7 @@ TEST_F(WithdrawSourcesTest, AFeaturesRuleDecidesItsSourcesWithdrawals) {
         {"past the rule's limit", 0.01, 3, kLimitReached, false},
     };
     for (const auto& c : cases) {
-        json reply = Apply(login, "daily_bonus", c.amount, c.id);
+        json reply = Apply(login, "new_lucky_wheel", c.amount, c.id);
         EXPECT_EQ(reply.value("code", -1), c.code) << c.what << ": " << reply;
         if (c.code == 0) {
             EXPECT_EQ(reply["data"].value("replayed", !c.replayed), c.replayed) << c.what;
@@ -96,8 +96,8 @@ TEST_F(WithdrawSourcesTest, SourcesWithoutARuleKeepTheOpeningBalanceLessPayouts)
         {"custom_withdraw", 2.0, 1, 0},
         {"custom_withdraw", 1.5, 2, wire::withdraw::kOverBalanceCode},
         {"custom_withdraw", 1.0, 2, 0},
-        {"daily_bonus", 10.0, 1, 0},  // the default opening balance, 10.00
-        {"daily_bonus", 0.01, 2, wire::withdraw::kOverBalanceCode},
+        {"new_lucky_wheel", 10.0, 1, 0},  // the default opening balance, 10.00
+        {"new_lucky_wheel", 0.01, 2, wire::withdraw::kOverBalanceCode},
         {"no_such_source", 1.0, 1, protocol::kBadRequest},
     };
     for (const auto& c : cases)
