@@ -71,8 +71,8 @@ nlohmann::json RankRows() {
 // The envelope's eCPM bands: a low band open, a high band refused, the last without a ceiling.
 nlohmann::json EcpmBands() {
     return nlohmann::json::array({
-        {{daily::kMinECPM, 0}, {daily::kMaxECPM, 20}, {daily::kCanTake, 1}},
-        {{daily::kMinECPM, 20}, {daily::kMaxECPM, -1}, {daily::kCanTake, 0}},
+        {{daily::kMinECPM, 0}, {daily::kMaxECPM, 20}, {daily::kCanTake, 1}, {"id", 1}},
+        {{daily::kMinECPM, 20}, {daily::kMaxECPM, -1}, {daily::kCanTake, 0}, {"id", 2}},
     });
 }
 
@@ -143,7 +143,9 @@ bool GoodRankRow(const nlohmann::json& row) {
 }
 
 bool GoodBand(const nlohmann::json& band) {
-    if (!band.is_object() || band.size() != 3) return false;
+    if (!band.is_object()) return false;
+    auto id = band.find("id");
+    if (band.size() != (id == band.end() ? 3u : 4u) || (id != band.end() && !Integer(*id, 0, INT32_MAX))) return false;
     auto lo = band.find(daily::kMinECPM);
     auto hi = band.find(daily::kMaxECPM);
     auto take = band.find(daily::kCanTake);
