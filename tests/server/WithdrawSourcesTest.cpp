@@ -24,10 +24,10 @@ using reward_server::WithdrawSource;
 constexpr int kDay = 20270104;
 constexpr int kLimitReached = 107;
 
-// What a daily-bonus module would add: 2.50 credited, one payout per amount id a day, two
+// What a seasonal module would add: 2.50 credited, one payout per amount id a day, two
 // payouts at most.
-WithdrawSource DailyBonusRule() {
-    WithdrawSource rule{.name = "daily_bonus"};
+WithdrawSource SeasonalRule() {
+    WithdrawSource rule{.name = "daily_task"};
     rule.credited = [](const WithdrawRequest&) { return std::optional<int64_t>(250); };
     rule.debitKey = [](const WithdrawRequest& r) { return int64_t{kDay} * 1000 + r.amountId; };
     rule.pay = [](const WithdrawRequest& r) {
@@ -53,9 +53,9 @@ protected:
 };
 
 TEST_F(WithdrawSourcesTest, AFeaturesRuleDecidesItsSourcesWithdrawals) {
-    ASSERT_TRUE(reward_server::AddWithdrawSource(fx.server().routes(), DailyBonusRule()));
+    ASSERT_TRUE(reward_server::AddWithdrawSource(fx.server().routes(), SeasonalRule()));
     // A source has one rule: a second module cannot take it over.
-    EXPECT_FALSE(reward_server::AddWithdrawSource(fx.server().routes(), DailyBonusRule()));
+    EXPECT_FALSE(reward_server::AddWithdrawSource(fx.server().routes(), SeasonalRule()));
     auto login = fx.LoginDevice("desk-sources");
     ASSERT_TRUE(login.ok);
 
@@ -74,7 +74,7 @@ TEST_F(WithdrawSourcesTest, AFeaturesRuleDecidesItsSourcesWithdrawals) {
         {"past the rule's limit", 0.01, 3, kLimitReached, false},
     };
     for (const auto& c : cases) {
-        json reply = Apply(login, "daily_bonus", c.amount, c.id);
+        json reply = Apply(login, "daily_task", c.amount, c.id);
         EXPECT_EQ(reply.value("code", -1), c.code) << c.what << ": " << reply;
         if (c.code == 0) {
             EXPECT_EQ(reply["data"].value("replayed", !c.replayed), c.replayed) << c.what;
