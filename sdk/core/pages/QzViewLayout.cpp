@@ -6,9 +6,14 @@
 #include "engine/ui/AnimationClip.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiNode.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "foundation/LanguageManager.h"
 #include "sdk/core/pages/QzViewAdjust.h"
 
@@ -35,6 +40,28 @@ GameObject* QzViewLayout::Node(GameObject* parent, const std::string& name, Vect
     rt->SetSizeDelta(size);
     rt->SetAnchoredPosition(position);
     return go;
+}
+
+QzViewLayout::VerticalList QzViewLayout::ScrollList(GameObject* parent, const std::string& name, Vector2 size,
+                                                    Vector2 position, const std::string& contentName, float spacing) {
+    engine::ui::UiNode view(Node(parent, name, size, position));
+    view.go()->AddComponent<engine::ui::RectMask2D>();
+    auto* scroll = view.go()->AddComponent<engine::ui::ScrollRect>();
+    scroll->horizontal = false;
+    scroll->movementType = engine::ui::ScrollRect::MovementType::Clamped;
+    auto content = view.Child(contentName);
+    content.Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Pos({0, 0}).Size({0, 0});
+    auto* layout = content.go()->AddComponent<engine::ui::VerticalLayoutGroup>();
+    layout->spacing = spacing;
+    layout->childControlWidth = true;
+    layout->childControlHeight = true;
+    layout->childForceExpandWidth = true;
+    layout->childForceExpandHeight = false;
+    content.go()->AddComponent<engine::ui::ContentSizeFitter>()->verticalFit =
+        engine::ui::ContentSizeFitter::FitMode::PreferredSize;
+    scroll->content = content.rect();
+    scroll->viewport = view.rect();
+    return {view.go(), scroll, content.go()};
 }
 
 engine::ui::Image* QzViewLayout::Cover(GameObject* parent, const std::string& name, engine::Color color,

@@ -10,14 +10,10 @@
 #include "engine/core/Time.h"
 #include "engine/render/SpriteFactory.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
-#include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiNode.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 #include "foundation/LanguageManager.h"
 #include "foundation/LanguageText.h"
 #include "foundation/ReplyEnvelope.h"
@@ -99,27 +95,12 @@ GameObject* ListPage(GameObject& root, const char* titleKey, engine::Ref<engine:
     title->SetFontStyle(engine::ui::FontStyle::Bold);
     title->gameObject()->AddComponent<LanguageText>()->LanguageKey = titleKey;
     close = CloseButton(panel, {width / 2 - 70, height / 2 - 70});
-    engine::ui::UiNode view(QzViewLayout::Node(panel, "List", {kRowWidth, height - 220}, {0, -70}));
-    view.go()->AddComponent<engine::ui::RectMask2D>();
-    auto* scroll = view.go()->AddComponent<engine::ui::ScrollRect>();
-    scroll->horizontal = false;
-    scroll->movementType = engine::ui::ScrollRect::MovementType::Clamped;
-    if (scrollOut) *scrollOut = scroll;
-    if (control) *control = view.go()->AddComponent<QzSDK::QzScrollRectControl>();
-    auto content = view.Child("Content");
-    content.Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Pos({0, 0}).Size({0, 0});
-    auto* layout = content.go()->AddComponent<engine::ui::VerticalLayoutGroup>();
-    layout->childControlWidth = true;
-    layout->childControlHeight = true;
-    layout->childForceExpandWidth = true;
-    layout->childForceExpandHeight = false;
-    content.go()->AddComponent<engine::ui::ContentSizeFitter>()->verticalFit =
-        engine::ui::ContentSizeFitter::FitMode::PreferredSize;
-    scroll->content = content.rect();
-    scroll->viewport = view.rect();
-    GameObject* head = QzViewLayout::Node(content.go(), "Top", {kRowWidth, 4});
+    const auto list = QzViewLayout::ScrollList(panel, "List", {kRowWidth, height - 220}, {0, -70}, "Content");
+    if (scrollOut) *scrollOut = list.scroll;
+    if (control) *control = list.view->AddComponent<QzSDK::QzScrollRectControl>();
+    GameObject* head = QzViewLayout::Node(list.content, "Top", {kRowWidth, 4});
     head->AddComponent<engine::ui::LayoutElement>()->preferredHeight = 4;
-    return content.go();
+    return list.content;
 }
 
 void RowBase(GameObject& row) {

@@ -14,15 +14,10 @@
 #include "engine/render/HtmlColor.h"
 #include "engine/render/SpriteFactory.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Outline.h"
-#include "engine/ui/RectMask2D.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiNode.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 #include "foundation/LanguageManager.h"
 #include "foundation/LanguageText.h"
 #include "protocol/Invites.h"
@@ -403,26 +398,12 @@ void QzFriendRebateView::BuildTemplate(GameObject& root) {
     // The friends.
     const float listTop = top - 1000;
     const float listHeight = listTop + kPanelHeight / 2 - 40;
-    engine::ui::UiNode view(QzViewLayout::Node(panel, "FriendList", {kRowWidth, listHeight}, {0, listTop - listHeight / 2}));
-    view.go()->AddComponent<engine::ui::RectMask2D>();
-    auto* scroll = view.go()->AddComponent<engine::ui::ScrollRect>();
-    scroll->horizontal = false;
-    scroll->movementType = engine::ui::ScrollRect::MovementType::Clamped;
-    page->ScrollRectControl = view.go()->AddComponent<QzSDK::QzScrollRectControl>();
-    auto content = view.Child("ItemP");
-    content.Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Pos({0, 0}).Size({0, 0});
-    auto* layout = content.go()->AddComponent<engine::ui::VerticalLayoutGroup>();
-    layout->childControlWidth = true;
-    layout->childControlHeight = true;
-    layout->childForceExpandWidth = true;
-    layout->childForceExpandHeight = false;
-    content.go()->AddComponent<engine::ui::ContentSizeFitter>()->verticalFit =
-        engine::ui::ContentSizeFitter::FitMode::PreferredSize;
-    scroll->content = content.rect();
-    scroll->viewport = view.rect();
-    GameObject* head = QzViewLayout::Node(content.go(), "Top", {kRowWidth, 4});
+    const auto list = QzViewLayout::ScrollList(panel, "FriendList", {kRowWidth, listHeight}, {0, listTop - listHeight / 2},
+                                               "ItemP");
+    page->ScrollRectControl = list.view->AddComponent<QzSDK::QzScrollRectControl>();
+    GameObject* head = QzViewLayout::Node(list.content, "Top", {kRowWidth, 4});
     head->AddComponent<engine::ui::LayoutElement>()->preferredHeight = 4;
-    page->ItemP = content.go();
+    page->ItemP = list.content;
     page->Item = FriendRebateItem::BuildTemplate;
 }
 

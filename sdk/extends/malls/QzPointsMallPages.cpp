@@ -6,15 +6,10 @@
 #include "engine/core/RectTransform.h"
 #include "engine/render/SpriteFactory.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutElement.h"
-#include "engine/ui/RectMask2D.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiNode.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 #include "foundation/LanguageManager.h"
 #include "foundation/LanguageText.h"
 #include "sdk/core/pages/QzToastView.h"
@@ -188,24 +183,9 @@ void QzPointsMallRecordView::BuildTemplate(GameObject& root) {
     auto* page = root.AddComponent<QzPointsMallRecordView>();
     page->sceneType = ExtendsSceneType::PointsMallRecord;
     GameObject* panel = Card(root, 1500, "points_mall_record_title", page->close);
-    engine::ui::UiNode view(QzViewLayout::Node(panel, "List", {880, 1280}, {0, -70}));
-    view.go()->AddComponent<engine::ui::RectMask2D>();
-    auto* scroll = view.go()->AddComponent<engine::ui::ScrollRect>();
-    scroll->horizontal = false;
-    scroll->movementType = engine::ui::ScrollRect::MovementType::Clamped;
-    auto content = view.Child("RecordItemContent");
-    content.Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Pos({0, 0}).Size({0, 0});
-    auto* layout = content.go()->AddComponent<engine::ui::VerticalLayoutGroup>();
-    layout->childControlWidth = true;
-    layout->childControlHeight = true;
-    layout->childForceExpandWidth = true;
-    layout->childForceExpandHeight = false;
-    content.go()->AddComponent<engine::ui::ContentSizeFitter>()->verticalFit =
-        engine::ui::ContentSizeFitter::FitMode::PreferredSize;
-    scroll->content = content.rect();
-    scroll->viewport = view.rect();
-    page->RecordItemContent = content.go();
-    GameObject* header = QzViewLayout::Node(content.go(), "Header", {880, 80});
+    const auto list = QzViewLayout::ScrollList(panel, "List", {880, 1280}, {0, -70}, "RecordItemContent");
+    page->RecordItemContent = list.content;
+    GameObject* header = QzViewLayout::Node(list.content, "Header", {880, 80});
     header->AddComponent<engine::ui::LayoutElement>()->preferredHeight = 80;
     struct Column {
         const char* name;

@@ -543,25 +543,9 @@ void QzNewcomerWelfareTaskView::BuildTemplate(GameObject& root) {
     page->itemBtn = BuildTab;
 
     // The rows of the selected day.
-    engine::ui::UiNode list(QzViewLayout::Node(panel, "List", {kRowWidth, 900}, {0, -300}));
-    list.go()->AddComponent<engine::ui::RectMask2D>();
-    auto* rowScroll = list.go()->AddComponent<engine::ui::ScrollRect>();
-    rowScroll->horizontal = false;
-    rowScroll->movementType = engine::ui::ScrollRect::MovementType::Clamped;
-    auto rowContent = list.Child("ItemContent");
-    rowContent.Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Pos({0, 0}).Size({0, 0});
-    auto* vl = rowContent.go()->AddComponent<engine::ui::VerticalLayoutGroup>();
-    vl->spacing = 16;
-    vl->childControlWidth = true;
-    vl->childControlHeight = true;
-    vl->childForceExpandWidth = true;
-    vl->childForceExpandHeight = false;
-    rowContent.go()->AddComponent<engine::ui::ContentSizeFitter>()->verticalFit =
-        engine::ui::ContentSizeFitter::FitMode::PreferredSize;
-    rowScroll->content = rowContent.rect();
-    rowScroll->viewport = list.rect();
-    page->itemSR = rowScroll;
-    page->itemContent = rowContent.go();
+    const auto list = QzViewLayout::ScrollList(panel, "List", {kRowWidth, 900}, {0, -300}, "ItemContent", 16);
+    page->itemSR = list.scroll;
+    page->itemContent = list.content;
     page->item = BuildRow;
 
     // The page's own toast.

@@ -6,14 +6,9 @@
 #include "engine/render/HtmlColor.h"
 #include "engine/render/SpriteFactory.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
-#include "engine/ui/RectMask2D.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiNode.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 #include "foundation/LanguageManager.h"
 #include "foundation/LanguageText.h"
 #include "sdk/core/pages/QzViewLayout.h"
@@ -163,26 +158,12 @@ void QzBonusPoolRecordView::BuildPage(GameObject& root, QzBonusPoolRecordView* p
     cross->SetRaycastTarget(false);
 
     // The list: a clipped scroll view whose content grows with its rows.
-    engine::ui::UiNode view(QzViewLayout::Node(panel, "List", {kListWidth, kPanelHeight - 220}, {0, -70}));
-    view.go()->AddComponent<engine::ui::RectMask2D>();
-    auto* scroll = view.go()->AddComponent<engine::ui::ScrollRect>();
-    scroll->horizontal = false;
-    scroll->movementType = engine::ui::ScrollRect::MovementType::Clamped;
-    auto content = view.Child("RecordItemContent");
-    content.Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Pos({0, 0}).Size({0, 0});
-    auto* layout = content.go()->AddComponent<engine::ui::VerticalLayoutGroup>();
-    layout->childControlWidth = true;
-    layout->childControlHeight = true;
-    layout->childForceExpandWidth = true;
-    layout->childForceExpandHeight = false;
-    content.go()->AddComponent<engine::ui::ContentSizeFitter>()->verticalFit =
-        engine::ui::ContentSizeFitter::FitMode::PreferredSize;
-    scroll->content = content.rect();
-    scroll->viewport = view.rect();
-    page->RecordItemContent = content.go();
+    const auto list = QzViewLayout::ScrollList(panel, "List", {kListWidth, kPanelHeight - 220}, {0, -70},
+                                               "RecordItemContent");
+    page->RecordItemContent = list.content;
 
     // The column titles: the container's first child.
-    GameObject* header = QzViewLayout::Node(content.go(), "Header", {kListWidth, 80});
+    GameObject* header = QzViewLayout::Node(list.content, "Header", {kListWidth, 80});
     Rows(header, 80);
     const char* headerKeys[] = {"record_time", "record_amount", "record_status"};
     const float headerX[] = {kTimeX, kAmountX, kStatusX};

@@ -10,15 +10,10 @@
 #include "engine/core/RectTransform.h"
 #include "engine/render/SpriteFactory.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutRebuilder.h"
-#include "engine/ui/RectMask2D.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiNode.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 #include "foundation/LanguageManager.h"
 #include "foundation/LanguageText.h"
 #include "foundation/ReplyEnvelope.h"
@@ -444,25 +439,11 @@ void QzDailyTaskView::BuildTemplate(GameObject& root) {
     // The task list.
     const float listTop = barY - 130;
     const float listHeight = listTop + kPanelHeight / 2 - 40;
-    engine::ui::UiNode view(QzViewLayout::Node(panel, "TaskList", {kRowWidth, listHeight}, {0, listTop - listHeight / 2}));
-    view.go()->AddComponent<engine::ui::RectMask2D>();
-    auto* scroll = view.go()->AddComponent<engine::ui::ScrollRect>();
-    scroll->horizontal = false;
-    scroll->movementType = engine::ui::ScrollRect::MovementType::Clamped;
-    auto content = view.Child("TaskItemContent");
-    content.Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Pos({0, 0}).Size({0, 0});
-    auto* layout = content.go()->AddComponent<engine::ui::VerticalLayoutGroup>();
-    layout->childControlWidth = true;
-    layout->childControlHeight = true;
-    layout->childForceExpandWidth = true;
-    layout->childForceExpandHeight = false;
-    content.go()->AddComponent<engine::ui::ContentSizeFitter>()->verticalFit =
-        engine::ui::ContentSizeFitter::FitMode::PreferredSize;
-    scroll->content = content.rect();
-    scroll->viewport = view.rect();
-    GameObject* header = QzViewLayout::Node(content.go(), "Top", {kRowWidth, 8});
+    const auto list = QzViewLayout::ScrollList(panel, "TaskList", {kRowWidth, listHeight}, {0, listTop - listHeight / 2},
+                                               "TaskItemContent");
+    GameObject* header = QzViewLayout::Node(list.content, "Top", {kRowWidth, 8});
     header->AddComponent<engine::ui::LayoutElement>()->preferredHeight = 8;
-    page->taskItemContent = content.go();
+    page->taskItemContent = list.content;
     page->taskItem = BuildTaskItem;
 }
 
