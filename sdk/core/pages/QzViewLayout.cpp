@@ -15,6 +15,7 @@
 #include "engine/ui/UiNode.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "foundation/LanguageManager.h"
+#include "foundation/LanguageText.h"
 #include "sdk/core/pages/QzViewAdjust.h"
 
 namespace Zorvik::Marlo::QzSDK {
@@ -97,6 +98,14 @@ engine::ui::Text* QzViewLayout::Label(GameObject* parent, const std::string& nam
     label->SetAlignment(anchor);
     label->SetRaycastTarget(false);
     return label;
+}
+
+engine::ui::Text* QzViewLayout::Title(GameObject* parent, const std::string& languageKey, int fontSize,
+                                      engine::Color color, Vector2 size, Vector2 position) {
+    auto* title = Label(parent, "Title", "", fontSize, color, size, position);
+    title->SetFontStyle(engine::ui::FontStyle::Bold);
+    title->gameObject()->AddComponent<LanguageText>()->LanguageKey = languageKey;
+    return title;
 }
 
 GameObject* QzViewLayout::Spinner(GameObject* parent, const std::string& name, float diameter, Vector2 position,

@@ -56,6 +56,9 @@ public:
     };
     static VerticalList ScrollList(engine::GameObject* parent, const std::string& name, engine::Vector2 size,
                                    engine::Vector2 position, const std::string& contentName, float spacing = 0);
+    // A page's bold title "Title", showing `languageKey` in the player's language.
+    static engine::ui::Text* Title(engine::GameObject* parent, const std::string& languageKey, int fontSize,
+                                   engine::Color color, engine::Vector2 size, engine::Vector2 position = {});
     // A three-quarter ring turning once a second.
     static engine::GameObject* Spinner(engine::GameObject* parent, const std::string& name, float diameter,
                                        engine::Vector2 position, engine::Color color);

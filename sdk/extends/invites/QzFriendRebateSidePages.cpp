@@ -15,7 +15,6 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "foundation/LanguageManager.h"
-#include "foundation/LanguageText.h"
 #include "foundation/ReplyEnvelope.h"
 #include "foundation/SdkUtil.h"
 #include "protocol/Invites.h"
@@ -91,9 +90,7 @@ GameObject* ListPage(GameObject& root, const char* titleKey, engine::Ref<engine:
     QzViewLayout::Cover(&root, "Dim", QzViewLayout::kDim, true);
     const float width = 960, height = 1500;
     GameObject* panel = QzViewLayout::Panel(&root, "Panel", {width, height}, {}, QzViewLayout::kCard, 56)->gameObject();
-    auto* title = QzViewLayout::Label(panel, "Title", "", 58, QzViewLayout::kInk, {700, 100}, {0, height / 2 - 90});
-    title->SetFontStyle(engine::ui::FontStyle::Bold);
-    title->gameObject()->AddComponent<LanguageText>()->LanguageKey = titleKey;
+    QzViewLayout::Title(panel, titleKey, 58, QzViewLayout::kInk, {700, 100}, {0, height / 2 - 90});
     close = CloseButton(panel, {width / 2 - 70, height / 2 - 70});
     const auto list = QzViewLayout::ScrollList(panel, "List", {kRowWidth, height - 220}, {0, -70}, "Content");
     if (scrollOut) *scrollOut = list.scroll;
@@ -483,9 +480,7 @@ void QzFriendRebateRuleView::BuildTemplate(GameObject& root) {
     page->sceneType = ExtendsSceneType::FriendRebateRule;
     QzViewLayout::Cover(&root, "Dim", QzViewLayout::kDim, true);
     GameObject* panel = QzViewLayout::Panel(&root, "Panel", {940, 1300}, {}, QzViewLayout::kCard, 56)->gameObject();
-    auto* title = QzViewLayout::Label(panel, "Title", "", 56, QzViewLayout::kInk, {700, 90}, {0, 560});
-    title->SetFontStyle(engine::ui::FontStyle::Bold);
-    title->gameObject()->AddComponent<LanguageText>()->LanguageKey = "friend_rebate_rule";
+    QzViewLayout::Title(panel, "friend_rebate_rule", 56, QzViewLayout::kInk, {700, 90}, {0, 560});
     for (int i = 0; i < 6; ++i)
         page->des[i] = QzViewLayout::Label(panel, fmt::format("Des{}", i), "", 34, QzViewLayout::kSoftInk, {820, 160},
                                            {0, 420 - 170.0f * static_cast<float>(i)}, engine::ui::TextAnchor::UpperLeft);

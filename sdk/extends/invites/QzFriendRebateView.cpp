@@ -345,9 +345,7 @@ void QzFriendRebateView::BuildTemplate(GameObject& root) {
     // The top block: title, close, the coin balance and the player's id.
     GameObject* block = QzViewLayout::Node(panel, "TopBlock", {kPanelWidth, 260}, {0, top - 130});
     page->topBlock = block;
-    auto* title = QzViewLayout::Label(block, "Title", "", 58, QzViewLayout::kInk, {700, 90}, {0, 70});
-    title->SetFontStyle(engine::ui::FontStyle::Bold);
-    title->gameObject()->AddComponent<LanguageText>()->LanguageKey = kTitleKey;
+    QzViewLayout::Title(block, kTitleKey, 58, QzViewLayout::kInk, {700, 90}, {0, 70});
     auto* close = QzViewLayout::Panel(block, "CloseBtn", {96, 96}, {kPanelWidth / 2 - 70, 70}, QzViewLayout::kCardButton, 48);
     auto* cross = QzViewLayout::Node(close->gameObject(), "Icon", {44, 44})->AddComponent<engine::ui::Image>();
     cross->SetSprite(SpriteFactory::MakeIcon(SpriteFactory::Icon::Cross, 64));

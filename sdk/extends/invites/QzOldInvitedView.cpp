@@ -213,9 +213,7 @@ void QzOldInvitedView::BuildTemplate(GameObject& root) {
     const float top = kPanelHeight / 2;
     GameObject* block = QzViewLayout::Node(panel, "TopBlock", {kPanelWidth, 200}, {0, top - 100});
     page->topBlock = block;
-    auto* title = QzViewLayout::Label(block, "Title", "", 58, QzViewLayout::kInk, {700, 90}, {0, 40});
-    title->SetFontStyle(engine::ui::FontStyle::Bold);
-    title->gameObject()->AddComponent<LanguageText>()->LanguageKey = kTitleKey;
+    QzViewLayout::Title(block, kTitleKey, 58, QzViewLayout::kInk, {700, 90}, {0, 40});
     page->CloseBtn = CloseButton(block, {kPanelWidth / 2 - 70, 40});
     page->MyIDTxt = QzViewLayout::Label(block, "MyIDTxt", "", 30, QzViewLayout::kSoftInk, {800, 50}, {0, -40});
 
@@ -273,9 +271,7 @@ void QzOldInvitedRuleView::BuildTemplate(GameObject& root) {
     page->sceneType = ExtendsSceneType::OldInvitedRule;
     QzViewLayout::Cover(&root, "Dim", QzViewLayout::kDim, true);
     GameObject* panel = QzViewLayout::Panel(&root, "Panel", {900, 900}, {}, QzViewLayout::kCard, 56)->gameObject();
-    auto* title = QzViewLayout::Label(panel, "Title", "", 56, QzViewLayout::kInk, {700, 90}, {0, 360});
-    title->SetFontStyle(engine::ui::FontStyle::Bold);
-    title->gameObject()->AddComponent<LanguageText>()->LanguageKey = "friend_rebate_rule";
+    QzViewLayout::Title(panel, "friend_rebate_rule", 56, QzViewLayout::kInk, {700, 90}, {0, 360});
     page->des0 = QzViewLayout::Label(panel, "Des0", "", 38, QzViewLayout::kSoftInk, {780, 260}, {0, 140},
                                      engine::ui::TextAnchor::UpperLeft);
     page->des1 = QzViewLayout::Label(panel, "Des1", "", 38, QzViewLayout::kSoftInk, {780, 260}, {0, -160},

@@ -55,9 +55,7 @@ GameObject* Card(GameObject& root, float height, const char* titleKey, engine::R
     QzViewLayout::Cover(&root, "Dim", QzViewLayout::kDim, true);
     GameObject* panel =
         QzViewLayout::Panel(&root, "Panel", {kPanelWidth, height}, {0, 0}, QzViewLayout::kCard, 56)->gameObject();
-    auto* title = QzViewLayout::Label(panel, "Title", "", 56, QzViewLayout::kInk, {700, 100}, {0, height / 2 - 90});
-    title->SetFontStyle(engine::ui::FontStyle::Bold);
-    title->gameObject()->AddComponent<LanguageText>()->LanguageKey = titleKey;
+    QzViewLayout::Title(panel, titleKey, 56, QzViewLayout::kInk, {700, 100}, {0, height / 2 - 90});
     auto* closeButton = QzViewLayout::Panel(panel, "CloseButton", {96, 96}, {kPanelWidth / 2 - 70, height / 2 - 70},
                                             QzViewLayout::kCardButton, 48);
     close = closeButton->gameObject()->AddComponent<engine::ui::Button>();

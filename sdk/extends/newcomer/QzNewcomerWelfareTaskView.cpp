@@ -490,9 +490,7 @@ void QzNewcomerWelfareTaskView::BuildTemplate(GameObject& root) {
     QzViewLayout::Cover(&root, "Dim", QzViewLayout::kDim, true);
     GameObject* panel =
         QzViewLayout::Panel(&root, "Panel", {kPanelWidth, kPanelHeight}, {0, -20}, QzViewLayout::kCard, 56)->gameObject();
-    auto* title = QzViewLayout::Label(panel, "Title", "", 56, QzViewLayout::kInk, {760, 90}, {0, 740});
-    title->SetFontStyle(engine::ui::FontStyle::Bold);
-    title->gameObject()->AddComponent<LanguageText>()->LanguageKey = kTitleKey;
+    QzViewLayout::Title(panel, kTitleKey, 56, QzViewLayout::kInk, {760, 90}, {0, 740});
     auto* closeButton = QzViewLayout::Panel(panel, "CloseButton", {96, 96}, {420, 740}, QzViewLayout::kCardButton, 48);
     page->closeBtn = closeButton->gameObject()->AddComponent<engine::ui::Button>();
     auto* cross = QzViewLayout::Node(closeButton->gameObject(), "Icon", {44, 44})->AddComponent<engine::ui::Image>();

@@ -145,9 +145,7 @@ void QzBonusPoolRecordView::BuildPage(GameObject& root, QzBonusPoolRecordView* p
 
     GameObject* panel =
         QzViewLayout::Panel(&root, "Panel", {kPanelWidth, kPanelHeight}, {0, 0}, QzViewLayout::kCard, 56)->gameObject();
-    auto* title = QzViewLayout::Label(panel, "Title", "", 58, QzViewLayout::kInk, {700, 100}, {0, kPanelHeight / 2 - 90});
-    title->SetFontStyle(engine::ui::FontStyle::Bold);
-    title->gameObject()->AddComponent<LanguageText>()->LanguageKey = titleKey;
+    QzViewLayout::Title(panel, titleKey, 58, QzViewLayout::kInk, {700, 100}, {0, kPanelHeight / 2 - 90});
 
     auto* closeButton = QzViewLayout::Panel(panel, "CloseButton", {96, 96},
                                             {kPanelWidth / 2 - 70, kPanelHeight / 2 - 70}, QzViewLayout::kCardButton, 48);

@@ -156,9 +156,7 @@ void QzBonusPoolView::BuildTemplate(GameObject& root) {
     page->sceneType = ExtendsSceneType::BonusPool;
     QzViewLayout::Cover(&root, "Dim", QzViewLayout::kDim, true);
     GameObject* panel = QzViewLayout::Panel(&root, "Panel", {920, 1180}, {0, 0}, QzViewLayout::kCard, 56)->gameObject();
-    auto* title = QzViewLayout::Label(panel, "Title", "", 60, QzViewLayout::kInk, {700, 100}, {0, 500});
-    title->SetFontStyle(engine::ui::FontStyle::Bold);
-    title->gameObject()->AddComponent<LanguageText>()->LanguageKey = kTitleKey;
+    QzViewLayout::Title(panel, kTitleKey, 60, QzViewLayout::kInk, {700, 100}, {0, 500});
 
     // Yesterday's bonus, withdrawable today.
     GameObject* today = QzViewLayout::Panel(panel, "Today", {800, 330}, {0, 250}, QzViewLayout::kCardButton, 40)->gameObject();

@@ -395,9 +395,7 @@ void QzDailyTaskView::BuildTemplate(GameObject& root) {
     QzViewLayout::Cover(&root, "Dim", QzViewLayout::kDim, true);
     GameObject* panel =
         QzViewLayout::Panel(&root, "Panel", {kPanelWidth, kPanelHeight}, {0, -40}, QzViewLayout::kCard, 56)->gameObject();
-    auto* title = QzViewLayout::Label(panel, "Title", "", 60, QzViewLayout::kInk, {700, 100}, {0, kPanelHeight / 2 - 80});
-    title->SetFontStyle(engine::ui::FontStyle::Bold);
-    title->gameObject()->AddComponent<LanguageText>()->LanguageKey = kTitleKey;
+    QzViewLayout::Title(panel, kTitleKey, 60, QzViewLayout::kInk, {700, 100}, {0, kPanelHeight / 2 - 80});
     page->closeBtn = CloseButton(panel, {kPanelWidth / 2 - 70, kPanelHeight / 2 - 70});
 
     // Days left.

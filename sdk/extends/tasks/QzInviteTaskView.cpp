@@ -366,9 +366,7 @@ void QzInviteTaskView::BuildTemplate(GameObject& root) {
     QzViewLayout::Cover(&root, "Dim", QzViewLayout::kDim, true);
     GameObject* panel =
         QzViewLayout::Panel(&root, "Panel", {kPanelWidth, kPanelHeight}, {0, -20}, QzViewLayout::kCard, 56)->gameObject();
-    auto* title = QzViewLayout::Label(panel, "Title", "", 60, QzViewLayout::kInk, {700, 100}, {0, kPanelHeight / 2 - 80});
-    title->SetFontStyle(engine::ui::FontStyle::Bold);
-    title->gameObject()->AddComponent<LanguageText>()->LanguageKey = kTitleKey;
+    QzViewLayout::Title(panel, kTitleKey, 60, QzViewLayout::kInk, {700, 100}, {0, kPanelHeight / 2 - 80});
     auto* close = QzViewLayout::Panel(panel, "CloseBtn", {96, 96}, {kPanelWidth / 2 - 70, kPanelHeight / 2 - 70},
                                       QzViewLayout::kCardButton, 48);
     auto* cross = QzViewLayout::Node(close->gameObject(), "Icon", {44, 44})->AddComponent<engine::ui::Image>();
