@@ -100,6 +100,16 @@ engine::ui::Text* QzViewLayout::Label(GameObject* parent, const std::string& nam
     return label;
 }
 
+void QzViewLayout::ClearRows(GameObject* content) {
+    if (!content) return;
+    engine::Transform* t = content->transform();
+    for (int i = t->childCount() - 1; i >= 1; --i) {
+        GameObject* child = t->GetChild(i)->gameObject();
+        child->SetActive(false);
+        engine::Destroy(child);
+    }
+}
+
 engine::ui::Text* QzViewLayout::Title(GameObject* parent, const std::string& languageKey, int fontSize,
                                       engine::Color color, Vector2 size, Vector2 position) {
     auto* title = Label(parent, "Title", "", fontSize, color, size, position);

@@ -56,6 +56,9 @@ public:
     };
     static VerticalList ScrollList(engine::GameObject* parent, const std::string& name, engine::Vector2 size,
                                    engine::Vector2 position, const std::string& contentName, float spacing = 0);
+    // Takes every row but the first (a list's header) off a list's content: hidden at once,
+    // destroyed at the frame's end. Null-safe.
+    static void ClearRows(engine::GameObject* content);
     // A page's bold title "Title", showing `languageKey` in the player's language.
     static engine::ui::Text* Title(engine::GameObject* parent, const std::string& languageKey, int fontSize,
                                    engine::Color color, engine::Vector2 size, engine::Vector2 position = {});

@@ -396,12 +396,7 @@ void QzFriendRebateRecordView::Start() {
 
 void QzFriendRebateRecordView::RefreshView() {
     if (!RecordItemContent) return;
-    engine::Transform* t = RecordItemContent->transform();
-    for (int i = t->childCount() - 1; i >= 1; --i) {
-        GameObject* child = t->GetChild(i)->gameObject();
-        child->SetActive(false);
-        engine::Destroy(child);
-    }
+    QzViewLayout::ClearRows(RecordItemContent.get());
     for (const auto& record : _FriendRebateRecord.coinRecordList) AddFriendItem(record);
 }
 

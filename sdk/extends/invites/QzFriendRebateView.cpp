@@ -189,12 +189,7 @@ GameObject* QzFriendRebateView::AddFriendItem(const InvitedAdRebates& info) {
 
 void QzFriendRebateView::RefreshFriends() {
     if (!ItemP) return;
-    engine::Transform* t = ItemP->transform();
-    for (int i = t->childCount() - 1; i >= 1; --i) {
-        GameObject* child = t->GetChild(i)->gameObject();
-        child->SetActive(false);
-        engine::Destroy(child);
-    }
+    QzViewLayout::ClearRows(ItemP.get());
     for (const auto& row : _FriendRebate.invitedAdRebates) AddFriendItem(row);
 }
 

@@ -148,12 +148,7 @@ GameObject* QzOldInvitedView::AddFriendItem(const OldInvitedAdRebates& info) {
 
 void QzOldInvitedView::RefreshFriends() {
     if (!ItemP) return;
-    engine::Transform* t = ItemP->transform();
-    for (int i = t->childCount() - 1; i >= 1; --i) {
-        GameObject* child = t->GetChild(i)->gameObject();
-        child->SetActive(false);
-        engine::Destroy(child);
-    }
+    QzViewLayout::ClearRows(ItemP.get());
     for (const auto& row : InvitedRebate.invitedAdRebates) AddFriendItem(row);
 }
 

@@ -150,11 +150,7 @@ void QzPointsMallRecordView::Start() {
 void QzPointsMallRecordView::RefreshView() {
     if (!RecordItemContent) return;
     engine::Transform* content = RecordItemContent->transform();
-    for (int i = content->childCount() - 1; i >= 1; --i) {
-        GameObject* child = content->GetChild(i)->gameObject();
-        child->SetActive(false);
-        engine::Destroy(child);
-    }
+    QzViewLayout::ClearRows(RecordItemContent.get());
     const auto& record = QzPointsMallRecordModel::Instance().commonData;
     if (!record || !RecordItem) return;
     for (const auto& bean : record->beanList) {

@@ -104,11 +104,7 @@ void QzBonusPoolRecordView::RefreshView() {
     if (!RecordItemContent) return;
     engine::Transform* content = RecordItemContent->transform();
     // The first child (the column titles) stays.
-    for (int i = content->childCount() - 1; i >= 1; --i) {
-        GameObject* child = content->GetChild(i)->gameObject();
-        child->SetActive(false);
-        engine::Destroy(child);
-    }
+    QzViewLayout::ClearRows(RecordItemContent.get());
     if (!_withdrawRecord || !RecordItem) return;
     const auto& language = LanguageManager::Ins();
     const std::string review = language.GetTextByKey(kReviewKey), success = language.GetTextByKey(kSuccessKey),

@@ -88,17 +88,6 @@ std::string Money(double amount) { return Symbol() + QzSDK::DoubleExtensions::To
 
 std::string Text(const char* key) { return LanguageManager::Ins().GetTextByKey(key); }
 
-// Every child but the first.
-void ClearAfterFirst(GameObject* content) {
-    if (!content) return;
-    engine::Transform* t = content->transform();
-    for (int i = t->childCount() - 1; i >= 1; --i) {
-        GameObject* child = t->GetChild(i)->gameObject();
-        child->SetActive(false);
-        engine::Destroy(child);
-    }
-}
-
 engine::ui::Button* CloseButton(GameObject* parent, engine::Vector2 at) {
     auto* close = QzViewLayout::Panel(parent, "CloseBtn", {96, 96}, at, QzViewLayout::kCardButton, 48);
     auto* cross = QzViewLayout::Node(close->gameObject(), "Icon", {44, 44})->AddComponent<engine::ui::Image>();
@@ -301,7 +290,7 @@ void QzDailyTaskView::UpdateView() {
 }
 
 void QzDailyTaskView::UpdateProgress() {
-    ClearAfterFirst(lineItemContent.get());
+    QzViewLayout::ClearRows(lineItemContent.get());
     if (!_taskInfo) return;
     auto& steps = _taskInfo->withdrawAmounts;
     if (progress) progress->SetFillAmount(ProgressFill(_taskInfo->totalScore, steps));
@@ -365,7 +354,7 @@ void QzDailyTaskView::OnWithdrawClick(WithdrawAmount& step) {
 }
 
 void QzDailyTaskView::UpdateTasks() {
-    ClearAfterFirst(taskItemContent.get());
+    QzViewLayout::ClearRows(taskItemContent.get());
     if (!_taskInfo || !taskItemContent || !taskItem) return;
     for (auto& task : _taskInfo->tasks) {
         GameObject* row = engine::Instantiate(taskItem, taskItemContent->transform(), false, "TaskItem");

@@ -123,11 +123,7 @@ void InviteItem::ShowContent(QzInviteTaskView* page, const InviteFriendInfo* inf
     GameObject* content = task_content.get();
     if (!content) return;
     engine::Transform* t = content->transform();
-    for (int i = t->childCount() - 1; i >= 1; --i) {
-        GameObject* child = t->GetChild(i)->gameObject();
-        child->SetActive(false);
-        engine::Destroy(child);
-    }
+    QzViewLayout::ClearRows(content);
     if (!info || !taskItem) return;
     float top = content->rectTransform()->sizeDelta().y / 2;
     for (size_t i = 0; i < info->games.size(); ++i) {
