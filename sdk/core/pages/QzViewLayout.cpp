@@ -4,6 +4,7 @@
 #include "engine/render/SpriteFactory.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/AnimationClip.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -98,6 +99,15 @@ engine::ui::Text* QzViewLayout::Label(GameObject* parent, const std::string& nam
     label->SetAlignment(anchor);
     label->SetRaycastTarget(false);
     return label;
+}
+
+engine::ui::Button* QzViewLayout::CloseButton(GameObject* parent, const std::string& name, Vector2 position) {
+    auto* close = Panel(parent, name, {96, 96}, position, kCardButton, 48);
+    auto* cross = Node(close->gameObject(), "Icon", {44, 44})->AddComponent<engine::ui::Image>();
+    cross->SetSprite(engine::render::SpriteFactory::MakeIcon(engine::render::SpriteFactory::Icon::Cross, 64));
+    cross->SetColor(kSoftInk);
+    cross->SetRaycastTarget(false);
+    return close->gameObject()->AddComponent<engine::ui::Button>();
 }
 
 void QzViewLayout::ClearRows(GameObject* content) {

@@ -56,6 +56,8 @@ public:
     };
     static VerticalList ScrollList(engine::GameObject* parent, const std::string& name, engine::Vector2 size,
                                    engine::Vector2 position, const std::string& contentName, float spacing = 0);
+    // A page's round close button: a light disc with a cross.
+    static engine::ui::Button* CloseButton(engine::GameObject* parent, const std::string& name, engine::Vector2 position);
     // Takes every row but the first (a list's header) off a list's content: hidden at once,
     // destroyed at the frame's end. Null-safe.
     static void ClearRows(engine::GameObject* content);

@@ -75,15 +75,6 @@ engine::ui::Text* ChildText(GameObject* row, const char* name) {
     return child ? child->GetComponent<engine::ui::Text>() : nullptr;
 }
 
-engine::ui::Button* CloseButton(GameObject* parent, engine::Vector2 at) {
-    auto* close = QzViewLayout::Panel(parent, "CloseBtn", {96, 96}, at, QzViewLayout::kCardButton, 48);
-    auto* cross = QzViewLayout::Node(close->gameObject(), "Icon", {44, 44})->AddComponent<engine::ui::Image>();
-    cross->SetSprite(SpriteFactory::MakeIcon(SpriteFactory::Icon::Cross, 64));
-    cross->SetColor(QzViewLayout::kSoftInk);
-    cross->SetRaycastTarget(false);
-    return close->gameObject()->AddComponent<engine::ui::Button>();
-}
-
 // A page with a title, a close button and a clipped vertical list; answers the list content.
 GameObject* ListPage(GameObject& root, const char* titleKey, engine::Ref<engine::ui::Button>& close,
                      engine::Ref<engine::ui::ScrollRect>* scrollOut, QzSDK::QzScrollRectControl** control) {
@@ -91,7 +82,7 @@ GameObject* ListPage(GameObject& root, const char* titleKey, engine::Ref<engine:
     const float width = 960, height = 1500;
     GameObject* panel = QzViewLayout::Panel(&root, "Panel", {width, height}, {}, QzViewLayout::kCard, 56)->gameObject();
     QzViewLayout::Title(panel, titleKey, 58, QzViewLayout::kInk, {700, 100}, {0, height / 2 - 90});
-    close = CloseButton(panel, {width / 2 - 70, height / 2 - 70});
+    close = QzViewLayout::CloseButton(panel, "CloseBtn", {width / 2 - 70, height / 2 - 70});
     const auto list = QzViewLayout::ScrollList(panel, "List", {kRowWidth, height - 220}, {0, -70}, "Content");
     if (scrollOut) *scrollOut = list.scroll;
     if (control) *control = list.view->AddComponent<QzSDK::QzScrollRectControl>();
@@ -479,7 +470,7 @@ void QzFriendRebateRuleView::BuildTemplate(GameObject& root) {
     for (int i = 0; i < 6; ++i)
         page->des[i] = QzViewLayout::Label(panel, fmt::format("Des{}", i), "", 34, QzViewLayout::kSoftInk, {820, 160},
                                            {0, 420 - 170.0f * static_cast<float>(i)}, engine::ui::TextAnchor::UpperLeft);
-    page->close = CloseButton(panel, {400, 580});
+    page->close = QzViewLayout::CloseButton(panel, "CloseBtn", {400, 580});
 }
 
 }  // namespace Zorvik::Marlo::QzSDKExtends

@@ -341,12 +341,7 @@ void QzFriendRebateView::BuildTemplate(GameObject& root) {
     GameObject* block = QzViewLayout::Node(panel, "TopBlock", {kPanelWidth, 260}, {0, top - 130});
     page->topBlock = block;
     QzViewLayout::Title(block, kTitleKey, 58, QzViewLayout::kInk, {700, 90}, {0, 70});
-    auto* close = QzViewLayout::Panel(block, "CloseBtn", {96, 96}, {kPanelWidth / 2 - 70, 70}, QzViewLayout::kCardButton, 48);
-    auto* cross = QzViewLayout::Node(close->gameObject(), "Icon", {44, 44})->AddComponent<engine::ui::Image>();
-    cross->SetSprite(SpriteFactory::MakeIcon(SpriteFactory::Icon::Cross, 64));
-    cross->SetColor(QzViewLayout::kSoftInk);
-    cross->SetRaycastTarget(false);
-    page->CloseBtn = close->gameObject()->AddComponent<engine::ui::Button>();
+    page->CloseBtn = QzViewLayout::CloseButton(block, "CloseBtn", {kPanelWidth / 2 - 70, 70});
     auto* coin = QzViewLayout::Node(block, "Coin", {56, 56}, {-360, -30})->AddComponent<engine::ui::Image>();
     coin->SetSprite(SpriteFactory::MakeIcon(SpriteFactory::Icon::Coin, 64));
     coin->SetColor(QzViewLayout::kAccent);

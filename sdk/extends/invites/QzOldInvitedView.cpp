@@ -69,15 +69,6 @@ engine::ui::Button* TextButton(GameObject* parent, const char* name, const char*
     return bg->gameObject()->AddComponent<engine::ui::Button>();
 }
 
-engine::ui::Button* CloseButton(GameObject* parent, engine::Vector2 at) {
-    auto* close = QzViewLayout::Panel(parent, "CloseBtn", {96, 96}, at, QzViewLayout::kCardButton, 48);
-    auto* cross = QzViewLayout::Node(close->gameObject(), "Icon", {44, 44})->AddComponent<engine::ui::Image>();
-    cross->SetSprite(SpriteFactory::MakeIcon(SpriteFactory::Icon::Cross, 64));
-    cross->SetColor(QzViewLayout::kSoftInk);
-    cross->SetRaycastTarget(false);
-    return close->gameObject()->AddComponent<engine::ui::Button>();
-}
-
 }  // namespace
 
 // ---- the page ----
@@ -209,7 +200,7 @@ void QzOldInvitedView::BuildTemplate(GameObject& root) {
     GameObject* block = QzViewLayout::Node(panel, "TopBlock", {kPanelWidth, 200}, {0, top - 100});
     page->topBlock = block;
     QzViewLayout::Title(block, kTitleKey, 58, QzViewLayout::kInk, {700, 90}, {0, 40});
-    page->CloseBtn = CloseButton(block, {kPanelWidth / 2 - 70, 40});
+    page->CloseBtn = QzViewLayout::CloseButton(block, "CloseBtn", {kPanelWidth / 2 - 70, 40});
     page->MyIDTxt = QzViewLayout::Label(block, "MyIDTxt", "", 30, QzViewLayout::kSoftInk, {800, 50}, {0, -40});
 
     // The cash and its withdrawal.
@@ -271,7 +262,7 @@ void QzOldInvitedRuleView::BuildTemplate(GameObject& root) {
                                      engine::ui::TextAnchor::UpperLeft);
     page->des1 = QzViewLayout::Label(panel, "Des1", "", 38, QzViewLayout::kSoftInk, {780, 260}, {0, -160},
                                      engine::ui::TextAnchor::UpperLeft);
-    page->close = CloseButton(panel, {380, 380});
+    page->close = QzViewLayout::CloseButton(panel, "CloseBtn", {380, 380});
 }
 
 // ---- the entrance ----

@@ -56,13 +56,7 @@ GameObject* Card(GameObject& root, float height, const char* titleKey, engine::R
     GameObject* panel =
         QzViewLayout::Panel(&root, "Panel", {kPanelWidth, height}, {0, 0}, QzViewLayout::kCard, 56)->gameObject();
     QzViewLayout::Title(panel, titleKey, 56, QzViewLayout::kInk, {700, 100}, {0, height / 2 - 90});
-    auto* closeButton = QzViewLayout::Panel(panel, "CloseButton", {96, 96}, {kPanelWidth / 2 - 70, height / 2 - 70},
-                                            QzViewLayout::kCardButton, 48);
-    close = closeButton->gameObject()->AddComponent<engine::ui::Button>();
-    auto* cross = QzViewLayout::Node(closeButton->gameObject(), "Icon", {44, 44})->AddComponent<engine::ui::Image>();
-    cross->SetSprite(SpriteFactory::MakeIcon(SpriteFactory::Icon::Cross, 64));
-    cross->SetColor(QzViewLayout::kSoftInk);
-    cross->SetRaycastTarget(false);
+    close = QzViewLayout::CloseButton(panel, "CloseButton", {kPanelWidth / 2 - 70, height / 2 - 70});
     return panel;
 }
 

@@ -491,12 +491,7 @@ void QzNewcomerWelfareTaskView::BuildTemplate(GameObject& root) {
     GameObject* panel =
         QzViewLayout::Panel(&root, "Panel", {kPanelWidth, kPanelHeight}, {0, -20}, QzViewLayout::kCard, 56)->gameObject();
     QzViewLayout::Title(panel, kTitleKey, 56, QzViewLayout::kInk, {760, 90}, {0, 740});
-    auto* closeButton = QzViewLayout::Panel(panel, "CloseButton", {96, 96}, {420, 740}, QzViewLayout::kCardButton, 48);
-    page->closeBtn = closeButton->gameObject()->AddComponent<engine::ui::Button>();
-    auto* cross = QzViewLayout::Node(closeButton->gameObject(), "Icon", {44, 44})->AddComponent<engine::ui::Image>();
-    cross->SetSprite(engine::render::SpriteFactory::MakeIcon(engine::render::SpriteFactory::Icon::Cross, 64));
-    cross->SetColor(QzViewLayout::kSoftInk);
-    cross->SetRaycastTarget(false);
+    page->closeBtn = QzViewLayout::CloseButton(panel, "CloseButton", {420, 740});
 
     // The balance against the withdrawal amount.
     GameObject* head = QzViewLayout::Panel(panel, "Balance", {880, 360}, {0, 480}, QzViewLayout::kCardButton, 40)->gameObject();

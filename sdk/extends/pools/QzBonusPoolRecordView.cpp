@@ -143,13 +143,7 @@ void QzBonusPoolRecordView::BuildPage(GameObject& root, QzBonusPoolRecordView* p
         QzViewLayout::Panel(&root, "Panel", {kPanelWidth, kPanelHeight}, {0, 0}, QzViewLayout::kCard, 56)->gameObject();
     QzViewLayout::Title(panel, titleKey, 58, QzViewLayout::kInk, {700, 100}, {0, kPanelHeight / 2 - 90});
 
-    auto* closeButton = QzViewLayout::Panel(panel, "CloseButton", {96, 96},
-                                            {kPanelWidth / 2 - 70, kPanelHeight / 2 - 70}, QzViewLayout::kCardButton, 48);
-    page->close = closeButton->gameObject()->AddComponent<engine::ui::Button>();
-    auto* cross = QzViewLayout::Node(closeButton->gameObject(), "Icon", {44, 44})->AddComponent<engine::ui::Image>();
-    cross->SetSprite(SpriteFactory::MakeIcon(SpriteFactory::Icon::Cross, 64));
-    cross->SetColor(QzViewLayout::kSoftInk);
-    cross->SetRaycastTarget(false);
+    page->close = QzViewLayout::CloseButton(panel, "CloseButton", {kPanelWidth / 2 - 70, kPanelHeight / 2 - 70});
 
     // The list: a clipped scroll view whose content grows with its rows.
     const auto list = QzViewLayout::ScrollList(panel, "List", {kListWidth, kPanelHeight - 220}, {0, -70},

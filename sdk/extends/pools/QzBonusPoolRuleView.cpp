@@ -59,12 +59,7 @@ void QzBonusPoolRuleView::BuildTemplate(GameObject& root) {
     page->bonusPoolRule2 = QzViewLayout::Label(panel, "Rule", "", 40, QzViewLayout::kSoftInk, {800, 680}, {0, -50},
                                                engine::ui::TextAnchor::UpperLeft);
     page->bonusPoolRule2->SetLineSpacing(1.2f);
-    auto* closeButton = QzViewLayout::Panel(panel, "CloseButton", {96, 96}, {390, 380}, QzViewLayout::kCardButton, 48);
-    page->close = closeButton->gameObject()->AddComponent<engine::ui::Button>();
-    auto* cross = QzViewLayout::Node(closeButton->gameObject(), "Icon", {44, 44})->AddComponent<engine::ui::Image>();
-    cross->SetSprite(SpriteFactory::MakeIcon(SpriteFactory::Icon::Cross, 64));
-    cross->SetColor(QzViewLayout::kSoftInk);
-    cross->SetRaycastTarget(false);
+    page->close = QzViewLayout::CloseButton(panel, "CloseButton", {390, 380});
 }
 
 }  // namespace Zorvik::Marlo::QzSDKExtends

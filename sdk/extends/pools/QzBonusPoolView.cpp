@@ -186,12 +186,7 @@ void QzBonusPoolView::BuildTemplate(GameObject& root) {
     page->recordBtn = TextButton(panel, "RecordButton", kRecordKey, {300, 84}, {200, -480}, QzViewLayout::kCardButton,
                                  QzViewLayout::kSoftInk, 36);
 
-    auto* closeButton = QzViewLayout::Panel(panel, "CloseButton", {96, 96}, {390, 520}, QzViewLayout::kCardButton, 48);
-    page->closeBtn = closeButton->gameObject()->AddComponent<engine::ui::Button>();
-    auto* cross = QzViewLayout::Node(closeButton->gameObject(), "Icon", {44, 44})->AddComponent<engine::ui::Image>();
-    cross->SetSprite(SpriteFactory::MakeIcon(SpriteFactory::Icon::Cross, 64));
-    cross->SetColor(QzViewLayout::kSoftInk);
-    cross->SetRaycastTarget(false);
+    page->closeBtn = QzViewLayout::CloseButton(panel, "CloseButton", {390, 520});
 }
 
 }  // namespace Zorvik::Marlo::QzSDKExtends

@@ -88,15 +88,6 @@ std::string Money(double amount) { return Symbol() + QzSDK::DoubleExtensions::To
 
 std::string Text(const char* key) { return LanguageManager::Ins().GetTextByKey(key); }
 
-engine::ui::Button* CloseButton(GameObject* parent, engine::Vector2 at) {
-    auto* close = QzViewLayout::Panel(parent, "CloseBtn", {96, 96}, at, QzViewLayout::kCardButton, 48);
-    auto* cross = QzViewLayout::Node(close->gameObject(), "Icon", {44, 44})->AddComponent<engine::ui::Image>();
-    cross->SetSprite(SpriteFactory::MakeIcon(Icon::Cross, 64));
-    cross->SetColor(QzViewLayout::kSoftInk);
-    cross->SetRaycastTarget(false);
-    return close->gameObject()->AddComponent<engine::ui::Button>();
-}
-
 void BuildLineItem(GameObject& root) {
     root.rectTransform()->SetSizeDelta({120, 160});
     auto* item = root.AddComponent<LineItem>();
@@ -385,7 +376,7 @@ void QzDailyTaskView::BuildTemplate(GameObject& root) {
     GameObject* panel =
         QzViewLayout::Panel(&root, "Panel", {kPanelWidth, kPanelHeight}, {0, -40}, QzViewLayout::kCard, 56)->gameObject();
     QzViewLayout::Title(panel, kTitleKey, 60, QzViewLayout::kInk, {700, 100}, {0, kPanelHeight / 2 - 80});
-    page->closeBtn = CloseButton(panel, {kPanelWidth / 2 - 70, kPanelHeight / 2 - 70});
+    page->closeBtn = QzViewLayout::CloseButton(panel, "CloseBtn", {kPanelWidth / 2 - 70, kPanelHeight / 2 - 70});
 
     // Days left.
     auto* remain = QzViewLayout::Label(panel, "RemainLabel", "", 34, QzViewLayout::kSoftInk, {400, 50},

@@ -363,13 +363,7 @@ void QzInviteTaskView::BuildTemplate(GameObject& root) {
     GameObject* panel =
         QzViewLayout::Panel(&root, "Panel", {kPanelWidth, kPanelHeight}, {0, -20}, QzViewLayout::kCard, 56)->gameObject();
     QzViewLayout::Title(panel, kTitleKey, 60, QzViewLayout::kInk, {700, 100}, {0, kPanelHeight / 2 - 80});
-    auto* close = QzViewLayout::Panel(panel, "CloseBtn", {96, 96}, {kPanelWidth / 2 - 70, kPanelHeight / 2 - 70},
-                                      QzViewLayout::kCardButton, 48);
-    auto* cross = QzViewLayout::Node(close->gameObject(), "Icon", {44, 44})->AddComponent<engine::ui::Image>();
-    cross->SetSprite(SpriteFactory::MakeIcon(SpriteFactory::Icon::Cross, 64));
-    cross->SetColor(QzViewLayout::kSoftInk);
-    cross->SetRaycastTarget(false);
-    page->closeBtn = close->gameObject()->AddComponent<engine::ui::Button>();
+    page->closeBtn = QzViewLayout::CloseButton(panel, "CloseBtn", {kPanelWidth / 2 - 70, kPanelHeight / 2 - 70});
 
     // The award and the progress towards it.
     const float top = kPanelHeight / 2;
