@@ -4,12 +4,19 @@
 #include "engine/render/SpriteFactory.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/AnimationClip.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiNode.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "foundation/LanguageManager.h"
+#include "foundation/LanguageText.h"
 #include "sdk/core/pages/QzViewAdjust.h"
 
 namespace Zorvik::Marlo::QzSDK {
@@ -35,6 +42,28 @@ GameObject* QzViewLayout::Node(GameObject* parent, const std::string& name, Vect
     rt->SetSizeDelta(size);
     rt->SetAnchoredPosition(position);
     return go;
+}
+
+QzViewLayout::VerticalList QzViewLayout::ScrollList(GameObject* parent, const std::string& name, Vector2 size,
+                                                    Vector2 position, const std::string& contentName, float spacing) {
+    engine::ui::UiNode view(Node(parent, name, size, position));
+    view.go()->AddComponent<engine::ui::RectMask2D>();
+    auto* scroll = view.go()->AddComponent<engine::ui::ScrollRect>();
+    scroll->horizontal = false;
+    scroll->movementType = engine::ui::ScrollRect::MovementType::Clamped;
+    auto content = view.Child(contentName);
+    content.Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Pos({0, 0}).Size({0, 0});
+    auto* layout = content.go()->AddComponent<engine::ui::VerticalLayoutGroup>();
+    layout->spacing = spacing;
+    layout->childControlWidth = true;
+    layout->childControlHeight = true;
+    layout->childForceExpandWidth = true;
+    layout->childForceExpandHeight = false;
+    content.go()->AddComponent<engine::ui::ContentSizeFitter>()->verticalFit =
+        engine::ui::ContentSizeFitter::FitMode::PreferredSize;
+    scroll->content = content.rect();
+    scroll->viewport = view.rect();
+    return {view.go(), scroll, content.go()};
 }
 
 engine::ui::Image* QzViewLayout::Cover(GameObject* parent, const std::string& name, engine::Color color,
@@ -70,6 +99,33 @@ engine::ui::Text* QzViewLayout::Label(GameObject* parent, const std::string& nam
     label->SetAlignment(anchor);
     label->SetRaycastTarget(false);
     return label;
+}
+
+engine::ui::Button* QzViewLayout::CloseButton(GameObject* parent, const std::string& name, Vector2 position) {
+    auto* close = Panel(parent, name, {96, 96}, position, kCardButton, 48);
+    auto* cross = Node(close->gameObject(), "Icon", {44, 44})->AddComponent<engine::ui::Image>();
+    cross->SetSprite(engine::render::SpriteFactory::MakeIcon(engine::render::SpriteFactory::Icon::Cross, 64));
+    cross->SetColor(kSoftInk);
+    cross->SetRaycastTarget(false);
+    return close->gameObject()->AddComponent<engine::ui::Button>();
+}
+
+void QzViewLayout::ClearRows(GameObject* content) {
+    if (!content) return;
+    engine::Transform* t = content->transform();
+    for (int i = t->childCount() - 1; i >= 1; --i) {
+        GameObject* child = t->GetChild(i)->gameObject();
+        child->SetActive(false);
+        engine::Destroy(child);
+    }
+}
+
+engine::ui::Text* QzViewLayout::Title(GameObject* parent, const std::string& languageKey, int fontSize,
+                                      engine::Color color, Vector2 size, Vector2 position) {
+    auto* title = Label(parent, "Title", "", fontSize, color, size, position);
+    title->SetFontStyle(engine::ui::FontStyle::Bold);
+    title->gameObject()->AddComponent<LanguageText>()->LanguageKey = languageKey;
+    return title;
 }
 
 GameObject* QzViewLayout::Spinner(GameObject* parent, const std::string& name, float diameter, Vector2 position,

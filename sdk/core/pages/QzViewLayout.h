@@ -46,6 +46,24 @@ public:
                                    int fontSize, engine::Color color, engine::Vector2 size,
                                    engine::Vector2 position = {},
                                    engine::ui::TextAnchor anchor = engine::ui::TextAnchor::MiddleCenter);
+    // A clipped vertical scroll view: `name` holds a ScrollRect (clamped, vertical only) whose
+    // content `contentName` hangs from the top, lays its rows out full width at their own height
+    // and grows with them.
+    struct VerticalList {
+        engine::GameObject* view;
+        engine::ui::ScrollRect* scroll;
+        engine::GameObject* content;
+    };
+    static VerticalList ScrollList(engine::GameObject* parent, const std::string& name, engine::Vector2 size,
+                                   engine::Vector2 position, const std::string& contentName, float spacing = 0);
+    // A page's round close button: a light disc with a cross.
+    static engine::ui::Button* CloseButton(engine::GameObject* parent, const std::string& name, engine::Vector2 position);
+    // Takes every row but the first (a list's header) off a list's content: hidden at once,
+    // destroyed at the frame's end. Null-safe.
+    static void ClearRows(engine::GameObject* content);
+    // A page's bold title "Title", showing `languageKey` in the player's language.
+    static engine::ui::Text* Title(engine::GameObject* parent, const std::string& languageKey, int fontSize,
+                                   engine::Color color, engine::Vector2 size, engine::Vector2 position = {});
     // A three-quarter ring turning once a second.
     static engine::GameObject* Spinner(engine::GameObject* parent, const std::string& name, float diameter,
                                        engine::Vector2 position, engine::Color color);

@@ -232,9 +232,7 @@ void QzGuessColorView::BuildTemplate(GameObject& root) {
     auto* bg = QzViewLayout::Cover(&root, "Background", engine::Color::FromRGB(0x2A1B4A), true);
     bg->SetSprite(SpriteFactory::Gradient(8, 256, engine::Color::FromRGB(0x3C2670), engine::Color::FromRGB(0x1A1030)));
 
-    auto* title = QzViewLayout::Label(&root, "Title", "", 64, QzViewLayout::kText, {800, 120}, {0, 830});
-    title->SetFontStyle(engine::ui::FontStyle::Bold);
-    title->gameObject()->AddComponent<LanguageText>()->LanguageKey = "guess_title";
+    QzViewLayout::Title(&root, "guess_title", 64, QzViewLayout::kText, {800, 120}, {0, 830});
     auto* back = QzViewLayout::Panel(&root, "BackButton", {110, 110}, {-440, 830}, QzViewLayout::kCardButton, 55);
     page->backBtn = back->gameObject()->AddComponent<engine::ui::Button>();
     auto* arrow = QzViewLayout::Node(back->gameObject(), "Icon", {56, 56})->AddComponent<engine::ui::Image>();

@@ -10,16 +10,11 @@
 #include "engine/core/Time.h"
 #include "engine/render/SpriteFactory.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
-#include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiNode.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 #include "foundation/LanguageManager.h"
-#include "foundation/LanguageText.h"
 #include "foundation/ReplyEnvelope.h"
 #include "foundation/SdkUtil.h"
 #include "protocol/Invites.h"
@@ -80,46 +75,20 @@ engine::ui::Text* ChildText(GameObject* row, const char* name) {
     return child ? child->GetComponent<engine::ui::Text>() : nullptr;
 }
 
-engine::ui::Button* CloseButton(GameObject* parent, engine::Vector2 at) {
-    auto* close = QzViewLayout::Panel(parent, "CloseBtn", {96, 96}, at, QzViewLayout::kCardButton, 48);
-    auto* cross = QzViewLayout::Node(close->gameObject(), "Icon", {44, 44})->AddComponent<engine::ui::Image>();
-    cross->SetSprite(SpriteFactory::MakeIcon(SpriteFactory::Icon::Cross, 64));
-    cross->SetColor(QzViewLayout::kSoftInk);
-    cross->SetRaycastTarget(false);
-    return close->gameObject()->AddComponent<engine::ui::Button>();
-}
-
 // A page with a title, a close button and a clipped vertical list; answers the list content.
 GameObject* ListPage(GameObject& root, const char* titleKey, engine::Ref<engine::ui::Button>& close,
                      engine::Ref<engine::ui::ScrollRect>* scrollOut, QzSDK::QzScrollRectControl** control) {
     QzViewLayout::Cover(&root, "Dim", QzViewLayout::kDim, true);
     const float width = 960, height = 1500;
     GameObject* panel = QzViewLayout::Panel(&root, "Panel", {width, height}, {}, QzViewLayout::kCard, 56)->gameObject();
-    auto* title = QzViewLayout::Label(panel, "Title", "", 58, QzViewLayout::kInk, {700, 100}, {0, height / 2 - 90});
-    title->SetFontStyle(engine::ui::FontStyle::Bold);
-    title->gameObject()->AddComponent<LanguageText>()->LanguageKey = titleKey;
-    close = CloseButton(panel, {width / 2 - 70, height / 2 - 70});
-    engine::ui::UiNode view(QzViewLayout::Node(panel, "List", {kRowWidth, height - 220}, {0, -70}));
-    view.go()->AddComponent<engine::ui::RectMask2D>();
-    auto* scroll = view.go()->AddComponent<engine::ui::ScrollRect>();
-    scroll->horizontal = false;
-    scroll->movementType = engine::ui::ScrollRect::MovementType::Clamped;
-    if (scrollOut) *scrollOut = scroll;
-    if (control) *control = view.go()->AddComponent<QzSDK::QzScrollRectControl>();
-    auto content = view.Child("Content");
-    content.Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Pos({0, 0}).Size({0, 0});
-    auto* layout = content.go()->AddComponent<engine::ui::VerticalLayoutGroup>();
-    layout->childControlWidth = true;
-    layout->childControlHeight = true;
-    layout->childForceExpandWidth = true;
-    layout->childForceExpandHeight = false;
-    content.go()->AddComponent<engine::ui::ContentSizeFitter>()->verticalFit =
-        engine::ui::ContentSizeFitter::FitMode::PreferredSize;
-    scroll->content = content.rect();
-    scroll->viewport = view.rect();
-    GameObject* head = QzViewLayout::Node(content.go(), "Top", {kRowWidth, 4});
+    QzViewLayout::Title(panel, titleKey, 58, QzViewLayout::kInk, {700, 100}, {0, height / 2 - 90});
+    close = QzViewLayout::CloseButton(panel, "CloseBtn", {width / 2 - 70, height / 2 - 70});
+    const auto list = QzViewLayout::ScrollList(panel, "List", {kRowWidth, height - 220}, {0, -70}, "Content");
+    if (scrollOut) *scrollOut = list.scroll;
+    if (control) *control = list.view->AddComponent<QzSDK::QzScrollRectControl>();
+    GameObject* head = QzViewLayout::Node(list.content, "Top", {kRowWidth, 4});
     head->AddComponent<engine::ui::LayoutElement>()->preferredHeight = 4;
-    return content.go();
+    return list.content;
 }
 
 void RowBase(GameObject& row) {
@@ -418,12 +387,7 @@ void QzFriendRebateRecordView::Start() {
 
 void QzFriendRebateRecordView::RefreshView() {
     if (!RecordItemContent) return;
-    engine::Transform* t = RecordItemContent->transform();
-    for (int i = t->childCount() - 1; i >= 1; --i) {
-        GameObject* child = t->GetChild(i)->gameObject();
-        child->SetActive(false);
-        engine::Destroy(child);
-    }
+    QzViewLayout::ClearRows(RecordItemContent.get());
     for (const auto& record : _FriendRebateRecord.coinRecordList) AddFriendItem(record);
 }
 
@@ -502,13 +466,11 @@ void QzFriendRebateRuleView::BuildTemplate(GameObject& root) {
     page->sceneType = ExtendsSceneType::FriendRebateRule;
     QzViewLayout::Cover(&root, "Dim", QzViewLayout::kDim, true);
     GameObject* panel = QzViewLayout::Panel(&root, "Panel", {940, 1300}, {}, QzViewLayout::kCard, 56)->gameObject();
-    auto* title = QzViewLayout::Label(panel, "Title", "", 56, QzViewLayout::kInk, {700, 90}, {0, 560});
-    title->SetFontStyle(engine::ui::FontStyle::Bold);
-    title->gameObject()->AddComponent<LanguageText>()->LanguageKey = "friend_rebate_rule";
+    QzViewLayout::Title(panel, "friend_rebate_rule", 56, QzViewLayout::kInk, {700, 90}, {0, 560});
     for (int i = 0; i < 6; ++i)
         page->des[i] = QzViewLayout::Label(panel, fmt::format("Des{}", i), "", 34, QzViewLayout::kSoftInk, {820, 160},
                                            {0, 420 - 170.0f * static_cast<float>(i)}, engine::ui::TextAnchor::UpperLeft);
-    page->close = CloseButton(panel, {400, 580});
+    page->close = QzViewLayout::CloseButton(panel, "CloseBtn", {400, 580});
 }
 
 }  // namespace Zorvik::Marlo::QzSDKExtends

@@ -14,15 +14,10 @@
 #include "engine/render/HtmlColor.h"
 #include "engine/render/SpriteFactory.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Outline.h"
-#include "engine/ui/RectMask2D.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiNode.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 #include "foundation/LanguageManager.h"
 #include "foundation/LanguageText.h"
 #include "protocol/Invites.h"
@@ -194,12 +189,7 @@ GameObject* QzFriendRebateView::AddFriendItem(const InvitedAdRebates& info) {
 
 void QzFriendRebateView::RefreshFriends() {
     if (!ItemP) return;
-    engine::Transform* t = ItemP->transform();
-    for (int i = t->childCount() - 1; i >= 1; --i) {
-        GameObject* child = t->GetChild(i)->gameObject();
-        child->SetActive(false);
-        engine::Destroy(child);
-    }
+    QzViewLayout::ClearRows(ItemP.get());
     for (const auto& row : _FriendRebate.invitedAdRebates) AddFriendItem(row);
 }
 
@@ -350,15 +340,8 @@ void QzFriendRebateView::BuildTemplate(GameObject& root) {
     // The top block: title, close, the coin balance and the player's id.
     GameObject* block = QzViewLayout::Node(panel, "TopBlock", {kPanelWidth, 260}, {0, top - 130});
     page->topBlock = block;
-    auto* title = QzViewLayout::Label(block, "Title", "", 58, QzViewLayout::kInk, {700, 90}, {0, 70});
-    title->SetFontStyle(engine::ui::FontStyle::Bold);
-    title->gameObject()->AddComponent<LanguageText>()->LanguageKey = kTitleKey;
-    auto* close = QzViewLayout::Panel(block, "CloseBtn", {96, 96}, {kPanelWidth / 2 - 70, 70}, QzViewLayout::kCardButton, 48);
-    auto* cross = QzViewLayout::Node(close->gameObject(), "Icon", {44, 44})->AddComponent<engine::ui::Image>();
-    cross->SetSprite(SpriteFactory::MakeIcon(SpriteFactory::Icon::Cross, 64));
-    cross->SetColor(QzViewLayout::kSoftInk);
-    cross->SetRaycastTarget(false);
-    page->CloseBtn = close->gameObject()->AddComponent<engine::ui::Button>();
+    QzViewLayout::Title(block, kTitleKey, 58, QzViewLayout::kInk, {700, 90}, {0, 70});
+    page->CloseBtn = QzViewLayout::CloseButton(block, "CloseBtn", {kPanelWidth / 2 - 70, 70});
     auto* coin = QzViewLayout::Node(block, "Coin", {56, 56}, {-360, -30})->AddComponent<engine::ui::Image>();
     coin->SetSprite(SpriteFactory::MakeIcon(SpriteFactory::Icon::Coin, 64));
     coin->SetColor(QzViewLayout::kAccent);
@@ -403,26 +386,12 @@ void QzFriendRebateView::BuildTemplate(GameObject& root) {
     // The friends.
     const float listTop = top - 1000;
     const float listHeight = listTop + kPanelHeight / 2 - 40;
-    engine::ui::UiNode view(QzViewLayout::Node(panel, "FriendList", {kRowWidth, listHeight}, {0, listTop - listHeight / 2}));
-    view.go()->AddComponent<engine::ui::RectMask2D>();
-    auto* scroll = view.go()->AddComponent<engine::ui::ScrollRect>();
-    scroll->horizontal = false;
-    scroll->movementType = engine::ui::ScrollRect::MovementType::Clamped;
-    page->ScrollRectControl = view.go()->AddComponent<QzSDK::QzScrollRectControl>();
-    auto content = view.Child("ItemP");
-    content.Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Pos({0, 0}).Size({0, 0});
-    auto* layout = content.go()->AddComponent<engine::ui::VerticalLayoutGroup>();
-    layout->childControlWidth = true;
-    layout->childControlHeight = true;
-    layout->childForceExpandWidth = true;
-    layout->childForceExpandHeight = false;
-    content.go()->AddComponent<engine::ui::ContentSizeFitter>()->verticalFit =
-        engine::ui::ContentSizeFitter::FitMode::PreferredSize;
-    scroll->content = content.rect();
-    scroll->viewport = view.rect();
-    GameObject* head = QzViewLayout::Node(content.go(), "Top", {kRowWidth, 4});
+    const auto list = QzViewLayout::ScrollList(panel, "FriendList", {kRowWidth, listHeight}, {0, listTop - listHeight / 2},
+                                               "ItemP");
+    page->ScrollRectControl = list.view->AddComponent<QzSDK::QzScrollRectControl>();
+    GameObject* head = QzViewLayout::Node(list.content, "Top", {kRowWidth, 4});
     head->AddComponent<engine::ui::LayoutElement>()->preferredHeight = 4;
-    page->ItemP = content.go();
+    page->ItemP = list.content;
     page->Item = FriendRebateItem::BuildTemplate;
 }
 

@@ -9,15 +9,10 @@
 #include "engine/render/HtmlColor.h"
 #include "engine/render/SpriteFactory.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Outline.h"
-#include "engine/ui/RectMask2D.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiNode.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 #include "foundation/LanguageManager.h"
 #include "foundation/LanguageText.h"
 #include "sdk/core/pages/QzScrollRectControl.h"
@@ -72,15 +67,6 @@ engine::ui::Button* TextButton(GameObject* parent, const char* name, const char*
     label->gameObject()->AddComponent<LanguageText>()->LanguageKey = key;
     label->gameObject()->AddComponent<engine::ui::Outline>();
     return bg->gameObject()->AddComponent<engine::ui::Button>();
-}
-
-engine::ui::Button* CloseButton(GameObject* parent, engine::Vector2 at) {
-    auto* close = QzViewLayout::Panel(parent, "CloseBtn", {96, 96}, at, QzViewLayout::kCardButton, 48);
-    auto* cross = QzViewLayout::Node(close->gameObject(), "Icon", {44, 44})->AddComponent<engine::ui::Image>();
-    cross->SetSprite(SpriteFactory::MakeIcon(SpriteFactory::Icon::Cross, 64));
-    cross->SetColor(QzViewLayout::kSoftInk);
-    cross->SetRaycastTarget(false);
-    return close->gameObject()->AddComponent<engine::ui::Button>();
 }
 
 }  // namespace
@@ -153,12 +139,7 @@ GameObject* QzOldInvitedView::AddFriendItem(const OldInvitedAdRebates& info) {
 
 void QzOldInvitedView::RefreshFriends() {
     if (!ItemP) return;
-    engine::Transform* t = ItemP->transform();
-    for (int i = t->childCount() - 1; i >= 1; --i) {
-        GameObject* child = t->GetChild(i)->gameObject();
-        child->SetActive(false);
-        engine::Destroy(child);
-    }
+    QzViewLayout::ClearRows(ItemP.get());
     for (const auto& row : InvitedRebate.invitedAdRebates) AddFriendItem(row);
 }
 
@@ -218,10 +199,8 @@ void QzOldInvitedView::BuildTemplate(GameObject& root) {
     const float top = kPanelHeight / 2;
     GameObject* block = QzViewLayout::Node(panel, "TopBlock", {kPanelWidth, 200}, {0, top - 100});
     page->topBlock = block;
-    auto* title = QzViewLayout::Label(block, "Title", "", 58, QzViewLayout::kInk, {700, 90}, {0, 40});
-    title->SetFontStyle(engine::ui::FontStyle::Bold);
-    title->gameObject()->AddComponent<LanguageText>()->LanguageKey = kTitleKey;
-    page->CloseBtn = CloseButton(block, {kPanelWidth / 2 - 70, 40});
+    QzViewLayout::Title(block, kTitleKey, 58, QzViewLayout::kInk, {700, 90}, {0, 40});
+    page->CloseBtn = QzViewLayout::CloseButton(block, "CloseBtn", {kPanelWidth / 2 - 70, 40});
     page->MyIDTxt = QzViewLayout::Label(block, "MyIDTxt", "", 30, QzViewLayout::kSoftInk, {800, 50}, {0, -40});
 
     // The cash and its withdrawal.
@@ -251,26 +230,12 @@ void QzOldInvitedView::BuildTemplate(GameObject& root) {
     // The friends.
     const float listTop = top - 1010;
     const float listHeight = listTop + kPanelHeight / 2 - 40;
-    engine::ui::UiNode view(QzViewLayout::Node(panel, "FriendList", {kRowWidth, listHeight}, {0, listTop - listHeight / 2}));
-    view.go()->AddComponent<engine::ui::RectMask2D>();
-    auto* scroll = view.go()->AddComponent<engine::ui::ScrollRect>();
-    scroll->horizontal = false;
-    scroll->movementType = engine::ui::ScrollRect::MovementType::Clamped;
-    page->ScrollRectControl = view.go()->AddComponent<QzSDK::QzScrollRectControl>();
-    auto content = view.Child("ItemP");
-    content.Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Pos({0, 0}).Size({0, 0});
-    auto* layout = content.go()->AddComponent<engine::ui::VerticalLayoutGroup>();
-    layout->childControlWidth = true;
-    layout->childControlHeight = true;
-    layout->childForceExpandWidth = true;
-    layout->childForceExpandHeight = false;
-    content.go()->AddComponent<engine::ui::ContentSizeFitter>()->verticalFit =
-        engine::ui::ContentSizeFitter::FitMode::PreferredSize;
-    scroll->content = content.rect();
-    scroll->viewport = view.rect();
-    GameObject* head = QzViewLayout::Node(content.go(), "Top", {kRowWidth, 4});
+    const auto list = QzViewLayout::ScrollList(panel, "FriendList", {kRowWidth, listHeight}, {0, listTop - listHeight / 2},
+                                               "ItemP");
+    page->ScrollRectControl = list.view->AddComponent<QzSDK::QzScrollRectControl>();
+    GameObject* head = QzViewLayout::Node(list.content, "Top", {kRowWidth, 4});
     head->AddComponent<engine::ui::LayoutElement>()->preferredHeight = 4;
-    page->ItemP = content.go();
+    page->ItemP = list.content;
     page->Item = FriendRebateItem::BuildTemplate;
 }
 
@@ -292,14 +257,12 @@ void QzOldInvitedRuleView::BuildTemplate(GameObject& root) {
     page->sceneType = ExtendsSceneType::OldInvitedRule;
     QzViewLayout::Cover(&root, "Dim", QzViewLayout::kDim, true);
     GameObject* panel = QzViewLayout::Panel(&root, "Panel", {900, 900}, {}, QzViewLayout::kCard, 56)->gameObject();
-    auto* title = QzViewLayout::Label(panel, "Title", "", 56, QzViewLayout::kInk, {700, 90}, {0, 360});
-    title->SetFontStyle(engine::ui::FontStyle::Bold);
-    title->gameObject()->AddComponent<LanguageText>()->LanguageKey = "friend_rebate_rule";
+    QzViewLayout::Title(panel, "friend_rebate_rule", 56, QzViewLayout::kInk, {700, 90}, {0, 360});
     page->des0 = QzViewLayout::Label(panel, "Des0", "", 38, QzViewLayout::kSoftInk, {780, 260}, {0, 140},
                                      engine::ui::TextAnchor::UpperLeft);
     page->des1 = QzViewLayout::Label(panel, "Des1", "", 38, QzViewLayout::kSoftInk, {780, 260}, {0, -160},
                                      engine::ui::TextAnchor::UpperLeft);
-    page->close = CloseButton(panel, {380, 380});
+    page->close = QzViewLayout::CloseButton(panel, "CloseBtn", {380, 380});
 }
 
 // ---- the entrance ----

@@ -6,15 +6,10 @@
 #include "engine/core/RectTransform.h"
 #include "engine/render/SpriteFactory.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutElement.h"
-#include "engine/ui/RectMask2D.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiNode.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 #include "foundation/LanguageManager.h"
 #include "foundation/LanguageText.h"
 #include "sdk/core/pages/QzToastView.h"
@@ -60,16 +55,8 @@ GameObject* Card(GameObject& root, float height, const char* titleKey, engine::R
     QzViewLayout::Cover(&root, "Dim", QzViewLayout::kDim, true);
     GameObject* panel =
         QzViewLayout::Panel(&root, "Panel", {kPanelWidth, height}, {0, 0}, QzViewLayout::kCard, 56)->gameObject();
-    auto* title = QzViewLayout::Label(panel, "Title", "", 56, QzViewLayout::kInk, {700, 100}, {0, height / 2 - 90});
-    title->SetFontStyle(engine::ui::FontStyle::Bold);
-    title->gameObject()->AddComponent<LanguageText>()->LanguageKey = titleKey;
-    auto* closeButton = QzViewLayout::Panel(panel, "CloseButton", {96, 96}, {kPanelWidth / 2 - 70, height / 2 - 70},
-                                            QzViewLayout::kCardButton, 48);
-    close = closeButton->gameObject()->AddComponent<engine::ui::Button>();
-    auto* cross = QzViewLayout::Node(closeButton->gameObject(), "Icon", {44, 44})->AddComponent<engine::ui::Image>();
-    cross->SetSprite(SpriteFactory::MakeIcon(SpriteFactory::Icon::Cross, 64));
-    cross->SetColor(QzViewLayout::kSoftInk);
-    cross->SetRaycastTarget(false);
+    QzViewLayout::Title(panel, titleKey, 56, QzViewLayout::kInk, {700, 100}, {0, height / 2 - 90});
+    close = QzViewLayout::CloseButton(panel, "CloseButton", {kPanelWidth / 2 - 70, height / 2 - 70});
     return panel;
 }
 
@@ -157,11 +144,7 @@ void QzPointsMallRecordView::Start() {
 void QzPointsMallRecordView::RefreshView() {
     if (!RecordItemContent) return;
     engine::Transform* content = RecordItemContent->transform();
-    for (int i = content->childCount() - 1; i >= 1; --i) {
-        GameObject* child = content->GetChild(i)->gameObject();
-        child->SetActive(false);
-        engine::Destroy(child);
-    }
+    QzViewLayout::ClearRows(RecordItemContent.get());
     const auto& record = QzPointsMallRecordModel::Instance().commonData;
     if (!record || !RecordItem) return;
     for (const auto& bean : record->beanList) {
@@ -188,24 +171,9 @@ void QzPointsMallRecordView::BuildTemplate(GameObject& root) {
     auto* page = root.AddComponent<QzPointsMallRecordView>();
     page->sceneType = ExtendsSceneType::PointsMallRecord;
     GameObject* panel = Card(root, 1500, "points_mall_record_title", page->close);
-    engine::ui::UiNode view(QzViewLayout::Node(panel, "List", {880, 1280}, {0, -70}));
-    view.go()->AddComponent<engine::ui::RectMask2D>();
-    auto* scroll = view.go()->AddComponent<engine::ui::ScrollRect>();
-    scroll->horizontal = false;
-    scroll->movementType = engine::ui::ScrollRect::MovementType::Clamped;
-    auto content = view.Child("RecordItemContent");
-    content.Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Pos({0, 0}).Size({0, 0});
-    auto* layout = content.go()->AddComponent<engine::ui::VerticalLayoutGroup>();
-    layout->childControlWidth = true;
-    layout->childControlHeight = true;
-    layout->childForceExpandWidth = true;
-    layout->childForceExpandHeight = false;
-    content.go()->AddComponent<engine::ui::ContentSizeFitter>()->verticalFit =
-        engine::ui::ContentSizeFitter::FitMode::PreferredSize;
-    scroll->content = content.rect();
-    scroll->viewport = view.rect();
-    page->RecordItemContent = content.go();
-    GameObject* header = QzViewLayout::Node(content.go(), "Header", {880, 80});
+    const auto list = QzViewLayout::ScrollList(panel, "List", {880, 1280}, {0, -70}, "RecordItemContent");
+    page->RecordItemContent = list.content;
+    GameObject* header = QzViewLayout::Node(list.content, "Header", {880, 80});
     header->AddComponent<engine::ui::LayoutElement>()->preferredHeight = 80;
     struct Column {
         const char* name;

@@ -490,15 +490,8 @@ void QzNewcomerWelfareTaskView::BuildTemplate(GameObject& root) {
     QzViewLayout::Cover(&root, "Dim", QzViewLayout::kDim, true);
     GameObject* panel =
         QzViewLayout::Panel(&root, "Panel", {kPanelWidth, kPanelHeight}, {0, -20}, QzViewLayout::kCard, 56)->gameObject();
-    auto* title = QzViewLayout::Label(panel, "Title", "", 56, QzViewLayout::kInk, {760, 90}, {0, 740});
-    title->SetFontStyle(engine::ui::FontStyle::Bold);
-    title->gameObject()->AddComponent<LanguageText>()->LanguageKey = kTitleKey;
-    auto* closeButton = QzViewLayout::Panel(panel, "CloseButton", {96, 96}, {420, 740}, QzViewLayout::kCardButton, 48);
-    page->closeBtn = closeButton->gameObject()->AddComponent<engine::ui::Button>();
-    auto* cross = QzViewLayout::Node(closeButton->gameObject(), "Icon", {44, 44})->AddComponent<engine::ui::Image>();
-    cross->SetSprite(engine::render::SpriteFactory::MakeIcon(engine::render::SpriteFactory::Icon::Cross, 64));
-    cross->SetColor(QzViewLayout::kSoftInk);
-    cross->SetRaycastTarget(false);
+    QzViewLayout::Title(panel, kTitleKey, 56, QzViewLayout::kInk, {760, 90}, {0, 740});
+    page->closeBtn = QzViewLayout::CloseButton(panel, "CloseButton", {420, 740});
 
     // The balance against the withdrawal amount.
     GameObject* head = QzViewLayout::Panel(panel, "Balance", {880, 360}, {0, 480}, QzViewLayout::kCardButton, 40)->gameObject();
@@ -543,25 +536,9 @@ void QzNewcomerWelfareTaskView::BuildTemplate(GameObject& root) {
     page->itemBtn = BuildTab;
 
     // The rows of the selected day.
-    engine::ui::UiNode list(QzViewLayout::Node(panel, "List", {kRowWidth, 900}, {0, -300}));
-    list.go()->AddComponent<engine::ui::RectMask2D>();
-    auto* rowScroll = list.go()->AddComponent<engine::ui::ScrollRect>();
-    rowScroll->horizontal = false;
-    rowScroll->movementType = engine::ui::ScrollRect::MovementType::Clamped;
-    auto rowContent = list.Child("ItemContent");
-    rowContent.Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Pos({0, 0}).Size({0, 0});
-    auto* vl = rowContent.go()->AddComponent<engine::ui::VerticalLayoutGroup>();
-    vl->spacing = 16;
-    vl->childControlWidth = true;
-    vl->childControlHeight = true;
-    vl->childForceExpandWidth = true;
-    vl->childForceExpandHeight = false;
-    rowContent.go()->AddComponent<engine::ui::ContentSizeFitter>()->verticalFit =
-        engine::ui::ContentSizeFitter::FitMode::PreferredSize;
-    rowScroll->content = rowContent.rect();
-    rowScroll->viewport = list.rect();
-    page->itemSR = rowScroll;
-    page->itemContent = rowContent.go();
+    const auto list = QzViewLayout::ScrollList(panel, "List", {kRowWidth, 900}, {0, -300}, "ItemContent", 16);
+    page->itemSR = list.scroll;
+    page->itemContent = list.content;
     page->item = BuildRow;
 
     // The page's own toast.

@@ -54,9 +54,7 @@ void QzNewcomerWelfareView::BuildTemplate(GameObject& root) {
     page->mask = QzViewLayout::Cover(&root, "Mask", QzViewLayout::kDim, true)->gameObject();
     GameObject* bg = QzViewLayout::Panel(&root, "Bg", {860, 900}, {0, 40}, QzViewLayout::kCard, 56)->gameObject();
     page->bg = bg;
-    auto* title = QzViewLayout::Label(bg, "Title", "", 56, QzViewLayout::kInk, {760, 140}, {0, 300});
-    title->SetFontStyle(engine::ui::FontStyle::Bold);
-    title->gameObject()->AddComponent<LanguageText>()->LanguageKey = kTitleKey;
+    QzViewLayout::Title(bg, kTitleKey, 56, QzViewLayout::kInk, {760, 140}, {0, 300});
     auto* coin = QzViewLayout::Node(bg, "Coin", {200, 200}, {0, 90})->AddComponent<engine::ui::Image>();
     coin->SetSprite(engine::render::SpriteFactory::MakeIcon(engine::render::SpriteFactory::Icon::Coin, 200));
     coin->SetColor(QzViewLayout::kAccent);

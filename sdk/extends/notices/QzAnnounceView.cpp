@@ -76,9 +76,7 @@ void QzAnnounceView::BuildTemplate(GameObject& root) {
     auto* fitter = panel->AddComponent<engine::ui::ContentSizeFitter>();
     fitter->verticalFit = engine::ui::ContentSizeFitter::FitMode::PreferredSize;
 
-    auto* title = QzViewLayout::Label(panel, "Title", "", 58, QzViewLayout::kInk, {kTextWidth, 80});
-    title->SetFontStyle(engine::ui::FontStyle::Bold);
-    title->gameObject()->AddComponent<LanguageText>()->LanguageKey = kTitleKey;
+    auto* title = QzViewLayout::Title(panel, kTitleKey, 58, QzViewLayout::kInk, {kTextWidth, 80});
     Rows(title->gameObject(), 80);
 
     page->des = QzViewLayout::Label(panel, "Des", "", 42, QzViewLayout::kSoftInk, {kTextWidth, 60}, {},

@@ -6,7 +6,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/LanguageManager.h"
-#include "foundation/LanguageText.h"
 #include "sdk/core/pages/QzViewLayout.h"
 
 namespace Zorvik::Marlo::QzSDKExtends {
@@ -36,9 +35,7 @@ void QzIntegralWallRuleView::BuildTemplate(engine::GameObject& root) {
     QzViewLayout::PageCanvas(root);
     QzViewLayout::Cover(&root, "Dim", QzViewLayout::kDim, true);
     engine::GameObject* panel = QzViewLayout::Panel(&root, "Panel", {900, 820}, {0, 0}, QzViewLayout::kCard, 48)->gameObject();
-    auto* title = QzViewLayout::Label(panel, "Title", "", 56, QzViewLayout::kInk, {700, 100}, {0, 320});
-    title->SetFontStyle(engine::ui::FontStyle::Bold);
-    title->gameObject()->AddComponent<LanguageText>()->LanguageKey = kTitleKey;
+    QzViewLayout::Title(panel, kTitleKey, 56, QzViewLayout::kInk, {700, 100}, {0, 320});
     auto* d0 = QzViewLayout::Label(panel, "des0", "", 38, QzViewLayout::kInk, {780, 240}, {0, 110},
                                    engine::ui::TextAnchor::UpperLeft);
     auto* d1 = QzViewLayout::Label(panel, "des1", "", 38, QzViewLayout::kInk, {780, 240}, {0, -180},

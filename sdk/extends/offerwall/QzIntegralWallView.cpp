@@ -336,9 +336,7 @@ void QzIntegralWallView::BuildTemplate(GameObject& root) {
     QzViewLayout::PageCanvas(root);
     QzViewLayout::Cover(&root, "Dim", QzViewLayout::kDim, true);
     GameObject* panel = QzViewLayout::Panel(&root, "Panel", {1040, 1760}, {0, -40}, QzViewLayout::kPanel, 48)->gameObject();
-    auto* title = QzViewLayout::Label(panel, "Title", "", 56, QzViewLayout::kAccent, {700, 100}, {0, 800});
-    title->SetFontStyle(engine::ui::FontStyle::Bold);
-    title->gameObject()->AddComponent<LanguageText>()->LanguageKey = kTitleKey;
+    QzViewLayout::Title(panel, kTitleKey, 56, QzViewLayout::kAccent, {700, 100}, {0, 800});
 
     auto roundButton = [&](const char* name, engine::Vector2 at, SpriteFactory::Icon icon) {
         auto* body = QzViewLayout::Panel(panel, name, {96, 96}, at, QzViewLayout::kCardButton, 48);

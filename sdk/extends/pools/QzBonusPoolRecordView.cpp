@@ -6,14 +6,9 @@
 #include "engine/render/HtmlColor.h"
 #include "engine/render/SpriteFactory.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
-#include "engine/ui/RectMask2D.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiNode.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 #include "foundation/LanguageManager.h"
 #include "foundation/LanguageText.h"
 #include "sdk/core/pages/QzViewLayout.h"
@@ -109,11 +104,7 @@ void QzBonusPoolRecordView::RefreshView() {
     if (!RecordItemContent) return;
     engine::Transform* content = RecordItemContent->transform();
     // The first child (the column titles) stays.
-    for (int i = content->childCount() - 1; i >= 1; --i) {
-        GameObject* child = content->GetChild(i)->gameObject();
-        child->SetActive(false);
-        engine::Destroy(child);
-    }
+    QzViewLayout::ClearRows(RecordItemContent.get());
     if (!_withdrawRecord || !RecordItem) return;
     const auto& language = LanguageManager::Ins();
     const std::string review = language.GetTextByKey(kReviewKey), success = language.GetTextByKey(kSuccessKey),
@@ -150,39 +141,17 @@ void QzBonusPoolRecordView::BuildPage(GameObject& root, QzBonusPoolRecordView* p
 
     GameObject* panel =
         QzViewLayout::Panel(&root, "Panel", {kPanelWidth, kPanelHeight}, {0, 0}, QzViewLayout::kCard, 56)->gameObject();
-    auto* title = QzViewLayout::Label(panel, "Title", "", 58, QzViewLayout::kInk, {700, 100}, {0, kPanelHeight / 2 - 90});
-    title->SetFontStyle(engine::ui::FontStyle::Bold);
-    title->gameObject()->AddComponent<LanguageText>()->LanguageKey = titleKey;
+    QzViewLayout::Title(panel, titleKey, 58, QzViewLayout::kInk, {700, 100}, {0, kPanelHeight / 2 - 90});
 
-    auto* closeButton = QzViewLayout::Panel(panel, "CloseButton", {96, 96},
-                                            {kPanelWidth / 2 - 70, kPanelHeight / 2 - 70}, QzViewLayout::kCardButton, 48);
-    page->close = closeButton->gameObject()->AddComponent<engine::ui::Button>();
-    auto* cross = QzViewLayout::Node(closeButton->gameObject(), "Icon", {44, 44})->AddComponent<engine::ui::Image>();
-    cross->SetSprite(SpriteFactory::MakeIcon(SpriteFactory::Icon::Cross, 64));
-    cross->SetColor(QzViewLayout::kSoftInk);
-    cross->SetRaycastTarget(false);
+    page->close = QzViewLayout::CloseButton(panel, "CloseButton", {kPanelWidth / 2 - 70, kPanelHeight / 2 - 70});
 
     // The list: a clipped scroll view whose content grows with its rows.
-    engine::ui::UiNode view(QzViewLayout::Node(panel, "List", {kListWidth, kPanelHeight - 220}, {0, -70}));
-    view.go()->AddComponent<engine::ui::RectMask2D>();
-    auto* scroll = view.go()->AddComponent<engine::ui::ScrollRect>();
-    scroll->horizontal = false;
-    scroll->movementType = engine::ui::ScrollRect::MovementType::Clamped;
-    auto content = view.Child("RecordItemContent");
-    content.Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Pos({0, 0}).Size({0, 0});
-    auto* layout = content.go()->AddComponent<engine::ui::VerticalLayoutGroup>();
-    layout->childControlWidth = true;
-    layout->childControlHeight = true;
-    layout->childForceExpandWidth = true;
-    layout->childForceExpandHeight = false;
-    content.go()->AddComponent<engine::ui::ContentSizeFitter>()->verticalFit =
-        engine::ui::ContentSizeFitter::FitMode::PreferredSize;
-    scroll->content = content.rect();
-    scroll->viewport = view.rect();
-    page->RecordItemContent = content.go();
+    const auto list = QzViewLayout::ScrollList(panel, "List", {kListWidth, kPanelHeight - 220}, {0, -70},
+                                               "RecordItemContent");
+    page->RecordItemContent = list.content;
 
     // The column titles: the container's first child.
-    GameObject* header = QzViewLayout::Node(content.go(), "Header", {kListWidth, 80});
+    GameObject* header = QzViewLayout::Node(list.content, "Header", {kListWidth, 80});
     Rows(header, 80);
     const char* headerKeys[] = {"record_time", "record_amount", "record_status"};
     const float headerX[] = {kTimeX, kAmountX, kStatusX};

@@ -8,7 +8,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/LanguageManager.h"
-#include "foundation/LanguageText.h"
 #include "sdk/core/pages/QzViewLayout.h"
 #include "sdk/core/startup/FrameConst.h"
 #include "sdk/extends/pools/QzBonusPoolRuleModel.h"
@@ -56,18 +55,11 @@ void QzBonusPoolRuleView::BuildTemplate(GameObject& root) {
     page->sceneType = ExtendsSceneType::BonusPoolRule;
     QzViewLayout::Cover(&root, "Dim", QzViewLayout::kDim, true);
     GameObject* panel = QzViewLayout::Panel(&root, "Panel", {920, 900}, {0, 0}, QzViewLayout::kCard, 56)->gameObject();
-    auto* title = QzViewLayout::Label(panel, "Title", "", 58, QzViewLayout::kInk, {700, 100}, {0, 360});
-    title->SetFontStyle(engine::ui::FontStyle::Bold);
-    title->gameObject()->AddComponent<LanguageText>()->LanguageKey = kTitleKey;
+    QzViewLayout::Title(panel, kTitleKey, 58, QzViewLayout::kInk, {700, 100}, {0, 360});
     page->bonusPoolRule2 = QzViewLayout::Label(panel, "Rule", "", 40, QzViewLayout::kSoftInk, {800, 680}, {0, -50},
                                                engine::ui::TextAnchor::UpperLeft);
     page->bonusPoolRule2->SetLineSpacing(1.2f);
-    auto* closeButton = QzViewLayout::Panel(panel, "CloseButton", {96, 96}, {390, 380}, QzViewLayout::kCardButton, 48);
-    page->close = closeButton->gameObject()->AddComponent<engine::ui::Button>();
-    auto* cross = QzViewLayout::Node(closeButton->gameObject(), "Icon", {44, 44})->AddComponent<engine::ui::Image>();
-    cross->SetSprite(SpriteFactory::MakeIcon(SpriteFactory::Icon::Cross, 64));
-    cross->SetColor(QzViewLayout::kSoftInk);
-    cross->SetRaycastTarget(false);
+    page->close = QzViewLayout::CloseButton(panel, "CloseButton", {390, 380});
 }
 
 }  // namespace Zorvik::Marlo::QzSDKExtends

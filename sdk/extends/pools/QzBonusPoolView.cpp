@@ -156,9 +156,7 @@ void QzBonusPoolView::BuildTemplate(GameObject& root) {
     page->sceneType = ExtendsSceneType::BonusPool;
     QzViewLayout::Cover(&root, "Dim", QzViewLayout::kDim, true);
     GameObject* panel = QzViewLayout::Panel(&root, "Panel", {920, 1180}, {0, 0}, QzViewLayout::kCard, 56)->gameObject();
-    auto* title = QzViewLayout::Label(panel, "Title", "", 60, QzViewLayout::kInk, {700, 100}, {0, 500});
-    title->SetFontStyle(engine::ui::FontStyle::Bold);
-    title->gameObject()->AddComponent<LanguageText>()->LanguageKey = kTitleKey;
+    QzViewLayout::Title(panel, kTitleKey, 60, QzViewLayout::kInk, {700, 100}, {0, 500});
 
     // Yesterday's bonus, withdrawable today.
     GameObject* today = QzViewLayout::Panel(panel, "Today", {800, 330}, {0, 250}, QzViewLayout::kCardButton, 40)->gameObject();
@@ -188,12 +186,7 @@ void QzBonusPoolView::BuildTemplate(GameObject& root) {
     page->recordBtn = TextButton(panel, "RecordButton", kRecordKey, {300, 84}, {200, -480}, QzViewLayout::kCardButton,
                                  QzViewLayout::kSoftInk, 36);
 
-    auto* closeButton = QzViewLayout::Panel(panel, "CloseButton", {96, 96}, {390, 520}, QzViewLayout::kCardButton, 48);
-    page->closeBtn = closeButton->gameObject()->AddComponent<engine::ui::Button>();
-    auto* cross = QzViewLayout::Node(closeButton->gameObject(), "Icon", {44, 44})->AddComponent<engine::ui::Image>();
-    cross->SetSprite(SpriteFactory::MakeIcon(SpriteFactory::Icon::Cross, 64));
-    cross->SetColor(QzViewLayout::kSoftInk);
-    cross->SetRaycastTarget(false);
+    page->closeBtn = QzViewLayout::CloseButton(panel, "CloseButton", {390, 520});
 }
 
 }  // namespace Zorvik::Marlo::QzSDKExtends

@@ -10,15 +10,10 @@
 #include "engine/core/RectTransform.h"
 #include "engine/render/SpriteFactory.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutRebuilder.h"
-#include "engine/ui/RectMask2D.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiNode.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 #include "foundation/LanguageManager.h"
 #include "foundation/LanguageText.h"
 #include "foundation/ReplyEnvelope.h"
@@ -92,26 +87,6 @@ std::string Symbol() {
 std::string Money(double amount) { return Symbol() + QzSDK::DoubleExtensions::ToCurrencyString(amount, true); }
 
 std::string Text(const char* key) { return LanguageManager::Ins().GetTextByKey(key); }
-
-// Every child but the first.
-void ClearAfterFirst(GameObject* content) {
-    if (!content) return;
-    engine::Transform* t = content->transform();
-    for (int i = t->childCount() - 1; i >= 1; --i) {
-        GameObject* child = t->GetChild(i)->gameObject();
-        child->SetActive(false);
-        engine::Destroy(child);
-    }
-}
-
-engine::ui::Button* CloseButton(GameObject* parent, engine::Vector2 at) {
-    auto* close = QzViewLayout::Panel(parent, "CloseBtn", {96, 96}, at, QzViewLayout::kCardButton, 48);
-    auto* cross = QzViewLayout::Node(close->gameObject(), "Icon", {44, 44})->AddComponent<engine::ui::Image>();
-    cross->SetSprite(SpriteFactory::MakeIcon(Icon::Cross, 64));
-    cross->SetColor(QzViewLayout::kSoftInk);
-    cross->SetRaycastTarget(false);
-    return close->gameObject()->AddComponent<engine::ui::Button>();
-}
 
 void BuildLineItem(GameObject& root) {
     root.rectTransform()->SetSizeDelta({120, 160});
@@ -306,7 +281,7 @@ void QzDailyTaskView::UpdateView() {
 }
 
 void QzDailyTaskView::UpdateProgress() {
-    ClearAfterFirst(lineItemContent.get());
+    QzViewLayout::ClearRows(lineItemContent.get());
     if (!_taskInfo) return;
     auto& steps = _taskInfo->withdrawAmounts;
     if (progress) progress->SetFillAmount(ProgressFill(_taskInfo->totalScore, steps));
@@ -370,7 +345,7 @@ void QzDailyTaskView::OnWithdrawClick(WithdrawAmount& step) {
 }
 
 void QzDailyTaskView::UpdateTasks() {
-    ClearAfterFirst(taskItemContent.get());
+    QzViewLayout::ClearRows(taskItemContent.get());
     if (!_taskInfo || !taskItemContent || !taskItem) return;
     for (auto& task : _taskInfo->tasks) {
         GameObject* row = engine::Instantiate(taskItem, taskItemContent->transform(), false, "TaskItem");
@@ -400,10 +375,8 @@ void QzDailyTaskView::BuildTemplate(GameObject& root) {
     QzViewLayout::Cover(&root, "Dim", QzViewLayout::kDim, true);
     GameObject* panel =
         QzViewLayout::Panel(&root, "Panel", {kPanelWidth, kPanelHeight}, {0, -40}, QzViewLayout::kCard, 56)->gameObject();
-    auto* title = QzViewLayout::Label(panel, "Title", "", 60, QzViewLayout::kInk, {700, 100}, {0, kPanelHeight / 2 - 80});
-    title->SetFontStyle(engine::ui::FontStyle::Bold);
-    title->gameObject()->AddComponent<LanguageText>()->LanguageKey = kTitleKey;
-    page->closeBtn = CloseButton(panel, {kPanelWidth / 2 - 70, kPanelHeight / 2 - 70});
+    QzViewLayout::Title(panel, kTitleKey, 60, QzViewLayout::kInk, {700, 100}, {0, kPanelHeight / 2 - 80});
+    page->closeBtn = QzViewLayout::CloseButton(panel, "CloseBtn", {kPanelWidth / 2 - 70, kPanelHeight / 2 - 70});
 
     // Days left.
     auto* remain = QzViewLayout::Label(panel, "RemainLabel", "", 34, QzViewLayout::kSoftInk, {400, 50},
@@ -444,25 +417,11 @@ void QzDailyTaskView::BuildTemplate(GameObject& root) {
     // The task list.
     const float listTop = barY - 130;
     const float listHeight = listTop + kPanelHeight / 2 - 40;
-    engine::ui::UiNode view(QzViewLayout::Node(panel, "TaskList", {kRowWidth, listHeight}, {0, listTop - listHeight / 2}));
-    view.go()->AddComponent<engine::ui::RectMask2D>();
-    auto* scroll = view.go()->AddComponent<engine::ui::ScrollRect>();
-    scroll->horizontal = false;
-    scroll->movementType = engine::ui::ScrollRect::MovementType::Clamped;
-    auto content = view.Child("TaskItemContent");
-    content.Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Pos({0, 0}).Size({0, 0});
-    auto* layout = content.go()->AddComponent<engine::ui::VerticalLayoutGroup>();
-    layout->childControlWidth = true;
-    layout->childControlHeight = true;
-    layout->childForceExpandWidth = true;
-    layout->childForceExpandHeight = false;
-    content.go()->AddComponent<engine::ui::ContentSizeFitter>()->verticalFit =
-        engine::ui::ContentSizeFitter::FitMode::PreferredSize;
-    scroll->content = content.rect();
-    scroll->viewport = view.rect();
-    GameObject* header = QzViewLayout::Node(content.go(), "Top", {kRowWidth, 8});
+    const auto list = QzViewLayout::ScrollList(panel, "TaskList", {kRowWidth, listHeight}, {0, listTop - listHeight / 2},
+                                               "TaskItemContent");
+    GameObject* header = QzViewLayout::Node(list.content, "Top", {kRowWidth, 8});
     header->AddComponent<engine::ui::LayoutElement>()->preferredHeight = 8;
-    page->taskItemContent = content.go();
+    page->taskItemContent = list.content;
     page->taskItem = BuildTaskItem;
 }
 

@@ -123,11 +123,7 @@ void InviteItem::ShowContent(QzInviteTaskView* page, const InviteFriendInfo* inf
     GameObject* content = task_content.get();
     if (!content) return;
     engine::Transform* t = content->transform();
-    for (int i = t->childCount() - 1; i >= 1; --i) {
-        GameObject* child = t->GetChild(i)->gameObject();
-        child->SetActive(false);
-        engine::Destroy(child);
-    }
+    QzViewLayout::ClearRows(content);
     if (!info || !taskItem) return;
     float top = content->rectTransform()->sizeDelta().y / 2;
     for (size_t i = 0; i < info->games.size(); ++i) {
@@ -366,16 +362,8 @@ void QzInviteTaskView::BuildTemplate(GameObject& root) {
     QzViewLayout::Cover(&root, "Dim", QzViewLayout::kDim, true);
     GameObject* panel =
         QzViewLayout::Panel(&root, "Panel", {kPanelWidth, kPanelHeight}, {0, -20}, QzViewLayout::kCard, 56)->gameObject();
-    auto* title = QzViewLayout::Label(panel, "Title", "", 60, QzViewLayout::kInk, {700, 100}, {0, kPanelHeight / 2 - 80});
-    title->SetFontStyle(engine::ui::FontStyle::Bold);
-    title->gameObject()->AddComponent<LanguageText>()->LanguageKey = kTitleKey;
-    auto* close = QzViewLayout::Panel(panel, "CloseBtn", {96, 96}, {kPanelWidth / 2 - 70, kPanelHeight / 2 - 70},
-                                      QzViewLayout::kCardButton, 48);
-    auto* cross = QzViewLayout::Node(close->gameObject(), "Icon", {44, 44})->AddComponent<engine::ui::Image>();
-    cross->SetSprite(SpriteFactory::MakeIcon(SpriteFactory::Icon::Cross, 64));
-    cross->SetColor(QzViewLayout::kSoftInk);
-    cross->SetRaycastTarget(false);
-    page->closeBtn = close->gameObject()->AddComponent<engine::ui::Button>();
+    QzViewLayout::Title(panel, kTitleKey, 60, QzViewLayout::kInk, {700, 100}, {0, kPanelHeight / 2 - 80});
+    page->closeBtn = QzViewLayout::CloseButton(panel, "CloseBtn", {kPanelWidth / 2 - 70, kPanelHeight / 2 - 70});
 
     // The award and the progress towards it.
     const float top = kPanelHeight / 2;
