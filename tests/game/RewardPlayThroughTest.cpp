@@ -18,6 +18,7 @@
 #include "foundation/ButtonCustom.h"
 #include "sdk/rewards/boxes/QzOfflineBoxView.h"
 #include "sdk/rewards/boxes/QzPopupBoxView.h"
+#include "sdk/core/startup/HeaderUtils.h"
 #include "sdk/rewards/claims/QzRewardView.h"
 #include "host/DesktopAdOverlay.h"
 
@@ -380,6 +381,7 @@ TEST_F(RewardPlayThroughTest, CashShowsItsCurrencyReadablyAndACurrencyChangeKeep
         {"BR", "russian", ECountryCode::RU, 2.5, "R$2.5", "R$2.5"},
     };
     bool first = true;
+    int64_t lastSigned = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.country);
         Admin({{"country", c.country},
@@ -387,16 +389,17 @@ TEST_F(RewardPlayThroughTest, CashShowsItsCurrencyReadablyAndACurrencyChangeKeep
                {"switches", {{"Openbox__bubble", 0}, {"Openbox__float", 0}}}});
         ASSERT_NO_FATAL_FAILURE(first ? Launch() : Relaunch(1));
         first = false;
-        // The runs follow each other within a real second while the game's clock runs fast:
-        // each run claims a few seconds later into its own run than the last, so its signed
-        // claim never carries the same moment as the run before (the server refuses a replay).
-        Wait(6.0 * static_cast<double>(&c - cases));
+        // The runs follow each other within a few real seconds while the game's clock runs fast:
+        // each run claims only once its signing clock is past the last run's claim, so its signed
+        // claim never carries the same moment as the one before (the server refuses a replay).
+        while (QzSDK::HeaderUtils::SigningSeconds() <= lastSigned) Wait(1.0);
         Localization::setLanguage(c.language);
         LanguageManager::Ins().ChangeLanguages(static_cast<int>(c.rewardLanguage));
         Wait(0.2);
         ASSERT_NO_FATAL_FAILURE(Play());
         ASSERT_TRUE(PopUntilPopupBox());
         ASSERT_TRUE(ClaimPopupBox());
+        lastSigned = QzSDK::HeaderUtils::SigningSeconds();
         Wait(1.0);
         auto* reward = RewardPage();
         ASSERT_NE(reward, nullptr);

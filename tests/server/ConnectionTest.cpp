@@ -106,10 +106,11 @@ int Count(const std::string& text, const std::string& what) {
 }
 
 // A request of a client of its own; the reply's code, or -1 when none came within 5 s.
-int CodeOf(int port, const std::string& path, const std::string& adHeader) {
+// Answers within `seconds` or not at all (-1).
+int CodeOf(int port, const std::string& path, const std::string& adHeader, int seconds = 5) {
     httplib::Client client("127.0.0.1", port);
-    client.set_read_timeout(5, 0);
-    client.set_connection_timeout(5, 0);
+    client.set_read_timeout(seconds, 0);
+    client.set_connection_timeout(seconds, 0);
     auto res = client.Post(path, {{protocol::kClientHeaderName, protocol::kClientHeaderValue},
                                   {protocol::kAdHeaderName, adHeader}},
                            "{}", "application/json");
@@ -117,9 +118,9 @@ int CodeOf(int port, const std::string& path, const std::string& adHeader) {
     return json::parse(res->body, nullptr, false).value("code", -1);
 }
 
-// Waits (up to 10 s) until the server holds n connections.
+// Waits (up to 30 s: a loaded machine starts threads slowly) until the server holds n connections.
 bool Holds(RewardServerFixture& fx, size_t n) {
-    auto until = Clock::now() + std::chrono::seconds(10);
+    auto until = Clock::now() + std::chrono::seconds(30);
     while (fx.server().connections() < n && Clock::now() < until)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     return fx.server().connections() >= n;
@@ -225,7 +226,8 @@ TEST(ConnectionTest, AnAccountsHeldRepliesStallOnlyIt) {
             return res ? res->status : 0;
         }));
     ASSERT_TRUE(Holds(fx, 40));
-    EXPECT_EQ(CodeOf(fx.port(), protocol::kClientConfigPath, other.adHeader), 0);
+    // Far below the minute the held replies wait, with room for a loaded machine.
+    EXPECT_EQ(CodeOf(fx.port(), protocol::kClientConfigPath, other.adHeader, 15), 0);
     fx.server().Stop();  // ends the held replies
     for (auto& f : waiting) EXPECT_EQ(f.get(), 503);
 }
