@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "protocol/Malls.h"
+#include "sdk/extends/malls/server/MallOffers.h"
 #include "protocol/Withdraw.h"
 #include "sdk/rewards/ads/server/RebateBalances.h"
 #include "sdk/rewards/coins/server/GameCoins.h"
@@ -31,32 +32,24 @@ constexpr double kMaxExchange = 1e6;
 // The largest balance a page request may name (the game coin's limit).
 constexpr double kMaxGameCoin = 1e15;
 
-nlohmann::json Task(const char* code, const char* title, int levels) {
-    return {{"amount", 0}, {"gameCode", code}, {"title", title}, {"levels", levels}, {"currentLevel", 0}, {"taked", 0}};
-}
+using mall_offers::Item;
+using mall_offers::Task;
 
 // The offers unless the admin setting gives its own: a new-user cash offer, cash offers with
 // the three special tasks and another, one that skips the balance check, a gift card, goods and
 // an offer of a kind the page does not show.
 nlohmann::json DefaultOffers() {
-    auto offer = [](int id, int type, double amount, int maxTimes, nlohmann::json tasks, const char* title,
-                    int resetType = 0, int unCheck = 0) {
-        return nlohmann::json{{"id", id},          {"goodsId", id},       {"amount", amount},
-                              {"maxWithdrawTimes", maxTimes},             {"withdrawTimes", 0},
-                              {"image", ""},       {"type", type},        {"resetType", resetType},
-                              {"unCheck", unCheck}, {"tasks", std::move(tasks)}, {"title", title}};
-    };
     using A = nlohmann::json::array_t;
     return nlohmann::json::array({
-        offer(1, 1, 0.3, 1, A{Task(malls::kSignTask, "Sign in", 1)}, "New user cash", 3),
-        offer(2, 1, 1, 3, A{Task(malls::kGameLevelTask, "Pass levels", 5)}, "Cash"),
-        offer(3, 1, 2, 2, A{Task(malls::kSignTask, "Sign in", 3), Task(malls::kInviteTask, "Invite a friend", 1)},
+        Item(1, 1, 0.3, 1, A{Task(malls::kSignTask, "Sign in", 1)}, "New user cash", 3),
+        Item(2, 1, 1, 3, A{Task(malls::kGameLevelTask, "Pass levels", 5)}, "Cash"),
+        Item(3, 1, 2, 2, A{Task(malls::kSignTask, "Sign in", 3), Task(malls::kInviteTask, "Invite a friend", 1)},
               "Cash"),
-        offer(4, 1, 5, 1, A{Task("daily_task", "Finish daily tasks", 2)}, "Cash", 0, 1),
-        offer(5, 1, 10, 1, A{}, "Cash"),
-        offer(6, 2, 5, 2, A{}, "Gift card"),
-        offer(7, 3, 20, 1, A{Task(malls::kGameLevelTask, "Pass levels", 10)}, "Headphones"),
-        offer(8, 9, 1, 1, A{}, "Not shown"),
+        Item(4, 1, 5, 1, A{Task("daily_task", "Finish daily tasks", 2)}, "Cash", 0, 1),
+        Item(5, 1, 10, 1, A{}, "Cash"),
+        Item(6, 2, 5, 2, A{}, "Gift card"),
+        Item(7, 3, 20, 1, A{Task(malls::kGameLevelTask, "Pass levels", 10)}, "Headphones"),
+        Item(8, 9, 1, 1, A{}, "Not shown"),
     });
 }
 

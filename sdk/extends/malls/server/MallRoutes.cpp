@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "protocol/Malls.h"
+#include "sdk/extends/malls/server/MallOffers.h"
 #include "sdk/rewards/ads/server/RebateBalances.h"
 #include "sdk/rewards/withdraw/server/WithdrawSources.h"
 #include "server/AdminSetting.h"
@@ -35,30 +36,22 @@ CREATE TABLE IF NOT EXISTS mall_signs(
   UNIQUE(user_id, day));
 )sql";
 
-nlohmann::json Task(const char* code, const char* title, int levels) {
-    return {{"amount", 0}, {"gameCode", code}, {"title", title}, {"levels", levels}, {"currentLevel", 0}, {"taked", 0}};
-}
+using mall_offers::Item;
+using mall_offers::Task;
 
 // The mall's items unless the admin setting gives its own: a new-user cash item, cash items
 // with the four special tasks and another, a gift card and a goods item.
 nlohmann::json DefaultItems() {
-    auto item = [](int id, int type, double amount, int maxTimes, nlohmann::json tasks, const char* title,
-                   int resetType = 0, int unCheck = 0) {
-        return nlohmann::json{{"id", id},         {"goodsId", id},      {"amount", amount},
-                              {"maxWithdrawTimes", maxTimes},           {"withdrawTimes", 0},
-                              {"image", ""},      {"type", type},       {"resetType", resetType},
-                              {"unCheck", unCheck}, {"tasks", std::move(tasks)}, {"title", title}};
-    };
     using A = nlohmann::json::array_t;
     return nlohmann::json::array({
-        item(1, 1, 0.1, 1, A{Task(malls::kSignTask, "Sign in", 1)}, "New user cash", 3, 1),
-        item(2, 1, 0.5, 3, A{Task(malls::kAdNumTask, "Watch videos", 5), Task(malls::kGameLevelTask, "Pass levels", 3)},
+        Item(1, 1, 0.1, 1, A{Task(malls::kSignTask, "Sign in", 1)}, "New user cash", 3, 1),
+        Item(2, 1, 0.5, 3, A{Task(malls::kAdNumTask, "Watch videos", 5), Task(malls::kGameLevelTask, "Pass levels", 3)},
              "Cash"),
-        item(3, 1, 1, 2, A{Task(malls::kSignTask, "Sign in", 3), Task(malls::kInviteTask, "Invite a friend", 1)},
+        Item(3, 1, 1, 2, A{Task(malls::kSignTask, "Sign in", 3), Task(malls::kInviteTask, "Invite a friend", 1)},
              "Cash"),
-        item(4, 1, 5, 1, A{Task("daily_task", "Finish daily tasks", 2)}, "Cash"),
-        item(5, 2, 2, 2, A{Task(malls::kAdNumTask, "Watch videos", 2)}, "Gift card"),
-        item(6, 3, 3, 1, A{Task(malls::kGameLevelTask, "Pass levels", 5)}, "Headphones"),
+        Item(4, 1, 5, 1, A{Task("daily_task", "Finish daily tasks", 2)}, "Cash"),
+        Item(5, 2, 2, 2, A{Task(malls::kAdNumTask, "Watch videos", 2)}, "Gift card"),
+        Item(6, 3, 3, 1, A{Task(malls::kGameLevelTask, "Pass levels", 5)}, "Headphones"),
     });
 }
 
