@@ -31,7 +31,6 @@
 #include "game/GameUtil.h"
 #include "game/LightingHandle.h"
 #include "game/PanelEnd.h"
-#include "game/PanelGameEntrance.h"
 #include "sdk/extends/newcomer/QzNewcomerWelfareEntrance.h"
 #include "sdk/extends/pools/QzBonusPoolEntrance.h"
 #include "sdk/extends/framework/QzExtendsEntrance.h"
@@ -219,12 +218,6 @@ void PanelGame::Update() {
 }
 
 void PanelGame::UpdateCash() {
-    // The bonus-pool entrance follows the cash balance as it changes.
-    if (mBonus) {
-        if (!bonusEntrance_) bonusEntrance_ = engine::Ref<PanelGameEntrance>(mBonus->GetComponent<PanelGameEntrance>());
-        double bonus = PlayerData::I().Bonus();
-        if (auto* e = bonusEntrance_.get(); e && e->bonus != bonus) e->DiamondCurrencyUpdate(shownCash, bonus);
-    }
     double target = PlayerData::I().Diamond();
     if (shownCash == target) return;
     cashTween_.Kill();

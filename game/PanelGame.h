@@ -19,7 +19,6 @@ class Sound;
 }
 class Ball;
 class LightingHandle;
-class PanelGameEntrance;
 
 // The board screen: lays out a level, keeps the score and cash counters, checks every two
 // seconds whether a group is left and, when none is, clears the board with the end-of-level
@@ -95,7 +94,6 @@ public:
     std::vector<engine::Ref<LightingHandle>> lightings;
     double shownCash = 0;
     engine::Ref<engine::GameObject> mBonus;
-    engine::Ref<PanelGameEntrance> bonusEntrance_;
     int32_t shownScore = 0;
     bool levelEnded = false;
     bool chainRunning = false;
@@ -182,7 +180,6 @@ private:
     EventCenter::Handle guideNewcomerHandle_;
     std::shared_ptr<Halcyra::Sound> blastLoop_;
     int32_t shownScoreNow_ = 0;  // what the score counter shows at this moment
-    std::vector<engine::Ref<PanelGameEntrance>> entrances_;
     std::vector<engine::Ref<engine::GameObject>> flyingLabels_;
     std::vector<Ball*> endCheckGroup_;  // kept: the check every two seconds allocates nothing
 };

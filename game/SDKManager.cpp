@@ -394,22 +394,28 @@ void SDKManager::Withdraw(int sysCodeIdx) {
 
 // ---- reward features ----
 
-void SDKManager::OpenFloatBox() { Registry::Call(Boxes::kOpenFloatBox); }
+void SDKManager::OpenFloatBox() { Registry::Call(Boxes::kOpenFloatBox, Listen<SceneLogListener>(SceneType::FloatBox)); }
 void SDKManager::RemoveFloatBox() { Registry::Call(Boxes::kRemoveFloatBox); }
-void SDKManager::OpenBubbleBox() { Registry::Call(Boxes::kOpenBubbleBox); }
+void SDKManager::OpenBubbleBox() { Registry::Call(Boxes::kOpenBubbleBox, Listen<SceneLogListener>(SceneType::BubbleBox)); }
 void SDKManager::RemoveBubbleBox() { Registry::Call(Boxes::kRemoveBubbleBox); }
-void SDKManager::OpenPopupBox() { Registry::Call(Boxes::kOpenPopupBox); }
+void SDKManager::OpenPopupBox() { Registry::Call(Boxes::kOpenPopupBox, Listen<SceneLogListener>(SceneType::PopupBox)); }
 
 void SDKManager::OpenOfflineBox() {
     engine::Log::Info("[SDKManager] offline box asked for");
-    if (SceneEntrance(SceneType::OfflineBox)) Registry::Call(Boxes::kOpenOfflineBox);
+    if (SceneEntrance(SceneType::OfflineBox))
+        Registry::Call(Boxes::kOpenOfflineBox, Listen<SceneLogListener>(SceneType::OfflineBox));
 }
 
-void SDKManager::OpenScratchCard() { Registry::Call(QzSDK::ScratchFeature::kOpen); }
-void SDKManager::OpenTurntable() { Registry::Call(QzSDK::WheelFeature::kOpen); }
+void SDKManager::OpenScratchCard() {
+    Registry::Call(QzSDK::ScratchFeature::kOpen, Listen<SceneLogListener>(SceneType::ScratchCard));
+}
+void SDKManager::OpenTurntable() {
+    Registry::Call(QzSDK::WheelFeature::kOpen, Listen<SceneLogListener>(SceneType::Turntable));
+}
 
 void SDKManager::OpenSignInView() {
-    if (SceneEntrance(SceneType::SignIn)) Registry::Call(QzSDK::SignInFeature::kOpen);
+    if (SceneEntrance(SceneType::SignIn))
+        Registry::Call(QzSDK::SignInFeature::kOpen, Listen<SceneLogListener>(SceneType::SignIn));
 }
 
 void SDKManager::OpenSlot() { Registry::Call(Zorvik::Marlo::QzSDKExtends::NewWheelFeature::kOpenSlot, Listen<GuideViewListener>(kNewLuckyWheelView)); }

@@ -8,7 +8,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "game/PlayerData.h"
-#include "game/PanelGameEntrance.h"
 #include "game/PanelPause.h"
 #include "engine/ui/Text.h"
 #include "foundation/LanguageManager.h"

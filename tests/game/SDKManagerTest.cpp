@@ -17,7 +17,6 @@
 #include "game/GameManager.h"
 #include "game/GameUtil.h"
 #include "game/PanelGame.h"
-#include "game/PanelGameEntrance.h"
 #include "game/PlayerData.h"
 #include "game/RewardGateway.h"
 #include "sdk/core/features/FeatureRegistry.h"

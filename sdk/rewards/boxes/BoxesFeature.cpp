@@ -31,12 +31,14 @@ Feature BoxesFeature::Describe() {
     feature.models["PopupBox"] = []() -> ViewModelBase* { return &PopupBoxModel::Instance(); };
     feature.models["OfflineBox"] = []() -> ViewModelBase* { return &OfflineBoxModel::Instance(); };
 
-    feature.Answer(kOpenFloatBox, [] { FloatModel::Instance().Show(nullptr); });
+    feature.Answer(kOpenFloatBox, [](PageListener listener) { FloatModel::Instance().Show(std::move(listener)); });
     feature.Answer(kRemoveFloatBox, [] { FloatModel::Instance().Remove(); });
-    feature.Answer(kOpenBubbleBox, [] { BubbleModel::Instance().Show({0, kBubbleY, 0}, nullptr); });
+    feature.Answer(kOpenBubbleBox,
+                   [](PageListener listener) { BubbleModel::Instance().Show({0, kBubbleY, 0}, std::move(listener)); });
     feature.Answer(kRemoveBubbleBox, [] { BubbleModel::Instance().Remove(); });
-    feature.Answer(kOpenPopupBox, [] { PopupBoxModel::Instance().ShowWithoutLoading(nullptr); });
-    feature.Answer(kOpenOfflineBox, [] { OfflineBoxModel::Instance().AutoShow(nullptr); });
+    feature.Answer(kOpenPopupBox,
+                   [](PageListener listener) { PopupBoxModel::Instance().ShowWithoutLoading(std::move(listener)); });
+    feature.Answer(kOpenOfflineBox, [](PageListener listener) { OfflineBoxModel::Instance().AutoShow(std::move(listener)); });
 
     feature.connect = [] {
         StartupHooks hooks = StartupHooks::Get();

@@ -92,12 +92,4 @@ void MiniGameShow::ClosePage(QzView& page, ViewModelBase& model, bool isClick, c
         AdModel::Play(placement, AdType::Interstitial, BannerType::size_smart);
 }
 
-void MiniGameLogListener::OnShow() { engine::Log::Info("[MiniGame] {} shown", SceneTypeName(sceneType)); }
-
-void MiniGameLogListener::OnFail(const std::string& error) {
-    engine::Log::Info("[MiniGame] {} not shown: {}", SceneTypeName(sceneType), error);
-}
-
-void MiniGameLogListener::OnDestroy() { engine::Log::Info("[MiniGame] {} closed", SceneTypeName(sceneType)); }
-
 }  // namespace Zorvik::Marlo::QzSDK

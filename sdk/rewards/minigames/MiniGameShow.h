@@ -55,15 +55,4 @@ public:
     static void ClosePage(QzView& page, ViewModelBase& model, bool isClick, const std::string& placement);
 };
 
-// The life calls of a mini-game page opened from the game's gateway, logged.
-class MiniGameLogListener : public SDKViewLifeListener {
-public:
-    explicit MiniGameLogListener(SceneType type) : sceneType(type) {}
-    void OnShow() override;
-    void OnFail(const std::string& error) override;
-    void OnDestroy() override;
-
-    SceneType sceneType;
-};
-
 }  // namespace Zorvik::Marlo::QzSDK

@@ -1,7 +1,6 @@
 #include "sdk/rewards/scratch/ScratchFeature.h"
 
 #include "sdk/core/pages/QzEntrance.h"
-#include "sdk/rewards/minigames/MiniGameShow.h"
 #include "sdk/rewards/scratch/QzScratcherView.h"
 #include "sdk/rewards/scratch/ScratchCardModel.h"
 
@@ -16,9 +15,7 @@ Feature ScratchFeature::Describe() {
     feature.models[std::string(SceneTypeName(SceneType::ScratchCard))] = []() -> ViewModelBase* {
         return &ScratchCardModel::Instance();
     };
-    feature.Answer(kOpen, [] {
-        ScratchCardModel::Instance().Show(std::make_shared<MiniGameLogListener>(SceneType::ScratchCard));
-    });
+    feature.Answer(kOpen, [](PageListener listener) { ScratchCardModel::Instance().Show(std::move(listener)); });
     feature.connect = [] {
         QzScratcherView::RegisterPreparations();
         QzEntrance::SetOpener(SceneType::ScratchCard, [] { ScratchCardModel::Instance().Show(nullptr); });

@@ -7,7 +7,7 @@ namespace Zorvik::Marlo::QzSDK {
 // the gateway's OpenScratchCard and the entrance's opener.
 struct ScratchFeature {
     static constexpr const char* kId = "scratch";
-    static constexpr Op<void()> kOpen{"OpenScratchCard", "the scratch card"};
+    static constexpr Op<void(PageListener)> kOpen{"OpenScratchCard", "the scratch card"};
 
     static Feature Describe();
 };

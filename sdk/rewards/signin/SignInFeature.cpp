@@ -2,7 +2,6 @@
 
 #include "sdk/core/startup/QzSDK.h"
 #include "sdk/core/startup/StartupHooks.h"
-#include "sdk/rewards/minigames/MiniGameShow.h"
 #include "sdk/rewards/signin/QzSignInView.h"
 #include "sdk/rewards/signin/SignInModel.h"
 
@@ -14,9 +13,7 @@ Feature SignInFeature::Describe() {
     feature.name = "sign-in";
     feature.Page({SceneType::SignIn, QzSignInView::kTemplatePath, SDKResConfig::kDefaultSortingLayer, ShowType::Free},
                  QzSignInView::BuildTemplate);
-    feature.Answer(kOpen, [] {
-        SignInModel::Instance().AutoShow(std::make_shared<MiniGameLogListener>(SceneType::SignIn));
-    });
+    feature.Answer(kOpen, [](PageListener listener) { SignInModel::Instance().AutoShow(std::move(listener)); });
     feature.connect = [] {
         StartupHooks hooks = StartupHooks::Get();
         hooks.autoShowSignIn = [] { SignInModel::Instance().AutoShow(nullptr); };

@@ -7,7 +7,7 @@ namespace Zorvik::Marlo::QzSDK {
 // gateway's OpenSignInView and the login step's automatic show.
 struct SignInFeature {
     static constexpr const char* kId = "signin";
-    static constexpr Op<void()> kOpen{"OpenSignInView", "sign-in"};
+    static constexpr Op<void(PageListener)> kOpen{"OpenSignInView", "sign-in"};
 
     static Feature Describe();
 };

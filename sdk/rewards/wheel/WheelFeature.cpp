@@ -1,7 +1,6 @@
 #include "sdk/rewards/wheel/WheelFeature.h"
 
 #include "sdk/core/pages/QzEntrance.h"
-#include "sdk/rewards/minigames/MiniGameShow.h"
 #include "sdk/rewards/wheel/QzTurntableView.h"
 #include "sdk/rewards/wheel/TurntableModel.h"
 
@@ -13,9 +12,7 @@ Feature WheelFeature::Describe() {
     feature.name = "the lucky wheel";
     feature.Page({SceneType::Turntable, QzTurntableView::kTemplatePath, SDKResConfig::kDefaultSortingLayer, ShowType::Free},
                  QzTurntableView::BuildTemplate);
-    feature.Answer(kOpen, [] {
-        TurntableModel::Instance().Show(std::make_shared<MiniGameLogListener>(SceneType::Turntable));
-    });
+    feature.Answer(kOpen, [](PageListener listener) { TurntableModel::Instance().Show(std::move(listener)); });
     feature.connect = [] {
         QzEntrance::SetOpener(SceneType::Turntable, [] { TurntableModel::Instance().Show(nullptr); });
     };

@@ -7,7 +7,7 @@ namespace Zorvik::Marlo::QzSDK {
 // OpenTurntable and the entrance's opener.
 struct WheelFeature {
     static constexpr const char* kId = "wheel";
-    static constexpr Op<void()> kOpen{"OpenTurntable", "the lucky wheel"};
+    static constexpr Op<void(PageListener)> kOpen{"OpenTurntable", "the lucky wheel"};
 
     static Feature Describe();
 };

@@ -124,15 +124,17 @@ TEST_F(BoxGatingTest, OfflineTimeIsTheRealGapAcrossADaylightSavingStep) {
 }
 
 TEST_F(BoxGatingTest, GatewayOperationsReachTheBoxesAndStartUpShowsTheOfflineBox) {
-    for (const auto& op : {BoxesFeature::kOpenFloatBox, BoxesFeature::kRemoveFloatBox, BoxesFeature::kOpenBubbleBox,
-                           BoxesFeature::kRemoveBubbleBox, BoxesFeature::kOpenPopupBox, BoxesFeature::kOpenOfflineBox})
+    for (const auto& op : {BoxesFeature::kOpenFloatBox, BoxesFeature::kOpenBubbleBox, BoxesFeature::kOpenPopupBox,
+                           BoxesFeature::kOpenOfflineBox})
+        EXPECT_TRUE(FeatureRegistry::Find(op)) << op.name;
+    for (const auto& op : {BoxesFeature::kRemoveFloatBox, BoxesFeature::kRemoveBubbleBox})
         EXPECT_TRUE(FeatureRegistry::Find(op)) << op.name;
     for (const char* name : {"FloatBox", "BubbleBox", "PopupBox", "OfflineBox"})
         EXPECT_EQ(FeatureRegistry::ModelFor(name)->sceneType, ParseSceneType(name));
     EXPECT_TRUE(StartupHooks::Get().autoShowOfflineBox);
 
     SceneRows({{"Openbox__bubble", {{"firstTimes", 1}}}});
-    ASSERT_TRUE(FeatureRegistry::Call(BoxesFeature::kOpenBubbleBox));
+    ASSERT_TRUE(FeatureRegistry::Call(BoxesFeature::kOpenBubbleBox, nullptr));
     AwaitConfig();
     auto* bubble = Box<QzBubbleBoxView>(SceneType::BubbleBox);
     ASSERT_TRUE(bubble);

@@ -70,8 +70,8 @@ TEST_F(ClosedGamesTest, EveryShowIsRefusedOnceWithTheBlankTextAndSendsNothing) {
     EXPECT_FALSE(SDKUIManager::Instance().IsShow(SceneType::Turntable));
     EXPECT_FALSE(SDKUIManager::Instance().IsShow(SceneType::SignIn));
     EXPECT_EQ(Adverts(), adverts);
-    EXPECT_TRUE(FeatureRegistry::Call(WheelFeature::kOpen));
-    EXPECT_TRUE(FeatureRegistry::Call(SignInFeature::kOpen));
+    EXPECT_TRUE(FeatureRegistry::Call(WheelFeature::kOpen, nullptr));
+    EXPECT_TRUE(FeatureRegistry::Call(SignInFeature::kOpen, nullptr));
     EXPECT_FALSE(SlotFeature::Describe().operations.contains("OpenSlot")) << "the gateway's OpenSlot is the new lucky wheel";
 }
 

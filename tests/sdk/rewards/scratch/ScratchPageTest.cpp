@@ -210,7 +210,7 @@ TEST_F(ScratchPageTest, TheCardIndexWrapsAtTheCoversWhenTheRoundHasMore) {
 
 TEST_F(ScratchPageTest, TheGatewayAndTheEntranceOpenThePageAndASwitchedOffSceneIsRefused) {
     Rows({{"LuckyScratch", Open()}});
-    ASSERT_TRUE(FeatureRegistry::Call(ScratchFeature::kOpen));
+    ASSERT_TRUE(FeatureRegistry::Call(ScratchFeature::kOpen, nullptr));
     AwaitConfig();
     ASSERT_TRUE(Page());
     EXPECT_EQ(FeatureRegistry::ModelFor("ScratchCard"), &Model());
