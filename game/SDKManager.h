@@ -62,10 +62,10 @@ public:
     static constexpr const char* kSwitchLanguage = "indonesian";
     // Country change on the account server: path and query.
     static constexpr const char* kCountryChangePath = wire::kCountryChangeRoute;
-    static constexpr const char* kCountryFromKey = "from";
-    static constexpr const char* kCountryFromValue = "game";
-    static constexpr const char* kUserIdKey = "userId";
-    static constexpr const char* kCountryKey = "countryCode";
+    static constexpr const char* kCountryFromKey = wire::kCountryFromKey;
+    static constexpr const char* kCountryFromValue = wire::kCountryFromValue;
+    static constexpr const char* kUserIdKey = wire::kCountryUserIdKey;
+    static constexpr const char* kCountryKey = wire::kCountryCodeKey;
 
     // The gateway's own coin system and coin of the ledger wrappers, and their notes.
     static constexpr const char* kLedgerSysCode = "ballpop";

@@ -11,6 +11,7 @@
 #include "engine/net/Net.h"
 #include "host/DesktopHost.h"
 #include "protocol/Headers.h"
+#include "protocol/Routes.h"
 #include "protocol/Signing.h"
 #include "sdk/core/startup/ConfigManager.h"
 #include "sdk/Features.h"
@@ -92,6 +93,9 @@ std::unique_ptr<AppStartup> AppStartup::StartRewardLayer(RewardStartupOptions op
     if (QzSDK::SDKConfig* config = QzSDK::SDKConfig::Instance()) {
         config->loginConfig.isDebug = false;
         config->loginConfig.customHost = self->serverUrl_;
+        // The debug servers and the centre host are the embedded server too.
+        config->loginConfig.debugHost = self->serverUrl_ + wire::kDebugPrefix;
+        config->loginConfig.centerHost = self->serverUrl_;
     }
 
     DesktopHost::Config hostConfig;

@@ -45,6 +45,9 @@ inline constexpr const char* kCommonPrefix = "/common";
 inline constexpr const char* kPayPrefix = "/pay";
 inline constexpr const char* kCoinPrefix = "/coin";
 inline constexpr const char* kAttributionPrefix = "/attribution";
+// Every route of the prefixes above again below this one: the debug servers (a client's
+// debug host is the environment host plus this prefix).
+inline constexpr const char* kDebugPrefix = "/debug";
 // The desktop native host's login, and the tools' admin routes.
 inline constexpr const char* kHostPrefix = "/host";
 inline constexpr const char* kAdminPrefix = "/admin";
@@ -57,8 +60,28 @@ inline constexpr const char* kSdkConfigPath = kJoined<kMainPrefix, kSdkConfigRou
 inline constexpr const char* kHeaderVerifyRoute = "/header/verify";
 inline constexpr const char* kHeaderVerifyPath = kJoined<kMainPrefix, kHeaderVerifyRoute>;
 
-// Account server. The country change has no route on the local server yet (404).
+// Account server: the country change, a GET whose query names the caller, the account and the
+// new country.
 inline constexpr const char* kCountryChangeRoute = "/user/country";
+inline constexpr const char* kCountryChangePath = kJoined<kAccountPrefix, kCountryChangeRoute>;
+inline constexpr const char* kCountryFromKey = "from";
+inline constexpr const char* kCountryFromValue = "game";
+inline constexpr const char* kCountryUserIdKey = "userId";
+inline constexpr const char* kCountryCodeKey = "countryCode";
+
+// Pay server: the test console's two checks of the cash-out (a coin system's withdrawal, the
+// payee account), answered with the envelope alone.
+inline constexpr const char* kWithdrawTestRoute = "/withdraw/test";
+inline constexpr const char* kWithdrawTestPath = kJoined<kPayPrefix, kWithdrawTestRoute>;
+inline constexpr const char* kWithdrawAccountTestRoute = "/withdraw/account/test";
+inline constexpr const char* kWithdrawAccountTestPath = kJoined<kPayPrefix, kWithdrawAccountTestRoute>;
+
+// Attribution (centre host): the conversion upload. Its body is not JSON but the JSON object
+// between a fixed prefix and a fixed suffix.
+inline constexpr const char* kAttributionUploadRoute = "/conversion";
+inline constexpr const char* kAttributionUploadPath = kJoined<kAttributionPrefix, kAttributionUploadRoute>;
+inline constexpr const char* kAttributionBodyPrefix = "conversion=";
+inline constexpr const char* kAttributionBodySuffix = "&format=json";
 
 // Desktop native host.
 inline constexpr const char* kLoginRoute = "/login";

@@ -351,6 +351,14 @@ std::optional<bool> AccountStore::RecordLogin(int64_t userId, const std::string&
     return first;
 }
 
+bool AccountStore::SetCountry(int64_t userId, const std::string& country, const std::string& currency) {
+    return Transaction([&](SqliteDb& db) {
+        return db.Query("UPDATE accounts SET country = ?, currency = ? WHERE user_id = ?", country, currency, userId)
+                   .Run() &&
+               db.Changes() == 1;
+    });
+}
+
 bool AccountStore::SetAdmin(int64_t userId, const nlohmann::json& setting) {
     return Transaction([&](SqliteDb& db) {
         return db.Query("UPDATE accounts SET admin = ? WHERE user_id = ?", setting.dump(), userId).Run() &&

@@ -68,6 +68,10 @@ public:
     std::optional<bool> RecordLogin(int64_t userId, const std::string& country, const std::string& currency,
                                     const std::string& loginConfig);
 
+    // Moves the account to another country and its currency; false when there is no such
+    // account or the write failed.
+    bool SetCountry(int64_t userId, const std::string& country, const std::string& currency);
+
     bool SetAdmin(int64_t userId, const nlohmann::json& setting);
     // The fault entry that applies to a path, counted down (and dropped at 0) when it has "times".
     std::optional<nlohmann::json> TakeFault(int64_t userId, const std::string& path);

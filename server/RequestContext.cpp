@@ -31,7 +31,7 @@ bool RequestContext::BodyText(const char* key, std::string& out, size_t maxSize)
 }
 
 std::optional<Reply> RequestContext::ApplyFaults(int64_t userId) {
-    auto entry = store_.TakeFault(userId, request_.path);
+    auto entry = store_.TakeFault(userId, path());
     if (!entry) return std::nullopt;
     Fault fault = AdminSetting::ReadFault(*entry);
     if (fault.delayMs > 0 && !wait_(fault.delayMs))

@@ -27,7 +27,9 @@ public:
           wait_(std::move(wait)) {}
 
     const httplib::Request& request() const { return request_; }
-    const std::string& path() const { return request_.path; }
+    // The route's path: the request's, without the debug prefix when it came under it.
+    const std::string& path() const { return routePath_.empty() ? request_.path : routePath_; }
+    void SetRoutePath(std::string path) { routePath_ = std::move(path); }
     AccountStore& store() { return store_; }
     const ServerOptions& options() const { return options_; }
     const HeaderSigner& signer() const { return signer_; }
@@ -39,6 +41,8 @@ public:
     int64_t userId() const { return userId_; }
     void SetUserId(int64_t id) { userId_ = id; }
 
+    // The body as it came (a route whose body is not JSON reads it itself).
+    std::string_view BodyRaw() const { return bodyText_; }
     // The body as a JSON object: an empty body reads as {}; null when it is not an object (or
     // nests too deep for the JSON library).
     const nlohmann::json* Body();
@@ -65,6 +69,7 @@ private:
     const HeaderSigner& signer_;
     std::function<bool(int)> wait_;
     std::optional<Account> account_;
+    std::string routePath_;
     int64_t userId_ = 0;
     std::optional<nlohmann::json> body_;
     bool bodyRead_ = false;

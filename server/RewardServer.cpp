@@ -194,9 +194,13 @@ void RewardServer::Handle(const httplib::Request& req, std::string_view body, ht
 
 Reply RewardServer::Dispatch(RequestContext& ctx) {
     const httplib::Request& req = ctx.request();
-    const Route* route = routes_.Find(req.method, req.path);
+    // The debug servers are the same routes below the debug prefix.
+    const std::string debugPrefix = std::string(protocol::kDebugPrefix) + "/";
+    if (req.path.starts_with(debugPrefix)) ctx.SetRoutePath(req.path.substr(debugPrefix.size() - 1));
+    const std::string& path = ctx.path();
+    const Route* route = routes_.Find(req.method, path);
     if (!route) {
-        if (routes_.HasPath(req.path)) return Reply::Fail(protocol::kMethodNotAllowed, "method not allowed", 405);
+        if (routes_.HasPath(path)) return Reply::Fail(protocol::kMethodNotAllowed, "method not allowed", 405);
         return Reply::Fail(protocol::kNotFound, "no such route", 404);
     }
     if (route->auth == RouteAuth::Public) return route->handler(ctx);
@@ -227,7 +231,7 @@ Reply RewardServer::Dispatch(RequestContext& ctx) {
             !SameText(TextMember(header, protocol::kHeaderToken), account->accessToken))
             return Unauthorized();
         ctx.SetUserId(userId);
-        if (!AdminSetting::FaultKey(account->admin, req.path).empty()) {
+        if (!AdminSetting::FaultKey(account->admin, path).empty()) {
             if (auto fault = ctx.ApplyFaults(userId)) return *fault;
             // Re-read: a fault with a count has just changed the setting.
             account = store_->FindById(userId);

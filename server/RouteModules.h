@@ -12,6 +12,8 @@ void RegisterLoginRoutes(RouteTable& routes);
 void RegisterConfigRoutes(RouteTable& routes);
 void RegisterHeaderRoutes(RouteTable& routes);
 void RegisterAdminRoutes(RouteTable& routes);
+// The test console's: the country change, the cash-out checks, the attribution upload.
+void RegisterConsoleRoutes(RouteTable& routes);
 
 // Every module, the server's first: routes and the admin setting's members (RouteTable).
 void RegisterAllRoutes(RouteTable& routes);

@@ -32,6 +32,15 @@
 #include "sdk/extends/score/UserScoreSteps.h"
 #include "sdk/extends/tasks/NoviceTaskFeature.h"
 #include "sdk/extends/tasks/TasksFeature.h"
+#include "sdk/extends/holiday/HolidayFeature.h"
+#include "sdk/extends/malls/MallsFeature.h"
+#include "sdk/extends/newcomer/NewcomerFeature.h"
+#include "sdk/extends/pools/PoolsFeature.h"
+#include "sdk/extends/score/ScoreFeature.h"
+#include "sdk/rewards/boxes/BoxesFeature.h"
+#include "sdk/rewards/scratch/ScratchFeature.h"
+#include "sdk/rewards/signin/SignInFeature.h"
+#include "sdk/rewards/wheel/WheelFeature.h"
 #include "sdk/rewards/coins/ScoreHooks.h"
 #include "sdk/extends/newwheel/NewWheelFeature.h"
 #include "sdk/extends/newwheel/QzNewWheelModel.h"
@@ -542,39 +551,144 @@ TEST_F(SDKManagerGatewayTest, AdvertRebatesFeedTheCashBalanceAndStartTheBonusGui
 
 // ---- country change ----
 
+// Against the reward server: a refused change (another account named) changes nothing and logs
+// in no more; an agreed one logs in again, and that login brings the new country's currency.
 TEST_F(SDKManagerGatewayTest, TheCountryChangeLogsInAgainOnceTheServerAgrees) {
-    engine::test::LoopbackServer account;
-    std::vector<std::string> queries;
-    int code = 0;
-    account.server.Get(std::string("/account") + SDKManager::kCountryChangePath,
-                       [&](const httplib::Request& req, httplib::Response& res) {
-                           queries.push_back(req.get_param_value(SDKManager::kUserIdKey) + " " +
-                                             req.get_param_value(SDKManager::kCountryKey));
-                           res.set_content(Json{{"code", code}, {"message", "no"}}.dump(), "application/json");
-                       });
-    account.Start();
-    UseServer(account.Url(""));
+    engine::test::ServerRequestLog requests;
+    engine::test::RewardServerFixture server(requests.Options());
+    auto login = server.LoginDevice("country-device", "BR");
+    auto other = server.LoginDevice("other-device", "TH");
+    ASSERT_TRUE(login.ok && other.ok);
+    UseServer(server.url());
 
     // Without an account nothing is sent.
     sdk().ChangeCountryCode();
     StepFrames(3);
-    EXPECT_TRUE(queries.empty());
+    EXPECT_EQ(requests.Count(wire::kCountryChangePath), 0u);
 
-    LogIn(Record("BR"));
+    host.AnswerSuccess(NativeProtocol::SDKInit, {login.loginInfo.dump(), login.adHeader});
+    sdk().InitSDK(nullptr, nullptr);
+    ASSERT_TRUE(StepUntil([] { return SDKManager::sdkReady; }));
     size_t logins = host.CallsTo(NativeProtocol::SDKInit).size();
-    code = 5;
+    engine::test::LogCapture log;
+
+    // A record naming another account than its advert header's: the server refuses.
+    Qz::FrameConst::loginInfo->accountDto.userId = other.userId;
     sdk().ChangeCountryCode();
-    ASSERT_TRUE(StepUntil([&] { return queries.size() == 1; }));
+    ASSERT_TRUE(StepUntil([&] { return log.Contains("country change refused"); }));
     StepFrames(3);
-    EXPECT_EQ(queries[0], "42 ID");
     EXPECT_EQ(Qz::FrameConst::loginInfo->accountDto.countryCode, "BR");
     EXPECT_EQ(host.CallsTo(NativeProtocol::SDKInit).size(), logins);
+    EXPECT_EQ(server.LoginDevice("other-device").loginInfo["accountDto"]["countryCode"], "TH");
 
-    code = 0;
+    Qz::FrameConst::loginInfo->accountDto.userId = login.userId;
     host.NoAnswer(NativeProtocol::SDKInit);
     sdk().ChangeCountryCode();
     ASSERT_TRUE(StepUntil([&] { return host.CallsTo(NativeProtocol::SDKInit).size() == logins + 1; }));
     EXPECT_EQ(Qz::FrameConst::loginInfo->accountDto.countryCode, "ID");
+    // The next login answers the new country and its currency.
+    auto again = server.LoginDevice("country-device");
+    ASSERT_TRUE(again.ok);
+    ASSERT_TRUE(host.ReplyTo(NativeProtocol::SDKInit, "success|" + again.loginInfo.dump() + "|" + again.adHeader));
+    ASSERT_TRUE(StepUntil([] { return Qz::FrameConst::loginInfo->accountDto.currency == "IDR"; }));
+    EXPECT_EQ(Qz::FrameConst::loginInfo->accountDto.countryCode, "ID");
+    EXPECT_TRUE(sdk().IsIDLanguage());
+}
+
+// ---- the reward features' operations ----
+
+// What a feature was handed: the listener's class and what it names.
+std::string Handed(const Qz::PageListener& listener) {
+    if (!listener) return "no listener";
+    if (auto* scene = dynamic_cast<SceneLogListener*>(listener.get()))
+        return "SceneLogListener " + std::string(Qz::SceneTypeName(scene->sceneType));
+    if (auto* guide = dynamic_cast<GuideViewListener*>(listener.get())) return "GuideViewListener " + guide->viewName;
+    return "another listener";
+}
+std::string Handed(int32_t value) { return std::to_string(value); }
+
+// Answers `op` in the feature by writing down its name and what it was handed.
+template <typename Sig>
+void Spy(Qz::Feature& feature, const Qz::Op<Sig>& op, std::vector<std::string>& reached) {
+    feature.Answer(op, [&reached, name = std::string(op.name)](auto... args) {
+        std::string line = name;
+        ((line += " " + Handed(args)), ...);
+        reached.push_back(line);
+    });
+}
+
+TEST_F(SDKManagerGatewayTest, EachFeatureOperationReachesItsFeatureWithItsListener) {
+    namespace Ex = Zorvik::Marlo::QzSDKExtends;
+    LogIn(Record("ID", false, {{"Openbox__offline", 1}, {"Checkin", 1}}));  // the gateway registers the features
+    std::vector<std::string> reached;
+    auto spied = [&](Qz::Feature feature, const auto&... ops) {
+        (Spy(feature, ops, reached), ...);
+        EXPECT_TRUE(Qz::FeatureRegistry::Register(std::move(feature)));
+    };
+    using Boxes = Qz::BoxesFeature;
+    spied(Boxes::Describe(), Boxes::kOpenFloatBox, Boxes::kRemoveFloatBox, Boxes::kOpenBubbleBox,
+          Boxes::kRemoveBubbleBox, Boxes::kOpenPopupBox, Boxes::kOpenOfflineBox);
+    spied(Qz::ScratchFeature::Describe(), Qz::ScratchFeature::kOpen);
+    spied(Qz::WheelFeature::Describe(), Qz::WheelFeature::kOpen);
+    spied(Qz::SignInFeature::Describe(), Qz::SignInFeature::kOpen);
+    spied(Ex::NewWheelFeature::Describe(), Ex::NewWheelFeature::kOpenSlot);
+    spied(Ex::NewcomerFeature::Describe(), Ex::NewcomerFeature::kOpenNewcomer);
+    spied(Ex::ScoreFeature::Describe(), Qz::gateway::kAddNewcomerWelfareData);
+    spied(Ex::NoviceTaskFeature::Describe(), Ex::NoviceTaskFeature::kOpenNoviceTask);
+    spied(Ex::PoolsFeature::Describe(), Ex::PoolsFeature::kOpenBonusPool);
+    spied(Ex::TasksFeature::Describe(), Ex::TasksFeature::kShowDailyTaskGuide);
+    spied(Ex::HolidayFeature::Describe(), Ex::HolidayFeature::kAddChristmas);
+    spied(Ex::MallsFeature::Describe(), Ex::MallsFeature::kShowPointsMall, Ex::MallsFeature::kSetGameLevel);
+
+    struct Case {
+        const char* what;
+        std::function<void()> call;
+        std::vector<std::string> reached;
+        bool quiet = false;  // logs nothing either
+    };
+    const std::vector<Case> cases = {
+        {"OpenFloatBox", [] { sdk().OpenFloatBox(); }, {"OpenFloatBox SceneLogListener FloatBox"}},
+        {"RemoveFloatBox", [] { sdk().RemoveFloatBox(); }, {"RemoveFloatBox"}},
+        {"OpenBubbleBox", [] { sdk().OpenBubbleBox(); }, {"OpenBubbleBox SceneLogListener BubbleBox"}},
+        {"RemoveBubbleBox", [] { sdk().RemoveBubbleBox(); }, {"RemoveBubbleBox"}},
+        {"OpenPopupBox", [] { sdk().OpenPopupBox(); }, {"OpenPopupBox SceneLogListener PopupBox"}},
+        {"OpenOfflineBox", [] { sdk().OpenOfflineBox(); }, {"OpenOfflineBox SceneLogListener OfflineBox"}},
+        {"OpenScratchCard", [] { sdk().OpenScratchCard(); }, {"OpenScratchCard SceneLogListener ScratchCard"}},
+        {"OpenTurntable", [] { sdk().OpenTurntable(); }, {"OpenTurntable SceneLogListener Turntable"}},
+        {"OpenSignInView: sign-in's gate never opens", [] { sdk().OpenSignInView(); }, {}},
+        {"OpenSlot", [] { sdk().OpenSlot(); }, {"OpenSlot GuideViewListener NewLuckyWheel"}},
+        {"OpenNewcomer", [] { sdk().OpenNewcomer(); }, {"OpenNewcomer GuideViewListener NewcomerWelfare"}},
+        {"AddNewcomer", [] { sdk().AddNewcomer(); }, {"AddNewcomerWelfareData 0 1"}},
+        {"OpenNoviceTask", [] { sdk().OpenNoviceTask(); }, {"OpenNoviceTask GuideViewListener NoviceTask"}},
+        {"OpenBonusPool", [] { sdk().OpenBonusPool(); }, {"OpenBonusPool"}},
+        {"ShowDailyTaskGuide, twice", [] { sdk().ShowDailyTaskGuide(); sdk().ShowDailyTaskGuide(); },
+         {"ShowDailyTaskGuide"}},
+        {"AddChristmas", [] { sdk().AddChristmas(); }, {"AddChristmas"}},
+        {"Withdraw(2): the points mall", [] { sdk().Withdraw(2); }, {"ShowPointsMall no listener"}},
+        // The login's server day is a new day: the count starts again, then counts this pass.
+        {"GamePass: the day's count", [] { sdk().GamePass(); }, {"SetGameLevel 0", "SetGameLevel 1"}},
+        {"GamePass again", [] { sdk().GamePass(); }, {"SetGameLevel 2"}},
+        {"OpenIntegralWall", [] { sdk().OpenIntegralWall(); }, {}, true},
+        {"OpenLuckyDraw", [] { sdk().OpenLuckyDraw(); }, {}, true},
+        {"OpenFriendsPrize", [] { sdk().OpenFriendsPrize(); }, {}, true},
+        {"OpenInviteTask", [] { sdk().OpenInviteTask(); }, {}, true},
+    };
+    for (const auto& c : cases) {
+        reached.clear();
+        engine::test::LogCapture log;
+        c.call();
+        EXPECT_EQ(reached, c.reached) << c.what;
+        EXPECT_FALSE(log.Contains("not available")) << c.what;
+        if (c.quiet) {
+            EXPECT_TRUE(log.lines.empty()) << c.what;
+        }
+    }
+
+    // The score listener InitSDK hooks passes the shared coins and bonus on to the balances.
+    Ex::UserScoreInfo::scoreListener().Invoke(12, 3);
+    EXPECT_EQ(sdk().diamond, 12);
+    EXPECT_EQ(sdk().bonus, 3);
+    EXPECT_EQ(PlayerData::I().Diamond(), 12);
 }
 
 // ---- features without their pages in this build ----

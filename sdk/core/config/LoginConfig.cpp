@@ -31,7 +31,8 @@ std::optional<LoginConfig> LoginConfig::FromJson(const Json& j) {
               Read(j, "is_AppKey", c.is_AppKey) && JsonFields::ReadObject(j, "topOnConfig", topOn) &&
               (!topOn || ReadTopOn(*topOn, c.topOnConfig)) && Read(j, "ascribeKey", c.ascribeKey) &&
               Read(j, "adjustAppToken", c.adjustAppToken) && Read(j, "taAppID", c.taAppID) &&
-              Read(j, "isDebug", c.isDebug) && Read(j, "customHost", c.customHost) && Read(j, "channel", c.channel) &&
+              Read(j, "isDebug", c.isDebug) && Read(j, "customHost", c.customHost) &&
+              Read(j, "debugHost", c.debugHost) && Read(j, "centerHost", c.centerHost) && Read(j, "channel", c.channel) &&
               Read(j, "cversion", c.cversion) && Read(j, "prdid", c.prdid) && Read(j, "startFrom", c.startFrom) &&
               Read(j, "tag", c.tag) && Read(j, "enableInnerTrack", c.enableInnerTrack) &&
               Read(j, "isOpenLog", c.isOpenLog);
@@ -53,6 +54,8 @@ Json LoginConfig::ToJson() const {
     j["taAppID"] = taAppID;
     j["isDebug"] = isDebug;
     j["customHost"] = customHost;
+    j["debugHost"] = debugHost;
+    j["centerHost"] = centerHost;
     j["channel"] = channel;
     j["cversion"] = cversion;
     j["prdid"] = prdid;

@@ -24,9 +24,16 @@ struct LoginConfig {
     std::string ascribeKey = "ballpop-ascribe";
     std::string adjustAppToken;
     std::string taAppID;
+    // The hosts a build starts with (no trailing '/').
+    static constexpr const char* kDefaultDebugHost = "https://test-api.ballpop-rewards.example";
+    static constexpr const char* kDefaultCenterHost = "https://center.ballpop-rewards.example";
+
     // Off unless a build asks for the debug servers.
     bool isDebug = false;
     std::string customHost;
+    // Where every server is while isDebug is set, and the centre (attribution) host otherwise.
+    std::string debugHost = kDefaultDebugHost;
+    std::string centerHost = kDefaultCenterHost;
     std::string channel = "official";
     std::string cversion;  // the native success word (set by the constructor)
     std::string prdid = "ballpop";

@@ -54,7 +54,7 @@ std::string FrameConst::Host() {
     const SDKConfig* config = SDKConfig::Instance();
     if (!config) return {};
     const auto& login = config->loginConfig;
-    if (login.isDebug) return kDebugHost;
+    if (login.isDebug) return WithoutTrailingSlash(login.debugHost);
     if (!login.customHost.empty()) return WithoutTrailingSlash(login.customHost);
     return kDefaultHost;
 }
@@ -62,7 +62,8 @@ std::string FrameConst::Host() {
 std::string FrameConst::CenterHost() {
     const SDKConfig* config = SDKConfig::Instance();
     if (!config) return {};
-    return config->loginConfig.isDebug ? kDebugHost : kCenterHost;
+    const auto& login = config->loginConfig;
+    return WithoutTrailingSlash(login.isDebug ? login.debugHost : login.centerHost);
 }
 
 const std::vector<std::pair<SceneType, GameCode>>& FrameConst::gameCodeMap() {

@@ -8,6 +8,7 @@
 
 #include "protocol/Routes.h"
 #include "sdk/core/config/GameCode.h"
+#include "sdk/core/config/LoginConfig.h"
 #include "sdk/core/diagnostics/reports/LogVO.h"
 #include "sdk/core/startup/LoginInfo.h"
 #include "sdk/core/config/SceneType.h"
@@ -30,10 +31,11 @@ public:
     static constexpr const char* SDK_GAME_PAUSE_TIME = "sdk_game_pause_time";
 
     // Environment hosts (no trailing '/'); a build points elsewhere through the login
-    // configuration's customHost. Server prefixes of the wire protocol.
-    static constexpr const char* kDebugHost = "https://test-api.ballpop-rewards.example";
+    // configuration's customHost, debugHost and centerHost (these are their defaults). Server
+    // prefixes of the wire protocol.
+    static constexpr const char* kDebugHost = LoginConfig::kDefaultDebugHost;
     static constexpr const char* kDefaultHost = "https://api.ballpop-rewards.example";
-    static constexpr const char* kCenterHost = "https://center.ballpop-rewards.example";
+    static constexpr const char* kCenterHost = LoginConfig::kDefaultCenterHost;
     static constexpr const char* kServerPath = wire::kMainPrefix;
     static constexpr const char* kAccountServerPath = wire::kAccountPrefix;
     static constexpr const char* kCommonServerPath = wire::kCommonPrefix;
