@@ -74,7 +74,7 @@ Reply AttributionUpload(RequestContext& ctx) {
 }  // namespace
 
 void RegisterConsoleRoutes(RouteTable& routes) {
-    routes.Add({.method = "GET", .path = protocol::kCountryChangePath, .handler = CountryChange});
+    routes.Add({.method = "GET", .path = protocol::kCountryChangePath, .atomic = true, .handler = CountryChange});
     routes.Add({.path = protocol::kWithdrawTestPath, .handler = WithdrawTest});
     routes.Add({.path = protocol::kWithdrawAccountTestPath, .handler = WithdrawAccountTest});
     routes.Add({.path = protocol::kAttributionUploadPath, .handler = AttributionUpload});

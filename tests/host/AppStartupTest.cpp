@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -11,7 +13,10 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/TestInput.h"
+#include "protocol/Routes.h"
 #include "protocol/Signing.h"
+#include "foundation/SdkUtil.h"
+#include "sdk/core/config/SDKConfig.h"
 #include "sdk/core/sound/AudioManager.h"
 #include "sdk/core/startup/EnterSDKConfigManager.h"
 #include "sdk/core/startup/FrameConst.h"
@@ -66,6 +71,41 @@ TEST_F(AppStartupTest, LogsInAgainstTheEmbeddedServerAndLogsWhatItFetched) {
         EXPECT_EQ(line.find(QzSDK::FrameConst::loginInfo->accountDto.accessToken), std::string::npos) << line;
         EXPECT_EQ(line.find(*QzSDK::FrameConst::AdHeader()), std::string::npos) << line;
     }
+}
+
+// The debug servers and the attribution host of the desktop app are its embedded server: with
+// the debug switch on, requests go below its debug prefix and are answered all the same.
+TEST_F(AppStartupTest, TheDebugSwitchAndTheAttributionUploadReachTheEmbeddedServer) {
+    RewardStartupOptions options;
+    options.dataDir = dataDir.path();
+    startup = AppStartup::StartRewardLayer(options);
+    ASSERT_TRUE(StepUntilStarted());
+    ASSERT_TRUE(startup->embeddedServer());
+    const std::string root = startup->serverUrl();
+    EXPECT_EQ(QzSDK::FrameConst::AttributionServerHost(), root + wire::kAttributionPrefix);
+
+    auto send = [this](const std::string& url, const std::string& body) {
+        auto reply = std::make_shared<std::optional<std::string>>();
+        EXPECT_TRUE(SdkUtil::StartOnHost(SdkUtil::SendPostRequest(
+            url, body, [reply](const std::string& text) { *reply = text; },
+            [reply](const std::string& error) { *reply = "failed: " + error; })));
+        EXPECT_TRUE(StepUntil([&] { return reply->has_value(); }, std::chrono::seconds(10)));
+        return reply->value_or("");
+    };
+    const std::string upload =
+        std::string(wire::kAttributionBodyPrefix) + R"({"data":"{}","a":"b","c":"b"})" + wire::kAttributionBodySuffix;
+    EXPECT_EQ(nlohmann::json::parse(send(QzSDK::FrameConst::AttributionServerHost() + wire::kAttributionUploadRoute,
+                                         upload), nullptr, false)["code"], 0);
+
+    QzSDK::SDKConfig::Instance()->loginConfig.isDebug = true;
+    EXPECT_EQ(QzSDK::FrameConst::ServerHost(), root + wire::kDebugPrefix + wire::kMainPrefix);
+    EXPECT_EQ(QzSDK::FrameConst::AttributionServerHost(), root + wire::kDebugPrefix + wire::kAttributionPrefix);
+    engine::test::LogCapture log;
+    std::string reply = send(QzSDK::FrameConst::ServerHost() + wire::kSdkConfigRoute, "");
+    EXPECT_EQ(nlohmann::json::parse(reply, nullptr, false)["code"], 0) << reply;
+    EXPECT_TRUE(log.Contains(root + wire::kDebugPrefix + wire::kSdkConfigPath));
+    EXPECT_EQ(nlohmann::json::parse(send(QzSDK::FrameConst::AttributionServerHost() + wire::kAttributionUploadRoute,
+                                         upload), nullptr, false)["code"], 0);
 }
 
 TEST_F(AppStartupTest, AnUnreachableServerIsAFailedLoginAndTheAppGoesOn) {

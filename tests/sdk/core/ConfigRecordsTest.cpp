@@ -141,17 +141,26 @@ TEST_F(ConfigRecordsTest, HostsFollowTheLoginConfiguration) {
     struct Case {
         bool debug;
         const char* custom;
+        const char* debugHost;   // nullptr: the setting's default
+        const char* centerHost;  // nullptr: the setting's default
         std::string host, center;
     };
     const Case cases[] = {
-        {true, "http://127.0.0.1:1", FrameConst::kDebugHost, FrameConst::kDebugHost},
-        {false, "http://127.0.0.1:1/", "http://127.0.0.1:1", FrameConst::kCenterHost},
-        {false, "", FrameConst::kDefaultHost, FrameConst::kCenterHost},
+        {true, "http://127.0.0.1:1", nullptr, nullptr, FrameConst::kDebugHost, FrameConst::kDebugHost},
+        {false, "http://127.0.0.1:1/", nullptr, nullptr, "http://127.0.0.1:1", FrameConst::kCenterHost},
+        {false, "", nullptr, nullptr, FrameConst::kDefaultHost, FrameConst::kCenterHost},
+        // Set by a build (the desktop app: its embedded server).
+        {true, "http://127.0.0.1:1", "http://127.0.0.1:1/debug/", "http://127.0.0.1:1", "http://127.0.0.1:1/debug",
+         "http://127.0.0.1:1/debug"},
+        {false, "http://127.0.0.1:1", "http://127.0.0.1:1/debug", "http://127.0.0.1:1/", "http://127.0.0.1:1",
+         "http://127.0.0.1:1"},
     };
     for (const auto& c : cases) {
         SDKConfig config;
         config.loginConfig.isDebug = c.debug;
         config.loginConfig.customHost = c.custom;
+        if (c.debugHost) config.loginConfig.debugHost = c.debugHost;
+        if (c.centerHost) config.loginConfig.centerHost = c.centerHost;
         SDKConfig::SetInstance(config);
         EXPECT_EQ(FrameConst::Host(), c.host);
         EXPECT_EQ(FrameConst::ServerHost(), c.host + "/api");
