@@ -445,12 +445,19 @@ void DesktopHost::Login(const std::string& id, const std::string& loginConfigJso
     Json body = {{"deviceId", deviceId()}};
     std::string region = RegionOf(engine::Application::currentCultureName());
     if (!region.empty()) body["countryCode"] = region;
+    // The debug switch of the login configuration logs in on the debug servers: the same server
+    // below its debug prefix (never an address the configuration names).
+    std::string path = kLoginPath;
     if (!loginConfigJson.empty()) {
         auto config = JsonFields::ParseObject(loginConfigJson);
-        if (config) body["loginConfig"] = std::move(*config);
+        if (config) {
+            if (auto debug = config->find("isDebug"); debug != config->end() && debug->is_boolean() && debug->get<bool>())
+                path = std::string(wire::kDebugPrefix) + kLoginPath;
+            body["loginConfig"] = std::move(*config);
+        }
     }
     std::weak_ptr<DesktopHost> weak = weak_from_this();
-    ServerCall(id, kLoginPath, body, false,
+    ServerCall(id, path.c_str(), body, false,
                [weak, withHeader](const Json& data) -> std::optional<std::string> {
                    auto self = weak.lock();
                    if (!self || !data.is_object()) return std::nullopt;

@@ -20,6 +20,8 @@
 #include "sdk/platform/NativeCallbacks.h"
 #include "sdk/platform/NativeProtocol.h"
 #include "sdk/platform/NativeReply.h"
+#include "sdk/platform/PlatformContext.h"
+#include "sdk/platform/PlatformLinks.h"
 #include "sdk/platform/PlatformUtil.h"
 #include "sdk/platform/PlatformUtilAndroid.h"
 #include "tests/support/EngineTest.h"
@@ -125,6 +127,34 @@ TEST_F(DesktopHostTest, LoginAnswersTheRecordAndTheAdvertHeader) {
     EXPECT_EQ(reply.Data(1), direct.adHeader);
     EXPECT_EQ(direct.userId, info->accountDto.userId);
     EXPECT_EQ(NativeCallbacks::Instance().PendingCount(), 0u);
+}
+
+// With the debug switch of the login configuration on, the login goes below the server's debug
+// prefix, to the same account.
+TEST_F(DesktopHostTest, TheDebugSwitchLogsInOnTheDebugServers) {
+    engine::test::ServerRequestLog requests;
+    engine::test::RewardServerFixture debugServer(requests.Options());
+    host.reset();
+    DesktopHost::Config config = Config();
+    config.serverUrl = debugServer.url();
+    host = DesktopHost::Install(config);
+    std::string loginConfig = R"({"isDebug":false})";
+    Zorvik::Marlo::Platform::PlatformContext context;
+    context.loginConfigJson = [&loginConfig] { return loginConfig; };
+    Zorvik::Marlo::Platform::PlatformLinks::SetContext(context);
+
+    auto first = NativeReply::ReadRecord(LogIn(), 2);
+    ASSERT_TRUE(first.succeeded());
+    EXPECT_EQ(requests.Count(wire::kLoginPath), 1u);
+    loginConfig = R"({"isDebug":true})";
+    auto debug = NativeReply::ReadRecord(LogIn(), 2);
+    ASSERT_TRUE(debug.succeeded());
+    EXPECT_EQ(requests.Count(std::string(wire::kDebugPrefix) + wire::kLoginPath), 1u);
+    EXPECT_EQ(requests.Count(wire::kLoginPath), 1u);
+    EXPECT_EQ(Zorvik::Marlo::QzSDK::LoginInfo::FromJson(*debug.record)->accountDto.userId,
+              Zorvik::Marlo::QzSDK::LoginInfo::FromJson(*first.record)->accountDto.userId);
+    Zorvik::Marlo::Platform::PlatformLinks::SetContext({});
+    host.reset();  // before the server stops
 }
 
 // The id names the player's reward account: a damaged file takes it from the second copy.
