@@ -46,8 +46,9 @@ Reply WithdrawTest(RequestContext& ctx) {
     auto data = OptionalObject(ctx, protocol::kData, "data is not an object");
     if (!data) return data.refusal;
     const nlohmann::json* fields = *data;
-    auto type = fields ? fields->find(wire::withdraw::kTypeKey) : nlohmann::json::const_iterator();
-    if (!fields || type == fields->end() || !type->is_string() || type->get_ref<const std::string&>().empty() ||
+    if (!fields) return Reply::Fail(protocol::kBadRequest, "data missing");
+    auto type = fields->find(wire::withdraw::kTypeKey);
+    if (type == fields->end() || !type->is_string() || type->get_ref<const std::string&>().empty() ||
         type->get_ref<const std::string&>().size() > 64)
         return Reply::Fail(protocol::kBadRequest, "bad type");
     return Reply::Ok(nlohmann::json::object());
