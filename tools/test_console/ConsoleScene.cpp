@@ -132,10 +132,11 @@ engine::ui::Text* Balance(UiNode row, const std::string& name, const std::string
     return Label(cell, "Amount", "-", 34, kAccent, {0, -16}, {235, 50});
 }
 
-// A round entrance button with an icon and a short caption; hidden until its gate opens.
-UiNode Entrance(UiNode row, const std::string& name, const std::string& caption, int index, SpriteFactory::Icon icon,
-                Color tint) {
-    float x = -450.0f + 90.0f * static_cast<float>(index);
+// A round entrance button with an icon and a short caption, at `index` of a centred row of
+// `count`; hidden until its gate opens.
+UiNode Entrance(UiNode row, const std::string& name, const std::string& caption, int index, int count,
+                SpriteFactory::Icon icon, Color tint) {
+    float x = (static_cast<float>(index) - static_cast<float>(count - 1) / 2) * 86.0f;
     auto node = row.Child(name).Anchor({0.5f, 0.5f}).Pos({x, 10}).Size({84, 84})
                     .Sliced(SpriteFactory::RoundedRect(64, 64, 32), Color(1, 1, 1, 0.16f)).Clickable();
     node.Child("Icon").Anchor({0.5f, 0.5f}).Size({52, 52}).Image(SpriteFactory::MakeIcon(icon, 64), tint)
@@ -174,17 +175,18 @@ void BuildEntrances(UiNode screen, SDKTestConsole& console) {
     auto first = Row(screen, "Entrances", -600, 130);
     auto second = Row(screen, "ExtendsEntrances", -730, 130);
     using Icon = SpriteFactory::Icon;
+    constexpr int kFirstRow = 10, kSecondRow = 12;
     int at = 0;
     // The core entrances.
     const std::pair<QzSDK::SceneType, const char*> core[] = {
         {QzSDK::SceneType::Slot, "Slot"}, {QzSDK::SceneType::Turntable, "Wheel"}, {QzSDK::SceneType::ScratchCard, "Scratch"}};
     for (const auto& [type, caption] : core) {
-        auto node = Entrance(first, std::string("Entrance_") + caption, caption, at++, Icon::Star, kAccent);
+        auto node = Entrance(first, std::string("Entrance_") + caption, caption, at++, kFirstRow, Icon::Star, kAccent);
         auto* entrance = node.go()->AddComponent<QzSDK::QzEntrance>();
         entrance->sceneType = type;
         console.entrances.emplace_back(entrance);
     }
-    auto achievement = Entrance(first, "AchievementEntrance", "Achieve", at++, Icon::Check, kAccent);
+    auto achievement = Entrance(first, "AchievementEntrance", "Achieve", at++, kFirstRow, Icon::Check, kAccent);
     engine::Ref<SDKTestConsole> self(&console);
     achievement.Get<engine::ui::Button>()->onClick().AddListener([self] {
         if (auto* c = self.get()) c->OpenAchievement();
@@ -193,7 +195,7 @@ void BuildEntrances(UiNode screen, SDKTestConsole& console) {
 
     // The feature entrances with their own class.
     {
-        auto node = Entrance(first, "NewcomerWelfareEntrance", "Newcomer", at++, Icon::Coin, kAccent);
+        auto node = Entrance(first, "NewcomerWelfareEntrance", "Newcomer", at++, kFirstRow, Icon::Coin, kAccent);
         auto money = node.Child("Money").Anchor({0.5f, 0}).Pivot({0.5f, 0}).Pos({0, 2}).Size({84, 24})
                          .Label("", 18, Color::white());
         money.Get<engine::ui::Text>()->SetRaycastTarget(false);
@@ -208,7 +210,7 @@ void BuildEntrances(UiNode screen, SDKTestConsole& console) {
         console.NewcomerWelfareEntrance = e;
     }
     {
-        auto node = Entrance(first, "ChristmasTaskEntrance", "Holiday", at++, Icon::Star, Color::FromRGB(0x7CF29A));
+        auto node = Entrance(first, "ChristmasTaskEntrance", "Holiday", at++, kFirstRow, Icon::Star, Color::FromRGB(0x7CF29A));
         Badge(node);
         auto* e = node.go()->AddComponent<QzExt::QzExtendsEntrance>();
         e->sceneType = Extends::ChristmasTask;
@@ -216,7 +218,7 @@ void BuildEntrances(UiNode screen, SDKTestConsole& console) {
         console.ChristmasTaskEntrance = e;
     }
     {
-        auto node = Entrance(first, "BonusPoolEntrance", "Bonus", at++, Icon::Lightning, kAccent);
+        auto node = Entrance(first, "BonusPoolEntrance", "Bonus", at++, kFirstRow, Icon::Lightning, kAccent);
         auto amount = node.Child("Amount").Anchor({0.5f, 0}).Pivot({0.5f, 0}).Pos({0, 2}).Size({84, 24})
                           .Label("", 18, Color::white());
         amount.Get<engine::ui::Text>()->SetRaycastTarget(false);
@@ -228,7 +230,7 @@ void BuildEntrances(UiNode screen, SDKTestConsole& console) {
         console.BonusPoolEntrance = e;
     }
     {
-        auto node = Entrance(first, "DailyBonusEntrance", "Daily", at++, Icon::Gear, kAccent);
+        auto node = Entrance(first, "DailyBonusEntrance", "Daily", at++, kFirstRow, Icon::Gear, kAccent);
         auto [tab, time] = Tab(node, "Countdown", true);
         (void)tab;
         auto tips = node.Child("tips").Anchor({1, 1}).Pos({-10, -10}).Size({22, 22})
@@ -241,7 +243,7 @@ void BuildEntrances(UiNode screen, SDKTestConsole& console) {
         console.DailyBonusEntrance = e;
     }
     {
-        auto node = Entrance(first, "OldInvitedEntrance", "Invited", at++, Icon::Heart, Color::FromRGB(0xFF7A8A));
+        auto node = Entrance(first, "OldInvitedEntrance", "Invited", at++, kFirstRow, Icon::Heart, Color::FromRGB(0xFF7A8A));
         Badge(node);
         auto* e = node.go()->AddComponent<QzExt::QzOldInvitedEntrance>();
         e->light = node.go()->FindChild(QzExt::QzExtendsEntrance::kLightName);
@@ -249,7 +251,7 @@ void BuildEntrances(UiNode screen, SDKTestConsole& console) {
         console.OldInvitedEntrance = e;
     }
     {
-        auto node = Entrance(first, "CreditCardEntrance", "Card", at++, Icon::Plus, Color::FromRGB(0x6BD7FF));
+        auto node = Entrance(first, "CreditCardEntrance", "Card", at++, kFirstRow, Icon::Plus, Color::FromRGB(0x6BD7FF));
         console.creditCardEntrance = node.go()->AddComponent<QzExt::QzCreditCardEntrance>();
     }
 
@@ -261,7 +263,7 @@ void BuildEntrances(UiNode screen, SDKTestConsole& console) {
         {Extends::NewLuckyWheel, "NewWheel"}, {Extends::CurrencyMall, "Mall"},    {Extends::GuessColor, "Guess"}};
     at = 0;
     for (const auto& [type, caption] : rows) {
-        auto node = Entrance(second, std::string("Extends_") + caption, caption, at++, Icon::Star, Color::FromRGB(0x6BD7FF));
+        auto node = Entrance(second, std::string("Extends_") + caption, caption, at++, kSecondRow, Icon::Star, Color::FromRGB(0x6BD7FF));
         Badge(node);
         auto* e = node.go()->AddComponent<QzExt::QzExtendsEntrance>();
         e->sceneType = type;
