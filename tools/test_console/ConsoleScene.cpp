@@ -31,6 +31,7 @@
 #include "sdk/extends/framework/QzExtendsEntrance.h"
 #include "sdk/extends/invites/QzOldInvitedView.h"
 #include "sdk/extends/newcomer/QzNewcomerWelfareEntrance.h"
+#include "sdk/extends/notices/QzNoticeTips.h"
 #include "sdk/extends/pools/QzBonusPoolEntrance.h"
 #include "sdk/extends/pools/QzDailyBonusEntrance.h"
 #include "sdk/rewards/card/QzCreditCardEntrance.h"
@@ -442,6 +443,9 @@ SDKTestConsole* BuildConsoleScene() {
     BuildEntrances(screen, *console);
     engine::GameObject* judge = BuildJudgePanel(canvasObject->transform());
     BuildFeature(screen, *console, judge);
+
+    // The notice marquee, fed by the configuration after login.
+    QzExt::QzNoticeTips::Build(consoleObject, {0, -1690});
 
     auto strip = Row(screen, "AchievementView", -1770, 100);
     strip.Sliced(SpriteFactory::RoundedRect(64, 64, 20), kField);
