@@ -40,7 +40,7 @@ using Zorvik::Marlo::Platform::NativeProtocol;
 class ConsoleScriptedTest : public Qz::test::SdkCoreTest {
 protected:
     ConsoleScriptedTest() {
-        fake.server.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
+        auto handler = [this](const httplib::Request& req, httplib::Response& res) {
             std::lock_guard lock(mutex);
             std::string line = req.method + " " + req.path;
             if (!req.params.empty()) {
@@ -55,8 +55,9 @@ protected:
             } else {
                 res.set_content(it->second, "application/json");
             }
-            return httplib::Server::HandlerResponse::Handled;
-        });
+        };
+        fake.server.Get(".*", handler);
+        fake.server.Post(".*", handler);
         fake.Start();
         UseServer(fake.Url(""));
         // No start-up here: the test registers the features itself.
@@ -282,6 +283,45 @@ TEST_F(ConsoleScriptedTest, OperationsOnAnAccountTheCurrencyTableLacksLogAndDoNo
     EXPECT_TRUE(host.CallsTo(NativeProtocol::AddUserScore).empty());
     EXPECT_TRUE(host.CallsTo(NativeProtocol::GetUserCoinInfoSysCode).empty());
     EXPECT_TRUE(host.CallsTo(NativeProtocol::GenerateCoinSysCode).empty());
+}
+
+TEST_F(ConsoleScriptedTest, TheLedgerAndReportButtonsSendWhatTheyShould) {
+    LogIn();
+    const std::string first = Qz::SDKConfig::Instance()->currencyConfig[0].sysCode;
+    // SubUserScore adds too, with the second coin code; nothing spends.
+    TapButton("AddUserScore");
+    TapButton("SubUserScore");
+    auto adds = host.CallsTo(NativeProtocol::AddUserScore);
+    ASSERT_EQ(adds.size(), 2u);
+    EXPECT_EQ(Text(adds[0], 0), first);
+    EXPECT_EQ(Text(adds[0], 1), SDKTestConsole::kCoinCode);
+    EXPECT_EQ(Text(adds[1], 0), first);
+    EXPECT_EQ(Text(adds[1], 1), SDKTestConsole::kSecondCoinCode);
+    EXPECT_EQ(Text(adds[0], 2), Text(adds[1], 2));
+    EXPECT_EQ(Text(adds[0], 3), "1000");
+    EXPECT_TRUE(host.CallsTo(NativeProtocol::SubUserScore).empty());
+
+    // The test event carries one parameter named as the event.
+    TapButton("ReportEvent");
+    auto report = host.LastCall(NativeProtocol::ReportEvent);
+    ASSERT_TRUE(report);
+    bool found = false;
+    for (size_t i = 0; i < report->size(); ++i) {
+        Json values = Json::parse(Text(*report, i), nullptr, false);
+        if (values.is_object() && values.contains(SDKTestConsole::kTestEvent)) {
+            found = true;
+            EXPECT_EQ(values.size(), 1u);
+        }
+    }
+    EXPECT_TRUE(found);
+
+    // withdrawTest names the account under the type member of its data.
+    const std::string path = std::string(wire::kPayPrefix) + SDKTestConsole::kWithdrawTestPath;
+    TapButton("withdrawTest");
+    ASSERT_TRUE(StepUntil([&] { return !Seen(path).empty(); }));
+    auto line = Seen(path).front();
+    Json body = Json::parse(line.substr(line.find(' ', line.find(path)) + 1), nullptr, false);
+    EXPECT_EQ(body, (Json{{"data", {{"type", first}}}})) << line;
 }
 
 // ---- the diagnostics panel ----
