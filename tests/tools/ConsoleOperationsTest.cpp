@@ -331,7 +331,7 @@ TEST_F(ConsoleCoinTest, TheLanguageListSetsTheRewardLanguage) {
 // ---- screenshots ----
 
 TEST_F(ConsoleCoinTest, ScreenshotsBeforeAndAfterLoginAndOfTheDiagnosticsPanel) {
-    Admin({{"switches", {{"pop_up_ad", 0}, {"announce", 0}}}, {"country", "TH"}});
+    Admin({{"switches", {{"pop_up_ad", 0}}}, {"country", "TH"}});
     Launch();
     engine::test::ScreenFrame frame(*world);
     Wait(0.3);
