@@ -276,13 +276,15 @@ TEST_F(ConsoleScriptedTest, OperationsOnAnAccountTheCurrencyTableLacksLogAndDoNo
 
     config.currencyConfig.clear();
     Qz::SDKConfig::SetInstance(config);
-    for (const char* op : {"AddUserScore", "SubUserScore", "GetUserCoinInfoSysCode", "GenerateCoinSysCode"}) {
+    for (const char* op : {"AddUserScore", "SubUserScore", "GetUserCoinInfoSysCode", "GenerateCoinSysCode", "withdrawTest"}) {
         SCOPED_TRACE(op);
         TapButton(op);
     }
     EXPECT_TRUE(host.CallsTo(NativeProtocol::AddUserScore).empty());
     EXPECT_TRUE(host.CallsTo(NativeProtocol::GetUserCoinInfoSysCode).empty());
     EXPECT_TRUE(host.CallsTo(NativeProtocol::GenerateCoinSysCode).empty());
+    StepFrames(5);
+    EXPECT_TRUE(Seen(std::string(wire::kPayPrefix) + SDKTestConsole::kWithdrawTestPath).empty());
 }
 
 TEST_F(ConsoleScriptedTest, TheLedgerAndReportButtonsSendWhatTheyShould) {

@@ -9,6 +9,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteFactory.h"
 #include "engine/ui/Animation.h"
@@ -296,9 +297,13 @@ const std::vector<std::pair<const char*, Operation>>& Operations() {
         {"Withdraw0", [](SDKTestConsole& c) { c.Withdraw(0); }},
         {"Withdraw1", [](SDKTestConsole& c) { c.Withdraw(1); }},
         {"Withdraw3", [](SDKTestConsole& c) { c.Withdraw(3); }},
+        // The check of the first account.
         {"withdrawTest", [](SDKTestConsole& c) {
              const auto* config = QzSDK::SDKConfig::Instance();
-             c.withdrawTest(config && !config->currencyConfig.empty() ? config->currencyConfig[0].sysCode : "");
+             if (config && !config->currencyConfig.empty())
+                 c.withdrawTest(config->currencyConfig[0].sysCode);
+             else
+                 engine::Log::Warning("[SDKTestConsole] the currency table has no entry 0");
          }},
         {"withdrawAccountTest", &SDKTestConsole::withdrawAccountTest},
         {"AddUserScore", &SDKTestConsole::AddUserScore},
