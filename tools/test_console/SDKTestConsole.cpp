@@ -224,11 +224,11 @@ void SDKTestConsole::OnDestroy() {
 // ---- login ----
 
 void SDKTestConsole::SDKInit() {
-    engine::Log::Info("[SDKTestConsole] logging in as product {} version {}{}", 
-                      QzSDK::SDKConfig::Instance() ? QzSDK::SDKConfig::Instance()->loginConfig.prdid : std::string(),
-                      QzSDK::SDKConfig::Instance() ? QzSDK::SDKConfig::Instance()->loginConfig.cversion : std::string(),
-                      QzSDK::SDKConfig::Instance() && QzSDK::SDKConfig::Instance()->loginConfig.isDebug
-                          ? " on the debug servers" : "");
+    if (const QzSDK::SDKConfig* config = QzSDK::SDKConfig::Instance()) {
+        const auto& login = config->loginConfig;
+        engine::Log::Info("[SDKTestConsole] logging in as product {} version {}{}", login.prdid, login.cversion,
+                          login.isDebug ? " on the debug servers" : "");
+    }
     QzSDK::QzSDKCommon::ShowLoading();
     engine::Ref<SDKTestConsole> self(this);
     QzSDK::QzSDK::SDKInit(
