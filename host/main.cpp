@@ -7,6 +7,7 @@
 #include "host/AppIdentity.h"
 #include "host/AppShell.h"
 #include "host/AppStartup.h"
+#include "host/ConsoleScene.h"
 #include "host/GameScene.h"
 
 int main(int argc, char** argv) {
@@ -18,7 +19,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::unique_ptr<AppStartup> startup;
-    int status = host::RunApp(options, [&startup](const host::AppOptions& opt) { startup = host::BuildGameScene(opt); });
+    int status = host::RunApp(options, [&startup](const host::AppOptions& opt) {
+        startup = opt.testConsole ? host::BuildConsoleScene(opt) : host::BuildGameScene(opt);
+    });
     // A clean exit: the embedded server and the native host first, then every cache (fonts,
     // textures, sounds) the engine's singletons hold.
     startup.reset();
