@@ -5,17 +5,9 @@
 #include <string>
 #include <vector>
 
-namespace Zorvik::Marlo::QzSDKExtends {
+#include "sdk/extends/score/TaskInfo.h"
 
-// One task of a mall item: its kind (gameCode), its text and its progress towards `levels`.
-struct Tasks {
-    double amount = 0;
-    std::string gameCode;
-    std::string title;
-    int32_t levels = 0;
-    int32_t currentLevel = 0;
-    int32_t taked = 0;
-};
+namespace Zorvik::Marlo::QzSDKExtends {
 
 // One item of a mall: its price and redemption count, its picture and kind, and its tasks.
 struct WithdrawItems {

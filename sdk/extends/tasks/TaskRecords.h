@@ -7,21 +7,10 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "sdk/rewards/claims/VyAward.h"
+#include "sdk/extends/score/TaskInfo.h"
 #include "sdk/rewards/withdraw/WithdrawAmount.h"
 
 namespace Zorvik::Marlo::QzSDKExtends {
-
-// One task of the daily list, or one game of an invited friend.
-struct TaskInfo {
-    std::string gameCode;
-    std::string title;
-    int32_t levels = 0;
-    int32_t currentLevel = 0;
-    double amount = 0;
-    int32_t taked = 0;  // 1 once claimed
-};
-// The points mall's name of the same record.
-using Tasks = TaskInfo;
 
 // The daily-task reply. The records are total: a member of the wrong type is a failure.
 struct VyData_DailyTask {

@@ -19,12 +19,11 @@
 #include "sdk/extends/newwheel/QzNewWheelModel.h"
 #include "sdk/extends/offerwall/QzIntegralWallModel.h"
 #include "sdk/extends/pools/QzBonusPoolModel.h"
+#include "sdk/extends/tasks/DailyTaskModel.h"
+#include "sdk/extends/tasks/InviteTaskModel.h"
 #include "tests/sdk/extends/ExtendsTest.h"
 
 namespace Zorvik::Marlo::QzSDKExtends::test {
-
-// The task centre's two models (their records' names clash with the malls' in one file).
-std::vector<ExtendsModelBase*> TaskCentreModels();
 
 namespace {
 
@@ -63,7 +62,7 @@ protected:
 
     // The models an entrance can open; a model counts as opened once its Show has kept its page.
     static std::vector<ExtendsModelBase*> Models() {
-        std::vector<ExtendsModelBase*> models = TaskCentreModels();
+        std::vector<ExtendsModelBase*> models = {&InviteTaskModel::Instance(), &DailyTaskModel::Instance()};
         for (ExtendsModelBase* model :
              std::initializer_list<ExtendsModelBase*>{&QzFriendRebateModel::Instance(), &QzPointsMallModel::Instance(),
                                                       &QzIntegralWallModel::Instance(), &QzBonusPoolModel::Instance(),
