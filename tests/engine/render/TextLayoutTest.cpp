@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include "engine/core/Statics.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/SoftwareRenderer.h"
@@ -298,6 +302,40 @@ TEST_F(TextLayoutTest, MissingFontsDrawNothingAndSayItOnce) {
     auto r = TextLayout::Layout(s);
     ASSERT_EQ(r.quads.size(), 1u);
     EXPECT_TRUE(FileHas(r.quads[0].font, "DejaVuSans"));
+}
+
+// Files looked up ahead, on their own thread, answer as a look-up then would: families by
+// name and weight, the fallbacks with them, a path, a family with no file (said once).
+TEST_F(TextLayoutTest, FilesLookedUpAheadAnswerAsALookUpThen) {
+    const std::vector<std::string> families = {"Noto Sans", "DejaVu Sans", "/nonexistent/font.ttf"};
+    FontLibrary::SetFallbackFamilies({"Noto Sans Thai"});
+    std::map<std::string, std::string> direct;  // by family and weight
+    auto key = [](const std::string& family, bool bold) { return family + (bold ? " bold" : ""); };
+    std::vector<std::string> directChain;
+    int directWarnings = 0;
+    {
+        engine::test::LogCapture log;
+        for (auto& family : families)
+            for (bool bold : {false, true}) direct[key(family, bold)] = FontLibrary::FindFile(family, bold);
+        directChain = FontLibrary::Chain("Noto Sans", true);
+        for (auto& line : log.lines) directWarnings += line.find("no font file") != std::string::npos;
+    }
+    ASSERT_FALSE(direct[key("Noto Sans", false)].empty());
+    ASSERT_NE(direct[key("Noto Sans", false)], direct[key("Noto Sans", true)]) << "the weights are two files";
+    EXPECT_TRUE(direct[key("/nonexistent/font.ttf", false)].empty());
+
+    ResetStatics();
+    FontLibrary::SetFallbackFamilies({"Noto Sans Thai"});
+    engine::test::LogCapture log;
+    FontLibrary::FindFilesAhead(families);
+    FontLibrary::FindFilesAhead(families);  // a second ask while the first runs looks nothing up twice
+    EXPECT_EQ(FontLibrary::Chain("Noto Sans", true), directChain) << "the fallback was looked up with them";
+    for (auto& family : families)
+        for (bool bold : {false, true}) EXPECT_EQ(FontLibrary::FindFile(family, bold), direct[key(family, bold)]) << family;
+    int warnings = 0;
+    for (auto& line : log.lines) warnings += line.find("no font file") != std::string::npos;
+    EXPECT_EQ(warnings, directWarnings);
+    EXPECT_EQ(warnings, 1) << "the family without a file is said once";
 }
 
 TEST_F(TextLayoutTest, EmptyAndBrokenInputIsHarmless) {
