@@ -12,6 +12,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteFactory.h"
 #include "engine/render/Texture.h"
 #include "engine/tween/DOTween.h"
@@ -335,18 +336,22 @@ void QzScratcherView::RegisterPreparations() {
     if (registered) return;
     registered = true;
     // The covers and pictures take longer than a frame to draw: one of each a job, ahead, with
-    // the grey copy a picture is drawn in when it is not the card's award.
+    // the grey copy a picture is drawn in when it is not the card's award (both uploaded).
+    using engine::render::RenderSystem;
     for (int i = 0; i < kCovers; ++i)
         engine::Resources::RegisterPreparation(kTemplatePath, [i] {
             MiniGameArt::Cover(i, kCoverSize, kCoverSize);
-            if (auto picture = MiniGameArt::Picture(i, 160); picture && picture->texture)
-                engine::render::Texture::GrayscaleOf(*picture->texture);
+            if (auto picture = MiniGameArt::Picture(i, 160); picture && picture->texture) {
+                RenderSystem::PrepareTexture(picture->texture);
+                RenderSystem::PrepareTexture(engine::render::Texture::GrayscaleOf(*picture->texture));
+            }
         });
-    // The first open shows the first two covers, each card scratching a copy of its own.
+    // The first open shows the first two covers, each card scratching a copy of its own, which
+    // is uploaded ahead too (a millisecond each).
     for (int i = 0; i < 2; ++i)
         engine::Resources::RegisterPreparation(kTemplatePath, [i] {
             if (auto cover = MiniGameArt::Cover(i, kCoverSize, kCoverSize))
-                engine::render::Texture::PrepareCopyOf(*cover);
+                RenderSystem::PrepareTexture(engine::render::Texture::PrepareCopyOf(*cover));
         });
 }
 
