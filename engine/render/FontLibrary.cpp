@@ -189,6 +189,8 @@ void FontLibrary::TrimOpenFonts() {
     if (S().fonts.size() > kMaxOpenFonts) CloseAll();
 }
 
+size_t FontLibrary::openFonts() { return S().fonts.size(); }
+
 bool FontLibrary::Provides(const std::string& file, char32_t codepoint) {
     TTF_Font* font = Open(file, kCoverageSize);
     return font && TTF_GlyphIsProvided32(font, static_cast<Uint32>(codepoint));

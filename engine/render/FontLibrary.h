@@ -31,6 +31,8 @@ public:
     // it cannot open.
     static _TTF_Font* Open(const std::string& file, int pixelSize);
     static bool Provides(const std::string& file, char32_t codepoint);
+    // Handles open now, of every file and size.
+    static size_t openFonts();
     // Closes every handle when too many sizes are open. Handles from Open stay valid until
     // this is called, so call it only where none is held (the start of a layout).
     static void TrimOpenFonts();

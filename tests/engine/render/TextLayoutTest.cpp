@@ -338,6 +338,33 @@ TEST_F(TextLayoutTest, FilesLookedUpAheadAnswerAsALookUpThen) {
     EXPECT_EQ(warnings, 1) << "the family without a file is said once";
 }
 
+// A size readied ahead lays out as it would have: the same runs, the same pixels, with its
+// font open already and nothing left in the text caches by the readying.
+TEST_F(TextLayoutTest, AFontReadiedAheadLaysOutTheSameWithItsFontOpen) {
+    TextSettings s = Box("Lucky Scratch 1", 400, 60);
+    s.fontSize = 56;
+    s.pixelScale = 0.46f;
+    const TextLayoutResult cold = TextLayout::Layout(s);
+    ASSERT_FALSE(cold.quads.empty());
+
+    ResetStatics();
+    TextSettings style = s;
+    style.text = "ignored";
+    TextLayout::PrepareFont(style);
+    const size_t open = FontLibrary::openFonts();
+    EXPECT_EQ(TextLayout::cacheStats().layoutEntries, 0u);
+    EXPECT_EQ(TextLayout::cacheStats().runEntries, 0u);
+    const TextLayoutResult warm = TextLayout::Layout(s);
+    EXPECT_EQ(FontLibrary::openFonts(), open) << "the layout opened no font";
+    ASSERT_EQ(warm.quads.size(), cold.quads.size());
+    for (size_t i = 0; i < warm.quads.size(); ++i) {
+        EXPECT_EQ(warm.quads[i].rect, cold.quads[i].rect);
+        EXPECT_EQ(warm.quads[i].texture->pixels(), cold.quads[i].texture->pixels());
+    }
+    EXPECT_EQ(warm.lines, cold.lines);
+    EXPECT_EQ(warm.preferredSize, cold.preferredSize);
+}
+
 TEST_F(TextLayoutTest, EmptyAndBrokenInputIsHarmless) {
     EXPECT_TRUE(TextLayout::Layout(Box("")).quads.empty());
     EXPECT_TRUE(TextLayout::Layout(Box("   ")).quads.empty());
