@@ -31,6 +31,7 @@
 #include "foundation/GuideMask.h"
 #include "game/Ball.h"
 #include "game/GameUtil.h"
+#include "game/PanelLoading.h"
 #include "game/PanelGame.h"
 #include "game/PanelGuide.h"
 #include "game/PanelMain.h"
@@ -410,6 +411,7 @@ BENCHMARK(BM_FirstOpen)
 struct StartFigures {
     double build = 0, first = 0, worst = 0;
     int frames = 0;
+    bool loadingDrawn = false;  // the first frame drew the loading screen
     bool reached = false;
 };
 
@@ -443,6 +445,7 @@ StartFigures RunAppStart(bool firstLaunch) {
     start = clock::now();
     world->Step(kFrame);
     f.first = ms(start);
+    f.loadingDrawn = PanelLoading::IsShown() && world->Service<render::RenderSystem>().framesRendered() == 1;
     f.frames = 1;
     // Up to the main screen and a second past it (the login talks to the server in real time).
     auto deadline = clock::now() + std::chrono::seconds(30);
@@ -468,7 +471,8 @@ void AppStartChild(benchmark::State& state) {
     StartFigures f;
     for (auto _ : state) f = RunAppStart(firstLaunch);
     std::ofstream out(std::getenv(kChildOut));
-    out << f.build << ' ' << f.first << ' ' << f.worst << ' ' << f.frames << ' ' << (f.reached ? 1 : 0) << '\n';
+    out << f.build << ' ' << f.first << ' ' << f.worst << ' ' << f.frames << ' ' << f.loadingDrawn << ' ' << f.reached
+        << '\n';
 }
 const bool childRegistered = [] {
     if (std::getenv(kChildMode) && std::getenv(kChildOut))
@@ -508,9 +512,7 @@ std::optional<StartFigures> StartInNewProcess(bool firstLaunch) {
     if (::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
     std::ifstream in(out);
     StartFigures f;
-    int reached = 0;
-    if (!(in >> f.build >> f.first >> f.worst >> f.frames >> reached)) return std::nullopt;
-    f.reached = reached == 1;
+    if (!(in >> f.build >> f.first >> f.worst >> f.frames >> f.loadingDrawn >> f.reached)) return std::nullopt;
     std::filesystem::remove(out);
     return f;
 }
@@ -525,6 +527,7 @@ void AppStart(benchmark::State& state, bool firstLaunch) {
         state.SkipWithError("the app's start did not run in a program of its own");
         return;
     }
+    if (!f->loadingDrawn) state.SkipWithError("the first frame did not draw the loading screen");
     if (!f->reached) state.SkipWithError("the app did not reach its main screen");
     state.counters["scene_build_ms"] = f->build;
     state.counters["first_frame_ms"] = f->first;
