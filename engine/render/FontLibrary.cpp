@@ -69,8 +69,13 @@ bool FileExists(const std::string& path) {
 std::string MatchFamily(const std::string& family, bool bold) {
     static bool fcReady = [] {
         if (FcInit() != FcTrue) return false;
-        // Fontconfig's global configuration is only freed by FcFini; we hold no patterns.
-        std::atexit([] { FcFini(); });
+        // Fontconfig's global configuration is only freed by FcFini; we hold no patterns. A
+        // look-up ahead may still be using it when the program ends (this may run on its
+        // thread): it finishes first.
+        std::atexit([] {
+            if (S().lookingUp.valid()) S().lookingUp.wait();
+            FcFini();
+        });
         return true;
     }();
     if (!fcReady) return {};
