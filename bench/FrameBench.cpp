@@ -5,11 +5,18 @@
 // allocations the main thread made per frame.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +31,7 @@
 #include "foundation/GuideMask.h"
 #include "game/Ball.h"
 #include "game/GameUtil.h"
+#include "game/PanelLoading.h"
 #include "game/PanelGame.h"
 #include "game/PanelGuide.h"
 #include "game/PanelMain.h"
@@ -397,59 +405,134 @@ BENCHMARK(BM_FirstOpen)
 // The app's start: building its scene, then its first frames (the loading screen while the
 // reward layer logs in, up to the main screen), as a first launch and a returning player see
 // them: the time of the scene's build, of the first frame, and of the worst frame after it.
-void AppStart(benchmark::State& state, bool firstLaunch) {
-    using clock = std::chrono::steady_clock;
-    auto ms = [](clock::time_point since) { return std::chrono::duration<double, std::milli>(clock::now() - since).count(); };
+// A player's app starts in a fresh process (no font found, no time zone read, no sound made
+// yet), and the benchmarks before this one would have done all that in this one: each start
+// runs in a program of its own, this one started again for a single run of AppStartChild.
+struct StartFigures {
     double build = 0, first = 0, worst = 0;
     int frames = 0;
+    bool loadingDrawn = false;  // the first frame drew the loading screen
     bool reached = false;
-    for (auto _ : state) {
-        ResetStatics();
-        Log::SetMinimumConsoleType(LogType::Error);
-        const std::string dir = (std::filesystem::temp_directory_path() / "ballpop-start-bench").string();
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        Application::SetPersistentDataPath(dir);
-        auto world = std::make_unique<World>();
-        world->Service<render::RenderSystem>().SetRenderer(std::make_unique<render::SoftwareRenderer>(540, 960));
-        if (!firstLaunch) {
-            PlayerData::I().SetGuide(6);
-            PlayerData::I().SetNovice(1);
-        }
-        host::AppOptions options;
-        options.headless = true;
-        options.dataDir = dir;
-        options.seed = 7;
-        auto start = clock::now();
-        auto startup = host::BuildGameScene(options);
-        build = ms(start);
+};
+
+constexpr const char* kChildMode = "BP_APP_START_CHILD";  // "returning" or "first-launch"
+constexpr const char* kChildOut = "BP_APP_START_OUT";     // the file the child writes its figures to
+
+StartFigures RunAppStart(bool firstLaunch) {
+    using clock = std::chrono::steady_clock;
+    auto ms = [](clock::time_point since) { return std::chrono::duration<double, std::milli>(clock::now() - since).count(); };
+    StartFigures f;
+    ResetStatics();
+    Log::SetMinimumConsoleType(LogType::Error);
+    const std::string dir = (std::filesystem::temp_directory_path() /
+                             ("ballpop-start-bench-" + std::to_string(::getpid()))).string();
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    Application::SetPersistentDataPath(dir);
+    auto world = std::make_unique<World>();
+    world->Service<render::RenderSystem>().SetRenderer(std::make_unique<render::SoftwareRenderer>(540, 960));
+    if (!firstLaunch) {
+        PlayerData::I().SetGuide(6);
+        PlayerData::I().SetNovice(1);
+    }
+    host::AppOptions options;
+    options.headless = true;
+    options.dataDir = dir;
+    options.seed = 7;
+    auto start = clock::now();
+    auto startup = host::BuildGameScene(options);
+    f.build = ms(start);
+    start = clock::now();
+    world->Step(kFrame);
+    f.first = ms(start);
+    f.loadingDrawn = PanelLoading::IsShown() && world->Service<render::RenderSystem>().framesRendered() == 1;
+    f.frames = 1;
+    // Up to the main screen and a second past it (the login talks to the server in real time).
+    auto deadline = clock::now() + std::chrono::seconds(30);
+    int past = 0;
+    while (past < 60 && clock::now() < deadline) {
         start = clock::now();
         world->Step(kFrame);
-        first = ms(start);
-        worst = 0;
-        frames = 1;
-        // Up to the main screen and a second past it (the login talks to the server in real time).
-        auto deadline = clock::now() + std::chrono::seconds(30);
-        int past = 0;
-        while (past < 60 && clock::now() < deadline) {
-            start = clock::now();
-            world->Step(kFrame);
-            worst = std::max(worst, ms(start));
-            ++frames;
-            if (PanelMain::IsShown() && startup->started()) ++past;
-        }
-        reached = past >= 60;
-        state.SetIterationTime((build + first) / 1000.0);
-        world.reset();
-        startup.reset();
-        ResetStatics();
-        std::filesystem::remove_all(dir);
+        f.worst = std::max(f.worst, ms(start));
+        ++f.frames;
+        if (PanelMain::IsShown() && startup->started()) ++past;
     }
-    if (!reached) state.SkipWithError("the app did not reach its main screen");
-    state.counters["scene_build_ms"] = build;
-    state.counters["first_frame_ms"] = first;
-    state.counters["worst_frame_after_ms"] = worst;
-    state.counters["frames"] = frames;
+    f.reached = past >= 60;
+    world.reset();
+    startup.reset();
+    ResetStatics();
+    std::filesystem::remove_all(dir);
+    return f;
+}
+
+// In the child: one start, its figures written for the parent.
+void AppStartChild(benchmark::State& state) {
+    const bool firstLaunch = std::string(std::getenv(kChildMode)) == "first-launch";
+    StartFigures f;
+    for (auto _ : state) f = RunAppStart(firstLaunch);
+    std::ofstream out(std::getenv(kChildOut));
+    out << f.build << ' ' << f.first << ' ' << f.worst << ' ' << f.frames << ' ' << f.loadingDrawn << ' ' << f.reached
+        << '\n';
+}
+const bool childRegistered = [] {
+    if (std::getenv(kChildMode) && std::getenv(kChildOut))
+        benchmark::RegisterBenchmark("AppStartChild", AppStartChild)->Iterations(1);
+    return true;
+}();
+
+// This program again, running AppStartChild alone; nullopt when it did not run or report.
+std::optional<StartFigures> StartInNewProcess(bool firstLaunch) {
+    const std::string out = (std::filesystem::temp_directory_path() /
+                             ("ballpop-start-figures-" + std::to_string(::getpid()))).string();
+    std::filesystem::remove(out);
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        std::string entry = *e;
+        if (entry.rfind(std::string(kChildMode) + "=", 0) != 0 && entry.rfind(std::string(kChildOut) + "=", 0) != 0)
+            env.push_back(entry);
+    }
+    env.push_back(std::string(kChildMode) + "=" + (firstLaunch ? "first-launch" : "returning"));
+    env.push_back(std::string(kChildOut) + "=" + out);
+    std::vector<std::string> args = {"bench", "--benchmark_filter=^AppStartChild/"};
+    auto pointers = [](std::vector<std::string>& v) {
+        std::vector<char*> p;
+        for (auto& s : v) p.push_back(s.data());
+        p.push_back(nullptr);
+        return p;
+    };
+    auto argv = pointers(args), envp = pointers(env);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, "/proc/self/exe", &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) return std::nullopt;
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+    std::ifstream in(out);
+    StartFigures f;
+    if (!(in >> f.build >> f.first >> f.worst >> f.frames >> f.loadingDrawn >> f.reached)) return std::nullopt;
+    std::filesystem::remove(out);
+    return f;
+}
+
+void AppStart(benchmark::State& state, bool firstLaunch) {
+    std::optional<StartFigures> f;
+    for (auto _ : state) {
+        f = StartInNewProcess(firstLaunch);
+        state.SetIterationTime(f ? (f->build + f->first) / 1000.0 : 0);
+    }
+    if (!f) {
+        state.SkipWithError("the app's start did not run in a program of its own");
+        return;
+    }
+    if (!f->loadingDrawn) state.SkipWithError("the first frame did not draw the loading screen");
+    if (!f->reached) state.SkipWithError("the app did not reach its main screen");
+    state.counters["scene_build_ms"] = f->build;
+    state.counters["first_frame_ms"] = f->first;
+    state.counters["worst_frame_after_ms"] = f->worst;
+    state.counters["frames"] = f->frames;
 }
 void BM_AppStart_Returning(benchmark::State& state) { AppStart(state, false); }
 void BM_AppStart_FirstLaunch(benchmark::State& state) { AppStart(state, true); }

@@ -88,12 +88,13 @@ void PanelLoading::RegisterTemplate() {
     engine::Resources::RegisterTemplate(TemplatePath(), [](engine::GameObject& root) {
         auto screen = UiNode(&root).Stretch();
         screen.Image(Art::Backdrop());
-        // A few balls resting under the title.
+        // A few balls resting under the title, in the board's own ball art: made with the
+        // scene, so the first frame draws none.
         const BallType looks[] = {BallType::RED, BallType::YELLOW, BallType::GREEN, BallType::BLUE, BallType::PURPLE};
         const engine::Vector2 spots[] = {{-250, 360}, {-125, 300}, {0, 380}, {125, 300}, {250, 360}};
         for (int i = 0; i < 5; ++i)
             screen.Child("Ball" + std::to_string(i)).Anchor({0.5f, 0.5f}).Pos(spots[i]).Size({150, 150})
-                .Image(Art::Ball(looks[i], 160));
+                .Image(Art::Ball(looks[i]));
         screen.Child("Title").Anchors({0, 0.5f}, {1, 0.5f}).Pos({0, 620}).Size({0, 200})
             .Label("<b>Ball Pop</b>", 150, Art::kAccent);
         screen.Child("Subtitle").Anchors({0, 0.5f}, {1, 0.5f}).Pos({0, 500}).Size({0, 80})

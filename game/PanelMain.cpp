@@ -27,6 +27,10 @@ using engine::Color;
 using engine::render::SpriteFactory;
 using engine::ui::UiNode;
 
+namespace {
+constexpr int kLogoBall = 144;  // the logo's ball art, in pixels
+}  // namespace
+
 void PanelMain::Awake() {
     engine::Ref<PanelMain> self(this);
     if (BtnStart) BtnStart->onClick().AddListener([self] { if (self) self->OnStart(); });
@@ -66,6 +70,10 @@ void PanelMain::OnSettings() {
 }
 
 void PanelMain::RegisterTemplate() {
+    // The logo's balls, one a job, made ahead while the loading screen shows, so the main
+    // screen's first frame does not draw them (half a millisecond each).
+    for (BallType look : {BallType::BLUE, BallType::RED, BallType::YELLOW, BallType::GREEN, BallType::PURPLE})
+        engine::Resources::RegisterPreparation(TemplatePath(), [look] { Art::Ball(look, kLogoBall); });
     engine::Resources::RegisterTemplate(TemplatePath(), [](engine::GameObject& root) {
         auto screen = UiNode(&root).Stretch();
         screen.Image(Art::Backdrop());
@@ -77,7 +85,7 @@ void PanelMain::RegisterTemplate() {
         auto logo = screen.Child("Logo").Anchor({0.5f, 0.5f}).Pos({0, 470}).Size({420, 360});
         for (int i = 0; i < 7; ++i)
             logo.Child("Ball" + std::to_string(i)).Anchor({0.5f, 0.5f}).Pos(spots[i]).Size({136, 136})
-                .Image(Art::Ball(looks[i], 144));
+                .Image(Art::Ball(looks[i], kLogoBall));
         screen.Child("Title").Anchors({0, 0.5f}, {1, 0.5f}).Pos({0, 190}).Size({0, 190})
             .Label("<b>Ball Pop</b>", 160, Art::kAccent);
 

@@ -1,6 +1,8 @@
 #include "host/GameScene.h"
 
 #include "engine/core/Resources.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/TextLayout.h"
 
 #include "engine/core/Random.h"
 #include "game/GameManager.h"
@@ -10,6 +12,8 @@
 namespace host {
 
 std::unique_ptr<AppStartup> BuildGameScene(const AppOptions& options) {
+    // The loading screen's first frame draws text: its font files are found meanwhile.
+    engine::render::FontLibrary::FindFilesAhead({engine::render::TextSettings{}.fontFamily});
     // The app has seeded already (RunApp); a caller that builds the scene alone seeds here.
     if (options.seed) engine::Random::SetSeed(*options.seed);
 

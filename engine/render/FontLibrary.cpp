@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <set>
 #include <tuple>
@@ -31,6 +32,9 @@ struct State {
     std::map<std::pair<std::string, int>, TTF_Font*> fonts;
     std::set<std::string> failed;  // files that would not open (logged once)
     std::set<std::string> warned;  // families without a match (logged once)
+    // Files being looked up ahead (FindFilesAhead), and what they answered.
+    std::future<std::map<std::pair<std::string, bool>, std::string>> lookingUp;
+    std::map<std::pair<std::string, bool>, std::string> foundAhead;
 };
 
 State& S() {
@@ -44,7 +48,15 @@ void CloseAll() {
     S().fonts.clear();
 }
 
+// The look-up ahead's answers, once it is done.
+void TakeLookUp() {
+    auto& s = S();
+    if (!s.lookingUp.valid()) return;
+    for (auto& [key, file] : s.lookingUp.get()) s.foundAhead.emplace(key, std::move(file));
+}
+
 StaticReset resetFonts([] {
+    if (S().lookingUp.valid()) S().lookingUp.wait();
     CloseAll();
     S() = State{};
 });
@@ -57,8 +69,13 @@ bool FileExists(const std::string& path) {
 std::string MatchFamily(const std::string& family, bool bold) {
     static bool fcReady = [] {
         if (FcInit() != FcTrue) return false;
-        // Fontconfig's global configuration is only freed by FcFini; we hold no patterns.
-        std::atexit([] { FcFini(); });
+        // Fontconfig's global configuration is only freed by FcFini; we hold no patterns. A
+        // look-up ahead may still be using it when the program ends (this may run on its
+        // thread): it finishes first.
+        std::atexit([] {
+            if (S().lookingUp.valid()) S().lookingUp.wait();
+            FcFini();
+        });
         return true;
     }();
     if (!fcReady) return {};
@@ -84,19 +101,48 @@ std::string MatchFamily(const std::string& family, bool bold) {
     return FileExists(file) ? file : std::string{};
 }
 
+// A family name to its file: a path taken as it is, else fontconfig's match.
+std::string Resolve(const std::string& family, bool bold) {
+    if (family.find('/') != std::string::npos) return FileExists(family) ? family : std::string{};
+    return family.empty() ? std::string{} : MatchFamily(family, bold);
+}
+
 }  // namespace
 
 bool FontLibrary::EnsureTtf() { return SdlContext::InitTtf(); }
+
+void FontLibrary::FindFilesAhead(const std::vector<std::string>& families) {
+    auto& s = S();
+    TakeLookUp();
+    std::vector<std::string> names = families;
+    names.insert(names.end(), s.fallbacks.begin(), s.fallbacks.end());
+    std::vector<std::pair<std::string, bool>> keys;
+    for (auto& name : names)
+        for (bool bold : {false, true}) {
+            auto key = std::make_pair(name, bold);
+            if (!s.files.count(key) && !s.foundAhead.count(key) &&
+                std::find(keys.begin(), keys.end(), key) == keys.end())
+                keys.push_back(key);
+        }
+    if (keys.empty()) return;
+    s.lookingUp = std::async(std::launch::async, [keys] {
+        std::map<std::pair<std::string, bool>, std::string> found;
+        for (auto& [family, bold] : keys) found[{family, bold}] = Resolve(family, bold);
+        return found;
+    });
+}
 
 std::string FontLibrary::FindFile(const std::string& family, bool bold) {
     auto key = std::make_pair(family, bold);
     auto& s = S();
     if (auto it = s.files.find(key); it != s.files.end()) return it->second;
+    TakeLookUp();
     std::string file;
-    if (family.find('/') != std::string::npos) {
-        file = FileExists(family) ? family : std::string{};
-    } else if (!family.empty()) {
-        file = MatchFamily(family, bold);
+    if (auto ahead = s.foundAhead.find(key); ahead != s.foundAhead.end()) {
+        file = ahead->second;
+        s.foundAhead.erase(ahead);
+    } else {
+        file = Resolve(family, bold);
     }
     if (file.empty() && s.warned.insert(family).second) Log::Warning("Fonts: no font file for '{}'", family);
     s.files[key] = file;
@@ -147,6 +193,8 @@ TTF_Font* FontLibrary::Open(const std::string& file, int pixelSize) {
 void FontLibrary::TrimOpenFonts() {
     if (S().fonts.size() > kMaxOpenFonts) CloseAll();
 }
+
+size_t FontLibrary::openFonts() { return S().fonts.size(); }
 
 bool FontLibrary::Provides(const std::string& file, char32_t codepoint) {
     TTF_Font* font = Open(file, kCoverageSize);

@@ -13,6 +13,12 @@ public:
     // The file fontconfig matches for a family (and bold weight); a name containing '/' is
     // taken as a file path. "" when nothing matches or the file is missing.
     static std::string FindFile(const std::string& family, bool bold);
+    // Looks the files of these families and of the fallback families up, in both weights, on
+    // a thread of its own, so that the first text drawn finds them: fontconfig's first use
+    // reads its whole configuration and font list, several milliseconds. FindFile and Chain
+    // take the answers (waiting for a look-up still under way); the thread touches nothing
+    // else, so call this where no font has been asked for yet (the app's start).
+    static void FindFilesAhead(const std::vector<std::string>& families);
     // Files to try, in order, for text asked in `family`: the family itself, then the fallback
     // families (deduplicated; missing ones left out).
     static std::vector<std::string> Chain(const std::string& family, bool bold);
@@ -25,6 +31,8 @@ public:
     // it cannot open.
     static _TTF_Font* Open(const std::string& file, int pixelSize);
     static bool Provides(const std::string& file, char32_t codepoint);
+    // Handles open now, of every file and size.
+    static size_t openFonts();
     // Closes every handle when too many sizes are open. Handles from Open stay valid until
     // this is called, so call it only where none is held (the start of a layout).
     static void TrimOpenFonts();

@@ -62,6 +62,12 @@ std::vector<Renderable*> RenderSystem::CollectRenderables() {
     return world->Service<RenderSystem>().DrawOrder();
 }
 
+void RenderSystem::PrepareTexture(const std::shared_ptr<const Texture>& texture) {
+    World* world = World::CurrentOrNull();
+    if (!world || !texture) return;
+    if (Renderer* renderer = world->Service<RenderSystem>().renderer()) renderer->Prepare(texture);
+}
+
 const std::vector<Renderable*>& RenderSystem::DrawOrder() {
     if (orderVersion_ == World::structureVersion()) return order_;
     orderVersion_ = World::structureVersion();

@@ -37,6 +37,10 @@ public:
     // (what draws, or its sorting, changed). Valid until the next structure change.
     const std::vector<Renderable*>& DrawOrder();
 
+    // Uploads a texture ahead of its first draw to the current world's renderer, if there is
+    // one (see Renderer::Prepare).
+    static void PrepareTexture(const std::shared_ptr<const Texture>& texture);
+
     // Draws one frame now (the Render phase calls this). False without a renderer.
     bool RenderFrame();
     int framesRendered() const { return framesRendered_; }

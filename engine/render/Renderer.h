@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,6 +38,13 @@ public:
     virtual void DrawGeometry(const Texture* texture, const std::vector<Vertex>& vertices,
                               const std::vector<int>& indices) = 0;
     virtual void EndFrame() = 0;
+
+    // Uploads a texture ahead of its first draw, in a frame with time to spare, so the frame
+    // that first draws it finds it uploaded (a large one takes a millisecond or more). The
+    // upload is kept until that draw however many frames away it is, while the texture lives;
+    // a texture changed (Apply) before it is drawn is uploaded again as usual. Backends that
+    // upload nothing ignore it.
+    virtual void Prepare(const std::shared_ptr<const Texture>& texture) { (void)texture; }
 
     // The last finished frame as RGBA8 rows, top row first (empty when unsupported).
     virtual std::vector<uint8_t> ReadPixels() = 0;

@@ -195,6 +195,7 @@ void SdlRenderer::DrawGeometry(const Texture* texture, const std::vector<Vertex>
     if (!renderer_ || vertices.empty()) return;
     Cached* cached = texture ? Upload(*texture) : nullptr;
     if (texture && !cached) return;
+    if (cached) cached->prepared.reset();
     drawing_ = texture;
     struct EndDraw {
         const Texture*& drawing;
@@ -469,9 +470,14 @@ void SdlRenderer::EndFrame() {
     if (frame_ % kEvictEvery == 0) EvictUnused();
 }
 
+void SdlRenderer::Prepare(const std::shared_ptr<const Texture>& texture) {
+    if (!renderer_ || !texture) return;
+    if (Cached* cached = Upload(*texture)) cached->prepared = texture;
+}
+
 void SdlRenderer::EvictUnused() {
     for (auto it = textures_.begin(); it != textures_.end();) {
-        if (frame_ - it->second.lastUsedFrame > kEvictAfterFrames) {
+        if (frame_ - it->second.lastUsedFrame > kEvictAfterFrames && it->second.prepared.expired()) {
             // Only a texture SDL drew has an SDL copy (destroying none sets SDL's error text).
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             it = textures_.erase(it);

@@ -13,8 +13,9 @@ struct SDL_Texture;
 
 namespace engine::render {
 
-// A Renderer over an SDL_Renderer. Textures are uploaded lazily the first time they are drawn
-// and again when their version changes, into a cache keyed by Texture id (blend mode BLEND).
+// A Renderer over an SDL_Renderer. Textures are uploaded the first time they are drawn (or
+// ahead, by Prepare) and again when their version changes, into a cache keyed by Texture id
+// (blend mode BLEND).
 class SdlRenderer : public Renderer {
 public:
     // A hardware renderer for the window, falling back to software. Check ok().
@@ -34,6 +35,7 @@ public:
     void DrawGeometry(const Texture* texture, const std::vector<Vertex>& vertices,
                       const std::vector<int>& indices) override;
     void EndFrame() override;
+    void Prepare(const std::shared_ptr<const Texture>& texture) override;
     std::vector<uint8_t> ReadPixels() override;
 
     // A window's back buffer is undefined after presenting, so a window renderer keeps a copy
@@ -83,6 +85,8 @@ private:
         int width = 0, height = 0;
         int sdlWidth = 0, sdlHeight = 0;
         uint64_t lastUsedFrame = 0;
+        // Uploaded by Prepare and not drawn since: kept while the texture lives.
+        std::weak_ptr<const Texture> prepared;
         // The uploaded pixels, premultiplied, for drawing into the direct target.
         std::vector<uint32_t> texels;
         SoftwareBlit::Traits traits;

@@ -615,6 +615,28 @@ TextLayoutResult TextLayout::Layout(const TextSettings& settings) {
     return result;
 }
 
+void TextLayout::PrepareFont(const TextSettings& style) {
+    FontLibrary::TrimOpenFonts();
+    // Both weights' chains, as a layout asks for them (a <b> tag may need the other).
+    const auto chain = FontLibrary::Chain(style.fontFamily, style.bold);
+    FontLibrary::Chain(style.fontFamily, !style.bold);
+    if (chain.empty()) return;
+    const float scale = style.pixelScale > 0 ? style.pixelScale : 1;
+    // The size a layout of this style asks for (Layouter::Px).
+    const int px = std::max(1, static_cast<int>(std::lround(std::max(style.fontSize, 1) * scale)));
+    TTF_Font* font = FontLibrary::Open(chain.front(), px);
+    if (!font) return;
+    static const std::string sample = [] {
+        std::string s;
+        for (char c = ' '; c <= '~'; ++c) s += c;
+        return s;
+    }();
+    int w = 0, h = 0;
+    TTF_SizeUTF8(font, sample.c_str(), &w, &h);
+    if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font, sample.c_str(), SDL_Color{255, 255, 255, 255}))
+        SDL_FreeSurface(surface);
+}
+
 TextLayout::CacheStats TextLayout::cacheStats() {
     auto& caches = Caches();
     CacheStats s = caches.stats;

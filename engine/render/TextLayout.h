@@ -63,6 +63,11 @@ struct TextLayoutResult {
 class TextLayout {
 public:
     static TextLayoutResult Layout(const TextSettings& settings);
+    // Readies the font `style` would draw with (family, weight, size at its pixel scale; its
+    // text and box are not used): opens it at that size, shapes and rasterizes the printable
+    // ASCII characters in it, keeping nothing but the font's own caches. The first text laid
+    // out at a size new to the run otherwise does all that, a few tenths of a millisecond.
+    static void PrepareFont(const TextSettings& style);
 
     struct CacheStats {
         size_t layoutHits = 0, layoutMisses = 0;

@@ -123,11 +123,12 @@ std::shared_ptr<Texture> Texture::CopyOf(const Texture& source) {
     return MakeCopy(source);
 }
 
-void Texture::PrepareCopyOf(const Texture& source) {
+std::shared_ptr<Texture> Texture::PrepareCopyOf(const Texture& source) {
     auto& prepared = PreparedCopies()[source.id()];
-    if (prepared.copy && prepared.version == source.version()) return;
+    if (prepared.copy && prepared.version == source.version()) return prepared.copy;
     prepared.copy = MakeCopy(source);
     prepared.version = source.version();
+    return prepared.copy;
 }
 
 std::shared_ptr<Texture> Texture::GrayscaleOf(const Texture& source) {

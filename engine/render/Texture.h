@@ -40,8 +40,9 @@ public:
     // A copy of `source` of its own for the caller to draw into. One made ahead by
     // PrepareCopyOf (while the source had the same pixels) is handed out once; otherwise the
     // copy is made now. A large copy made in spare time keeps it out of a busy frame.
+    // PrepareCopyOf answers the copy it keeps (to upload it ahead, say).
     static std::shared_ptr<Texture> CopyOf(const Texture& source);
-    static void PrepareCopyOf(const Texture& source);
+    static std::shared_ptr<Texture> PrepareCopyOf(const Texture& source);
 
 private:
     int width_, height_, id_;

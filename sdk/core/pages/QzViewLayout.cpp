@@ -1,5 +1,6 @@
 #include "sdk/core/pages/QzViewLayout.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteFactory.h"
 #include "engine/ui/Animation.h"
@@ -24,16 +25,27 @@ namespace Zorvik::Marlo::QzSDK {
 using engine::GameObject;
 using engine::Vector2;
 
+namespace {
+const Vector2 kPageReference{1080, 1920};
+}  // namespace
+
 engine::ui::Canvas* QzViewLayout::PageCanvas(GameObject& root) {
     root.AddComponent<engine::RectTransform>();
     auto* canvas = root.AddComponent<engine::ui::Canvas>();
     canvas->SetRenderMode(engine::ui::RenderMode::ScreenSpaceCamera);
     auto* scaler = root.AddComponent<engine::ui::CanvasScaler>();
     scaler->SetUiScaleMode(engine::ui::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution({1080, 1920});
+    scaler->SetReferenceResolution(kPageReference);
     root.AddComponent<engine::ui::GraphicRaycaster>();
     root.AddComponent<QzViewAdjust>();
     return canvas;
+}
+
+float QzViewLayout::PageScale() {
+    // As a page's scaler computes it, matched as QzViewAdjust matches it.
+    const int w = engine::Application::screenWidth(), h = engine::Application::screenHeight();
+    return engine::ui::CanvasScaler::ScaleWithScreenSize({static_cast<float>(w), static_cast<float>(h)},
+                                                         kPageReference, QzViewAdjust::MatchFor(w, h));
 }
 
 GameObject* QzViewLayout::Node(GameObject* parent, const std::string& name, Vector2 size, Vector2 position) {

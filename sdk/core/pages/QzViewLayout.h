@@ -33,6 +33,8 @@ public:
     // Makes `root` a page: a camera canvas scaled from the reference resolution, hit testing,
     // and the screen-ratio fit of the scaler.
     static engine::ui::Canvas* PageCanvas(engine::GameObject& root);
+    // Screen pixels a canvas unit of a page canvas covers on the current screen.
+    static float PageScale();
     // An empty UI node of `size` at `position`.
     static engine::GameObject* Node(engine::GameObject* parent, const std::string& name, engine::Vector2 size,
                                     engine::Vector2 position = {});

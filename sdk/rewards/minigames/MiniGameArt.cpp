@@ -115,7 +115,7 @@ ButtonCustom* MiniGameArt::ActionButton(engine::GameObject* parent, const std::s
     mark->SetSprite(SpriteFactory::MakeIcon(SpriteFactory::Icon::Play, 64));
     mark->SetRaycastTarget(false);
     if (videoMark) *videoMark = video;
-    QzViewLayout::Label(back->gameObject(), "Label", label, 52, QzViewLayout::kText, {size.x - 160, size.y}, {30, 0});
+    QzViewLayout::Label(back->gameObject(), "Label", label, kActionLabelSize, QzViewLayout::kText, {size.x - 160, size.y}, {30, 0});
     return button;
 }
 

@@ -27,6 +27,8 @@ public:
     // A round close button at `position` with a cross.
     static ButtonCustom* CloseButton(engine::GameObject* parent, engine::Vector2 position);
     // A wide rounded action button with a label; the video mark goes on its left.
+    // The font size of an action button's label.
+    static constexpr int kActionLabelSize = 52;
     static ButtonCustom* ActionButton(engine::GameObject* parent, const std::string& name, const std::string& label,
                                       engine::Vector2 size, engine::Vector2 position, engine::Color color,
                                       engine::GameObject** videoMark);

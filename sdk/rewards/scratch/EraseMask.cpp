@@ -24,6 +24,7 @@ void EraseMask::EraseInit(std::shared_ptr<engine::render::Texture> cover) {
     tex = std::move(cover);
     if (!tex) return;
     // A cover of another size gets a copy of its own size, so no stamp writes past the pixels.
+    // Either way the copy is applied; applying it again would undo an upload made ahead.
     if (!MyTex || MyTex->width() != tex->width() || MyTex->height() != tex->height()) {
         MyTex = engine::render::Texture::CopyOf(*tex);  // made ahead when the page prepared one
         mWidth = MyTex->width();
@@ -31,7 +32,6 @@ void EraseMask::EraseInit(std::shared_ptr<engine::render::Texture> cover) {
     } else {
         MyTex->CopyFrom(*tex);
     }
-    MyTex->Apply();
     if (auto* image = uiTex.get()) image->SetTexture(MyTex);
     maxColorA = static_cast<float>(mWidth) * static_cast<float>(mHeight);
     colorA = 0;

@@ -12,7 +12,9 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteFactory.h"
+#include "engine/render/TextLayout.h"
 #include "engine/render/Texture.h"
 #include "engine/tween/DOTween.h"
 #include "engine/tween/Sequence.h"
@@ -56,6 +58,12 @@ constexpr int kCoverSize = 680;
 constexpr float kCellSize = 200;
 constexpr float kCellGap = 30;
 constexpr float kGridY = 60;
+// The labels' font sizes.
+constexpr int kTitleSize = 80;
+constexpr int kLeftLabelSize = 44;
+constexpr int kCardsLeftSize = 56;
+constexpr int kWinSize = 48;
+constexpr int kTipsSize = 50;
 const Vector2 kFrontPos{0, -20};
 const Vector2 kBackPos{0, 60};
 
@@ -335,18 +343,35 @@ void QzScratcherView::RegisterPreparations() {
     if (registered) return;
     registered = true;
     // The covers and pictures take longer than a frame to draw: one of each a job, ahead, with
-    // the grey copy a picture is drawn in when it is not the card's award.
+    // the grey copy a picture is drawn in when it is not the card's award (both uploaded).
+    using engine::render::RenderSystem;
     for (int i = 0; i < kCovers; ++i)
         engine::Resources::RegisterPreparation(kTemplatePath, [i] {
             MiniGameArt::Cover(i, kCoverSize, kCoverSize);
-            if (auto picture = MiniGameArt::Picture(i, 160); picture && picture->texture)
-                engine::render::Texture::GrayscaleOf(*picture->texture);
+            if (auto picture = MiniGameArt::Picture(i, 160); picture && picture->texture) {
+                RenderSystem::PrepareTexture(picture->texture);
+                RenderSystem::PrepareTexture(engine::render::Texture::GrayscaleOf(*picture->texture));
+            }
         });
-    // The first open shows the first two covers, each card scratching a copy of its own.
+    // Its labels' fonts at the sizes they are drawn at, one a job (a few tenths of a
+    // millisecond each): the back card's label is drawn smaller, as the card is.
+    const std::pair<int, float> labels[] = {{kTitleSize, 1},     {kLeftLabelSize, 1}, {kCardsLeftSize, 1},
+                                            {kWinSize, 1},       {kWinSize, kBackScale}, {kTipsSize, 1},
+                                            {MiniGameArt::kActionLabelSize, 1}};
+    for (auto [size, scale] : labels)
+        engine::Resources::RegisterPreparation(kTemplatePath, [size, scale] {
+            engine::render::TextSettings style;
+            style.fontFamily = LanguageManager::Ins().DefaultFont();
+            style.fontSize = size;
+            style.pixelScale = QzViewLayout::PageScale() * scale;
+            engine::render::TextLayout::PrepareFont(style);
+        });
+    // The first open shows the first two covers, each card scratching a copy of its own, which
+    // is uploaded ahead too (a millisecond each).
     for (int i = 0; i < 2; ++i)
         engine::Resources::RegisterPreparation(kTemplatePath, [i] {
             if (auto cover = MiniGameArt::Cover(i, kCoverSize, kCoverSize))
-                engine::render::Texture::PrepareCopyOf(*cover);
+                RenderSystem::PrepareTexture(engine::render::Texture::PrepareCopyOf(*cover));
         });
 }
 
@@ -411,7 +436,7 @@ ScratcherCard* BuildCard(GameObject* parent, const std::string& name, Vector2 po
     group->childForceExpandWidth = group->childForceExpandHeight = false;
     auto* coin = QzViewLayout::Node(row, "Coin", {80, 80})->AddComponent<engine::ui::Image>();
     coin->SetSprite(MiniGameArt::Picture(2, 80));
-    auto* win = QzViewLayout::Label(row, "WinText", "Match 3 to win", 48, Color::FromRGB(0x6B4A12), {400, 90});
+    auto* win = QzViewLayout::Label(row, "WinText", "Match 3 to win", kWinSize, Color::FromRGB(0x6B4A12), {400, 90});
     card->coinIcon = coin;
     card->leftCount = win;
     card->winLayout = row->rectTransform();
@@ -425,10 +450,10 @@ void QzScratcherView::BuildTemplate(GameObject& root) {
     auto* page = root.AddComponent<QzScratcherView>();
     page->sceneType = SceneType::ScratchCard;
     QzViewLayout::Cover(&root, "Dim", QzViewLayout::kDim, true);
-    QzViewLayout::Label(&root, "Title", "Lucky Scratch", 80, QzViewLayout::kAccent, {900, 120}, {0, 780});
-    QzViewLayout::Label(&root, "LeftLabel", "Cards left", 44, QzViewLayout::kTextSoft, {400, 70}, {-60, 660});
+    QzViewLayout::Label(&root, "Title", "Lucky Scratch", kTitleSize, QzViewLayout::kAccent, {900, 120}, {0, 780});
+    QzViewLayout::Label(&root, "LeftLabel", "Cards left", kLeftLabelSize, QzViewLayout::kTextSoft, {400, 70}, {-60, 660});
     page->cardsLeftText =
-        QzViewLayout::Label(&root, "CardsLeft", "", 56, QzViewLayout::kAccent, {160, 90}, {170, 660});
+        QzViewLayout::Label(&root, "CardsLeft", "", kCardsLeftSize, QzViewLayout::kAccent, {160, 90}, {170, 660});
 
     std::vector<std::shared_ptr<engine::render::Texture>> covers;
     std::vector<std::shared_ptr<engine::render::Sprite>> pictures;
@@ -447,7 +472,7 @@ void QzScratcherView::BuildTemplate(GameObject& root) {
     auto* lock = QzViewLayout::Panel(&root, "LockView", {kCoverSize, kCoverSize}, {kFrontPos.x, kFrontPos.y + kGridY},
                                      Color(0.05f, 0.07f, 0.13f, 0.72f), 36);
     page->lockView = lock->gameObject();
-    page->tipsText = QzViewLayout::Label(lock->gameObject(), "Tips", "", 50, QzViewLayout::kText, {600, 200}, {0, 110});
+    page->tipsText = QzViewLayout::Label(lock->gameObject(), "Tips", "", kTipsSize, QzViewLayout::kText, {600, 200}, {0, 110});
     GameObject* videoMark = nullptr;
     page->videoBtn = MiniGameArt::ActionButton(lock->gameObject(), "VideoButton", "Unlock", {460, 130}, {0, -110},
                                                Color::FromRGB(0x2BB673), &videoMark);

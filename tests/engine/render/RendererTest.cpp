@@ -88,6 +88,53 @@ TEST_F(SoftwareRendererTest, ChangedTextureIsUploadedAgainOnlyAfterApply) {
     EXPECT_EQ(r.cachedTextures(), 1u);
 }
 
+// An upload made ahead is what the first draw shows (pixels changed without Apply after it do
+// not show), however many frames later that draw comes; once drawn, or once its texture is
+// gone, it leaves the cache as any unused upload does.
+TEST_F(SoftwareRendererTest, TextureUploadedAheadIsKeptUntilItsFirstDraw) {
+    auto idle = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            r.BeginFrame(Color::black());
+            r.EndFrame();
+        }
+    };
+    auto draw = [&](const Texture& tex) {
+        r.BeginFrame(Color::black());
+        r.DrawQuad(&tex, {0, 0, 50, 50}, Color::white());
+        Finish();
+        return At(25, 25);
+    };
+    auto paint = [](Texture& tex, Color c) {
+        for (int y = 0; y < tex.height(); ++y)
+            for (int x = 0; x < tex.width(); ++x) tex.SetPixel(x, y, c);
+    };
+    auto tex = Texture::Create(4, 4, Color{1, 0, 0});
+    r.Prepare(tex);
+    EXPECT_EQ(r.cachedTextures(), 1u);
+    paint(*tex, Color{0, 0, 1});  // not applied: the draw must show the upload made ahead
+    idle(1000);                   // past the frames an unused upload is kept
+    EXPECT_EQ(r.cachedTextures(), 1u);
+    EXPECT_TRUE(Near(draw(*tex), kRed, 2)) << "drawn from the upload made ahead";
+    idle(1000);
+    EXPECT_EQ(r.cachedTextures(), 0u) << "once drawn it is an upload like any other";
+
+    // Changed before its draw: uploaded again.
+    auto changed = Texture::Create(4, 4, Color{1, 0, 0});
+    r.Prepare(changed);
+    paint(*changed, Color{0, 0, 1});
+    changed->Apply();
+    EXPECT_TRUE(Near(draw(*changed), kBlue, 2));
+
+    // Prepared and never drawn: kept while it lives, dropped once it is gone.
+    auto waiting = Texture::Create(4, 4, Color{1, 0, 0});
+    r.Prepare(waiting);
+    idle(1000);
+    EXPECT_EQ(r.cachedTextures(), 1u);
+    waiting.reset();
+    idle(1000);
+    EXPECT_EQ(r.cachedTextures(), 0u);
+}
+
 TEST_F(SoftwareRendererTest, IndexedGeometryWithVertexColours) {
     std::vector<Vertex> v = {{{0, 0}, Color{1, 0, 0}, {}}, {{200, 0}, Color{1, 0, 0}, {}},
                              {{200, 100}, Color{0, 0, 1}, {}}, {{0, 100}, Color{0, 0, 1}, {}}};

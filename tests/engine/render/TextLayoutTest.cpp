@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include "engine/core/Statics.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/SoftwareRenderer.h"
@@ -298,6 +302,67 @@ TEST_F(TextLayoutTest, MissingFontsDrawNothingAndSayItOnce) {
     auto r = TextLayout::Layout(s);
     ASSERT_EQ(r.quads.size(), 1u);
     EXPECT_TRUE(FileHas(r.quads[0].font, "DejaVuSans"));
+}
+
+// Files looked up ahead, on their own thread, answer as a look-up then would: families by
+// name and weight, the fallbacks with them, a path, a family with no file (said once).
+TEST_F(TextLayoutTest, FilesLookedUpAheadAnswerAsALookUpThen) {
+    const std::vector<std::string> families = {"Noto Sans", "DejaVu Sans", "/nonexistent/font.ttf"};
+    FontLibrary::SetFallbackFamilies({"Noto Sans Thai"});
+    std::map<std::string, std::string> direct;  // by family and weight
+    auto key = [](const std::string& family, bool bold) { return family + (bold ? " bold" : ""); };
+    std::vector<std::string> directChain;
+    int directWarnings = 0;
+    {
+        engine::test::LogCapture log;
+        for (auto& family : families)
+            for (bool bold : {false, true}) direct[key(family, bold)] = FontLibrary::FindFile(family, bold);
+        directChain = FontLibrary::Chain("Noto Sans", true);
+        for (auto& line : log.lines) directWarnings += line.find("no font file") != std::string::npos;
+    }
+    ASSERT_FALSE(direct[key("Noto Sans", false)].empty());
+    ASSERT_NE(direct[key("Noto Sans", false)], direct[key("Noto Sans", true)]) << "the weights are two files";
+    EXPECT_TRUE(direct[key("/nonexistent/font.ttf", false)].empty());
+
+    ResetStatics();
+    FontLibrary::SetFallbackFamilies({"Noto Sans Thai"});
+    engine::test::LogCapture log;
+    FontLibrary::FindFilesAhead(families);
+    FontLibrary::FindFilesAhead(families);  // a second ask while the first runs looks nothing up twice
+    EXPECT_EQ(FontLibrary::Chain("Noto Sans", true), directChain) << "the fallback was looked up with them";
+    for (auto& family : families)
+        for (bool bold : {false, true}) EXPECT_EQ(FontLibrary::FindFile(family, bold), direct[key(family, bold)]) << family;
+    int warnings = 0;
+    for (auto& line : log.lines) warnings += line.find("no font file") != std::string::npos;
+    EXPECT_EQ(warnings, directWarnings);
+    EXPECT_EQ(warnings, 1) << "the family without a file is said once";
+}
+
+// A size readied ahead lays out as it would have: the same runs, the same pixels, with its
+// font open already and nothing left in the text caches by the readying.
+TEST_F(TextLayoutTest, AFontReadiedAheadLaysOutTheSameWithItsFontOpen) {
+    TextSettings s = Box("Lucky Scratch 1", 400, 60);
+    s.fontSize = 56;
+    s.pixelScale = 0.46f;
+    const TextLayoutResult cold = TextLayout::Layout(s);
+    ASSERT_FALSE(cold.quads.empty());
+
+    ResetStatics();
+    TextSettings style = s;
+    style.text = "ignored";
+    TextLayout::PrepareFont(style);
+    const size_t open = FontLibrary::openFonts();
+    EXPECT_EQ(TextLayout::cacheStats().layoutEntries, 0u);
+    EXPECT_EQ(TextLayout::cacheStats().runEntries, 0u);
+    const TextLayoutResult warm = TextLayout::Layout(s);
+    EXPECT_EQ(FontLibrary::openFonts(), open) << "the layout opened no font";
+    ASSERT_EQ(warm.quads.size(), cold.quads.size());
+    for (size_t i = 0; i < warm.quads.size(); ++i) {
+        EXPECT_EQ(warm.quads[i].rect, cold.quads[i].rect);
+        EXPECT_EQ(warm.quads[i].texture->pixels(), cold.quads[i].texture->pixels());
+    }
+    EXPECT_EQ(warm.lines, cold.lines);
+    EXPECT_EQ(warm.preferredSize, cold.preferredSize);
 }
 
 TEST_F(TextLayoutTest, EmptyAndBrokenInputIsHarmless) {
