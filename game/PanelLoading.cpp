@@ -95,7 +95,9 @@ void PanelLoading::RegisterTemplate() {
         for (int i = 0; i < 5; ++i)
             screen.Child("Ball" + std::to_string(i)).Anchor({0.5f, 0.5f}).Pos(spots[i]).Size({150, 150})
                 .Image(Art::Ball(looks[i]));
-        screen.Child("Title").Anchors({0, 0.5f}, {1, 0.5f}).Pos({0, 620}).Size({0, 200})
+        // The box is taller than the title's line (about 205 units at this size): a label
+        // drops a line its box cannot hold, and this is its only one.
+        screen.Child("Title").Anchors({0, 0.5f}, {1, 0.5f}).Pos({0, 620}).Size({0, 240})
             .Label("<b>Ball Pop</b>", 150, Art::kAccent);
         screen.Child("Subtitle").Anchors({0, 0.5f}, {1, 0.5f}).Pos({0, 500}).Size({0, 80})
             .Label("Tap groups, pop them all!", 50, Color(1, 1, 1, 0.8f));

@@ -367,3 +367,52 @@ TEST_F(GameScreenshotTest, RussianHeaderAndTheOpenLanguageList) {
 }
 
 }  // namespace
+
+#include "game/PanelLoading.h"
+
+namespace {
+
+// The loading screen, the first frames a player sees: its gold title is drawn over the
+// balls, and no label of it is cut by its box (a label drops a line its box cannot hold).
+class LoadingScreenshotTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        engine::Application::SetScreenSize(kWidth, kHeight);
+        world->Service<engine::render::RenderSystem>().SetRenderer(
+            std::make_unique<engine::render::SoftwareRenderer>(kWidth, kHeight));
+    }
+    engine::render::Renderer* renderer() { return world->Service<engine::render::RenderSystem>().renderer(); }
+};
+
+TEST_F(LoadingScreenshotTest, TheTitleIsDrawnInGoldAndEveryLabelFitsItsBox) {
+    rewards.holdLogin = true;  // the screen stays up
+    Build();
+    StepFrames(3);
+    ASSERT_TRUE(PanelLoading::IsShown());
+    ASSERT_TRUE(renderer()->SavePNG(engine::test::ScreenshotPath("game-loading.png")));
+
+    engine::GameObject* screen = PanelLoading::I()->gameObject();
+    engine::GameObject* title = screen->FindChild("Title");
+    ASSERT_TRUE(title);
+    engine::Rect box = engine::ui::RectTransformUtility::ScreenRect(title->rectTransform(), engine::render::Camera::main());
+    auto pixels = renderer()->ReadPixels();
+    int gold = 0;
+    for (int y = std::max(0, int(box.y)); y < std::min(kHeight, int(box.y + box.height)); ++y)
+        for (int x = std::max(0, int(box.x)); x < std::min(kWidth, int(box.x + box.width)); ++x) {
+            size_t i = (static_cast<size_t>(kHeight - 1 - y) * kWidth + static_cast<size_t>(x)) * 4;
+            Color c{pixels[i] / 255.0f, pixels[i + 1] / 255.0f, pixels[i + 2] / 255.0f, 1};
+            gold += std::abs(c.r - Art::kAccent.r) + std::abs(c.g - Art::kAccent.g) + std::abs(c.b - Art::kAccent.b) < 0.15f;
+        }
+    // "Ball Pop" in bold at 75 pixels high is a few thousand pixels of ink.
+    EXPECT_GT(gold, 2000) << "the title's box holds " << gold << " gold pixels";
+
+    for (auto* text : screen->GetComponentsInChildren<engine::ui::Text>()) {
+        if (text->text().empty() || !text->isActiveAndEnabled()) continue;
+        EXPECT_LE(text->preferredHeight(), text->rectTransform()->rect().height + 1)
+            << text->gameObject()->name << " '" << text->text() << "'";
+        EXPECT_EQ(text->lineCount(), 1) << text->gameObject()->name << " is drawn on one line";
+    }
+}
+
+}  // namespace
