@@ -4,6 +4,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <future>
@@ -20,8 +21,6 @@ namespace engine::render {
 namespace {
 
 const std::vector<std::string> kDefaultFallbacks = {"Noto Sans", "DejaVu Sans", "Noto Sans Thai"};
-// Open handles beyond this are closed by TrimOpenFonts (called where no handle is held).
-constexpr size_t kMaxOpenFonts = 64;
 // Coverage questions do not depend on size; one small handle per file answers them.
 constexpr int kCoverageSize = 16;
 
@@ -29,7 +28,14 @@ struct State {
     std::vector<std::string> fallbacks = kDefaultFallbacks;
     std::map<std::pair<std::string, bool>, std::string> files;
     std::map<std::pair<std::string, bool>, std::vector<std::string>> chains;
-    std::map<std::pair<std::string, int>, TTF_Font*> fonts;
+    // Open handles, each with the tick of its last Open, so a trim closes the least recently
+    // used (a size readied ahead stays while newer ones come and go).
+    struct OpenFont {
+        TTF_Font* font;
+        uint64_t lastUse;
+    };
+    std::map<std::pair<std::string, int>, OpenFont> fonts;
+    uint64_t tick = 0;
     std::set<std::string> failed;  // files that would not open (logged once)
     std::set<std::string> warned;  // families without a match (logged once)
     // Files being looked up ahead (FindFilesAhead), and what they answered.
@@ -43,8 +49,8 @@ State& S() {
 }
 
 void CloseAll() {
-    for (auto& [key, font] : S().fonts)
-        if (font) TTF_CloseFont(font);
+    for (auto& [key, open] : S().fonts)
+        if (open.font) TTF_CloseFont(open.font);
     S().fonts.clear();
 }
 
@@ -177,7 +183,10 @@ TTF_Font* FontLibrary::Open(const std::string& file, int pixelSize) {
     auto& s = S();
     if (pixelSize < 1) pixelSize = 1;
     auto key = std::make_pair(file, pixelSize);
-    if (auto it = s.fonts.find(key); it != s.fonts.end()) return it->second;
+    if (auto it = s.fonts.find(key); it != s.fonts.end()) {
+        it->second.lastUse = ++s.tick;
+        return it->second.font;
+    }
     if (s.failed.count(file)) return nullptr;
     TTF_Font* font = TTF_OpenFont(file.c_str(), pixelSize);
     if (!font) {
@@ -186,12 +195,23 @@ TTF_Font* FontLibrary::Open(const std::string& file, int pixelSize) {
         return nullptr;
     }
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    s.fonts[key] = font;
+    s.fonts[key] = {font, ++s.tick};
     return font;
 }
 
 void FontLibrary::TrimOpenFonts() {
-    if (S().fonts.size() > kMaxOpenFonts) CloseAll();
+    auto& fonts = S().fonts;
+    while (fonts.size() > kMaxOpenFonts) {
+        auto oldest = std::min_element(fonts.begin(), fonts.end(), [](const auto& a, const auto& b) {
+            return a.second.lastUse < b.second.lastUse;
+        });
+        TTF_CloseFont(oldest->second.font);
+        fonts.erase(oldest);
+    }
+}
+
+bool FontLibrary::IsOpen(const std::string& file, int pixelSize) {
+    return S().fonts.count({file, std::max(pixelSize, 1)}) > 0;
 }
 
 size_t FontLibrary::openFonts() { return S().fonts.size(); }

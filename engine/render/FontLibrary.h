@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -27,14 +28,19 @@ public:
     static void SetFallbackFamilies(std::vector<std::string> families);
     static const std::vector<std::string>& fallbackFamilies();
 
+    // Open handles kept at most, over every file and size, after a TrimOpenFonts.
+    static constexpr size_t kMaxOpenFonts = 64;
+
     // An open font, owned by the library (valid until TrimOpenFonts or ResetStatics); null when
-    // it cannot open.
+    // it cannot open. Each call counts as a use of the handle.
     static _TTF_Font* Open(const std::string& file, int pixelSize);
     static bool Provides(const std::string& file, char32_t codepoint);
-    // Handles open now, of every file and size.
+    // Handles open now, of every file and size; whether one (file, size) is among them.
     static size_t openFonts();
-    // Closes every handle when too many sizes are open. Handles from Open stay valid until
-    // this is called, so call it only where none is held (the start of a layout).
+    static bool IsOpen(const std::string& file, int pixelSize);
+    // Closes the least recently used handles while more than kMaxOpenFonts are open. Handles
+    // from Open stay valid until this is called, so call it only where none is held (the
+    // start of a layout).
     static void TrimOpenFonts();
 
     // True when SDL_ttf is up (initialised on first use, no video needed).

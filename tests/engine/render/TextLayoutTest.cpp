@@ -365,6 +365,55 @@ TEST_F(TextLayoutTest, AFontReadiedAheadLaysOutTheSameWithItsFontOpen) {
     EXPECT_EQ(warm.preferredSize, cold.preferredSize);
 }
 
+// Past the cap of open handles the least recently used close, one at a time: a size readied
+// ahead outlives a size used once before it, and the handles in use stay open.
+TEST_F(TextLayoutTest, PastTheOpenFontCapTheLeastRecentlyUsedSizesClose) {
+    const std::string file = FontLibrary::FindFile("Noto Sans", false);
+    ASSERT_FALSE(file.empty());
+    TextSettings once = Box("Once");
+    once.fontSize = 11;
+    TextLayout::Layout(once);
+    ASSERT_TRUE(FontLibrary::IsOpen(file, 11));
+    TextSettings readied = Box("ignored");
+    readied.fontSize = 57;
+    TextLayout::PrepareFont(readied);
+    ASSERT_TRUE(FontLibrary::IsOpen(file, 57));
+
+    // New sizes, one a layout, until the size used once is closed.
+    const int bound = 3 * static_cast<int>(FontLibrary::kMaxOpenFonts);
+    int size = 100;
+    for (; FontLibrary::IsOpen(file, 11) && size < 100 + bound; ++size) {
+        TextSettings s = Box("Size");
+        s.fontSize = size;
+        TextLayout::Layout(s);
+        EXPECT_LE(FontLibrary::openFonts(), FontLibrary::kMaxOpenFonts + 1) << size;
+    }
+    ASSERT_FALSE(FontLibrary::IsOpen(file, 11)) << "the sizes past the cap closed nothing";
+    EXPECT_TRUE(FontLibrary::IsOpen(file, 57)) << "the size readied ahead was closed with it";
+    EXPECT_GE(FontLibrary::openFonts(), FontLibrary::kMaxOpenFonts) << "only the oldest handles close";
+    EXPECT_TRUE(FontLibrary::IsOpen(file, size - 1));
+
+    // The readied size draws without opening its font again, and, in use, outlives a whole
+    // cap's worth of sizes opened after it.
+    TextSettings use = Box("Readied");
+    use.fontSize = 57;
+    const size_t before = FontLibrary::openFonts();
+    ASSERT_FALSE(TextLayout::Layout(use).quads.empty());
+    EXPECT_LE(FontLibrary::openFonts(), before) << "the readied size was opened again";
+    for (int i = 0; i < bound; ++i, ++size) {
+        TextSettings s = Box("Size");
+        s.fontSize = size;
+        TextLayout::Layout(s);
+        if (i % 16 == 0) {
+            TextSettings again = Box("Readied " + std::to_string(i));
+            again.fontSize = 57;
+            TextLayout::Layout(again);
+        }
+    }
+    EXPECT_TRUE(FontLibrary::IsOpen(file, 57));
+    EXPECT_FALSE(FontLibrary::IsOpen(file, 100)) << "a size not used since closed";
+}
+
 TEST_F(TextLayoutTest, EmptyAndBrokenInputIsHarmless) {
     EXPECT_TRUE(TextLayout::Layout(Box("")).quads.empty());
     EXPECT_TRUE(TextLayout::Layout(Box("   ")).quads.empty());
