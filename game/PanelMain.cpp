@@ -86,7 +86,7 @@ void PanelMain::RegisterTemplate() {
         for (int i = 0; i < 7; ++i)
             logo.Child("Ball" + std::to_string(i)).Anchor({0.5f, 0.5f}).Pos(spots[i]).Size({136, 136})
                 .Image(Art::Ball(looks[i], kLogoBall));
-        screen.Child("Title").Anchors({0, 0.5f}, {1, 0.5f}).Pos({0, 190}).Size({0, 190})
+        screen.Child("Title").Anchors({0, 0.5f}, {1, 0.5f}).Pos({0, 190}).Size({0, 240})
             .Label("<b>Ball Pop</b>", 160, Art::kAccent);
 
         auto chip = screen.Child("LevelChip").Anchor({0.5f, 0.5f}).Pos({0, 30}).Size({360, 90})

@@ -26,6 +26,21 @@ namespace {
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
 
+// Pixels of about `ink`'s colour inside a label's rect on the screen: a label that the engine
+// laid out but dropped (its line taller than its box) has none.
+int InkIn(engine::render::Renderer* renderer, engine::GameObject* label, Color ink) {
+    engine::Rect box = engine::ui::RectTransformUtility::ScreenRect(label->rectTransform(), engine::render::Camera::main());
+    auto pixels = renderer->ReadPixels();
+    int count = 0;
+    for (int y = std::max(0, int(box.y)); y < std::min(kHeight, int(box.y + box.height)); ++y)
+        for (int x = std::max(0, int(box.x)); x < std::min(kWidth, int(box.x + box.width)); ++x) {
+            size_t i = (static_cast<size_t>(kHeight - 1 - y) * kWidth + static_cast<size_t>(x)) * 4;
+            Color c{pixels[i] / 255.0f, pixels[i + 1] / 255.0f, pixels[i + 2] / 255.0f, 1};
+            count += std::abs(c.r - ink.r) + std::abs(c.g - ink.g) + std::abs(c.b - ink.b) < 0.15f;
+        }
+    return count;
+}
+
 class GameScreenshotTest : public GameTest {
 protected:
     void SetUp() override {
@@ -64,6 +79,9 @@ TEST_F(GameScreenshotTest, MainScreen) {
     Color corner = PixelAt({4, kHeight - 4.0f});
     EXPECT_LT(corner.r + corner.g + corner.b, 1.2f);
     EXPECT_GT(corner.b, corner.g);
+    engine::GameObject* title = PanelMain::I()->gameObject()->FindChild("Title");
+    ASSERT_TRUE(title);
+    EXPECT_GT(InkIn(renderer(), title, Art::kAccent), 2000) << "the title is drawn";
 }
 
 TEST_F(GameScreenshotTest, BoardOfTheFirstLevel) {
@@ -395,15 +413,7 @@ TEST_F(LoadingScreenshotTest, TheTitleIsDrawnInGoldAndEveryLabelFitsItsBox) {
     engine::GameObject* screen = PanelLoading::I()->gameObject();
     engine::GameObject* title = screen->FindChild("Title");
     ASSERT_TRUE(title);
-    engine::Rect box = engine::ui::RectTransformUtility::ScreenRect(title->rectTransform(), engine::render::Camera::main());
-    auto pixels = renderer()->ReadPixels();
-    int gold = 0;
-    for (int y = std::max(0, int(box.y)); y < std::min(kHeight, int(box.y + box.height)); ++y)
-        for (int x = std::max(0, int(box.x)); x < std::min(kWidth, int(box.x + box.width)); ++x) {
-            size_t i = (static_cast<size_t>(kHeight - 1 - y) * kWidth + static_cast<size_t>(x)) * 4;
-            Color c{pixels[i] / 255.0f, pixels[i + 1] / 255.0f, pixels[i + 2] / 255.0f, 1};
-            gold += std::abs(c.r - Art::kAccent.r) + std::abs(c.g - Art::kAccent.g) + std::abs(c.b - Art::kAccent.b) < 0.15f;
-        }
+    int gold = InkIn(renderer(), title, Art::kAccent);
     // "Ball Pop" in bold at 75 pixels high is a few thousand pixels of ink.
     EXPECT_GT(gold, 2000) << "the title's box holds " << gold << " gold pixels";
 
