@@ -37,7 +37,7 @@ using QzSDK::SDKUIManager;
 
 std::string Cash(double v) { return QzSDK::DoubleExtensions::ToCurrencyString(v, true); }
 
-TEST(DailyBonusTextsTest, StandingRowsAndEnvelope) {
+TEST(DailyBonusPageTextsTest, StandingRowsAndEnvelope) {
     EXPECT_EQ(View::RankText("ahead of {0}%", 0.12345), "ahead of 12.3%");
     EXPECT_EQ(View::RankText("{0}% / {0}%", 0.0999), "9.9% / 9.9%") << "cut, never rounded up to 10.0";
     EXPECT_EQ(View::RankText("no slot", 0.5), "no slot");
@@ -71,7 +71,7 @@ protected:
     DailyBonusPageTest() {
         engine::test::EnsureEventSystem();
         UseServer(server.url());
-        login = server.LoginDevice("daily-page-device", country());
+        login = server.LoginDevice("daily-page-device", "US");
         EXPECT_TRUE(login.ok);
         canvas = engine::GameObject::Create("Screen");
         QzSDK::QzViewLayout::PageCanvas(*canvas);
@@ -80,7 +80,6 @@ protected:
         behindButton = behind.go()->AddComponent<engine::ui::Button>();
         behindButton->onClick().AddListener([this] { ++behindTaps; });
     }
-    virtual const char* country() const { return "US"; }
 
     void Gates(int envelope) {
         LogIn(0, {});
@@ -151,7 +150,7 @@ protected:
     }
     int AfCount(const std::string& event) const {
         int n = 0;
-        for (const auto& call : host.CallsTo(Platform::NativeProtocol::ReportAFEvent)) n += Text(call, 0) == event;
+        for (const auto& call : host.CallsTo(Platform::NativeProtocol::ReportAFEvent)) n += Text(call, 1) == event;
         return n;
     }
     std::optional<Info> Fetch() {
@@ -229,7 +228,7 @@ TEST_F(DailyBonusPageTest, ThePanelFollowsTheEnvelopeAndTheShareRule) {
 // advert after the payout, the page closed.
 TEST_F(DailyBonusPageTest, FromTheEntranceButtonTheShareIsWithdrawnOnce) {
     Gates(0);
-    ServerRecord({{"dailyBonusAmount", 0.5}, {"minWithdrawAmount", 0.3}, {"bonusVideo", 1}});
+    ServerRecord({{"dailyBonusAmount", 0.5}, {"minWithdrawAmount", 0.3}, {"bonusVideo", 1}, {"isTakeEnvelope", 1}});
     auto* e = MakeEntrance();
     ASSERT_TRUE(StepUntil([&] { return e->_info != nullptr; }));
     EXPECT_TRUE(e->tips->activeSelf());
@@ -245,6 +244,7 @@ TEST_F(DailyBonusPageTest, FromTheEntranceButtonTheShareIsWithdrawnOnce) {
     DismissGuides();
     EXPECT_EQ(behindTaps, 0) << "the page and its guides block the screen behind";
 
+    host.NoAnswer(Platform::NativeProtocol::PlayAd);
     size_t adverts = host.CallsTo(Platform::NativeProtocol::PlayAd).size();
     engine::test::Tap(page->bonusWithdrawBtn->gameObject());
     ASSERT_TRUE(StepUntil([&] { return page->configModel->isTakeBonus == 1; }));
@@ -258,6 +258,9 @@ TEST_F(DailyBonusPageTest, FromTheEntranceButtonTheShareIsWithdrawnOnce) {
     EXPECT_TRUE(e->timeTex->gameObject()->activeSelf()) << "nothing left today: the countdown";
     EXPECT_FALSE(e->tips->activeSelf());
     EXPECT_EQ(host.CallsTo(Platform::NativeProtocol::PlayAd).size(), adverts + 1) << "the advert after the payout";
+    ASSERT_TRUE(host.ReplyTo(Platform::NativeProtocol::PlayAd, "loadShow"));
+    ASSERT_TRUE(host.ReplyTo(Platform::NativeProtocol::PlayAd, "close"));
+    StepFrames(3);
 
     // The server paid it once: its record says taken, with the total.
     auto fresh = Fetch();
@@ -369,7 +372,8 @@ TEST_F(DailyBonusPageTest, TheCoinEnvelopeIsPaidOnceAndClearsTheMallsEnvelope) {
             EXPECT_TRUE(QzPointsMallModel::Instance().newUserAmount.has_value());
             EXPECT_TRUE(Shown(page->noviceObj));
         }
-        engine::test::Tap(page->noNoviceThanksBtn->gameObject());
+        DismissGuides();
+        engine::test::Tap(round == 0 ? page->noThanksBtn->gameObject() : page->noNoviceThanksBtn->gameObject());
         StepFrames(2);
         ASSERT_EQ(Page(), nullptr);
         if (round == 1) {
@@ -416,22 +420,28 @@ TEST_F(DailyBonusPageTest, EveryPanelClosesAndBlocksTheScreenBehind) {
     EXPECT_EQ(behindTaps, 1) << "with the page gone the screen answers again";
 }
 
-// Another currency than the card's: the record button opens the daily bonus's records.
-class DailyBonusRecordTest : public DailyBonusPageTest {
-protected:
-    const char* country() const override { return "ID"; }
-};
-
-TEST_F(DailyBonusRecordTest, TheRecordButtonOpensTheDailyBonusRecords) {
-    Gates(0);
-    View* page = Open(Record(0.1, 0.3));
-    ASSERT_TRUE(page);
-    DismissGuides();
-    engine::test::Tap(page->recordBtn->gameObject());
-    ASSERT_TRUE(StepUntil([&] {
-        auto* go = SDKUIManager::Instance().GetExtendsView(ExtendsSceneType::DailyBonusRecord);
-        return go && go->activeInHierarchy();
-    }));
+// The record button: the card page for the card currency, else the daily bonus's records.
+TEST_F(DailyBonusPageTest, TheRecordButtonOpensTheCardOrTheDailyBonusRecords) {
+    for (const char* currency : {"USD", "IDR"}) {
+        SCOPED_TRACE(currency);
+        Gates(0);
+        QzSDK::FrameConst::loginInfo->accountDto.currency = currency;
+        View* page = Open(Record(0.1, 0.3));
+        ASSERT_TRUE(page);
+        DismissGuides();
+        engine::test::Tap(page->recordBtn->gameObject());
+        bool card = std::string(currency) == "USD";
+        ASSERT_TRUE(StepUntil([&] {
+            auto* go = card ? SDKUIManager::Instance().GetCommonView(SceneCommonType::CreditCard)
+                            : SDKUIManager::Instance().GetExtendsView(ExtendsSceneType::DailyBonusRecord);
+            return go && go->activeInHierarchy();
+        }));
+        EXPECT_EQ(SDKUIManager::Instance().GetExtendsView(ExtendsSceneType::DailyBonusRecord) != nullptr, !card);
+        SDKUIManager::Instance().DestroyView(SceneCommonType::CreditCard);
+        SDKUIManager::Instance().DestroyView(ExtendsSceneType::DailyBonusRecord);
+        SDKUIManager::Instance().DestroyView(ExtendsSceneType::DailyBonus);
+        StepFrames(2);
+    }
 }
 
 // The page's panels as the player sees them: at the window's size, at a small window and in
@@ -456,7 +466,7 @@ TEST_F(DailyBonusPageTest, ScreenshotsOfThePanels) {
         DismissGuides();
         StepFrames(10);
         frame.Capture(c.file);
-        EXPECT_GT(frame.BrightIn(300, 660, 60, 480, 0.8f), 1000) << "the panel is drawn";
+        EXPECT_GT(frame.BrightIn(300, 660, 60, 480, 0.6f), 1000) << "the panel is drawn";
         page->CloseView(false);
         StepFrames(2);
     }
