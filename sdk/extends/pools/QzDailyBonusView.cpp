@@ -94,6 +94,16 @@ engine::ui::Button* TextButton(GameObject* parent, const std::string& name, cons
     return face->gameObject()->AddComponent<engine::ui::Button>();
 }
 
+// An amount in a big bold font: a line of it is taller than its size, so it is never cut away.
+engine::ui::Text* BigLabel(GameObject* parent, const std::string& name, int fontSize, engine::Color ink,
+                           engine::Vector2 size, engine::Vector2 at) {
+    auto* label = QzViewLayout::Label(parent, name, "", fontSize, ink, size, at);
+    label->SetFontStyle(engine::ui::FontStyle::Bold);
+    label->SetVerticalOverflow(engine::ui::VerticalWrapMode::Overflow);
+    label->SetRaycastTarget(false);
+    return label;
+}
+
 }  // namespace
 
 std::string QzDailyBonusView::RankRowText(const QzDailBonusRankModel& row, const std::string& symbol) {
@@ -307,8 +317,7 @@ void QzDailyBonusView::BuildTemplate(GameObject& root) {
     page->noThanksBtn = QzViewLayout::CloseButton(bonus, "CloseButton", {400, 600});
     GameObject* head = QzViewLayout::Panel(bonus, "Total", {840, 340}, {0, 330}, QzViewLayout::kAccent, 40)->gameObject();
     Keyed(QzViewLayout::Label(head, "Label", "", 36, ink, {780, 60}, {0, 120}), kTotalKey);
-    page->totalBonus = QzViewLayout::Label(head, "Amount", "", 96, ink, {780, 130}, {0, 20});
-    page->totalBonus->SetFontStyle(engine::ui::FontStyle::Bold);
+    page->totalBonus = BigLabel(head, "Amount", 96, ink, {780, 150}, {0, 15});
     page->rankText = QzViewLayout::Label(head, "Rank", "", 32, ink, {780, 60}, {0, -110});
     page->todayBonusText = QzViewLayout::Label(bonus, "Today", "", 40, ink, {840, 70}, {0, 110});
     page->todayBonusText->SetFontStyle(engine::ui::FontStyle::Bold);
@@ -321,8 +330,8 @@ void QzDailyBonusView::BuildTemplate(GameObject& root) {
     }
     page->withdrawBtn = TextButton(bonus, "WithdrawButton", kWithdrawKey, {520, 120}, {0, -440},
                                    QzViewLayout::kAccent, ink, 48);
-    page->recordBtn = TextButton(bonus, "RecordButton", kRecordKey, {360, 84}, {0, -580}, QzViewLayout::kCardButton,
-                                 soft, 34);
+    page->recordBtn = TextButton(bonus, "RecordButton", kRecordKey, {480, 84}, {0, -580}, QzViewLayout::kCardButton,
+                                 soft, 32);
 
     // Today's share as a pop-up, while it can be withdrawn.
     GameObject* reward =
@@ -334,8 +343,7 @@ void QzDailyBonusView::BuildTemplate(GameObject& root) {
     shareRay->SetSprite(SpriteFactory::MakeIcon(SpriteFactory::Icon::Star, 256));
     shareRay->SetColor({1.0f, 0.784f, 0.239f, 0.35f});
     shareRay->SetRaycastTarget(false);
-    page->bonusAmountText = QzViewLayout::Label(reward, "Amount", "", 112, ink, {780, 170}, {0, 90});
-    page->bonusAmountText->SetFontStyle(engine::ui::FontStyle::Bold);
+    page->bonusAmountText = BigLabel(reward, "Amount", 112, ink, {780, 170}, {0, 90});
     Keyed(QzViewLayout::Label(reward, "Tip", "", 34, soft, {760, 100}, {0, -110}), kShareTipKey);
     page->bonusWithdrawBtn = TextButton(reward, "WithdrawButton", kWithdrawKey, {520, 120}, {0, -290},
                                         QzViewLayout::kAccent, ink, 48);
@@ -344,14 +352,13 @@ void QzDailyBonusView::BuildTemplate(GameObject& root) {
     const engine::Color red = engine::Color::FromRGB(0xE8483B);
     GameObject* novice = QzViewLayout::Panel(&root, "Novice", {860, 1000}, {0, 0}, red, 56)->gameObject();
     page->noviceObj = novice;
-    auto* ray = QzViewLayout::Node(novice, "Light", {520, 520}, {0, 100})->AddComponent<engine::ui::Image>();
+    auto* ray = QzViewLayout::Node(novice, "Light", {440, 440}, {0, 110})->AddComponent<engine::ui::Image>();
     ray->SetSprite(SpriteFactory::MakeIcon(SpriteFactory::Icon::Star, 256));
     ray->SetColor({1.0f, 0.9f, 0.4f, 0.35f});
     ray->SetRaycastTarget(false);
     page->light = ray->transform();
     QzViewLayout::Title(novice, kNoviceTitleKey, 56, QzViewLayout::kText, {720, 100}, {0, 390});
-    page->amountText = QzViewLayout::Label(novice, "Amount", "", 120, QzViewLayout::kAccent, {780, 180}, {0, 100});
-    page->amountText->SetFontStyle(engine::ui::FontStyle::Bold);
+    page->amountText = BigLabel(novice, "Amount", 120, QzViewLayout::kAccent, {780, 180}, {0, 100});
     Keyed(QzViewLayout::Label(novice, "Tip", "", 34, QzViewLayout::kText, {760, 100}, {0, -110}), kNoviceTipKey);
     page->noviceWithdrawBtn = TextButton(novice, "WithdrawButton", kWithdrawKey, {520, 120}, {0, -270},
                                          QzViewLayout::kAccent, ink, 48);
