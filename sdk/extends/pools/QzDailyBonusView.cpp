@@ -358,7 +358,7 @@ void QzDailyBonusView::BuildTemplate(GameObject& root) {
     ray->SetRaycastTarget(false);
     page->light = ray->transform();
     QzViewLayout::Title(novice, kNoviceTitleKey, 56, QzViewLayout::kText, {720, 100}, {0, 390});
-    page->amountText = BigLabel(novice, "Amount", 120, QzViewLayout::kAccent, {780, 180}, {0, 100});
+    page->amountText = BigLabel(novice, "Amount", 120, QzViewLayout::kText, {780, 180}, {0, 100});
     Keyed(QzViewLayout::Label(novice, "Tip", "", 34, QzViewLayout::kText, {760, 100}, {0, -110}), kNoviceTipKey);
     page->noviceWithdrawBtn = TextButton(novice, "WithdrawButton", kWithdrawKey, {520, 120}, {0, -270},
                                          QzViewLayout::kAccent, ink, 48);
