@@ -3,6 +3,8 @@
 #include "tests/game/RewardPlayFixture.h"
 #include "sdk/extends/pools/QzBonusPoolEntrance.h"
 #include "sdk/extends/pools/QzBonusPoolView.h"
+#include "sdk/extends/pools/QzDailyBonusEntrance.h"
+#include "sdk/extends/pools/QzDailyBonusView.h"
 
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
@@ -440,6 +442,61 @@ TEST_F(RewardPlayThroughTest, CashShowsItsCurrencyReadablyAndACurrencyChangeKeep
         Wait(0.4);
         Shoot(std::string("play_toast_") + c.language + ".png");
     }
+}
+
+// The daily bonus from the game screen: its button beside the pause button shows the badge
+// while today's share waits, a tap opens the page with the server's record, and the page's
+// close gives the board back.
+TEST_F(RewardPlayThroughTest, TheDailyBonusOpensFromItsButtonOnTheGameScreen) {
+    drawn = true;
+    Admin({{"switches", {{"Openbox__bubble", 0}, {"Openbox__float", 0}, {"Openbox__popup", 0}}},
+           {"dailyBonus", {{"isTakeEnvelope", 1}}}});
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    ASSERT_NO_FATAL_FAILURE(Play());
+    namespace Extends = Zorvik::Marlo::QzSDKExtends;
+    std::function<engine::GameObject*(engine::GameObject*, const std::string&)> Find =
+        [&](engine::GameObject* root, const std::string& name) -> engine::GameObject* {
+        for (int i = 0; i < root->childCount(); ++i) {
+            engine::GameObject* child = root->GetChild(i);
+            if (child->name == name) return child;
+            if (engine::GameObject* found = Find(child, name)) return found;
+        }
+        return nullptr;
+    };
+    engine::GameObject* button = nullptr;
+    Extends::QzDailyBonusEntrance* entrance = nullptr;
+    ASSERT_TRUE(StepFor(
+        [&] {
+            button = Find(game()->gameObject(), PanelGame::kDailyBonusEntranceName);
+            entrance = button ? button->GetComponent<Extends::QzDailyBonusEntrance>() : nullptr;
+            return entrance && button->activeInHierarchy() && entrance->_info;
+        },
+        5));
+    EXPECT_TRUE(entrance->tips->activeInHierarchy()) << "today's share waits: the badge";
+    if (frame) Shoot("play_daily_bonus_entrance.png");
+    auto page = [] {
+        engine::GameObject* go = QzSDK::SDKUIManager::Instance().GetExtendsView(QzSDK::ExtendsSceneType::DailyBonus);
+        return go && go->activeInHierarchy() ? go->GetComponent<Extends::QzDailyBonusView>() : nullptr;
+    };
+    engine::test::Tap(button);
+    ASSERT_TRUE(StepFor([&] { return page() != nullptr; }, 5));
+    Wait(0.5);
+    EXPECT_TRUE(page()->bonusRewardObj->activeInHierarchy()) << "the share can be withdrawn";
+    if (frame) Shoot("play_daily_bonus_page.png");
+    // The page's guides take the first taps; then its close.
+    for (int i = 0; i < 4; ++i) {
+        auto& ui = QzSDK::SDKUIManager::Instance();
+        if (!ui.GetCommonView(QzSDK::SceneCommonType::GuideView_DailyBonus) &&
+            !ui.GetCommonView(QzSDK::SceneCommonType::GuideView_ButtonClick))
+            break;
+        engine::test::TapAt({5, 5});
+        Wait(0.2);
+    }
+    ASSERT_TRUE(page());
+    engine::test::Tap(page()->bonusCloseBtn->gameObject());
+    Wait(0.5);
+    EXPECT_EQ(page(), nullptr);
+    EXPECT_TRUE(PopOne()) << "the board takes taps again";
 }
 
 }  // namespace
