@@ -3,10 +3,15 @@
 
 namespace Zorvik::Marlo::QzSDK {
 
-// The daily bonus's one-time guide (common page GuideView_DailyBonus): no host page, no steps;
-// a tap ends it.
+// The daily bonus's one-time guide (common page GuideView_DailyBonus): no host page, no steps.
+// It dims and explains but takes no tap: the first tap anywhere ends it and still reaches the
+// page, so the withdraw button answers the first-time player's one tap.
 class QzGuideView_DailyBonus : public QzFeatureGuideView {
 public:
+    // The text box above the page's panels (the share pop-up's top is at 460, the main
+    // panel's at 670), never over the amount or the button the page points at.
+    static constexpr engine::Vector2 kTextBoxAt{0, 790};
+
     static constexpr const char* kTemplatePath = "QzSDK/UI/GuideView_DailyBonus";
     static constexpr const char* kSeenKey = "qz_guide_daily_bonus";
     static constexpr const char* kStepKey = "guide_daily_bonus";
@@ -16,6 +21,9 @@ public:
 
     static void RegisterTemplate();
     static void BuildTemplate(engine::GameObject& root);
+
+protected:
+    void Start() override;
 };
 
 }  // namespace Zorvik::Marlo::QzSDK

@@ -5,10 +5,13 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/RectTransform.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/SpriteFactory.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/TestInput.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiNode.h"
@@ -22,6 +25,7 @@
 #include "sdk/extends/pools/QzDailyBonusModel.h"
 #include "sdk/extends/pools/QzDailyBonusView.h"
 #include "sdk/extends/score/UserScoreInfo.h"
+#include "sdk/rewards/guides/QzGuideView_DailyBonus.h"
 #include "sdk/platform/NativeProtocol.h"
 #include "tests/sdk/extends/ExtendsTest.h"
 #include "tests/support/RewardServerFixture.h"
@@ -283,6 +287,44 @@ TEST_F(DailyBonusPageTest, FromTheEntranceButtonTheShareIsWithdrawnOnce) {
     EXPECT_EQ(behindTaps, 0);
 }
 
+// A first-time player meets both guides over the share and taps the withdraw button once:
+// that tap withdraws and ends both guides (the daily-bonus guide seen for good); the guide's
+// text stands clear of the amount and of the button.
+TEST_F(DailyBonusPageTest, AFirstTimePlayersOneTapOnWithdrawActsAndEndsTheGuides) {
+    Gates(0);
+    ServerRecord({{"dailyBonusAmount", 0.5}, {"minWithdrawAmount", 0.3}, {"isTakeEnvelope", 1}});
+    auto fresh = Fetch();
+    ASSERT_TRUE(fresh);
+    View* page = Open(*fresh);
+    ASSERT_TRUE(page);
+    StepSeconds(0.3);
+    auto& ui = SDKUIManager::Instance();
+    engine::GameObject* guide = ui.GetCommonView(SceneCommonType::GuideView_DailyBonus);
+    ASSERT_TRUE(guide);
+    ASSERT_TRUE(ui.GetCommonView(SceneCommonType::GuideView_ButtonClick));
+    auto screenRect = [](engine::GameObject* go) {
+        return engine::ui::RectTransformUtility::ScreenRect(go->rectTransform(), nullptr);
+    };
+    auto apart = [](engine::Rect a, engine::Rect b) {
+        return a.xMax() <= b.xMin() || b.xMax() <= a.xMin() || a.yMax() <= b.yMin() || b.yMax() <= a.yMin();
+    };
+    engine::GameObject* box = guide->FindChild("GuideTextBg");
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(apart(screenRect(box), screenRect(page->bonusAmountText->gameObject())))
+        << "the guide's text hides the share";
+    EXPECT_TRUE(apart(screenRect(box), screenRect(page->bonusWithdrawBtn->gameObject())));
+    EXPECT_TRUE(apart(screenRect(box), screenRect(page->bonusRewardObj.get())))
+        << "the guide's text lies on the share's pop-up";
+
+    engine::test::Tap(page->bonusWithdrawBtn->gameObject());
+    EXPECT_EQ(Count("Dailybonus_withdraw_click"), 1) << "the one tap reached the button";
+    StepFrames(2);
+    EXPECT_FALSE(GuidesOpen());
+    EXPECT_EQ(engine::Prefs::GetInt(QzSDK::QzGuideView_DailyBonus::kSeenKey, 0), 1);
+    ASSERT_TRUE(StepUntil([&] { return page->configModel->isTakeBonus == 1; }));
+    EXPECT_EQ(behindTaps, 0);
+}
+
 TEST_F(DailyBonusPageTest, ABelowTheLeastShareShowsTheMainPanelAndTheToast) {
     Gates(0);
     View* page = Open(Record(0.1, 0.3));
@@ -463,6 +505,11 @@ TEST_F(DailyBonusPageTest, ScreenshotsOfThePanels) {
         Gates(c.envelopeGate);
         View* page = Open(c.info);
         ASSERT_TRUE(page);
+        if (std::string(c.file) == "daily_bonus_share.png") {
+            // What a first-time player meets: the guide's text and the hand over the share.
+            StepSeconds(0.3);
+            frame.Capture("daily_bonus_share_guides.png");
+        }
         DismissGuides();
         StepFrames(10);
         frame.Capture(c.file);
