@@ -449,7 +449,7 @@ TEST_F(RewardPlayThroughTest, CashShowsItsCurrencyReadablyAndACurrencyChangeKeep
 // close gives the board back.
 TEST_F(RewardPlayThroughTest, TheDailyBonusOpensFromItsButtonOnTheGameScreen) {
     drawn = true;
-    Admin({{"switches", {{"Openbox__bubble", 0}, {"Openbox__float", 0}, {"Openbox__popup", 0}}},
+    Admin({{"switches", {{"Openbox__bubble", 0}, {"Openbox__float", 0}, {"Openbox__popup", 0}, {"daily_bonus", 1}}},
            {"dailyBonus", {{"isTakeEnvelope", 1}}}});
     ASSERT_NO_FATAL_FAILURE(Launch());
     ASSERT_NO_FATAL_FAILURE(Play());
