@@ -6,7 +6,9 @@
 #include "sdk/extends/pools/QzDailyBonusEntrance.h"
 #include "sdk/extends/pools/QzDailyBonusView.h"
 
+#include "engine/core/Prefs.h"
 #include "engine/core/Time.h"
+#include "sdk/core/time/TimeMgr.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "game/PlayerData.h"
@@ -500,3 +502,36 @@ TEST_F(RewardPlayThroughTest, TheDailyBonusOpensFromItsButtonOnTheGameScreen) {
 }
 
 }  // namespace
+
+// A day's turn: the daily bonus opens itself over the board once the first day the device saw
+// lies behind it, and only in a play-through that turns its switch on; the others never meet it.
+TEST_F(RewardPlayThroughTest, OnANewDayTheDailyBonusOpensItselfOnlyWhereItsSwitchIsOn) {
+    namespace Extends = Zorvik::Marlo::QzSDKExtends;
+    struct Case {
+        const char* name;
+        nlohmann::json admin;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"the fixture's setting", nlohmann::json::object(), false},
+        {"switched on", {{"switches", {{"daily_bonus", 1}}}, {"dailyBonus", {{"isTakeEnvelope", 1}}}}, true},
+    };
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Admin(c.admin);
+        // The device first saw the server two days ago; no automatic opening yet.
+        int64_t now = std::chrono::duration_cast<std::chrono::seconds>(
+                          std::chrono::system_clock::now().time_since_epoch()).count();
+        engine::Prefs::SetString(QzSDK::TimeMgr::kFirstDayKey, std::to_string(now - 2 * 86400));
+        engine::Prefs::DeleteKey(Extends::QzDailyBonusEntrance::kAutoShowDayKey);
+        engine::Prefs::Save();
+        ASSERT_NO_FATAL_FAILURE(Relaunch());
+        ASSERT_NO_FATAL_FAILURE(Play());
+        Wait(2);
+        // It may have come and gone under the player's taps: its own report tells.
+        bool opened = false;
+        for (const auto& line : log->lines) opened |= line.find("event Dailybonus_auto_pageshow") != std::string::npos;
+        EXPECT_EQ(opened, c.opens);
+    }
+}
