@@ -380,9 +380,9 @@ TEST_F(RewardPlayThroughTest, CashShowsItsCurrencyReadablyAndACurrencyChangeKeep
         const char* balance;  // under the lightning button, after the reward
     };
     const Case cases[] = {
-        {"US", "english", ECountryCode::EN, 0.5, "$0.5", "$0.5"},
+        {"US", "english", ECountryCode::EN, 0.5, "$0.50", "$0.50"},
         {"ID", "indonesian", ECountryCode::ID, 1500, "Rp1.500", "Rp1.500"},
-        {"BR", "russian", ECountryCode::RU, 2.5, "R$2.5", "R$2.5"},
+        {"BR", "russian", ECountryCode::RU, 2.5, "R$2.50", "R$2.50"},
     };
     bool first = true;
     int64_t lastSigned = 0;
