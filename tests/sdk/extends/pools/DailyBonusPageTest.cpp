@@ -473,10 +473,11 @@ TEST_F(DailyBonusPageTest, TheRecordButtonOpensTheCardOrTheDailyBonusRecords) {
         DismissGuides();
         engine::test::Tap(page->recordBtn->gameObject());
         bool card = std::string(currency) == "USD";
+        // The page that opens, once its own request has answered (its loading cover gone).
         ASSERT_TRUE(StepUntil([&] {
             auto* go = card ? SDKUIManager::Instance().GetCommonView(SceneCommonType::CreditCard)
                             : SDKUIManager::Instance().GetExtendsView(ExtendsSceneType::DailyBonusRecord);
-            return go && go->activeInHierarchy();
+            return go && go->activeInHierarchy() && !SDKUIManager::Instance().IsShow(QzSDK::SceneType::Loading);
         }));
         EXPECT_EQ(SDKUIManager::Instance().GetExtendsView(ExtendsSceneType::DailyBonusRecord) != nullptr, !card);
         SDKUIManager::Instance().DestroyView(SceneCommonType::CreditCard);
