@@ -2,12 +2,10 @@
 
 #include <memory>
 
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 
 namespace Zorvik::Marlo::QzSDK {
@@ -80,24 +78,9 @@ void QzGuideBaseView::SetHost(engine::GameObject* host) {
 }
 
 void QzGuideBaseView::Update() {
-    if (endAtPress_ && engine::Time::frameCount() > watchFrom_) {
-        auto* events = engine::ui::EventSystem::current();
-        if (events && !events->pressesThisFrame().empty()) {
-            auto end = std::move(endAtPress_);
-            endAtPress_ = nullptr;
-            end();
-            return;
-        }
-    }
     if (!hasHost_ || (host_ && host_->activeInHierarchy())) return;
     hasHost_ = false;
     Destroy();
-}
-
-void QzGuideBaseView::EndAtFirstPress(std::function<void()> end) {
-    endAtPress_ = std::move(end);
-    // A press of the frame the guide came up in opened it (or its page): not the player's answer.
-    watchFrom_ = engine::Time::frameCount();
 }
 
 }  // namespace Zorvik::Marlo::QzSDK

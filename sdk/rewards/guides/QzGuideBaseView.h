@@ -57,16 +57,10 @@ public:
 
 protected:
     void Update() override;
-    // For a guide that forces no tap and only points: it takes no taps of its own and `end`
-    // runs at the player's first press after this frame, anywhere; the press goes on to what
-    // it landed on, so the control pointed at answers that same tap.
-    void EndAtFirstPress(std::function<void()> end);
 
 private:
     engine::Ref<engine::GameObject> host_;
     bool hasHost_ = false;
-    std::function<void()> endAtPress_;
-    int watchFrom_ = 0;
 };
 
 }  // namespace Zorvik::Marlo::QzSDK

@@ -27,8 +27,8 @@ QzGuideView_ButtonClick* QzGuideView_ButtonClick::ShowView(engine::ui::Button* g
 // Start, not Awake: ShowView sets the button and the mode after the page object exists.
 void QzGuideView_ButtonClick::Start() {
     if (auto* mask = LockMask.get()) mask->SetActive(isForce);
+    if (auto* dismiss = gameObject()->FindChild(kDismissName)) dismiss->SetActive(!isForce);
     if (auto* hand = guideHand.get()) hand->SetActive(false);
-    if (!isForce) EndAtFirstPress([this] { OnNextGuideClick(); });
     StartCoroutine(WaitToDo([this] { PointAtButton(); }, kHandDelaySeconds));
 }
 
@@ -64,9 +64,11 @@ void QzGuideView_ButtonClick::BuildTemplate(engine::GameObject& root) {
     QzViewLayout::PageCanvas(root);
     auto* page = root.AddComponent<QzGuideView_ButtonClick>();
     page->sceneType = SceneCommonType::GuideView_ButtonClick;
-    // Forced mode dims and blocks all but the lifted button. Otherwise the guide takes no tap:
-    // the player's first tap anywhere ends it and still reaches the page, the pointed button's
-    // own action included, so the hand never stays over a page for good.
+    // Forced mode dims and blocks all but the lifted button. Otherwise a clear layer takes the
+    // first tap anywhere and ends the guide, so the hand never stays over a page for good.
+    auto* dismiss = QzViewLayout::Cover(&root, kDismissName, engine::Color(0, 0, 0, 0), true);
+    dismiss->gameObject()->AddComponent<engine::ui::Button>()->onClick().AddListener(
+        [page] { page->OnNextGuideClick(); });
     page->LockMask = QzViewLayout::Cover(&root, "LockMask", QzViewLayout::kDim, true)->gameObject();
     engine::GameObject* hand = GuideLayout::Hand(&root, "GuideHand");
     page->guideHand = hand;

@@ -9,12 +9,13 @@ namespace Zorvik::Marlo::QzSDK {
 
 // The button-click guide (common page GuideView_ButtonClick) that the extensions put over any
 // button: it opens just above the button's canvas and points the hand at it. In forced mode a
-// full-screen blocker leaves only the button tappable, and the button's tap ends the guide;
-// unforced, the guide only points and the first tap anywhere ends it, reaching the page too.
+// full-screen blocker leaves only the button tappable, and the button's tap ends the guide.
 class QzGuideView_ButtonClick : public QzGuideBaseView {
 public:
     static constexpr const char* kTemplatePath = "QzSDK/UI/GuideView_ButtonClick";
     static constexpr float kHandDelaySeconds = 0.1f;
+    // The clear layer of the unforced guide: a tap on it ends the guide.
+    static constexpr const char* kDismissName = "Dismiss";
 
     // Set in the page template.
     engine::Ref<engine::ui::Button> guideButton;

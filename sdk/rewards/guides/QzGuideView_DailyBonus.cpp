@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "sdk/rewards/guides/GuideLayout.h"
 
@@ -15,18 +14,11 @@ QzGuideView_DailyBonus* QzGuideView_DailyBonus::ShowView(int sortingOrder) {
 
 void QzGuideView_DailyBonus::OnNextGuideClick() { Finish(kSeenKey); }
 
-void QzGuideView_DailyBonus::Start() {
-    EndAtFirstPress([this] { OnNextGuideClick(); });
-}
-
 void QzGuideView_DailyBonus::RegisterTemplate() { RegisterTemplateOnce<QzGuideView_DailyBonus>(); }
 
 void QzGuideView_DailyBonus::BuildTemplate(engine::GameObject& root) {
-    auto* page = BuildGuidePage<QzGuideView_DailyBonus>(root, SceneCommonType::GuideView_DailyBonus, false,
-                                                        kTextBoxAt);
-    // The dim only shades the page: the tap goes through to it.
-    if (auto* dim = root.FindChild("Dim"))
-        if (auto* image = dim->GetComponent<engine::ui::Image>()) image->SetRaycastTarget(false);
+    auto* page = BuildGuidePage<QzGuideView_DailyBonus>(root,
+        SceneCommonType::GuideView_DailyBonus, true, kTextBoxAt);
     page->SetStepText(kStepKey);
     page->guideHand->SetActive(false);
 }

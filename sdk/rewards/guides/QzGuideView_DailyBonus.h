@@ -3,9 +3,8 @@
 
 namespace Zorvik::Marlo::QzSDK {
 
-// The daily bonus's one-time guide (common page GuideView_DailyBonus): no host page, no steps.
-// It dims and explains but takes no tap: the first tap anywhere ends it and still reaches the
-// page, so the withdraw button answers the first-time player's one tap.
+// The daily bonus's one-time guide (common page GuideView_DailyBonus): no host page, no steps;
+// a tap ends it.
 class QzGuideView_DailyBonus : public QzFeatureGuideView {
 public:
     // The text box above the page's panels (the share pop-up's top is at 460, the main
@@ -21,9 +20,6 @@ public:
 
     static void RegisterTemplate();
     static void BuildTemplate(engine::GameObject& root);
-
-protected:
-    void Start() override;
 };
 
 }  // namespace Zorvik::Marlo::QzSDK

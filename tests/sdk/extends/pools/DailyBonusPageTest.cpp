@@ -287,10 +287,10 @@ TEST_F(DailyBonusPageTest, FromTheEntranceButtonTheShareIsWithdrawnOnce) {
     EXPECT_EQ(behindTaps, 0);
 }
 
-// A first-time player meets both guides over the share and taps the withdraw button once:
-// that tap withdraws and ends both guides (the daily-bonus guide seen for good); the guide's
-// text stands clear of the amount and of the button.
-TEST_F(DailyBonusPageTest, AFirstTimePlayersOneTapOnWithdrawActsAndEndsTheGuides) {
+// A first-time player meets both guides over the share. The guide's text stands clear of the
+// amount, the button and the share's pop-up; each guide takes one tap of its own and the page
+// behind answers nothing until both are gone; then the button withdraws.
+TEST_F(DailyBonusPageTest, TheGuidesOverTheShareStandClearOfItAndEachTakesItsTap) {
     Gates(0);
     ServerRecord({{"dailyBonusAmount", 0.5}, {"minWithdrawAmount", 0.3}, {"isTakeEnvelope", 1}});
     auto fresh = Fetch();
@@ -316,11 +316,17 @@ TEST_F(DailyBonusPageTest, AFirstTimePlayersOneTapOnWithdrawActsAndEndsTheGuides
     EXPECT_TRUE(apart(screenRect(box), screenRect(page->bonusRewardObj.get())))
         << "the guide's text lies on the share's pop-up";
 
-    engine::test::Tap(page->bonusWithdrawBtn->gameObject());
-    EXPECT_EQ(Count("Dailybonus_withdraw_click"), 1) << "the one tap reached the button";
-    StepFrames(2);
+    for (int tap = 0; tap < 2; ++tap) {
+        SCOPED_TRACE(tap);
+        ASSERT_TRUE(GuidesOpen());
+        engine::test::Tap(page->bonusWithdrawBtn->gameObject());
+        StepFrames(2);
+        EXPECT_EQ(Count("Dailybonus_withdraw_click"), 0) << "a guide's tap reached the page";
+    }
     EXPECT_FALSE(GuidesOpen());
     EXPECT_EQ(engine::Prefs::GetInt(QzSDK::QzGuideView_DailyBonus::kSeenKey, 0), 1);
+    engine::test::Tap(page->bonusWithdrawBtn->gameObject());
+    EXPECT_EQ(Count("Dailybonus_withdraw_click"), 1);
     ASSERT_TRUE(StepUntil([&] { return page->configModel->isTakeBonus == 1; }));
     EXPECT_EQ(behindTaps, 0);
 }

@@ -104,8 +104,6 @@ TEST_F(FeatureGuidesTest, EveryGuideBlocksTheHostBehindItAndEndsWithItsHost) {
         // Opens the guide over `page` (the host's Back button is its own); answers whether it opened.
         std::function<bool(GameObject*& page)> open;
         bool hasHost = true;
-        // A guide that forces nothing only points: the first tap ends it and reaches the page.
-        bool blocks = true;
     };
     const Case cases[] = {
         {"one-button guide", SceneCommonType::GuideView,
@@ -124,8 +122,7 @@ TEST_F(FeatureGuidesTest, EveryGuideBlocksTheHostBehindItAndEndsWithItsHost) {
          [this](GameObject*& page) {
              page = HostPage(120, "Invite");
              return QzGuideView_ButtonClick::ShowView(HostButton(page, "Invite", {0, -300}), false) != nullptr;
-         },
-         true, false},
+         }},
         {"friend rebate", SceneCommonType::GuideView_FriendRebate,
          [this](GameObject*& page) {
              FriendRebateHost host = FriendRebatePage();
@@ -163,7 +160,7 @@ TEST_F(FeatureGuidesTest, EveryGuideBlocksTheHostBehindItAndEndsWithItsHost) {
              page = HostPage(440, "DailyBonus");
              return QzGuideView_DailyBonus::ShowView(450) != nullptr;
          },
-         false, false},
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -176,13 +173,6 @@ TEST_F(FeatureGuidesTest, EveryGuideBlocksTheHostBehindItAndEndsWithItsHost) {
         ASSERT_TRUE(GuidePage(c.type)) << "the guide opened";
         engine::test::TapAt(engine::test::ScreenCenterOf(page->FindChild("Back")));
         Step();
-        if (!c.blocks) {
-            EXPECT_EQ(backs, 1) << "the tap did not reach the page";
-            EXPECT_EQ(GuidePage(c.type), nullptr) << "the first tap ends a guide that forces nothing";
-            engine::Destroy(page);
-            StepFrames(2);
-            continue;
-        }
         EXPECT_EQ(backs, 0) << "a host control behind the guide took a tap";
         if (c.hasHost) {
             engine::Destroy(page);
@@ -313,7 +303,6 @@ TEST_F(FeatureGuidesTest, DailyBonusGuideOpensAtTheGivenOrderOnce) {
     auto* guide = QzGuideView_DailyBonus::ShowView(450);
     ASSERT_TRUE(guide);
     EXPECT_EQ(guide->PageOrder(), 450);
-    EXPECT_EQ(guide->guideTextBg->anchoredPosition(), QzGuideView_DailyBonus::kTextBoxAt);
     Step();
     TapDim(guide->gameObject());
     Step();

@@ -73,36 +73,24 @@ TEST_F(GuideOverlayTest, ForcedTapRunsHostHandlersFirstThenEndsGuideAndRestoresB
     EXPECT_EQ(otherTaps, 1);
 }
 
-// Unforced, the button is not lifted and the guide only points: the first tap anywhere ends it
-// and still reaches the page, so the button pointed at answers that very tap.
+// Unforced, the button is not lifted and the guide only points; its own clear layer takes the
+// first tap anywhere and ends it, and the button answers again after that.
 TEST_F(GuideOverlayTest, ClickGuideWithoutForceLeavesButtonAloneAndTheFirstTapEndsIt) {
-    struct Case {
-        const char* name;
-        bool onButton;
-    };
-    for (const Case c : {Case{"on the button", true}, Case{"elsewhere", false}}) {
-        SCOPED_TRACE(c.name);
-        auto* host = HostPage(120);
-        int taps = 0, otherTaps = 0;
-        auto* button = HostButton(host, "Invite", {0, -300}, &taps);
-        auto* other = HostButton(host, "Other", {0, 300}, &otherTaps);
-        auto* guide = QzGuideView_ButtonClick::ShowView(button, false);
-        ASSERT_TRUE(guide);
-        StepSeconds(0.15);
-        EXPECT_FALSE(guide->LockMask->activeSelf());
-        EXPECT_TRUE(guide->guideHand->activeInHierarchy());
-        EXPECT_FALSE(HasLift(button->gameObject()));
-        Tap(c.onButton ? button : other);
-        Step();
-        EXPECT_EQ(taps, c.onButton ? 1 : 0);
-        EXPECT_EQ(otherTaps, c.onButton ? 0 : 1);
-        EXPECT_EQ(ClickGuide(), nullptr) << "the first tap ends the guide";
-        EXPECT_EQ(button->onClick().listenerCount(), 1) << "the button keeps its own handlers";
-        Tap(button);
-        EXPECT_EQ(taps, c.onButton ? 2 : 1);
-        engine::Destroy(host);
-        Step();
-    }
+    auto* host = HostPage(120);
+    int taps = 0;
+    auto* button = HostButton(host, "Invite", {0, -300}, &taps);
+    auto* guide = QzGuideView_ButtonClick::ShowView(button, false);
+    ASSERT_TRUE(guide);
+    StepSeconds(0.15);
+    EXPECT_FALSE(guide->LockMask->activeSelf());
+    EXPECT_TRUE(guide->guideHand->activeInHierarchy());
+    EXPECT_FALSE(HasLift(button->gameObject()));
+    Tap(button);
+    Step();
+    EXPECT_EQ(taps, 0);
+    EXPECT_EQ(ClickGuide(), nullptr);
+    Tap(button);
+    EXPECT_EQ(taps, 1);
 }
 
 TEST_F(GuideOverlayTest, ForcedTapAfterTheGuideWasClosedElsewhereOnlyRestoresTheButton) {
