@@ -6,6 +6,9 @@
 // counted over the frames whose texts do not change (the bonus countdown writes its text every
 // 0.8 s). Task page: opened with seven tabs and 30 rows on the current day, the open and its
 // first frame; then a tab switch (rows of another day made from the pool) and its frame.
+// Daily bonus page: opened with a record at hand (today's share withdrawable, three rank rows
+// of Thai and Cyrillic names), the open and its first frame, for a returning player (its guide
+// seen: the page and the hand on the share) and a first opening (the page's guide as well).
 #include <benchmark/benchmark.h>
 
 #include <nlohmann/json.hpp>
@@ -24,7 +27,11 @@
 #include "sdk/extends/newcomer/QzNewcomerWelfareEntrance.h"
 #include "sdk/extends/newcomer/QzNewcomerWelfareTaskModel.h"
 #include "sdk/extends/newcomer/QzNewcomerWelfareTaskView.h"
+#include "engine/core/Prefs.h"
 #include "sdk/extends/pools/QzBonusPoolEntrance.h"
+#include "sdk/extends/pools/QzDailyBonusModel.h"
+#include "sdk/extends/pools/QzDailyBonusView.h"
+#include "sdk/rewards/guides/QzGuideView_DailyBonus.h"
 #include "tests/support/alloc/AllocationCounter.h"
 
 namespace {
@@ -188,5 +195,55 @@ void BM_NewcomerTaskTabSwitch(benchmark::State& state) {
     state.SetLabel("between 30 and 3 rows, with the frame");
 }
 BENCHMARK(BM_NewcomerTaskTabSwitch)->Iterations(200)->Unit(benchmark::kMillisecond);
+
+void BM_DailyBonusOpen(benchmark::State& state) {
+    bool firstOpening = state.range(0) != 0;
+    bench::HeadlessWorld w;
+    nlohmann::json login = {
+        {"accountDto", {{"userId", 1}, {"symbol", "$"}, {"currency", "USD"}, {"countryCode", "US"}}},
+        {"configDto", {{"gameScenesMap", {{"daily_bonus", 1}, {"Balance", 1}}}}}};
+    QzSDK::FrameConst::loginInfo = QzSDK::LoginInfo::FromJson(login);
+    LanguageManager::Ins().GetTextByKey(Extends::QzDailyBonusView::kTitleKey);
+    auto* screen = GameObject::CreateUI("Screen");
+    QzSDK::QzViewLayout::PageCanvas(*screen);
+    QzSDK::QzViewLayout::Label(screen, "Label", "Level 1", 48, Color::white(), {400, 80});
+    w.Step();
+    auto record = std::make_shared<Extends::QzDailyBonusConfigModel>();
+    record->isTakeEnvelope = 1;
+    record->dailyBonusAmount = 0.5;
+    record->minWithdrawAmount = 0.3;
+    record->dailyBonusTotalAmount = 12.5;
+    record->myRank = 0.12345;
+    record->rankList = {{8.75, "ชาย", 3}, {12.5, "Ян", 1}, {10.0, "กข", 2}, {6.2, "Юля", 4}};
+    auto& ui = QzSDK::SDKUIManager::Instance();
+    auto open = [&] {
+        Prefs::SetInt(QzSDK::QzGuideView_DailyBonus::kSeenKey, firstOpening ? 0 : 1);
+        Extends::QzDailyBonusModel::Instance().Show(record, nullptr);
+        w.Step();
+        auto* go = ui.GetExtendsView(QzSDK::ExtendsSceneType::DailyBonus);
+        return go ? go->GetComponent<Extends::QzDailyBonusView>() : nullptr;
+    };
+    auto close = [&] {
+        ui.DestroyView(QzSDK::SceneCommonType::GuideView_ButtonClick);
+        ui.DestroyView(QzSDK::SceneCommonType::GuideView_DailyBonus);
+        ui.DestroyView(QzSDK::ExtendsSceneType::DailyBonus);
+        w.Step();
+    };
+    auto* page = open();
+    bool guide = ui.GetCommonView(QzSDK::SceneCommonType::GuideView_DailyBonus) != nullptr;
+    if (!page || !page->bonusRewardObj->activeSelf() || page->otherRankText[2]->text().empty() || guide != firstOpening) {
+        state.SkipWithError("the page did not show the share with its rows and guides");
+        return;
+    }
+    close();
+    for (auto _ : state) {
+        open();
+        state.PauseTiming();
+        close();
+        state.ResumeTiming();
+    }
+    state.SetLabel(firstOpening ? "first opening: page, its guide and the hand" : "returning player: page and the hand");
+}
+BENCHMARK(BM_DailyBonusOpen)->Arg(0)->Arg(1)->Iterations(50)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -33,6 +33,7 @@
 #include "game/PanelEnd.h"
 #include "sdk/extends/newcomer/QzNewcomerWelfareEntrance.h"
 #include "sdk/extends/pools/QzBonusPoolEntrance.h"
+#include "sdk/extends/pools/QzDailyBonusEntrance.h"
 #include "sdk/extends/framework/QzExtendsEntrance.h"
 #include "sdk/extends/invites/QzOldInvitedView.h"
 #include "game/PanelGuide.h"
@@ -188,6 +189,11 @@ void PanelGame::FirstActivation() {
         if (BalanceStatus() != 1) mBonusIcon->SetActive(false);
         if (auto* button = mBonusIcon->GetComponent<engine::ui::Button>())
             button->onClick().AddListener([] { RewardGateway::Call<&SDKManager::OpenBonusPool>(); });
+    }
+    using DailyBonusEntrance = Zorvik::Marlo::QzSDKExtends::QzDailyBonusEntrance;
+    if (auto* go = FindDeep(gameObject(), kDailyBonusEntranceName)) {
+        if (auto* e = go->GetComponent<DailyBonusEntrance>()) e->FlushUI();
+        onClick(go, nullptr);
     }
     mNewcomer = FindDeep(gameObject(), kNewcomerEntranceName);
     if (mNewcomer) {

@@ -60,6 +60,7 @@ public:
     static constexpr const char* kBonusIconName = "BonusIcon";
     static constexpr const char* kBonusEntranceName = "BonusEntrance";
     static constexpr const char* kNewcomerEntranceName = "NewcomerEntrance";
+    static constexpr const char* kDailyBonusEntranceName = "DailyBonusEntrance";
     static constexpr const char* kNewcomerGuide = "guide_newcomer";
     static constexpr const char* kCashGuide = "guide_cash";
     static constexpr const char* kBonusGuide = "guide_bonus";

@@ -20,6 +20,7 @@
 #include "sdk/extends/invites/QzOldInvitedView.h"
 #include "sdk/extends/newcomer/QzNewcomerWelfareEntrance.h"
 #include "sdk/extends/pools/QzBonusPoolEntrance.h"
+#include "sdk/extends/pools/QzDailyBonusEntrance.h"
 #include "sdk/core/config/SceneType.h"
 
 using engine::Color;
@@ -123,6 +124,25 @@ void NewcomerEntrance(UiNode row, const std::string& name, float x) {
     entrance->desTxt = desTxt;
 }
 
+// The daily bonus's entrance: a dot while something can be claimed, else the countdown to
+// midnight under the button.
+void DailyBonusEntrance(UiNode slot, const std::string& name) {
+    auto node = EntranceButton(slot, name, 0, SpriteFactory::Icon::Star, Color::FromRGB(0xFF9F43));
+    auto tips = node.Child("Badge").Anchor({1, 1}).Pos({-14, -14}).Size({26, 26})
+                    .Image(SpriteFactory::Circle(26), Color::FromRGB(0xFF4D4D));
+    tips.Get<engine::ui::Image>()->SetRaycastTarget(false);
+    tips.Active(false);
+    auto time = node.Child("Time").Anchor({0.5f, 0}).Pivot({0.5f, 1}).Pos({0, -2}).Size({160, 38})
+                    .Label("", 26, Color::white());
+    auto* text = time.Get<engine::ui::Text>();
+    text->SetFontStyle(engine::ui::FontStyle::Bold);
+    text->SetRaycastTarget(false);
+    time.Active(false);
+    auto* entrance = node.go()->AddComponent<Zorvik::Marlo::QzSDKExtends::QzDailyBonusEntrance>();
+    entrance->timeTex = text;
+    entrance->tips = engine::Ref<engine::GameObject>(tips.go());
+}
+
 void ExtendsEntrance(UiNode row, const std::string& name, float x, SpriteFactory::Icon icon, Color tint, Extends type) {
     auto node = EntranceButton(row, name, x, icon, tint);
     using Entrance = Zorvik::Marlo::QzSDKExtends::QzExtendsEntrance;
@@ -203,6 +223,9 @@ void BuildScreen(engine::GameObject& root) {
         .Get<engine::ui::Image>()->SetRaycastTarget(false);
     auto* diamond = Label(cash, "Amount", "0", 46, Color::white(), {40, 0}, {200, 90});
     diamond->SetFontStyle(engine::ui::FontStyle::Bold);
+    // The daily bonus beside the pause button, clear of the level text.
+    DailyBonusEntrance(screen.Child("DailyBonusSlot").Anchor({0, 1}).Pos({255, -110}).Size({112, 112}),
+                       PanelGame::kDailyBonusEntranceName);
 
     // The score panel: target on the left, the running score on the right, a bar below.
     auto panel = screen.Child("ScorePanel").Anchor({0.5f, 1}).Pos({0, -315}).Size({980, 200})

@@ -619,13 +619,14 @@ TEST_F(PlayTest, ALinkThatCannotOpenIsToldAsAToast) {
 namespace gametest {
 namespace {
 
-// The coin counter of the board counts from the old balance to the new one in whole coins.
+// The coin counter of the board counts from the old balance to the new one in whole coins (the
+// amount format always shows two decimals: whole ones are ".00").
 TEST_F(GameTest, TheCoinCounterCountsInWholeCoins) {
     ReachMainAsReturningPlayer();
     StartFromMain();
     player().SetDiamond(274);
     StepSeconds(2);
-    ASSERT_EQ(game()->mDiamond->text(), "274");
+    ASSERT_EQ(game()->mDiamond->text(), "274.00");
     player().SetDiamond(375);
     std::set<std::string> shown;
     for (int i = 0; i < 100; ++i) {
@@ -633,8 +634,8 @@ TEST_F(GameTest, TheCoinCounterCountsInWholeCoins) {
         shown.insert(game()->mDiamond->text());
     }
     EXPECT_GT(shown.size(), 10u) << "the counter counted up";
-    EXPECT_EQ(game()->mDiamond->text(), "375");
-    for (const std::string& text : shown) EXPECT_EQ(text.find('.'), std::string::npos) << text;
+    EXPECT_EQ(game()->mDiamond->text(), "375.00");
+    for (const std::string& text : shown) EXPECT_TRUE(text.ends_with(".00")) << text;
 }
 
 }  // namespace

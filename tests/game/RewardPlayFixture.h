@@ -62,11 +62,22 @@ protected:
         startup.reset();
     }
 
-    // The account's admin setting, before or between launches.
-    void Admin(const nlohmann::json& setting) { ASSERT_NE(server.SetAdmin(kDeviceId, setting), 0); }
+    // The account's admin setting, before or between launches. The daily bonus opens itself over
+    // the board when the server's calendar day turns, which no play-through should meet by
+    // chance at midnight: its switch is off unless the test's own setting names it.
+    void Admin(const nlohmann::json& setting) {
+        nlohmann::json own = setting;
+        if (!own.contains("switches")) own["switches"] = nlohmann::json::object();
+        if (!own["switches"].contains("daily_bonus")) own["switches"]["daily_bonus"] = 0;
+        ASSERT_NE(server.SetAdmin(kDeviceId, own), 0);
+        adminSet = true;
+    }
 
     // Launches the app on this data folder and steps to the main screen.
     void Launch(int width = 540, int height = 960) {
+        if (!adminSet) {
+            ASSERT_NO_FATAL_FAILURE(Admin(nlohmann::json::object()));
+        }
         engine::Application::SetScreenSize(width, height);
         // The machine's wall clock: the runs so far and the time away, then this run's time.
         DateTime::SetClock([this] {
@@ -265,6 +276,7 @@ protected:
 
     static constexpr int64_t kEpochMs = 1'780'000'000'000;
     int64_t wallMs = 0;
+    bool adminSet = false;
     uint32_t seed = 20240611;  // each launch its own board, the same every run of the test  // wall time of the runs before this one, and the time away between
 
     std::unique_ptr<engine::test::LogCapture> log = std::make_unique<engine::test::LogCapture>();

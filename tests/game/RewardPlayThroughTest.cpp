@@ -3,8 +3,12 @@
 #include "tests/game/RewardPlayFixture.h"
 #include "sdk/extends/pools/QzBonusPoolEntrance.h"
 #include "sdk/extends/pools/QzBonusPoolView.h"
+#include "sdk/extends/pools/QzDailyBonusEntrance.h"
+#include "sdk/extends/pools/QzDailyBonusView.h"
 
+#include "engine/core/Prefs.h"
 #include "engine/core/Time.h"
+#include "sdk/core/time/TimeMgr.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "game/PlayerData.h"
@@ -375,9 +379,9 @@ TEST_F(RewardPlayThroughTest, CashShowsItsCurrencyReadablyAndACurrencyChangeKeep
         const char* balance;  // under the lightning button, after the reward
     };
     const Case cases[] = {
-        {"US", "english", ECountryCode::EN, 0.5, "$0.5", "$0.5"},
+        {"US", "english", ECountryCode::EN, 0.5, "$0.50", "$0.50"},
         {"ID", "indonesian", ECountryCode::ID, 1500, "Rp1.500", "Rp1.500"},
-        {"BR", "russian", ECountryCode::RU, 2.5, "R$2.5", "R$2.5"},
+        {"BR", "russian", ECountryCode::RU, 2.5, "R$2.50", "R$2.50"},
     };
     bool first = true;
     int64_t lastSigned = 0;
@@ -441,4 +445,92 @@ TEST_F(RewardPlayThroughTest, CashShowsItsCurrencyReadablyAndACurrencyChangeKeep
     }
 }
 
+// The daily bonus from the game screen: its button beside the pause button shows the badge
+// while today's share waits, a tap opens the page with the server's record, and the page's
+// close gives the board back.
+TEST_F(RewardPlayThroughTest, TheDailyBonusOpensFromItsButtonOnTheGameScreen) {
+    drawn = true;
+    Admin({{"switches", {{"Openbox__bubble", 0}, {"Openbox__float", 0}, {"Openbox__popup", 0}, {"daily_bonus", 1}}},
+           {"dailyBonus", {{"isTakeEnvelope", 1}}}});
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    ASSERT_NO_FATAL_FAILURE(Play());
+    namespace Extends = Zorvik::Marlo::QzSDKExtends;
+    std::function<engine::GameObject*(engine::GameObject*, const std::string&)> Find =
+        [&](engine::GameObject* root, const std::string& name) -> engine::GameObject* {
+        for (int i = 0; i < root->childCount(); ++i) {
+            engine::GameObject* child = root->GetChild(i);
+            if (child->name == name) return child;
+            if (engine::GameObject* found = Find(child, name)) return found;
+        }
+        return nullptr;
+    };
+    engine::GameObject* button = nullptr;
+    Extends::QzDailyBonusEntrance* entrance = nullptr;
+    ASSERT_TRUE(StepFor(
+        [&] {
+            button = Find(game()->gameObject(), PanelGame::kDailyBonusEntranceName);
+            entrance = button ? button->GetComponent<Extends::QzDailyBonusEntrance>() : nullptr;
+            return entrance && button->activeInHierarchy() && entrance->_info;
+        },
+        5));
+    EXPECT_TRUE(entrance->tips->activeInHierarchy()) << "today's share waits: the badge";
+    if (frame) Shoot("play_daily_bonus_entrance.png");
+    auto page = [] {
+        engine::GameObject* go = QzSDK::SDKUIManager::Instance().GetExtendsView(QzSDK::ExtendsSceneType::DailyBonus);
+        return go && go->activeInHierarchy() ? go->GetComponent<Extends::QzDailyBonusView>() : nullptr;
+    };
+    engine::test::Tap(button);
+    ASSERT_TRUE(StepFor([&] { return page() != nullptr; }, 5));
+    Wait(0.5);
+    EXPECT_TRUE(page()->bonusRewardObj->activeInHierarchy()) << "the share can be withdrawn";
+    if (frame) Shoot("play_daily_bonus_page.png");
+    // The page's guides take the first taps; then its close.
+    for (int i = 0; i < 4; ++i) {
+        auto& ui = QzSDK::SDKUIManager::Instance();
+        if (!ui.GetCommonView(QzSDK::SceneCommonType::GuideView_DailyBonus) &&
+            !ui.GetCommonView(QzSDK::SceneCommonType::GuideView_ButtonClick))
+            break;
+        engine::test::TapAt({5, 5});
+        Wait(0.2);
+    }
+    ASSERT_TRUE(page());
+    engine::test::Tap(page()->bonusCloseBtn->gameObject());
+    Wait(0.5);
+    EXPECT_EQ(page(), nullptr);
+    EXPECT_TRUE(PopOne()) << "the board takes taps again";
+}
+
 }  // namespace
+
+// A day's turn: the daily bonus opens itself over the board once the first day the device saw
+// lies behind it, and only in a play-through that turns its switch on; the others never meet it.
+TEST_F(RewardPlayThroughTest, OnANewDayTheDailyBonusOpensItselfOnlyWhereItsSwitchIsOn) {
+    namespace Extends = Zorvik::Marlo::QzSDKExtends;
+    struct Case {
+        const char* name;
+        nlohmann::json admin;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"the fixture's setting", nlohmann::json::object(), false},
+        {"switched on", {{"switches", {{"daily_bonus", 1}}}, {"dailyBonus", {{"isTakeEnvelope", 1}}}}, true},
+    };
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Admin(c.admin);
+        // The device first saw the server two days ago; no automatic opening yet.
+        int64_t now = std::chrono::duration_cast<std::chrono::seconds>(
+                          std::chrono::system_clock::now().time_since_epoch()).count();
+        engine::Prefs::SetString(QzSDK::TimeMgr::kFirstDayKey, std::to_string(now - 2 * 86400));
+        engine::Prefs::DeleteKey(Extends::QzDailyBonusEntrance::kAutoShowDayKey);
+        engine::Prefs::Save();
+        ASSERT_NO_FATAL_FAILURE(Relaunch());
+        ASSERT_NO_FATAL_FAILURE(Play());
+        Wait(2);
+        // It may have come and gone under the player's taps: its own report tells.
+        bool opened = false;
+        for (const auto& line : log->lines) opened |= line.find("event Dailybonus_auto_pageshow") != std::string::npos;
+        EXPECT_EQ(opened, c.opens);
+    }
+}

@@ -38,6 +38,9 @@ std::string Grouped(int64_t n) {
     return n < 0 ? "-" + out : out;
 }
 
+// Exactly `decimals` decimals ("0.50", "1.00"): every tier shows its cents, so amounts line up.
+std::string Fixed(double value, int decimals) { return fmt::format("{:.{}f}", value, decimals); }
+
 struct Tier {
     double from;
     double divisor;
@@ -71,15 +74,15 @@ std::string DoubleExtensions::ToCurrencyString(double amount, bool isAdjust) {
     if (isAdjust && FrameConst::loginInfo && FrameConst::loginInfo->accountDto.currency == kIdrCurrency)
         return ToIDRString(amount);
     if (!(amount >= 0.001)) return Trimmed(amount, 0);  // NaN lands here too
-    if (amount < 0.01) return Trimmed(Cut(amount, 3), 3);
-    if (amount < 1000) return Trimmed(Cut(amount, 2), 2);
+    if (amount < 0.01) return Fixed(Cut(amount, 3), 3);
+    if (amount < 1000) return Fixed(Cut(amount, 2), 2);
     for (size_t i = kTiers.size(); i-- > 0;) {
         if (amount < kTiers[i].from) continue;
         double scaled = amount / kTiers[i].divisor;
         bool last = i + 1 == kTiers.size();
-        return Trimmed(last ? scaled : Cut(scaled, 2), 2) + kTiers[i].suffix;
+        return Fixed(last ? scaled : Cut(scaled, 2), 2) + kTiers[i].suffix;
     }
-    return Trimmed(amount, 2);
+    return Fixed(amount, 2);
 }
 
 std::string DoubleExtensions::ToIDRString(double amount) {

@@ -5,8 +5,9 @@
 
 namespace Zorvik::Marlo::QzSDK {
 
-// Short display texts for coin and cash amounts: thousands tiers cut (not rounded) to two
-// decimals, three decimals for small amounts, and the IDR style for IDR accounts. Separators
+// Short display texts for coin and cash amounts: two decimals up to 1,000 and in each thousands
+// tier ("0.50", "1.50K"), three for small amounts ("0.009"), all cut (not rounded); a bare "0"
+// below 0.001; the IDR style for IDR accounts. Separators
 // are fixed ('.' decimal; IDR: ',' decimal and '.' groups), never the device's locale.
 class DoubleExtensions {
 public:

@@ -7,6 +7,7 @@
 #include "sdk/extends/pools/QzBonusPoolRecordView.h"
 #include "sdk/extends/pools/QzBonusPoolRuleView.h"
 #include "sdk/extends/pools/QzBonusPoolView.h"
+#include "sdk/extends/pools/QzDailyBonusView.h"
 #include "sdk/extends/score/UserScoreSteps.h"
 
 namespace Zorvik::Marlo::QzSDKExtends {
@@ -21,6 +22,7 @@ QzSDK::Feature PoolsFeature::Describe() {
     feature.Page(ExtendsSceneType::BonusPoolRecord, {QzBonusPoolRecordView::kTemplatePath, layer},
                  QzBonusPoolRecordView::BuildTemplate);
     feature.extendsPages.push_back({ExtendsSceneType::DailyBonusRecord, {QzBonusPoolRecordView::kTemplatePath, layer}});
+    feature.Page(ExtendsSceneType::DailyBonus, {QzDailyBonusView::kTemplatePath, layer}, QzDailyBonusView::BuildTemplate);
     feature.Page(ExtendsSceneType::BonusPoolRule, {QzBonusPoolRuleView::kTemplatePath, layer},
                  QzBonusPoolRuleView::BuildTemplate);
     feature.Answer(kOpenBonusPool, [] { QzBonusPoolModel::OpenBonusPool(); });

@@ -18,7 +18,7 @@ void QzGuideView_DailyBonus::RegisterTemplate() { RegisterTemplateOnce<QzGuideVi
 
 void QzGuideView_DailyBonus::BuildTemplate(engine::GameObject& root) {
     auto* page = BuildGuidePage<QzGuideView_DailyBonus>(root,
-        SceneCommonType::GuideView_DailyBonus, true, engine::Vector2{0, 0});
+        SceneCommonType::GuideView_DailyBonus, true, kTextBoxAt);
     page->SetStepText(kStepKey);
     page->guideHand->SetActive(false);
 }

@@ -7,6 +7,10 @@ namespace Zorvik::Marlo::QzSDK {
 // a tap ends it.
 class QzGuideView_DailyBonus : public QzFeatureGuideView {
 public:
+    // The text box above the page's panels (the share pop-up's top is at 460, the main
+    // panel's at 670), never over the amount or the button the page points at.
+    static constexpr engine::Vector2 kTextBoxAt{0, 790};
+
     static constexpr const char* kTemplatePath = "QzSDK/UI/GuideView_DailyBonus";
     static constexpr const char* kSeenKey = "qz_guide_daily_bonus";
     static constexpr const char* kStepKey = "guide_daily_bonus";

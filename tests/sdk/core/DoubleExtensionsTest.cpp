@@ -25,10 +25,10 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{0.001, "0.001"}, FormatCase{0.0095, "0.009"}, FormatCase{0.01, "0.01"},
                       FormatCase{0.29, "0.29"},  // a naive cut gives 0.28
                       FormatCase{2.01, "2.01"},  // ... and 2.00
-                      FormatCase{5, "5"}, FormatCase{999.999, "999.99"}, FormatCase{1000, "1K"},
+                      FormatCase{0.5, "0.50"}, FormatCase{5, "5.00"}, FormatCase{999.999, "999.99"}, FormatCase{1000, "1.00K"},
                       FormatCase{1150, "1.15K"},  // ... and 1.14K
-                      FormatCase{1500, "1.5K"}, FormatCase{999999, "999.99K"}, FormatCase{1e6, "1M"},
-                      FormatCase{2.5e9, "2.5B"}, FormatCase{7.777e12, "7.77T"}, FormatCase{3e15, "3P"},
+                      FormatCase{1500, "1.50K"}, FormatCase{999999, "999.99K"}, FormatCase{1e6, "1.00M"},
+                      FormatCase{2.5e9, "2.50B"}, FormatCase{7.777e12, "7.77T"}, FormatCase{3e15, "3.00P"},
                       FormatCase{1.234e18, "1.23E"}));
 
 TEST(DoubleExtensionsTest, IdrStyleOnlyWhenAdjustedForAnIdrAccount) {
@@ -40,12 +40,12 @@ TEST(DoubleExtensionsTest, IdrStyleOnlyWhenAdjustedForAnIdrAccount) {
     EXPECT_EQ(DoubleExtensions::ToIDRString(1.55e6), "1,55Jt");
     EXPECT_EQ(DoubleExtensions::ToIDRString(2.01e9), "2,01M");
 
-    EXPECT_EQ(DoubleExtensions::ToCurrencyString(15000, true), "15K");  // no login yet
+    EXPECT_EQ(DoubleExtensions::ToCurrencyString(15000, true), "15.00K");  // no login yet
     LoginInfo login;
     login.accountDto.currency = "IDR";
     FrameConst::loginInfo = login;
     EXPECT_EQ(DoubleExtensions::ToCurrencyString(15000, true), "15.000");
-    EXPECT_EQ(DoubleExtensions::ToCurrencyString(15000, false), "15K");
+    EXPECT_EQ(DoubleExtensions::ToCurrencyString(15000, false), "15.00K");
     engine::ResetStatics();
 }
 

@@ -38,13 +38,27 @@ bool PayoutsTableExists(SqliteDb& db, bool& exists) {
     return !table.failed();
 }
 
-// Today's payout made, and the cents of every share paid so far; false on a database error.
-bool Payouts(SqliteDb& db, int64_t userId, int64_t todayMs, bool& taken, int64_t& totalCents) {
-    taken = false;
-    totalCents = 0;
+struct PaidSoFar {
+    bool shareToday = false;
+    int64_t shareCents = 0;
+    // The new-user envelope's cash payout: its row is written in the payout's own transaction,
+    // so a paid envelope is never offered again and a refused one still is.
+    bool envelope = false;
+};
+
+// Today's payout made, the cents of every share paid so far and the envelope's payout; false
+// on a database error.
+bool Payouts(SqliteDb& db, int64_t userId, int64_t todayMs, PaidSoFar& paid) {
+    paid = {};
     bool exists = false;
     if (!PayoutsTableExists(db, exists)) return false;
     if (!exists) return true;
+    auto envelope = db.Query("SELECT 1 FROM withdraw_payouts WHERE user_id = ? AND source = ?", userId,
+                             std::string(wire::withdraw::kNewUserEnvelopeSource));
+    paid.envelope = envelope.Step();
+    if (envelope.failed()) return false;
+    bool& taken = paid.shareToday;
+    int64_t& totalCents = paid.shareCents;
     auto today = db.Query("SELECT 1 FROM withdraw_payouts WHERE user_id = ? AND source = ? AND amount_id = ?", userId,
                           std::string(kDailyBonusSource), DayKey(todayMs));
     taken = today.Step();
@@ -76,7 +90,9 @@ nlohmann::json EcpmBands() {
     });
 }
 
-nlohmann::json RecordOf(const Account& account, bool taken, int64_t totalCents, int64_t nowMs) {
+nlohmann::json RecordOf(const Account& account, const PaidSoFar& paid, int64_t nowMs) {
+    const bool taken = paid.shareToday;
+    const int64_t totalCents = paid.shareCents;
     nlohmann::json data = {
         {daily::kIsTakeEnvelope, 0},
         {daily::kEnvelopeVideo, 0},
@@ -95,18 +111,19 @@ nlohmann::json RecordOf(const Account& account, bool taken, int64_t totalCents, 
     };
     if (auto it = account.admin.find(daily::kAdminMember); it != account.admin.end() && it->is_object())
         for (const auto& [name, value] : it->items()) data[name] = value;
+    // No setting offers a paid envelope again.
+    if (paid.envelope) data[daily::kIsTakeEnvelope] = 1;
     return data;
 }
 
 Reply Record(RequestContext& ctx) {
     const Account& account = *ctx.account();
     int64_t nowMs = RequestContext::NowMs();
-    bool taken = false;
-    int64_t totalCents = 0;
-    bool ok = ctx.store().Transaction(
-        [&](SqliteDb& db) { return Payouts(db, account.userId, ServerDayStartMs(nowMs), taken, totalCents); });
+    PaidSoFar paid;
+    bool ok =
+        ctx.store().Transaction([&](SqliteDb& db) { return Payouts(db, account.userId, ServerDayStartMs(nowMs), paid); });
     if (!ok) return Reply::Fail(protocol::kServerError, "database error", 500);
-    return Reply::Ok(RecordOf(account, taken, totalCents, nowMs));
+    return Reply::Ok(RecordOf(account, paid, nowMs));
 }
 
 // The share's cash-out: the day's own share, once a server day, when it reaches the least
@@ -117,7 +134,7 @@ WithdrawSource DailyBonusSource() {
     source.credited = [](const WithdrawRequest&) -> std::optional<int64_t> { return std::nullopt; };
     source.pay = [](const WithdrawRequest& r) {
         WithdrawDecision refused{.code = wire::withdraw::kNotWithdrawableCode, .message = "share not withdrawable"};
-        nlohmann::json record = RecordOf(r.account, false, 0, RequestContext::NowMs());
+        nlohmann::json record = RecordOf(r.account, PaidSoFar{}, RequestContext::NowMs());
         if (record[daily::kIsTakeBonus].get<int64_t>() != 0) return refused;
         double share = record[daily::kDailyBonusAmount].get<double>();
         if (share <= 0 || share < record[daily::kMinWithdrawAmount].get<double>()) return refused;

@@ -99,7 +99,8 @@ TEST_F(CurrencyMallRecordTest, EachTransferStateHasItsTextAndColour) {
         EXPECT_EQ(StatusColor(static_cast<int>(i)), QzBonusPoolRecordView::String2Color(cases[i].color));
     }
     EXPECT_EQ(Column(QzBonusPoolRecordView::kTimeChild).front(), "2026-12-01 10:00:00");
-    EXPECT_EQ(Column(QzBonusPoolRecordView::kAmountChild).front().back(), '5');
+    const std::string amount = Column(QzBonusPoolRecordView::kAmountChild).front();
+    EXPECT_TRUE(amount.ends_with("1.50")) << amount;
 }
 
 TEST_F(CurrencyMallRecordTest, AnEmptyListOpensWithNoRowsAndAnOpenPageIsNotFetchedAgain) {

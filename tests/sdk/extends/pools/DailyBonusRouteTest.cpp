@@ -42,9 +42,9 @@ protected:
         EXPECT_EQ(reply.json["code"], 0) << reply.body;
         return reply.json["data"];
     }
-    json Withdraw(double amount, int id = 1) {
+    json Withdraw(double amount, int id = 1, const char* type = "daily_bonus") {
         return fx.Post(wire::kWithdrawApplyPath,
-                       json{{"amount", amount}, {"type", "daily_bonus"}, {"id", id}, {"withdrawType", "email"}}.dump(),
+                       json{{"amount", amount}, {"type", type}, {"id", id}, {"withdrawType", "email"}}.dump(),
                        login.adHeader)
             .json;
     }
@@ -225,6 +225,28 @@ TEST_F(DailyBonusRouteTest, ThePayoutKeysOnTheServerDay) {
     data = Record();
     EXPECT_EQ(data[daily::kIsTakeBonus], 1);
     EXPECT_DOUBLE_EQ(data[daily::kDailyBonusTotalAmount].get<double>(), 0.8);
+}
+
+// The envelope's payout is what the record answers: a refused withdrawal leaves it offered, a
+// paid one is never offered again, whatever the admin member says.
+TEST_F(DailyBonusRouteTest, APaidEnvelopeIsNotOfferedAgain) {
+    auto setWithdraw = [&](bool on) {
+        auto reply = fx.Post(protocol::kAdminSettingPath,
+                             json{{"userId", login.userId}, {"setting", {{"withdrawStatus", on}}}}.dump());
+        ASSERT_EQ(reply.status, 200) << reply.body;
+    };
+    EXPECT_EQ(Record()[daily::kIsTakeEnvelope], 0);
+    setWithdraw(false);
+    json refused = Withdraw(1, 1, "new_user_envelope");
+    EXPECT_NE(refused["code"], 0) << refused.dump();
+    EXPECT_EQ(Record()[daily::kIsTakeEnvelope], 0) << "a refused payout changes nothing";
+    setWithdraw(true);
+    json paid = Withdraw(1, 1, "new_user_envelope");
+    ASSERT_EQ(paid["code"], 0) << paid.dump();
+    EXPECT_EQ(Record()[daily::kIsTakeEnvelope], 1);
+    ASSERT_EQ(SetAdmin({{daily::kIsTakeEnvelope, 0}}).status, 200);
+    EXPECT_EQ(Record()[daily::kIsTakeEnvelope], 1) << "a paid envelope is offered again";
+    EXPECT_EQ(Record()[daily::kIsTakeBonus], 0) << "the envelope is not today's share";
 }
 
 }  // namespace

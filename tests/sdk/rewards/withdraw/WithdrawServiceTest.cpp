@@ -154,7 +154,7 @@ TEST_F(WithdrawServiceTest, WithoutFinishTheToastsAndTheReportStillCome) {
     EXPECT_EQ(Toast(), Text(QzToastView::kWithdrawSuccessKey));
     auto reports = Reports(QzWithdrawUtils::kWithdrawSuccessEvent);
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0], (Json{{"type", "daily_task"}, {"amount", "0.3"}, {"id", "1"}, {"withdrawType", "thb_promptpay"}}));
+    EXPECT_EQ(reports[0], (Json{{"type", "daily_task"}, {"amount", "0.30"}, {"id", "1"}, {"withdrawType", "thb_promptpay"}}));
 }
 
 TEST_F(WithdrawServiceTest, TheWithdrawalLeavesASecondLaterWithTheTypeNameAndAnExactAmount) {
