@@ -1,7 +1,9 @@
 #pragma once
+#include <memory>
 #include <optional>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Task.h"
@@ -11,6 +13,10 @@
 #include "sdk/rewards/withdraw/QzInvitationAdWithdrawRecord.h"
 
 class ButtonCustom;
+
+namespace engine::render {
+struct Sprite;
+}
 
 namespace engine::physics {
 class CircleCollider2D;
@@ -70,6 +76,12 @@ public:
     // The largest |e| that keeps the pointer inside the segment (0 when a segment is under 2
     // degrees wide).
     static int OffsetBound(int n);
+
+    // The ring's face: n segments from the top, counter-clockwise, alternating x and y, on a
+    // disc of `size` pixels.
+    static constexpr const char* kFaceName = "Face";
+    static constexpr int kFacePixels = 512;
+    static std::shared_ptr<engine::render::Sprite> FaceSprite(int n, engine::Color x, engine::Color y, int size);
 
     static void BuildTemplate(engine::GameObject& root);
 
