@@ -495,6 +495,25 @@ TEST_F(LuckyDrawPageTest, WithoutACampaignOnlyTheSignInRowShows) {
     EXPECT_EQ(sign->taskCountTxt->text(), "1/1");
 }
 
+// An activity of fewer than six cells has no sixth cell for the guide's draw: the guide goes on
+// to the prizes, and the draw button draws nothing it cannot show.
+TEST_F(LuckyDrawPageTest, WithFewerThanSixCellsTheGuideSkipsItsDraw) {
+    nlohmann::json cells = nlohmann::json::array();
+    for (int i = 0; i < 4; ++i)
+        cells.push_back({{"Id", i}, {"Icon", ""}, {"Des", "Key"}, {"RewardType", 0}, {"RewardCount", 1}, {"Chance", 10}});
+    LuckyDrawData data;
+    data.config = nlohmann::json{{"title", "Short Week"}, {"lotteryProbabilities", cells}}.dump();
+    QzLuckyDrawPhoneModel::Instance().commonData = data;
+    GameObject* go = engine::Instantiate(QzLuckyDrawPhoneView::kTemplatePath);
+    StepFrames(2);
+    auto* page = go->GetComponent<QzLuckyDrawPhoneView>();
+    ASSERT_TRUE(page->isGuideing);
+    engine::test::Tap(page->guideButton->gameObject());
+    EXPECT_EQ(page->guideIndex, 3);
+    EXPECT_EQ(R::keyCount(), 1) << "no draw was spent";
+    EXPECT_EQ(page->DrawableCells(), 4);
+}
+
 TEST(LuckyDrawVisitTest, OnlyAnIntegerAboveZeroCountsTheVisit) {
     struct Case {
         const char* reply;
