@@ -545,7 +545,8 @@ void QzLuckyDrawPhoneView::PointHandAt(GameObject* target) {
 
 void QzLuckyDrawPhoneView::TalkWindowPos(PosType pos) {
     if (!TextBg) return;
-    const float h = static_cast<float>(engine::Application::screenHeight());
+    // The screen's height as the page's canvas measures it.
+    const float h = rectTransform() ? rectTransform()->rect().height : static_cast<float>(engine::Application::screenHeight());
     const float y = pos == PosType::Top ? 0.25f * h : pos == PosType::Middle ? 0 : -0.25f * h;
     TextBg->transform()->SetLocalPosition({0, y, 0});
 }
@@ -573,9 +574,10 @@ void QzLuckyDrawPhoneView::NextGuide() {
 }
 
 void QzLuckyDrawPhoneView::EnterGuideStep(int step) {
-    // The guide's draw needs its sixth cell, and its pop-up a prize to show: without them the
+    // The guide's draw needs its sixth cell, a key and a draw left, and its pop-up a prize to
+    // show: without them the
     // guide goes on to the prizes, so it never waits for a tap that cannot come.
-    if (step == 1 && DrawableCells() <= R::kGuideEntry) step = 3;
+    if (step == 1 && (DrawableCells() <= R::kGuideEntry || R::keyCount() <= 0 || !R::CanDraw())) step = 3;
     if (step == 2 && !(TipsView && TipsView->activeSelf())) step = 3;
     guideIndex = std::min(step, 5);
     auto speech = [this](const std::string& text, PosType pos) {

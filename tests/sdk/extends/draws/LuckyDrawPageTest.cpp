@@ -514,6 +514,45 @@ TEST_F(LuckyDrawPageTest, WithFewerThanSixCellsTheGuideSkipsItsDraw) {
     EXPECT_EQ(page->DrawableCells(), 4);
 }
 
+// Showing: refused (with the fixed text, no request) when switched off or already open; a
+// failed configuration fails the show; a slow campaign holds the page until it answers.
+TEST_F(LuckyDrawPageTest, ShowIsRefusedOrFailsAndWaitsForTheCampaign) {
+    std::vector<std::string> heard;
+    auto listener = std::make_shared<Journal>(&heard);
+    const std::string refused = std::string("fail:") + QzLuckyDrawPhoneModel::kRefused;
+    engine::Prefs::SetInt(QzLuckyDrawPhoneView::kGuideKey, 1);
+    QzSDK::FrameConst::loginInfo->configDto.gameScenesMap.lucky_draw = 0;
+    QzLuckyDrawPhoneModel::Instance().Show(listener);
+    EXPECT_EQ(heard, std::vector<std::string>{refused});
+    EXPECT_EQ(requests.Count(wire::kLuckyDrawConfigPath), 0u);
+    QzSDK::FrameConst::loginInfo->configDto.gameScenesMap.lucky_draw = 1;
+
+    // The campaign takes a second: no page before it answers.
+    ASSERT_EQ(server.Post(wire::kShoppingAdminPath, nlohmann::json{{wire::shopping::kDelayMs, 1000}}.dump()).status, 200);
+    heard.clear();
+    QzLuckyDrawPhoneModel::Instance().Show(listener);
+    StepUntil([&] { return requests.Count(wire::kLuckyDrawConfigPath) == 1; });
+    StepFrames(10);
+    EXPECT_FALSE(Page()) << "the configuration came; the campaign has not";
+    EXPECT_TRUE(heard.empty());
+    ASSERT_TRUE(StepUntil([&] { return Page() != nullptr; }, std::chrono::seconds(10)));
+    EXPECT_EQ(heard, (std::vector<std::string>{"show", "open"}));
+    server.Post(wire::kShoppingAdminPath, nlohmann::json{{wire::shopping::kDelayMs, 0}}.dump());
+
+    heard.clear();
+    QzLuckyDrawPhoneModel::Instance().Show(listener);
+    EXPECT_EQ(heard, std::vector<std::string>{refused}) << "already open";
+    QzSDK::SDKUIManager::Instance().DestroyView(ExtendsSceneType::LuckyDrawPhone);
+    StepFrames(2);
+
+    server.Stop();
+    heard.clear();
+    QzLuckyDrawPhoneModel::Instance().Show(listener);
+    ASSERT_TRUE(StepUntil([&] { return !heard.empty(); }, std::chrono::seconds(15)));
+    EXPECT_EQ(heard, std::vector<std::string>{refused});
+    EXPECT_FALSE(QzSDK::SDKUIManager::Instance().IsShow(QzSDK::SceneType::Loading));
+}
+
 TEST(LuckyDrawVisitTest, OnlyAnIntegerAboveZeroCountsTheVisit) {
     struct Case {
         const char* reply;
