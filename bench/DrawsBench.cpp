@@ -7,6 +7,7 @@
 #include <chrono>
 #include <nlohmann/json.hpp>
 
+#include "bench/AppSession.h"
 #include "bench/BenchMemory.h"
 #include "bench/HeadlessWorld.h"
 #include "engine/core/GameObject.h"
@@ -114,5 +115,45 @@ void BM_LuckyDrawRunningLightFrame(benchmark::State& state) {
     state.SetLabel("12 cells, software renderer 540x960");
 }
 BENCHMARK(BM_LuckyDrawRunningLightFrame)->Iterations(900)->Unit(benchmark::kMicrosecond);
+
+// The page's first opening in the app on its main screen (the open call and the frame that
+// shows it, then the worst of the 30 frames after), twelve cells: a player's very first
+// opening (its guide starts) or a later one.
+void LuckyDrawFirstOpen(benchmark::State& state, bool guide) {
+    bench::AppSession app;
+    if (!app.ok()) {
+        state.SkipWithError("the app did not reach its main screen");
+        return;
+    }
+    if (!guide) engine::Prefs::SetInt(X::QzLuckyDrawPhoneView::kGuideKey, 1);
+    nlohmann::json cells = nlohmann::json::array();
+    for (int i = 0; i < 12; ++i)
+        cells.push_back({{"Id", i + 1}, {"Icon", ""}, {"Des", i % 3 ? "Key" : "Phone piece"}, {"RewardType", i % 3 ? 0 : 1},
+                         {"RewardCount", 0}, {"Chance", 10}});
+    nlohmann::json config = {{"title", "Lucky Week"}, {"phoneTitle", "Phone"}, {"phoneIcon", ""}, {"lazadaTitle", "Voucher"},
+                             {"lazadaIcon", ""}, {"lotteryProbabilities", cells}};
+    X::LuckyDrawData data;
+    data.config = config.dump();
+    X::QzLuckyDrawPhoneModel::Instance().commonData = data;
+    bench::AppSession::Opening opening;
+    for (auto _ : state) {
+        opening = app.TimeOpening([] { QzSDK::SDKUIManager::Instance().ShowView(QzSDK::ExtendsSceneType::LuckyDrawPhone, nullptr); });
+        state.SetIterationTime(opening.openingMs / 1000.0);
+    }
+    auto* go = QzSDK::SDKUIManager::Instance().GetExtendsView(QzSDK::ExtendsSceneType::LuckyDrawPhone);
+    auto* page = go ? go->GetComponent<X::QzLuckyDrawPhoneView>() : nullptr;
+    if (!page || !page->tablePanel) {
+        state.SkipWithError("the page did not open");
+        return;
+    }
+    if (page->isGuideing != guide) state.SkipWithError(guide ? "the guide did not start" : "the guide started");
+    state.counters["opening_frame_ms"] = opening.openingMs;
+    state.counters["worst_frame_after_ms"] = opening.worstAfterMs;
+    state.SetLabel(guide ? "first opening, guide; software renderer 540x960" : "guide seen; software renderer 540x960");
+}
+void BM_LuckyDrawFirstOpen_Guide(benchmark::State& state) { LuckyDrawFirstOpen(state, true); }
+void BM_LuckyDrawFirstOpen_Returning(benchmark::State& state) { LuckyDrawFirstOpen(state, false); }
+BENCHMARK(BM_LuckyDrawFirstOpen_Guide)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LuckyDrawFirstOpen_Returning)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
