@@ -4,7 +4,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
 
 #include "bench/AppSession.h"
 #include "bench/BenchMemory.h"
@@ -85,7 +84,6 @@ void BM_NewWheelFirstOpen(benchmark::State& state) {
     }
     int x = 0, y = 0;
     if (auto* renderer = app.world().Service<engine::render::RenderSystem>().renderer()) {
-        if (const char* shot = std::getenv("BENCH_SHOT")) renderer->SavePNG(shot);
         auto pixels = renderer->ReadPixels();
         // By hue: the page's guide may dim the ring.
         for (size_t i = 0; i + 3 < pixels.size(); i += 4) {

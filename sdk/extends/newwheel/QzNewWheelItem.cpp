@@ -42,7 +42,6 @@ void QzNewWheelItem::ResetColor() {
 void QzNewWheelItem::AwardEffect() {
     auto* bg = bgImage.get();
     if (!bg) return;
-    bg->SetEnabled(true);
     bg->SetColor(rewardColor);
     engine::Ref<QzNewWheelItem> self(this);
     engine::tween::DOColor(bg, rewardColor, 0.3f).OnComplete([self] {

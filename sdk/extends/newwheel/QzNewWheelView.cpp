@@ -3,19 +3,15 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <fmt/format.h>
-#include <map>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
-#include "engine/core/Statics.h"
 #include "engine/core/RectTransform.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/SpriteFactory.h"
-#include "engine/render/Texture.h"
 #include "engine/tween/DOTween.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Image.h"
@@ -54,6 +50,10 @@ QzNewWheelModel& Model() { return QzNewWheelModel::Instance(); }
 constexpr float kWheelSize = 820;
 constexpr float kWheelY = 60;
 constexpr float kPointerRadius = 0.03f;
+// The segments' disc, in texels across.
+constexpr int kDiscTexels = 512;
+// The segment counts whose labels are made ahead.
+constexpr int kPreparedSegments[2] = {6, 12};
 
 SDKExtendsReport::Values ConfigValues() { return {{QzNewWheelView::kConfigIdKey, std::to_string(Model().ItemConfig.id)}}; }
 
@@ -116,47 +116,6 @@ void QzNewWheelView::Layout() {
         if (auto* text = item->awardText.get(); text && textParent) text->transform()->SetParent(textParent.get(), true);
         items.push_back(engine::Ref<QzNewWheelItem>(item));
     }
-    // The segments' colours are drawn as one baked face that turns with the ring: ten pie
-    // fills cost the software renderer ten times a face's pixels each frame. The segments keep
-    // their fills (hidden) for the prize's flash.
-    GameObject* face = QzSDK::QzViewLayout::Node(itemParent->gameObject(), kFaceName, {kWheelSize, kWheelSize});
-    face->transform()->SetAsFirstSibling();
-    auto* image = face->AddComponent<engine::ui::Image>();
-    image->SetRaycastTarget(false);
-    const QzNewWheelItem colours;
-    image->SetSprite(FaceSprite(n, colours.xColor, colours.yColor, kFacePixels));
-    for (auto& item : items)
-        if (item && item->bgImage) item->bgImage->SetEnabled(false);
-}
-
-std::shared_ptr<engine::render::Sprite> QzNewWheelView::FaceSprite(int n, Color x, Color y, int size) {
-    // Baked once a run for each wheel.
-    static std::map<std::string, std::shared_ptr<engine::render::Sprite>> baked;
-    static engine::StaticReset reset([] { baked.clear(); });
-    const std::string key = fmt::format("{}/{}/{:.3f},{:.3f},{:.3f},{:.3f}/{:.3f},{:.3f},{:.3f},{:.3f}", n, size, x.r, x.g,
-                                        x.b, x.a, y.r, y.g, y.b, y.a);
-    if (auto it = baked.find(key); it != baked.end()) return it->second;
-    auto texture = engine::render::Texture::Create(size, size);
-    auto& px = texture->mutablePixels();
-    const float c = static_cast<float>(size) / 2, r = c - 1;
-    const float wedge = 360.0f / static_cast<float>(std::max(n, 1));
-    auto byte = [](float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
-    for (int py = 0; py < size; ++py)
-        for (int pxl = 0; pxl < size; ++pxl) {
-            const float dx = static_cast<float>(pxl) + 0.5f - c, dy = c - (static_cast<float>(py) + 0.5f);
-            // Degrees counter-clockwise from the top, as the segments are turned.
-            float theta = std::atan2(-dx, dy) * 180.0f / 3.14159265f;
-            if (theta < 0) theta += 360;
-            const int k = static_cast<int>(std::floor((theta + wedge / 2) / wedge)) % std::max(n, 1);
-            const Color& colour = k % 2 != 0 ? y : x;
-            uint8_t* p = &px[(static_cast<size_t>(py) * static_cast<size_t>(size) + static_cast<size_t>(pxl)) * 4];
-            p[0] = byte(colour.r);
-            p[1] = byte(colour.g);
-            p[2] = byte(colour.b);
-            p[3] = byte((0.5f - (std::hypot(dx, dy) - r)) * colour.a);
-        }
-    texture->Apply();
-    return baked[key] = engine::render::Sprite::FromTexture(std::move(texture), "new-wheel-face");
 }
 
 void QzNewWheelView::UpdateBtn() {
@@ -385,7 +344,9 @@ void BuildSegment(GameObject& root) {
     root.rectTransform()->SetSizeDelta({kWheelSize, kWheelSize});
     auto* item = root.AddComponent<QzNewWheelItem>();
     auto* bg = root.AddComponent<engine::ui::Image>();
-    bg->SetSprite(SpriteFactory::Circle(256));
+    // The fills turn with the ring, each pixel taking the texel under it: a disc at least as
+    // fine as the screen shows it keeps their rim smooth.
+    bg->SetSprite(SpriteFactory::Circle(kDiscTexels));
     bg->SetType(engine::ui::Image::Type::Filled);
     bg->SetFillMethod(engine::ui::Image::FillMethod::Radial360);
     bg->SetFillOrigin(engine::ui::Image::Radial360Top);
@@ -403,6 +364,27 @@ void BuildSegment(GameObject& root) {
 }
 
 }  // namespace
+
+void QzNewWheelView::RegisterPreparations() {
+    // Preparations are kept for the whole process: registered once.
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    QzSDK::QzViewLayout::PrepareLabels(kTemplatePath, [](GameObject& page) {
+        auto* view = page.GetComponent<QzNewWheelView>();
+        if (!view || !view->itemOri || !view->itemParent) return;
+        // A segment (its icons) for each usual count of segments, its rate label, drawn
+        // smaller on a fuller wheel, showing every figure a rate is written with.
+        for (int n = kPreparedSegments[0]; n <= kPreparedSegments[1]; ++n) {
+            GameObject* segment = engine::Instantiate(view->itemOri, view->itemParent.get());
+            auto* item = segment ? segment->GetComponent<QzNewWheelItem>() : nullptr;
+            if (!item) continue;
+            item->Layout(360.0f / static_cast<float>(n), 0, {});
+            if (auto* text = item->awardText.get())
+                text->SetText(QzNewWheelItem::kLabelPrefix + std::string("0123456789") + QzNewWheelItem::kLabelSuffix);
+        }
+    });
+}
 
 void QzNewWheelView::BuildTemplate(GameObject& root) {
     using QzSDK::QzViewLayout;

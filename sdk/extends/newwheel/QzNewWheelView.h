@@ -1,9 +1,7 @@
 #pragma once
-#include <memory>
 #include <optional>
 #include <vector>
 
-#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Task.h"
@@ -13,10 +11,6 @@
 #include "sdk/rewards/withdraw/QzInvitationAdWithdrawRecord.h"
 
 class ButtonCustom;
-
-namespace engine::render {
-struct Sprite;
-}
 
 namespace engine::physics {
 class CircleCollider2D;
@@ -77,13 +71,9 @@ public:
     // degrees wide).
     static int OffsetBound(int n);
 
-    // The ring's face: n segments from the top, counter-clockwise, alternating x and y, on a
-    // disc of `size` pixels.
-    static constexpr const char* kFaceName = "Face";
-    static constexpr int kFacePixels = 512;
-    static std::shared_ptr<engine::render::Sprite> FaceSprite(int n, engine::Color x, engine::Color y, int size);
-
     static void BuildTemplate(engine::GameObject& root);
+    // The page's art and labels, a segment's with them, made ahead of its first opening.
+    static void RegisterPreparations();
 
 protected:
     void Start() override;
