@@ -1,6 +1,5 @@
 #include "sdk/extends/draws/DrawsFeature.h"
 
-#include "sdk/core/pages/QzViewLayout.h"
 #include "sdk/core/pages/SDKResConfig.h"
 #include "sdk/extends/draws/QzLuckyDrawPhoneModel.h"
 #include "sdk/extends/draws/QzLuckyDrawPhoneView.h"
@@ -20,11 +19,7 @@ QzSDK::Feature DrawsFeature::Describe() {
     feature.Page(ExtendsSceneType::LuckyDrawPhoneRule, {QzLuckyDrawRuleView::kTemplatePath, layer},
                  QzLuckyDrawRuleView::BuildTemplate);
     feature.connect = [] {
-        // The page's art and labels are made ahead, in frames with time to spare (preparations
-        // are kept for the whole process: registered once).
-        static bool prepared = false;
-        if (!prepared) QzSDK::QzViewLayout::PrepareLabels(QzLuckyDrawPhoneView::kTemplatePath);
-        prepared = true;
+        QzLuckyDrawPhoneView::RegisterPreparations();
         ExtendsEntrances entrances = ExtendsEntrances::Get();
         // The click opens first, then reports.
         entrances.rows[ExtendsSceneType::LuckyDrawPhone] = {

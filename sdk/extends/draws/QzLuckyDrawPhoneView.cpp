@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Application.h"
@@ -10,6 +11,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Resources.h"
 #include "engine/render/SpriteFactory.h"
 #include "engine/tween/DOTween.h"
 #include "engine/tween/TransformTweens.h"
@@ -61,6 +63,10 @@ std::string Masks(int n) {
     for (int i = 0; i < n; ++i) out += "*";
     return out;
 }
+
+// The prize pop-up's light rays.
+constexpr int kRaysTexels = 256;
+constexpr float kRaysBand = 60;
 
 // The grid: a ring of 4 x 4 cells around the draw button, clockwise from the top left.
 constexpr int kRing = 4;
@@ -648,6 +654,23 @@ void QzLuckyDrawPhoneView::CloseGuide() {
 
 // ---- the template ----
 
+void QzLuckyDrawPhoneView::RegisterPreparations() {
+    // Preparations are kept for the whole process: registered once.
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    // The page's pictures take too long for one job together: one a job, before the copy
+    // that lays out the labels (and then finds them made).
+    using Icon = SpriteFactory::Icon;
+    const std::pair<Icon, int> icons[] = {{Icon::Star, 64},       {Icon::Cross, 64}, {Icon::Star, 128},
+                                          {Icon::Play, 128},      {Icon::Coin, 128}, {Icon::Lightning, 128},
+                                          {Icon::Hand, 128},      {Icon::Star, 256}};
+    for (auto [icon, size] : icons)
+        engine::Resources::RegisterPreparation(kTemplatePath, [icon, size] { SpriteFactory::MakeIcon(icon, size); });
+    engine::Resources::RegisterPreparation(kTemplatePath, [] { SpriteFactory::Ring(kRaysTexels, kRaysBand); });
+    QzViewLayout::PrepareLabels(kTemplatePath);
+}
+
 void QzLuckyDrawPhoneView::BuildTemplate(GameObject& root) {
     QzViewLayout::PageCanvas(root);
     auto* page = root.AddComponent<QzLuckyDrawPhoneView>();
@@ -824,7 +847,7 @@ void QzLuckyDrawPhoneView::BuildTemplate(GameObject& root) {
     page->guideCanvas[2] = engine::Ref<engine::ui::Canvas>(GuideCanvas(tips));
     QzViewLayout::Cover(tips, "Dim", QzViewLayout::kBackdrop, true);
     auto* rays = QzViewLayout::Node(tips, kLightRays, {760, 760}, {0, 160})->AddComponent<engine::ui::Image>();
-    rays->SetSprite(SpriteFactory::Ring(256, 60));
+    rays->SetSprite(SpriteFactory::Ring(kRaysTexels, kRaysBand));
     rays->SetColor(Color(1, 0.85f, 0.3f, 0.45f));
     rays->SetRaycastTarget(false);
     auto* card = QzViewLayout::Panel(tips, "Card", {640, 640}, {0, 60}, QzViewLayout::kCard, 40);

@@ -128,6 +128,8 @@ public:
     int DrawableCells() const;
 
     static void BuildTemplate(engine::GameObject& root);
+    // The page's art, a picture a job, then its labels, made ahead of its first opening.
+    static void RegisterPreparations();
 
 protected:
     void Start() override;

@@ -10,6 +10,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Resources.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/SpriteFactory.h"
 #include "engine/tween/DOTween.h"
@@ -370,6 +371,8 @@ void QzNewWheelView::RegisterPreparations() {
     static bool registered = false;
     if (registered) return;
     registered = true;
+    // The disc is a job of its own: with the copy it would take too long for one.
+    engine::Resources::RegisterPreparation(kTemplatePath, [] { SpriteFactory::Circle(kDiscTexels); });
     QzSDK::QzViewLayout::PrepareLabels(kTemplatePath, [](GameObject& page) {
         auto* view = page.GetComponent<QzNewWheelView>();
         if (!view || !view->itemOri || !view->itemParent) return;
