@@ -237,22 +237,54 @@ void SdlRenderer::DrawGeometry(const Texture* texture, const std::vector<Vertex>
 
 void SdlRenderer::DrawTexturedTriangles(const Cached& cached, const std::vector<Vertex>& vertices, const int* indices,
                                         int count) {
-    // Turned quads (a rotated or mirrored image) are drawn here; other triangles go to SDL.
+    // Turned quads (a rotated or mirrored image) and triangles of one tint (a radial fill's
+    // fan) are drawn here; triangles whose corners differ in colour go to SDL, in order.
+    const int size = static_cast<int>(vertices.size());
     int pending = 0;
-    for (int t = 0; t + 6 <= count;) {
+    auto flush = [&](int upTo) {
+        if (SDL_Texture* sdl = upTo - pending >= 3 ? SdlTextureOf(&cached) : nullptr)
+            DrawTriangles(sdl, vertices, indices + pending, upTo - pending);
+    };
+    for (int t = 0; t + 3 <= count;) {
         RectGeometry::TurnedQuad quad;
-        if (RectGeometry::FindTurnedQuad(vertices, indices + t, colors_.data(), quad) &&
+        if (t + 6 <= count && RectGeometry::FindTurnedQuad(vertices, indices + t, colors_.data(), quad) &&
             DrawTurnedQuad(cached, quad)) {
-            if (SDL_Texture* sdl = t > pending ? SdlTextureOf(&cached) : nullptr)
-                DrawTriangles(sdl, vertices, indices + pending, t - pending);
+            flush(t);
             t += 6;
             pending = t;
-        } else {
-            t += 3;
+            continue;
         }
+        const int a = indices[t], b = indices[t + 1], c = indices[t + 2];
+        if (a >= 0 && b >= 0 && c >= 0 && a < size && b < size && c < size && colors_[a] == colors_[b] &&
+            colors_[b] == colors_[c]) {
+            flush(t);
+            DrawOneTintTriangle(cached, vertices, a, b, c);
+            t += 3;
+            pending = t;
+            continue;
+        }
+        t += 3;
     }
-    if (SDL_Texture* sdl = count - pending >= 3 ? SdlTextureOf(&cached) : nullptr)
-        DrawTriangles(sdl, vertices, indices + pending, count - pending);
+    flush(count);
+}
+
+void SdlRenderer::DrawOneTintTriangle(const Cached& cached, const std::vector<Vertex>& vertices, int a, int b, int c) {
+    // The triangles queued before this one come first.
+    SDL_RenderFlush(renderer_);
+    FinishClear();
+    const SoftwareBlit::Frame frame = DirectFrame();
+    const RectInt clip = clip_.value_or(RectInt{0, 0, frame.width, frame.height});
+    SDL_Color colour;
+    std::memcpy(&colour, &colors_[a], sizeof(colour));
+    const uint8_t tint[4] = {colour.r, colour.g, colour.b, colour.a};
+    const float tw = static_cast<float>(cached.width), th = static_cast<float>(cached.height);
+    const Vector2 corners[3] = {vertices[a].position, vertices[b].position, vertices[c].position};
+    const Vector2 texels[3] = {{vertices[a].uv.x * tw, vertices[a].uv.y * th},
+                               {vertices[b].uv.x * tw, vertices[b].uv.y * th},
+                               {vertices[c].uv.x * tw, vertices[c].uv.y * th}};
+    const SoftwareBlit::Image image{cached.texels.data(), cached.width, cached.height, cached.traits.opaque,
+                                    cached.traits.uniformRows, cached.traits.plain, cached.traits.rowsAlike};
+    SoftwareBlit::CopyTriangle(frame, clip, image, corners, texels, tint);
 }
 
 bool SdlRenderer::DrawTurnedQuad(const Cached& cached, const RectGeometry::TurnedQuad& quad) {

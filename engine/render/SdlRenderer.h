@@ -48,6 +48,7 @@ public:
     // the triangle rasterizer. When the renderer draws into a surface of its own (headless),
     // the rectangles are blended straight into its pixels (SoftwareBlit) rather than through
     // SDL's copy. On by default; off sends every triangle down SDL's general path.
+    // Turned quads and textured triangles of one tint are drawn into the direct target too.
     // Has no effect on a hardware renderer, which batches triangles well.
     void SetRectFastPath(bool on) { rectFastPath_ = on; }
     bool rectFastPath() const { return rectFastPath_; }
@@ -119,6 +120,7 @@ private:
     void DrawTexturedTriangles(const Cached& texture, const std::vector<Vertex>& vertices, const int* indices,
                                int count);
     bool DrawTurnedQuad(const Cached& texture, const RectGeometry::TurnedQuad& quad);
+    void DrawOneTintTriangle(const Cached& texture, const std::vector<Vertex>& vertices, int a, int b, int c);
     const Texture* drawing_ = nullptr;  // the texture of the DrawGeometry call under way
     void DrawRect(const Cached* texture, const std::vector<Vertex>& vertices, const RectGeometry::AxisRect& rect,
                   const int* indices);

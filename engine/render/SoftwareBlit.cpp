@@ -769,6 +769,58 @@ void SoftwareBlit::CopyQuad(const Frame& frame, RectInt clip, const Image& image
     }
 }
 
+void SoftwareBlit::CopyTriangle(const Frame& frame, RectInt clip, const Image& image, const Vector2 corners[3],
+                                const Vector2 texels[3], const uint8_t tint[4]) {
+    if (tint[3] == 0 || image.width <= 0 || image.height <= 0) return;
+    int64_t X[3], Y[3];
+    for (int i = 0; i < 3; ++i)
+        if (!Snap(corners[i], X[i], Y[i])) return;
+    constexpr float kTexelLimit = 1 << 13;
+    for (int i = 0; i < 3; ++i)
+        if (!(std::fabs(texels[i].x) < kTexelLimit && std::fabs(texels[i].y) < kTexelLimit)) return;
+    // The affine map from the snapped corners to their texel positions, inverted as CopyQuad
+    // inverts its quad's: s and t along the edges to corners 1 and 2.
+    const double ox = static_cast<double>(X[0]) / 2, oy = static_cast<double>(Y[0]) / 2;
+    const double ex = static_cast<double>(X[1] - X[0]) / 2, ey = static_cast<double>(Y[1] - Y[0]) / 2;
+    const double fx = static_cast<double>(X[2] - X[0]) / 2, fy = static_cast<double>(Y[2] - Y[0]) / 2;
+    const double det = ex * fy - ey * fx;
+    if (det == 0) return;
+    const double du1 = texels[1].x - texels[0].x, du2 = texels[2].x - texels[0].x;
+    const double dv1 = texels[1].y - texels[0].y, dv2 = texels[2].y - texels[0].y;
+    const double uX = (fy * du1 - ey * du2) / det, uY = (ex * du2 - fx * du1) / det;
+    const double vX = (fy * dv1 - ey * dv2) / det, vY = (ex * dv2 - fx * dv1) / det;
+    ConvexSpans<3> triangle;
+    bool swapped = false;
+    const RectInt bounds = Intersect(clip, {0, 0, frame.width, frame.height});
+    if (!triangle.Start(X, Y, bounds, swapped)) return;
+    constexpr double kOne = 65536.0;
+    TexelWalk walk;
+    walk.texels = image.texels;
+    walk.stride = image.width;
+    walk.lastU = image.width - 1;
+    walk.lastV = image.height - 1;
+    walk.du = std::llround(std::clamp(uX, -kTexelLimit * 1.0, kTexelLimit * 1.0) * kOne);
+    walk.dv = std::llround(std::clamp(vX, -kTexelLimit * 1.0, kTexelLimit * 1.0) * kOne);
+    // A covered centre maps inside the triangle of texel positions, all under 2^13 a side.
+    constexpr int64_t kNarrow = int64_t{1} << 30;
+    walk.narrow = std::llabs(walk.du) * 8 < kNarrow && std::llabs(walk.dv) * 8 < kNarrow &&
+                  int64_t{image.height} * image.width < kNarrow;
+    const Tint k(tint);
+    const auto walkRow = Choice().code.walk;
+    static thread_local std::vector<uint32_t> line;
+    if (line.size() < static_cast<size_t>(bounds.width)) line.resize(static_cast<size_t>(bounds.width));
+    const double limit = 2.0 * kTexelLimit;
+    triangle.ForEachSpan([&](int64_t y, int64_t left, int64_t right) {
+        const int n = static_cast<int>(right - left + 1);
+        const double dx = static_cast<double>(left) + 0.5 - ox, dy = static_cast<double>(y) + 0.5 - oy;
+        walk.u = static_cast<int64_t>(std::floor(std::clamp(texels[0].x + uX * dx + uY * dy, -limit, limit) * kOne));
+        walk.v = static_cast<int64_t>(std::floor(std::clamp(texels[0].y + vX * dx + vY * dy, -limit, limit) * kOne));
+        if (n < 8) WalkRowScalar(walk, line.data(), n);
+        else walkRow(walk, line.data(), n);
+        BlendRow(line.data(), Row(frame, static_cast<int>(y)) + left, n, k);
+    });
+}
+
 void SoftwareBlit::Copy(const Frame& frame, RectInt clip, const Image& image, RectInt src, RectInt dst,
                         const uint8_t tint[4]) {
     if (dst.width <= 0 || dst.height <= 0 || tint[3] == 0) return;

@@ -80,6 +80,14 @@ public:
     static void CopyQuad(const Frame& frame, RectInt clip, const Image& image, RectInt src, const Vector2 corners[4],
                          const uint8_t tint[4]);
 
+    // Blends a textured triangle over the pixels inside `clip`, tinted by `tint` (R, G, B, A
+    // bytes): `texels` are where in `image` (in texels, not 0..1) each corner's texture
+    // coordinate falls. Covers the pixels FillTriangle covers for the same corners; each pixel
+    // takes the texel under its centre (clamped to the image), its texture position mapped
+    // from the snapped corners. A pie slice or any fan of one image draws this way.
+    static void CopyTriangle(const Frame& frame, RectInt clip, const Image& image, const Vector2 corners[3],
+                             const Vector2 texels[3], const uint8_t tint[4]);
+
     // `src` of `image` resampled to `width` x `height` texels exactly as Copy samples it, so
     // drawing the result texel for texel gives the pixels Copy would (a scaled image drawn
     // every frame at one size is resampled once).

@@ -126,7 +126,10 @@ KeyCode KeyOf(SDL_Keycode k) {
         case SDLK_DOWN: return KeyCode::Down;
         case SDLK_HOME: return KeyCode::Home;
         case SDLK_END: return KeyCode::End;
-        default: return KeyCode::None;
+        default:
+            // SDL names a letter key by its lower-case character, whatever the shift state.
+            if (k >= SDLK_a && k <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (k - SDLK_a));
+            return KeyCode::None;
     }
 }
 

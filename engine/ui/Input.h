@@ -8,7 +8,12 @@ union SDL_Event;
 
 namespace engine::ui {
 
-enum class KeyCode { None, Backspace, Delete, Return, Escape, Tab, Left, Right, Up, Down, Home, End };
+// Editing keys, then the letters A to Z (contiguous, in alphabet order: KeyCode::A + n is the
+// n-th letter).
+enum class KeyCode {
+    None, Backspace, Delete, Return, Escape, Tab, Left, Right, Up, Down, Home, End,
+    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z
+};
 
 // Pointer, keyboard and text input of the current World, fed by the host (HandleSdlEvent) and
 // by tests (Inject*). Injected input is queued and becomes the frame's input at the start of

@@ -72,7 +72,6 @@ TEST_F(ConsoleOperationsTest, EveryButtonReachesItsFeature) {
     };
     // The upload reaches the server's attribution route and its envelope answers 0.
     const std::string attribution = "[SDKTestConsole] attribution sent for device";
-    const bool drawBuilt = QzExt::ExtendsEntrances::Get().opens.count(Qz::ExtendsSceneType::LuckyDrawPhone) > 0;
     const std::vector<Case> cases = {
         {"InitExtends", "", "/api/bonus/pool", "[TestListener] SignIn failed"},
         {"OpenNoviceTask", "", "", "[TestListener] NoviceTask"},
@@ -87,8 +86,7 @@ TEST_F(ConsoleOperationsTest, EveryButtonReachesItsFeature) {
         {"OpenTurntable", "", "", "[TestListener] Turntable failed"},
         {"OpenNewcomerGuide", "NewcomerWelfare", "/api/newcomer/task", "[TestListener] NewcomerWelfare opened"},
         {"OpenRateGuide", "RateView", "/common/rate/config", ""},
-        {"WithdrawPageBtn", drawBuilt ? "LuckyDrawPhone" : "", "",
-         drawBuilt ? "" : "the lucky draw does not open in this build"},
+        {"WithdrawPageBtn", "LuckyDrawPhone", "", ""},
         {"Withdraw0", "", "", "withdraw 0: the balance scene is refused"},
         {"Withdraw1", "", "", "withdraw 1: the balance scene is refused"},
         {"withdrawTest", "", wire::kWithdrawTestPath, "withdrawTest"},

@@ -30,6 +30,7 @@
 #include "sdk/core/config/SceneType.h"
 #include "sdk/core/pages/QzEntrance.h"
 #include "sdk/extends/framework/QzExtendsEntrance.h"
+#include "sdk/extends/holiday/QzChristmasTaskEntrance.h"
 #include "sdk/extends/invites/QzOldInvitedView.h"
 #include "sdk/extends/newcomer/QzNewcomerWelfareEntrance.h"
 #include "sdk/extends/notices/QzNoticeTips.h"
@@ -214,10 +215,7 @@ void BuildEntrances(UiNode screen, SDKTestConsole& console) {
     {
         auto node = Entrance(first, "ChristmasTaskEntrance", "Holiday", at++, kFirstRow, Icon::Star, Color::FromRGB(0x7CF29A));
         Badge(node);
-        auto* e = node.go()->AddComponent<QzExt::QzExtendsEntrance>();
-        e->sceneType = Extends::ChristmasTask;
-        node.Get<engine::ui::Button>()->onClick().AddListener([] { QzExt::QzExtendsEntrance::Open(Extends::ChristmasTask); });
-        console.ChristmasTaskEntrance = e;
+        console.ChristmasTaskEntrance = node.go()->AddComponent<QzExt::QzChristmasTaskEntrance>();
     }
     {
         auto node = Entrance(first, "BonusPoolEntrance", "Bonus", at++, kFirstRow, Icon::Lightning, kAccent);

@@ -36,6 +36,7 @@
 #include "sdk/core/startup/QzSDK.h"
 #include "sdk/core/time/TimeMgr.h"
 #include "sdk/extends/framework/QzExtendsEntrance.h"
+#include "sdk/extends/holiday/QzChristmasTaskEntrance.h"
 #include "sdk/extends/holiday/QzChristmasTaskModel.h"
 #include "sdk/extends/invites/QzOldInvitedView.h"
 #include "sdk/extends/malls/QzCurrencyMallModel.h"
@@ -370,7 +371,7 @@ void SDKTestConsole::OpenRateGuide() { QzSDK::RateGuideModel::OpenRateGuide(); }
 
 void SDKTestConsole::WithdrawPageBtn() {
     if (!QzExt::QzExtendsEntrance::Open(QzSDK::ExtendsSceneType::LuckyDrawPhone))
-        engine::Log::Info("[SDKTestConsole] the lucky draw does not open in this build");
+        engine::Log::Info("[SDKTestConsole] the lucky draw opened no page");
 }
 
 void SDKTestConsole::Withdraw(int configIndex) {

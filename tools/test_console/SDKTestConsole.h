@@ -27,6 +27,7 @@ class QzBonusPoolEntrance;
 class QzCreditCardEntrance;
 class QzDailyBonusEntrance;
 class QzExtendsEntrance;
+class QzChristmasTaskEntrance;
 class QzNewcomerWelfareEntrance;
 class QzOldInvitedEntrance;
 }  // namespace Zorvik::Marlo::QzSDKExtends
@@ -80,7 +81,7 @@ public:
     engine::Ref<engine::ui::Text> cashTxt, coinTxt, diamondTxt, currentCoinTxt;
     std::vector<engine::Ref<Zorvik::Marlo::QzSDKExtends::QzExtendsEntrance>> extendsEntrances;
     engine::Ref<Zorvik::Marlo::QzSDKExtends::QzNewcomerWelfareEntrance> NewcomerWelfareEntrance;
-    engine::Ref<Zorvik::Marlo::QzSDKExtends::QzExtendsEntrance> ChristmasTaskEntrance;
+    engine::Ref<Zorvik::Marlo::QzSDKExtends::QzChristmasTaskEntrance> ChristmasTaskEntrance;
     engine::Ref<Zorvik::Marlo::QzSDKExtends::QzBonusPoolEntrance> BonusPoolEntrance;
     engine::Ref<Zorvik::Marlo::QzSDKExtends::QzDailyBonusEntrance> DailyBonusEntrance;
     engine::Ref<Zorvik::Marlo::QzSDKExtends::QzOldInvitedEntrance> OldInvitedEntrance;

@@ -2,6 +2,8 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Transform.h"
 #include "engine/render/SpriteFactory.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/AnimationClip.h"
@@ -157,6 +159,42 @@ GameObject* QzViewLayout::Spinner(GameObject* parent, const std::string& name, f
     auto* animation = go->AddComponent<engine::ui::Animation>();
     animation->clip = clip;
     return go;
+}
+
+namespace {
+constexpr const char* kGlyphSample = "ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz 0123456789 /+-*%@!?.,:'";
+}  // namespace
+
+void QzViewLayout::PrepareLabels(const std::string& templatePath, std::function<void(GameObject& page)> more) {
+    engine::Resources::RegisterPreparation(templatePath, [templatePath, more = std::move(more)] {
+        // Under an inactive holder nothing of the copy wakes: no page logic runs.
+        GameObject* holder = GameObject::Create("Prepare " + templatePath);
+        holder->SetActive(false);
+        GameObject* page = engine::Instantiate(templatePath, holder->transform());
+        if (!page) {
+            engine::Destroy(holder);
+            return;
+        }
+        if (more) more(*page);
+        float scale = 1;
+        if (auto* scaler = page->GetComponent<engine::ui::CanvasScaler>())
+            scale = scaler->ComputeScaleFactor(engine::Application::screenWidth(), engine::Application::screenHeight());
+        engine::Ref<GameObject> keep(holder);
+        for (auto* text : page->GetComponentsInChildren<engine::ui::Text>(true)) {
+            // Screen pixels per unit of the label, as the page's canvas draws it.
+            float pixels = scale;
+            for (auto* t = text->transform(); t && t != page->transform(); t = t->parent()) pixels *= std::abs(t->localScale().x);
+            // A label the page fills in when it opens shows the letters, figures and marks its
+            // texts are mostly made of, so its font is open with their glyphs loaded.
+            if (text->text().empty()) text->SetText(kGlyphSample);
+            engine::Resources::Prepare([label = engine::Ref<engine::ui::Text>(text), pixels] {
+                if (auto* t = label.get()) t->GetMesh(pixels);
+            });
+        }
+        engine::Resources::Prepare([keep] {
+            if (auto* h = keep.get()) engine::Destroy(h);
+        });
+    });
 }
 
 }  // namespace Zorvik::Marlo::QzSDK

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -69,6 +70,14 @@ public:
     // A three-quarter ring turning once a second.
     static engine::GameObject* Spinner(engine::GameObject* parent, const std::string& name, float diameter,
                                        engine::Vector2 position, engine::Color color);
+
+    // Registers, as preparations of the page template at `templatePath`, the layout of every
+    // label it builds at the scale this screen draws it: an inactive copy is built (so its art
+    // is made too), `more` may add to it what the page adds when it opens, and each label is
+    // then laid out in a job of its own. The page's first frame finds its fonts open and its
+    // glyphs loaded. The copy is dropped once its labels are done.
+    static void PrepareLabels(const std::string& templatePath,
+                              std::function<void(engine::GameObject& page)> more = {});
 };
 
 }  // namespace Zorvik::Marlo::QzSDK

@@ -3,8 +3,7 @@
 
 namespace Zorvik::Marlo::QzSDKExtends {
 
-// The lucky draw's entrance row: the entrance reports its show; a tap opens the lucky draw
-// (whatever registered its opening) and then reports the click.
+// The lucky draw: its page and rules page, and its entrance row.
 struct DrawsFeature {
     static constexpr const char* kId = "lucky-draw";
 

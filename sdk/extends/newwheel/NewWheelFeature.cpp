@@ -16,6 +16,7 @@ QzSDK::Feature NewWheelFeature::Describe() {
                  {QzNewWheelView::kTemplatePath, QzSDK::SDKResConfig::kDefaultSortingLayer}, QzNewWheelView::BuildTemplate);
     feature.Answer(kOpenSlot, [](QzSDK::PageListener listener) { QzNewWheelModel::Instance().Show(std::move(listener)); });
     feature.connect = [] {
+        QzNewWheelView::RegisterPreparations();
         ExtendsEntrances entrances = ExtendsEntrances::Get();
         entrances.rows[ExtendsSceneType::NewLuckyWheel] = {
             [](QzExtendsEntrance&) { SDKExtendsReport::Report(SDKExtendsReportEvent::NewWheel_entrance_show); },

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Resources.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/SpriteFactory.h"
 #include "engine/tween/DOTween.h"
@@ -48,6 +51,10 @@ QzNewWheelModel& Model() { return QzNewWheelModel::Instance(); }
 constexpr float kWheelSize = 820;
 constexpr float kWheelY = 60;
 constexpr float kPointerRadius = 0.03f;
+// The segments' disc, in texels across.
+constexpr int kDiscTexels = 512;
+// The segment counts whose labels are made ahead.
+constexpr int kPreparedSegments[2] = {6, 12};
 
 SDKExtendsReport::Values ConfigValues() { return {{QzNewWheelView::kConfigIdKey, std::to_string(Model().ItemConfig.id)}}; }
 
@@ -338,7 +345,9 @@ void BuildSegment(GameObject& root) {
     root.rectTransform()->SetSizeDelta({kWheelSize, kWheelSize});
     auto* item = root.AddComponent<QzNewWheelItem>();
     auto* bg = root.AddComponent<engine::ui::Image>();
-    bg->SetSprite(SpriteFactory::Circle(256));
+    // The fills turn with the ring, each pixel taking the texel under it: a disc at least as
+    // fine as the screen shows it keeps their rim smooth.
+    bg->SetSprite(SpriteFactory::Circle(kDiscTexels));
     bg->SetType(engine::ui::Image::Type::Filled);
     bg->SetFillMethod(engine::ui::Image::FillMethod::Radial360);
     bg->SetFillOrigin(engine::ui::Image::Radial360Top);
@@ -356,6 +365,29 @@ void BuildSegment(GameObject& root) {
 }
 
 }  // namespace
+
+void QzNewWheelView::RegisterPreparations() {
+    // Preparations are kept for the whole process: registered once.
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    // The disc is a job of its own: with the copy it would take too long for one.
+    engine::Resources::RegisterPreparation(kTemplatePath, [] { SpriteFactory::Circle(kDiscTexels); });
+    QzSDK::QzViewLayout::PrepareLabels(kTemplatePath, [](GameObject& page) {
+        auto* view = page.GetComponent<QzNewWheelView>();
+        if (!view || !view->itemOri || !view->itemParent) return;
+        // A segment (its icons) for each usual count of segments, its rate label, drawn
+        // smaller on a fuller wheel, showing every figure a rate is written with.
+        for (int n = kPreparedSegments[0]; n <= kPreparedSegments[1]; ++n) {
+            GameObject* segment = engine::Instantiate(view->itemOri, view->itemParent.get());
+            auto* item = segment ? segment->GetComponent<QzNewWheelItem>() : nullptr;
+            if (!item) continue;
+            item->Layout(360.0f / static_cast<float>(n), 0, {});
+            if (auto* text = item->awardText.get())
+                text->SetText(QzNewWheelItem::kLabelPrefix + std::string("0123456789") + QzNewWheelItem::kLabelSuffix);
+        }
+    });
+}
 
 void QzNewWheelView::BuildTemplate(GameObject& root) {
     using QzSDK::QzViewLayout;

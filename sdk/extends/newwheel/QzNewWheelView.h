@@ -72,6 +72,8 @@ public:
     static int OffsetBound(int n);
 
     static void BuildTemplate(engine::GameObject& root);
+    // The page's art and labels, a segment's with them, made ahead of its first opening.
+    static void RegisterPreparations();
 
 protected:
     void Start() override;

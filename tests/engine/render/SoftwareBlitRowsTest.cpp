@@ -191,6 +191,15 @@ INSTANTIATE_TEST_SUITE_P(
                      SoftwareBlit::CopyQuad(f, kAll, kRows.Image(t), {0, 0, 4, 16}, Turn({24, 10}, 8, 18, -3).at, kWhite);
                      SoftwareBlit::CopyQuad(f, kAll, kColumns.Image(t), {0, 0, 6, 14}, Turn({30, 15}, 6, 14, 40).at, kWhite);
                  }},
+        DrawCase{"TexturedTrianglesTurnedStretchedAndClipped",
+                 [](auto& f, bool t) {
+                     const Vector2 a[3] = {{-2.5f, 3.1f}, {38.6f, 1.2f}, {14.2f, 24.7f}};
+                     const Vector2 ta[3] = {{0, 0}, {29, 3}, {8, 17}};
+                     SoftwareBlit::CopyTriangle(f, kAll, kNoise.Image(t), a, ta, kWhite);
+                     const Vector2 b[3] = {{35.4f, 22.8f}, {4.1f, 20.3f}, {30.7f, -1.6f}};
+                     const Vector2 tb[3] = {{-2, 1}, {10, 8}, {4, -3}};  // past the image's edges: clamped
+                     SoftwareBlit::CopyTriangle(f, {2, 1, 30, 20}, kSmall.Image(t), b, tb, kTint);
+                 }},
         DrawCase{"TrianglesFlatAndShaded",
                  [](auto& f, bool) {
                      const Vector2 a[3] = {{-3.5f, 1.2f}, {40.7f, 4.9f}, {12.3f, 25.1f}};

@@ -118,6 +118,27 @@ INSTANTIATE_TEST_SUITE_P(
                                 r.SetClip(RectInt{30, 20, 50, 40});
                                 Turned(r, kSolid.get(), {60, 50}, {100, 80}, 4, Color::white());
                             }},
+        SameAsTrianglesCase{"TexturedFanOfOneTint",
+                            [](SoftwareRenderer& r) {
+                                // A pie slice as a radial fill emits it: a fan from the centre.
+                                std::vector<Vertex> fan = {{{80.3f, 60.6f}, Color{1, 1, 1, 0.9f}, {0.5f, 0.5f}}};
+                                for (int i = 0; i <= 5; ++i) {
+                                    const float a = 0.3f + 0.25f * static_cast<float>(i);
+                                    fan.push_back({{80.3f + 55 * std::cos(a), 60.6f + 55 * std::sin(a)}, Color{1, 1, 1, 0.9f},
+                                                   {0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)}});
+                                }
+                                std::vector<int> order;
+                                for (int i = 1; i <= 5; ++i) order.insert(order.end(), {0, i, i + 1});
+                                r.DrawGeometry(kSolid.get(), fan, order);
+                            }},
+        SameAsTrianglesCase{"TexturedTrianglesTintedOffEdgesInAClip",
+                            [](SoftwareRenderer& r) {
+                                const Color c{0.5f, 1, 0.7f, 0.8f};
+                                std::vector<Vertex> v = {{{-12.4f, 30.2f}, c, {0, 0}}, {{90.7f, -8.1f}, c, {1, 0}},
+                                                         {{60.2f, 140.5f}, c, {1, 1}}, {{150.3f, 70.8f}, c, {0, 1}}};
+                                r.SetClip(RectInt{5, 10, 140, 100});
+                                r.DrawGeometry(kSolid.get(), v, {0, 1, 2, 2, 1, 3});
+                            }},
         SameAsTrianglesCase{"InsideAClip",
                             [](SoftwareRenderer& r) {
                                 r.SetClip(RectInt{30, 20, 50, 40});
@@ -192,6 +213,32 @@ TEST(DirectQuadsTextureTest, ATextureShowsItsAppliedPixelsOnBothPaths) {
     paint(Color{0, 1, 0});
     EXPECT_TRUE(Near(frame(true), {0, 255, 0, 255}, 2));
     EXPECT_TRUE(Near(frame(false), {0, 255, 0, 255}, 2));
+}
+
+// A textured triangle drawn directly takes the texel under each pixel centre through its
+// corners' texture coordinates: the quarters of colour land where the mapping puts them,
+// mirrored and turned; triangles with corners of different colours still draw (through SDL).
+TEST(DirectTexturedTrianglesTest, EachPixelTakesTheTexelItsCoordinatesMapTo) {
+    auto tex = Texture::Create(2, 2);
+    const uint8_t quarters[16] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 0, 255};
+    std::copy(std::begin(quarters), std::end(quarters), tex->mutablePixels().begin());
+    tex->Apply();
+    // Corner (10, 10) takes uv (1, 0) (green), (110, 10) uv (1, 1) (yellow), (10, 110) uv (0, 0) (red).
+    std::vector<Vertex> v = {{{10, 10}, Color::white(), {1, 0}}, {{110, 10}, Color::white(), {1, 1}},
+                             {{10, 110}, Color::white(), {0, 0}}};
+    std::vector<Vertex> shaded = {{{150, 100}, Color{1, 0, 1}, {0, 0}}, {{159, 100}, Color{0, 1, 1}, {0, 0}},
+                                  {{150, 119}, Color{1, 1, 1}, {0, 0}}};
+    auto px = Frame(true, [&](SoftwareRenderer& r) {
+        r.DrawGeometry(tex.get(), v, {});
+        r.DrawGeometry(tex.get(), shaded, {});
+    });
+    EXPECT_TRUE(Near(PixelOf(px, 14, 14), {0, 255, 0, 255}, 2)) << "uv (1, 0)";
+    EXPECT_TRUE(Near(PixelOf(px, 100, 14), {255, 255, 0, 255}, 2)) << "uv (1, 1)";
+    EXPECT_TRUE(Near(PixelOf(px, 14, 100), {255, 0, 0, 255}, 2)) << "uv (0, 0)";
+    EXPECT_TRUE(Near(PixelOf(px, 40, 40), {0, 255, 0, 255}, 2)) << "uv (0.7, 0.3)";
+    EXPECT_TRUE(Near(PixelOf(px, 100, 100), {0, 0, 0, 255}, 2)) << "outside the triangle";
+    const Rgba s = PixelOf(px, 151, 101);
+    EXPECT_GT(s.r, 100) << "the shaded triangle draws";
 }
 
 // Quads drawn directly and triangles left to SDL keep their drawing order.

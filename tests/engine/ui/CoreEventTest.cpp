@@ -444,4 +444,50 @@ TEST_F(CoreEventTest, SdlEventsBecomePointerInputInScreenPixels) {
     EXPECT_EQ(Input::inputString(), "");
 }
 
+TEST_F(CoreEventTest, LetterKeysComeFromSdlOrInjectionForOneFrameDown) {
+    struct Case {
+        SDL_Keycode sdl;
+        KeyCode key;
+    };
+    // Both ends of the alphabet and one inside; shift does not change the key.
+    for (const Case& c : {Case{SDLK_a, KeyCode::A}, Case{SDLK_f, KeyCode::F}, Case{SDLK_h, KeyCode::H},
+                          Case{SDLK_z, KeyCode::Z}}) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = c.sdl;
+        e.key.keysym.mod = KMOD_LSHIFT;
+        EXPECT_TRUE(Input::HandleSdlEvent(e)) << c.sdl;
+        Step();
+        EXPECT_TRUE(Input::GetKeyDown(c.key)) << c.sdl;
+        EXPECT_TRUE(Input::GetKey(c.key));
+        for (KeyCode other : {KeyCode::A, KeyCode::F, KeyCode::H, KeyCode::Z}) {
+            if (other != c.key) {
+                EXPECT_FALSE(Input::GetKey(other)) << c.sdl;
+            }
+        }
+        Step();
+        EXPECT_FALSE(Input::GetKeyDown(c.key)) << "down holds one frame";
+        EXPECT_TRUE(Input::GetKey(c.key)) << "still held";
+        e.type = SDL_KEYUP;
+        Input::HandleSdlEvent(e);
+        Step();
+        EXPECT_FALSE(Input::GetKey(c.key));
+    }
+    // A digit is no key of ours.
+    SDL_Event digit{};
+    digit.type = SDL_KEYDOWN;
+    digit.key.keysym.sym = SDLK_1;
+    EXPECT_FALSE(Input::HandleSdlEvent(digit));
+
+    // Injected the same way a test or another host feeds them.
+    Input::InjectKey(KeyCode::Q, true);
+    Step();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Q));
+    ASSERT_EQ(Input::keyEvents().size(), 1u);
+    EXPECT_EQ(Input::keyEvents()[0].key, KeyCode::Q);
+    Input::InjectKey(KeyCode::Q, false);
+    Step();
+    EXPECT_FALSE(Input::GetKey(KeyCode::Q));
+}
+
 }  // namespace

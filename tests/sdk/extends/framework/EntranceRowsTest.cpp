@@ -10,6 +10,7 @@
 #include "engine/ui/TestInput.h"
 #include "sdk/extends/framework/QzExtendsEntrance.h"
 #include "sdk/extends/framework/SDKExtendsReportEvent.h"
+#include "sdk/extends/draws/QzLuckyDrawPhoneModel.h"
 #include "sdk/extends/guess/QzGuessColorModel.h"
 #include "sdk/extends/invites/QzFriendRebateModel.h"
 #include "sdk/extends/invites/QzOldInvitedModel.h"
@@ -68,7 +69,7 @@ protected:
                                                       &QzIntegralWallModel::Instance(), &QzBonusPoolModel::Instance(),
                                                       &QzNewcomerWelfareTaskModel::Instance(), &QzOldInvitedModel::Instance(),
                                                       &QzNewWheelModel::Instance(), &QzCurrencyMallModel::Instance(),
-                                                      &QzGuessColorModel::Instance()})
+                                                      &QzGuessColorModel::Instance(), &QzLuckyDrawPhoneModel::Instance()})
             models.push_back(model);
         return models;
     }
@@ -86,11 +87,6 @@ protected:
 };
 
 TEST_F(EntranceRowsTest, EveryRowReportsAndOpensItsFeatureInItsOrder) {
-    // The lucky draw is opened through the families' openers; stand in for it here.
-    auto entrances = ExtendsEntrances::Get();
-    entrances.opens[T::LuckyDrawPhone] = [this] { journal.push_back("open LuckyDrawPhone"); };
-    ExtendsEntrances::Set(entrances);
-
     struct Case {
         T type;
         bool shown;                     // the gate lets it show (the daily task's keeps it hidden)

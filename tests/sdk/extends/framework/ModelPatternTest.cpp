@@ -19,12 +19,12 @@ struct TestRecord {
 };
 
 // A feature as the extensions write them: gated by the bonus pool, its page one that no feature
-// of this build serves (the lucky draw's rules).
+// of this build serves (a withdraw-record value no page opens with).
 class TestModel : public ViewModel<TestModel, TestRecord> {
 public:
     static constexpr const char* kPath = "/test/feature";
 
-    void Show(Listener caller) override { OpenFeature(std::move(caller), ExtendsSceneType::LuckyDrawPhoneRule, ExtendsSceneType::BonusPool); }
+    void Show(Listener caller) override { OpenFeature(std::move(caller), ExtendsSceneType::WithdrawRecord, ExtendsSceneType::BonusPool); }
 
     void ReqStar(Callback success, Callback fail) override {
         SetReqCallBack(std::move(success), std::move(fail));
@@ -47,7 +47,7 @@ protected:
         server.Start();
         UseServer(server.Url(""));
         SDKExtendsResConfig rows;
-        rows.uiConfig.push_back({ExtendsSceneType::LuckyDrawPhoneRule, kTestPage, ""});
+        rows.uiConfig.push_back({ExtendsSceneType::WithdrawRecord, kTestPage, ""});
         SDKExtendsResConfig::SetInstance(rows);
         LogIn(0, {"bonus_pool"});
     }
@@ -73,9 +73,9 @@ TEST_F(ModelPatternTest, AnAnsweredRequestKeepsTheRecordAndOpensThePage) {
     ASSERT_TRUE(TestModel::Instance().commonData);
     EXPECT_EQ(TestModel::Instance().commonData->value, 7);
     EXPECT_EQ(nlohmann::json::parse(lastBody), (nlohmann::json{{"data", {{"ask", 1}}}}));
-    EXPECT_TRUE(TestModel::ViewIsShow(ExtendsSceneType::LuckyDrawPhoneRule));
+    EXPECT_TRUE(TestModel::ViewIsShow(ExtendsSceneType::WithdrawRecord));
     EXPECT_FALSE(Loading());
-    EXPECT_EQ(LastValues(ExtendsModelBase::kPageShowEvent), (nlohmann::json{{"scene", "LuckyDrawPhoneRule"}}));
+    EXPECT_EQ(LastValues(ExtendsModelBase::kPageShowEvent), (nlohmann::json{{"scene", "WithdrawRecord"}}));
 }
 
 // Every refusal answers OnFail with the blank text; the page does not open.
@@ -105,7 +105,7 @@ TEST_F(ModelPatternTest, RefusalsAndFailuresReachTheListenerOnly) {
         ShowAndWait();
         EXPECT_EQ(journal, (std::vector<std::string>{"fail:"})) << c.what;
         EXPECT_EQ(requests > 0, c.requestSent) << c.what;
-        EXPECT_FALSE(TestModel::ViewIsShow(ExtendsSceneType::LuckyDrawPhoneRule)) << c.what;
+        EXPECT_FALSE(TestModel::ViewIsShow(ExtendsSceneType::WithdrawRecord)) << c.what;
         EXPECT_FALSE(Loading()) << c.what;
     }
 }
@@ -129,7 +129,7 @@ TEST_F(ModelPatternTest, AMissingPageRowFailsWithoutOnShow) {
 
 TEST_F(ModelPatternTest, AHiddenPageShownAgainHearsOnOpenOnly) {
     ShowAndWait();
-    QzSDK::SDKUIManager::Instance().HideView(ExtendsSceneType::LuckyDrawPhoneRule);
+    QzSDK::SDKUIManager::Instance().HideView(ExtendsSceneType::WithdrawRecord);
     journal.clear();
     ShowAndWait();
     EXPECT_EQ(journal, (std::vector<std::string>{"open"}));
@@ -138,7 +138,7 @@ TEST_F(ModelPatternTest, AHiddenPageShownAgainHearsOnOpenOnly) {
 TEST_F(ModelPatternTest, ASecondRequestReplacesTheStoredCallbacks) {
     std::vector<std::string> calls;
     auto& model = TestModel::Instance();
-    model.sceneType = ExtendsSceneType::LuckyDrawPhoneRule;
+    model.sceneType = ExtendsSceneType::WithdrawRecord;
     model.ReqStar([&] { calls.push_back("first"); }, [&] { calls.push_back("first-fail"); });
     model.ReqStar([&] { calls.push_back("second"); }, [&] { calls.push_back("second-fail"); });
     StepUntil([&] { return calls.size() >= 2; });

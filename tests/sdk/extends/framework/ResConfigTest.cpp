@@ -83,23 +83,23 @@ TEST_F(ResConfigTest, TheFirstRowOfATypeWinsInTheAssetAndAmongFeatures) {
         QzSDK::Feature feature;
         feature.id = c.id;
         feature.name = c.id;
-        feature.extendsPages.push_back({ExtendsSceneType::LuckyDrawPhone, {c.view, ""}});
+        feature.extendsPages.push_back({ExtendsSceneType::WithdrawPage, {c.view, ""}});
         EXPECT_EQ(QzSDK::FeatureRegistry::Register(std::move(feature)), c.registered) << c.id;
     }
     // Two page types no feature of this build answers.
     QzSDK::Feature answer;
     answer.id = "test-three";
     answer.name = "test-three";
-    answer.extendsPages.push_back({ExtendsSceneType::LuckyDrawPhoneRule, {"Test/B", ""}});
+    answer.extendsPages.push_back({ExtendsSceneType::WithdrawRecord, {"Test/B", ""}});
     ASSERT_TRUE(QzSDK::FeatureRegistry::Register(std::move(answer)));
 
     SDKExtendsResConfig::SetInstance(SDKExtendsResConfig{});
-    EXPECT_EQ(OpenedTemplate(ExtendsSceneType::LuckyDrawPhone), "B");
+    EXPECT_EQ(OpenedTemplate(ExtendsSceneType::WithdrawPage), "B");
     SDKExtendsResConfig config;
-    config.uiConfig = {{ExtendsSceneType::LuckyDrawPhone, "Test/A", ""}, {ExtendsSceneType::LuckyDrawPhone, "Test/C", ""}};
+    config.uiConfig = {{ExtendsSceneType::WithdrawPage, "Test/A", ""}, {ExtendsSceneType::WithdrawPage, "Test/C", ""}};
     SDKExtendsResConfig::SetInstance(config);
-    EXPECT_EQ(OpenedTemplate(ExtendsSceneType::LuckyDrawPhone), "A");
-    EXPECT_EQ(OpenedTemplate(ExtendsSceneType::LuckyDrawPhoneRule), "B") << "a type the asset lacks";
+    EXPECT_EQ(OpenedTemplate(ExtendsSceneType::WithdrawPage), "A");
+    EXPECT_EQ(OpenedTemplate(ExtendsSceneType::WithdrawRecord), "B") << "a type the asset lacks";
 }
 
 }  // namespace

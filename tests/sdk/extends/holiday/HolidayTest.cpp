@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteFactory.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Animation.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TestInput.h"
 #include "engine/ui/Text.h"
@@ -15,6 +17,7 @@
 #include "sdk/core/pages/SDKUIManager.h"
 #include "sdk/extends/holiday/HolidayFeature.h"
 #include "sdk/extends/holiday/QzChristmasBoxView.h"
+#include "sdk/extends/holiday/QzChristmasTaskEntrance.h"
 #include "sdk/extends/holiday/QzChristmasTaskModel.h"
 #include "sdk/extends/holiday/QzChristmasTaskView.h"
 #include "sdk/platform/NativeProtocol.h"
@@ -199,6 +202,38 @@ TEST_F(HolidayTest, ScreenshotsOfTreesOneAndThreeAndTheBox) {
     QzChristmasBoxModel::Instance().Show(nullptr);
     StepSeconds(4);
     frame.Capture("holiday_box.png");
+}
+
+// The entrance on a screen: its badge lights when the third level makes a chance, a tap opens
+// the trees and clears it; switched off, the button hides.
+TEST_F(HolidayTest, TheEntranceBadgesNewChancesAndOpensTheTrees) {
+    engine::GameObject* screen = engine::GameObject::Create("Screen");
+    QzSDK::QzViewLayout::PageCanvas(*screen);
+    auto* entrance = QzChristmasTaskEntrance::Place(screen, {0, 0});
+    ASSERT_TRUE(entrance);
+    EXPECT_TRUE(entrance->gameObject()->activeSelf());
+    auto count = [&](const char* event) {
+        auto reports = Reports();
+        return std::count(reports.begin(), reports.end(), event);
+    };
+    EXPECT_EQ(count("tree_icon_show"), 1);
+    EXPECT_FALSE(entrance->tips->activeSelf()) << "no chance yet";
+    for (int level = 1; level <= 3; ++level) {
+        QzSDK::FeatureRegistry::Call(HolidayFeature::kAddChristmas);
+        StepUntil([&] { return !M::Instance().isLoading; });
+        EXPECT_EQ(entrance->tips->activeSelf(), level == 3) << level;
+    }
+    EXPECT_TRUE(entrance->light->enabled());
+    engine::test::Tap(entrance->gameObject());
+    EXPECT_FALSE(entrance->tips->activeSelf());
+    EXPECT_FALSE(entrance->light->enabled());
+    StepUntil([&] { return Page<QzChristmasTaskView>(ExtendsSceneType::ChristmasTask) != nullptr; });
+    EXPECT_TRUE(Page<QzChristmasTaskView>(ExtendsSceneType::ChristmasTask));
+    EXPECT_EQ(count("tree_icon_click"), 1);
+
+    LogInWith(0);
+    entrance->FlushUI();
+    EXPECT_FALSE(entrance->gameObject()->activeSelf());
 }
 
 }  // namespace
