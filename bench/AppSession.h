@@ -20,14 +20,15 @@
 
 namespace bench {
 
-// The desktop app run headless by the software renderer at 540x960, up to its main screen as
-// a player past the start guide sees it (fonts, shared art and the reward layer already up),
-// with a fresh data folder.
+// The desktop app run headless by the software renderer at 540x960, up to its main screen
+// (fonts, shared art and the reward layer already up), with a fresh data folder: as a player
+// past the start guide sees it, or on a first launch with the start guide up. It then runs on
+// to frame `settleUntil` of the run, or a few seconds when none is given.
 class AppSession {
 public:
     static constexpr float kFrame = 1.0f / 60.0f;
 
-    AppSession() {
+    explicit AppSession(bool firstLaunch = false, int settleUntil = 0) {
         engine::ResetStatics();
         engine::Log::SetMinimumConsoleType(engine::LogType::Error);
         dir_ = (std::filesystem::temp_directory_path() / "ballpop-session-bench").string();
@@ -38,8 +39,10 @@ public:
         world_ = std::make_unique<engine::World>();
         world_->Service<engine::render::RenderSystem>().SetRenderer(
             std::make_unique<engine::render::SoftwareRenderer>(540, 960));
-        PlayerData::I().SetGuide(6);
-        PlayerData::I().SetNovice(1);
+        if (!firstLaunch) {
+            PlayerData::I().SetGuide(6);
+            PlayerData::I().SetNovice(1);
+        }
         host::AppOptions options;
         options.headless = true;
         options.dataDir = dir_;
@@ -50,8 +53,12 @@ public:
         while (!(PanelMain::IsShown() && startup_->started()) && std::chrono::steady_clock::now() < deadline)
             world_->Step(kFrame);
         ok_ = PanelMain::IsShown() && startup_->started();
-        // A few seconds on the main screen, its own openings' work done.
-        for (int i = 0; i < 240; ++i) world_->Step(kFrame);
+        if (settleUntil > 0) {
+            while (engine::Time::frameCount() < settleUntil) world_->Step(kFrame);
+        } else {
+            // A few seconds on the main screen, its own openings' work done.
+            for (int i = 0; i < 240; ++i) world_->Step(kFrame);
+        }
     }
     ~AppSession() {
         world_.reset();

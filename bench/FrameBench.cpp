@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/AppSession.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/render/RenderSystem.h"
@@ -41,6 +42,7 @@
 #include "sdk/core/config/SceneType.h"
 #include "sdk/core/pages/SDKUIManager.h"
 #include "sdk/rewards/boxes/QzPopupBoxView.h"
+#include "sdk/rewards/guides/QzGuideView_ButtonClick.h"
 #include "tests/support/alloc/AllocationCounter.h"
 
 namespace {
@@ -48,62 +50,21 @@ namespace {
 using namespace engine;
 constexpr float kFrame = 1.0f / 60.0f;
 
-// The desktop app up to its main screen, headless at 540x960, with a fresh data folder (a first
-// launch: the start guide is up) or one of a player past the guide.
-class AppRun {
+// The app up to its main screen (a first launch or a player past the guide), run on to frame
+// 700, where the figures start.
+class AppRun : public bench::AppSession {
 public:
-    explicit AppRun(bool firstLaunch) {
-        ResetStatics();
-        Log::SetMinimumConsoleType(LogType::Error);
-        dir_ = (std::filesystem::temp_directory_path() / "ballpop-frame-bench").string();
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        Application::SetPersistentDataPath(dir_);
-        Application::targetFrameRate = 60;
-        world_ = std::make_unique<World>();
-        world_->Service<render::RenderSystem>().SetRenderer(std::make_unique<render::SoftwareRenderer>(540, 960));
-        if (!firstLaunch) {
-            PlayerData::I().SetGuide(6);
-            PlayerData::I().SetNovice(1);
-        }
-        host::AppOptions options;
-        options.headless = true;
-        options.dataDir = dir_;
-        options.seed = 7;
-        startup_ = host::BuildGameScene(options);
-        // The login talks to the embedded server in real time; the frames run on a steady clock.
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!(PanelMain::IsShown() && startup_->started()) && std::chrono::steady_clock::now() < deadline)
-            world_->Step(kFrame);
-        ok_ = PanelMain::IsShown() && startup_->started();
-        // Where the figures start: frame 700 of the run.
-        while (Time::frameCount() < 700) world_->Step(kFrame);
-    }
-    ~AppRun() {
-        world_.reset();
-        startup_.reset();
-        ResetStatics();
-        std::filesystem::remove_all(dir_);
-    }
-
-    bool ok() const { return ok_; }
-    World& world() { return *world_; }
+    explicit AppRun(bool firstLaunch) : AppSession(firstLaunch, 700) {}
 
     // The start button tapped, the level intro passed and its guide screen (if any) closed.
     bool StartLevel() {
         if (!PanelMain::I()) return false;
         test::Tap(PanelMain::I()->BtnStart->gameObject());
-        world_->StepSeconds(2.1);
+        world().StepSeconds(2.1);
         if (PanelGuide::IsShown()) test::Tap(PanelGuide::I()->close->gameObject());
-        world_->StepSeconds(1);
+        world().StepSeconds(1);
         return PanelGame::IsShown() && !PanelGame::I()->mLeftBalls.empty();
     }
-
-private:
-    std::string dir_;
-    std::unique_ptr<World> world_;
-    std::unique_ptr<AppStartup> startup_;
-    bool ok_ = false;
 };
 
 // Per frame: the allocations the main thread made and the bytes asked for.
@@ -184,6 +145,13 @@ bool ClearTheWay(World& world, GameObject* ball) {
             continue;
         }
         if (Reachable(ball)) return true;
+        // A forced guide leaves one button to tap: the player taps it.
+        if (auto* guide = FindObjectOfType<Zorvik::Marlo::QzSDK::QzGuideView_ButtonClick>();
+            guide && guide->isForce && guide->guideButton) {
+            test::Tap(guide->guideButton->gameObject());
+            world.StepSeconds(1.5);
+            continue;
+        }
         GameObject* top = TopAt(ball);
         if (!top) return false;
         // The page the top graphic belongs to: the child of a root (the UI roots hold the pages).
@@ -200,8 +168,8 @@ bool ClearTheWay(World& world, GameObject* ball) {
                 break;
             }
         }
-        if (!close) return false;
-        test::Tap(close->gameObject());
+        // A guide over a page has no close button: a tap on it ends it.
+        test::Tap(close ? close->gameObject() : top);
         world.StepSeconds(1.5);
     }
     return false;
