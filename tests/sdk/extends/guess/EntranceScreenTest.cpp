@@ -9,7 +9,6 @@
 #include "engine/ui/TestInput.h"
 #include "engine/ui/UiNode.h"
 #include "protocol/Guess.h"
-#include "sdk/core/features/FeatureRegistry.h"
 #include "sdk/core/pages/QzViewLayout.h"
 #include "sdk/extends/framework/QzExtendsEntrance.h"
 #include "sdk/extends/framework/SDKExtendsReportEvent.h"
@@ -41,12 +40,6 @@ protected:
         record["configDto"]["gameScenesMap"]["custom_withdraw"] = 1;
         QzSDK::FrameConst::loginInfo = QzSDK::LoginInfo::FromJson(record);
         QzSDK::FrameConst::SetAdHeader(login.adHeader);
-        // The mall's own page is not in this build: a plain page stands in for it.
-        QzSDK::Feature standIn;
-        standIn.id = "test-currency-page";
-        standIn.name = standIn.id;
-        standIn.extendsPages.push_back({ExtendsSceneType::CurrencyMall, {kTestPage, ""}});
-        EXPECT_TRUE(QzSDK::FeatureRegistry::Register(std::move(standIn)));
         screen = engine::GameObject::Create("Screen");
         QzSDK::QzViewLayout::PageCanvas(*screen);
     }
