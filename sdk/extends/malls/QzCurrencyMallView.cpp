@@ -178,6 +178,10 @@ void QzCurrencyMallView::BuildTemplate(engine::GameObject& root) {
     page->sceneType = ExtendsSceneType::CurrencyMall;
     TemplateParts parts;
     parts.titleKey = kTitleKey;
+    // Room for the title's longer translations, up to the records button.
+    parts.titleFont = 44;
+    parts.titleSize = {440, 100};
+    parts.titleAt = {-290, 0};
     BuildMallTemplate(root, *page, parts);
 }
 

@@ -508,7 +508,7 @@ void QzMallPageBase::BuildMallTemplate(GameObject& root, QzMallPageBase& page, c
 
     // The head: title, close, records / card, rules, support.
     GameObject* header = QzViewLayout::Node(panel, "Header", {1060, 100}, {0, 890});
-    auto* title = QzViewLayout::Label(header, "Title", "", 50, QzViewLayout::kInk, {380, 100}, {-320, 0});
+    auto* title = QzViewLayout::Label(header, "Title", "", parts.titleFont, QzViewLayout::kInk, parts.titleSize, parts.titleAt);
     title->SetFontStyle(engine::ui::FontStyle::Bold);
     Keyed(title, parts.titleKey);
     page.close = MakeButton(header, "Close", {84, 84}, {470, 0}, QzViewLayout::kCardButton, "");

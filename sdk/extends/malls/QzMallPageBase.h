@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Task.h"
@@ -120,6 +121,8 @@ protected:
     // `overArea` adds over the item area (the area's node is given) before its content.
     struct TemplateParts {
         const char* titleKey = "";
+        int titleFont = 50;
+        engine::Vector2 titleSize{380, 100}, titleAt{-320, 0};
         std::function<void(engine::GameObject& header)> head;
         std::function<void(engine::GameObject& panel, engine::GameObject& area)> overArea;
     };
