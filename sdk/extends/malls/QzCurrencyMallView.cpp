@@ -122,41 +122,44 @@ void QzCurrencyMallView::ConvertBtnClick() {
     PointsMallEnum tab = pointsMallEnum;
     int index = infoIndex;
     auto onSuccess = [self, tab, index] {
-        if (!self) return;
-        std::vector<WithdrawItems>* items = self->ListOf(tab);
-        if (!items || index >= static_cast<int>(items->size())) return;
-        WithdrawItems& it = (*items)[static_cast<size_t>(index)];
-        QzWithdrawPage* r = self->Record();
-        SDKExtendsReport::Report(Event::Current_Mall_claim_success,
-                                 SDKExtendsReport::Values{{"type", std::to_string(it.type)},
-                                                          {"amount", fmt::format("{}", it.amount)},
-                                                          {"id", std::to_string(it.id)},
-                                                          {"withdrawType", r ? r->withdrawType : std::string()}});
-        it.withdrawTimes += 1;
-        double exchange = r ? r->exchange : 0;
-        double rate = QzCurrencyMallModel::GameCoinRate();
-        if (r)
-            for (auto& shared : r->withdrawItems)
-                if (shared.id == it.id) shared.withdrawTimes = it.withdrawTimes;
-        // The payout has been made: its coins are spent, down to none when the balance no
-        // longer covered it (an offer that skips the balance check).
-        double spent = Priced(exchange) ? it.amount / exchange * rate : 0;
-        QzCurrencyMallModel::SetGameCoin(std::max(0.0, QzCurrencyMallModel::GameCoin() - spent));
-        if (r) {
-            r->coin = QzCurrencyMallModel::GameCoin() / rate;
-            r->amount = QzCurrencyMallModel::CashOf(r->coin, exchange);
-        }
-        self->isShowInfo = true;
-        if (it.resetType == WithdrawItems::kNewUserResetType) {
-            SDKExtendsReport::Report(Event::novice_task_withdraw_success);
-            SDKExtendsAFReport::Report(Event::novice_task_withdraw_success);
-            const auto& amount = QzSDK::QzNoviceTaskRewardView::withdrawAmount;
-            if (amount && amount->video == 1) PlayNoviceAdvert();
-        }
-        WithdrawItems copy = it;
-        self->RefreshConvert(copy, *items);
+        if (self) self->Redeemed(tab, index);
     };
     StartWithdraw(info, tab, std::move(onSuccess));
+}
+
+void QzCurrencyMallView::Redeemed(PointsMallEnum tab, int32_t index) {
+    std::vector<WithdrawItems>* items = ListOf(tab);
+    if (!items || index < 0 || index >= static_cast<int>(items->size())) return;
+    WithdrawItems& it = (*items)[static_cast<size_t>(index)];
+    QzWithdrawPage* r = Record();
+    SDKExtendsReport::Report(Event::Current_Mall_claim_success,
+                             SDKExtendsReport::Values{{"type", std::to_string(it.type)},
+                                                      {"amount", fmt::format("{}", it.amount)},
+                                                      {"id", std::to_string(it.id)},
+                                                      {"withdrawType", r ? r->withdrawType : std::string()}});
+    it.withdrawTimes += 1;
+    double exchange = r ? r->exchange : 0;
+    double rate = QzCurrencyMallModel::GameCoinRate();
+    if (r)
+        for (auto& shared : r->withdrawItems)
+            if (shared.id == it.id) shared.withdrawTimes = it.withdrawTimes;
+    // The payout has been made: its coins are spent, down to none when the balance no
+    // longer covered it (an offer that skips the balance check).
+    double spent = Priced(exchange) ? it.amount / exchange * rate : 0;
+    QzCurrencyMallModel::SetGameCoin(std::max(0.0, QzCurrencyMallModel::GameCoin() - spent));
+    if (r) {
+        r->coin = QzCurrencyMallModel::GameCoin() / rate;
+        r->amount = QzCurrencyMallModel::CashOf(r->coin, exchange);
+    }
+    isShowInfo = true;
+    if (it.resetType == WithdrawItems::kNewUserResetType) {
+        SDKExtendsReport::Report(Event::novice_task_withdraw_success);
+        SDKExtendsAFReport::Report(Event::novice_task_withdraw_success);
+        const auto& amount = QzSDK::QzNoviceTaskRewardView::withdrawAmount;
+        if (amount && amount->video == 1) PlayNoviceAdvert();
+    }
+    WithdrawItems copy = it;
+    RefreshConvert(copy, *items);
 }
 
 void QzCurrencyMallView::CatatanBtnClick() {

@@ -26,6 +26,9 @@ public:
     void QuestionClick() override;
     void OnCreditClick() override;
     void RefreshHead() override;
+    // What a successful withdrawal of entry `index` of `tab` does: count it, spend its price in
+    // game coins (down to none), refresh.
+    void Redeemed(PointsMallEnum tab, int32_t index);
 
     static void BuildTemplate(engine::GameObject& root);
 
