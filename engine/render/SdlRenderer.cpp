@@ -20,11 +20,13 @@ constexpr const char* kWindowKey = "engine.render.SdlRenderer";
 // Resampled rectangles are kept up to this many bytes in all; past it a scaled draw samples
 // its texture directly each time.
 constexpr size_t kScaledBudgetBytes = size_t{24} << 20;
+constexpr size_t kSpareScaledBytes = size_t{8} << 20;
 
 uint8_t ToByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Window* window) : window_(window) {
+    spareScaled_.reserve(kSpareScaled);
     if (!window) return;
     SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     if (!r) {
@@ -50,6 +52,7 @@ SdlRenderer* SdlRenderer::ForWindow(SDL_Window* window) {
 }
 
 void SdlRenderer::Adopt(SDL_Renderer* renderer, int width, int height) {
+    spareScaled_.reserve(kSpareScaled);
     renderer_ = renderer;
     width_ = width;
     height_ = height;
@@ -66,6 +69,8 @@ void SdlRenderer::DropTextures() {
     textures_.clear();
     scaled_.clear();
     scaledBytes_ = 0;
+    spareScaled_.clear();
+    spareBytes_ = 0;
     clearPending_ = false;
 }
 
@@ -425,7 +430,24 @@ const SdlRenderer::Scaled* SdlRenderer::ScaledImage(const Cached& texture, RectI
             missedNow_.push_back({key, frames});
         return nullptr;  // drawn resampled on the fly
     }
-    Scaled& s = scaled_[key];
+    // The smallest spare whose storage holds the copy, else a new entry.
+    size_t best = spareScaled_.size();
+    const size_t texels = bytes / 4;
+    for (size_t i = 0; i < spareScaled_.size(); ++i) {
+        size_t room = spareScaled_[i].mapped().texels.capacity();
+        if (room >= texels && (best == spareScaled_.size() || room < spareScaled_[best].mapped().texels.capacity())) best = i;
+    }
+    Scaled* kept = nullptr;
+    if (best < spareScaled_.size()) {
+        auto node = std::move(spareScaled_[best]);
+        spareScaled_.erase(spareScaled_.begin() + static_cast<std::ptrdiff_t>(best));
+        spareBytes_ -= node.mapped().texels.capacity() * 4;
+        node.key() = key;
+        kept = &scaled_.insert(std::move(node)).position->second;
+    } else {
+        kept = &scaled_[key];
+    }
+    Scaled& s = *kept;
     SoftwareBlit::Scale({texture.texels.data(), texture.width, texture.height}, src, width, height, s.texels);
     s.traits = SoftwareBlit::Inspect(s.texels.data(), width, height);
     s.lastUsedFrame = frame_;
@@ -439,7 +461,15 @@ void SdlRenderer::EvictScaled() {
     for (auto it = scaled_.begin(); it != scaled_.end();) {
         if (it->second.lastUsedFrame + 1 < frame_) {
             scaledBytes_ -= it->second.texels.size() * 4;
-            it = scaled_.erase(it);
+            auto next = std::next(it);
+            size_t room = it->second.texels.capacity() * 4;
+            if (spareScaled_.size() < kSpareScaled && spareBytes_ + room <= kSpareScaledBytes) {
+                spareBytes_ += room;
+                spareScaled_.push_back(scaled_.extract(it));
+            } else {
+                scaled_.erase(it);
+            }
+            it = next;
         } else {
             ++it;
         }

@@ -54,6 +54,8 @@ public:
     size_t cachedTextures() const { return textures_.size(); }
     // Resampled copies of scaled rectangles kept for drawing into the direct target.
     size_t cachedScaledImages() const { return scaled_.size(); }
+    // Let-go copies whose storage waits for the next one kept.
+    size_t spareScaledImages() const { return spareScaled_.size(); }
     // Drops the SDL objects (the window is going away); later draws do nothing.
     void Release();
     // The live renderer drawing into `window`, if any.
@@ -143,6 +145,12 @@ private:
     };
     std::vector<Missed> missedNow_, missedBefore_;
     size_t scaledBytes_ = 0;
+    // Copies let go keep their storage for the next ones kept: a picture that changes at one
+    // size (a count-down's digits) is resampled into the storage of the one before, with no
+    // allocation. At most kSpareScaled, of at most kSpareScaledBytes in all.
+    static constexpr size_t kSpareScaled = 16;
+    std::vector<std::unordered_map<ScaledKey, Scaled, ScaledKeyHash>::node_type> spareScaled_;
+    size_t spareBytes_ = 0;
     uint64_t frame_ = 0;
     std::vector<uint32_t> colors_;    // per vertex, as SDL_Color bytes
     std::vector<int> sequence_;       // 0..n-1 for geometry given without indices

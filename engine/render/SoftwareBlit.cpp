@@ -391,11 +391,17 @@ uint32_t* Row(const SoftwareBlit::Frame& f, int y) {
 // Where each destination pixel's centre falls in a source span of `from` texels drawn over
 // `to` pixels: the first texel and the weight (0..256) of the next one, clamped to the span.
 struct Taps {
+    static constexpr size_t kRoom = 4096;
     std::vector<int> first;
     std::vector<uint32_t> weight;
     // Exactly half: pixel i takes texels 2i and 2i + 1 at weight one half each.
     bool halves = false;
     void Build(int from, int to, int begin, int count) {
+        // Room for any size a frame shows at once, so a larger picture later does not grow it.
+        if (first.capacity() < kRoom) {
+            first.reserve(kRoom);
+            weight.reserve(kRoom);
+        }
         halves = from == 2 * to;
         first.resize(static_cast<size_t>(count));
         weight.resize(static_cast<size_t>(count));

@@ -229,6 +229,34 @@ TEST(DirectQuadsCacheTest, ResampledCopiesFollowTheTextureAndDoNotPileUp) {
     EXPECT_EQ(r.cachedTextures(), 1u);
 }
 
+// A picture that changes at one size (a count-down's digits) is kept again in the storage of
+// the copy let go, and draws its own pixels.
+TEST(DirectQuadsCacheTest, AChangedPictureOfOneSizeReusesTheCopyLetGo) {
+    SoftwareRenderer r(W, H);
+    const Color colours[] = {Color{1, 0, 0}, Color{0, 1, 0}, Color{0, 0, 1}};
+    std::vector<std::shared_ptr<Texture>> pictures;
+    for (Color c : colours) pictures.push_back(Texture::Create(4, 4, c));
+    auto frame = [&](const Texture* picture) {
+        r.BeginFrame(Color::black());
+        r.DrawQuad(picture, {0, 0, 50, 50}, Color::white());
+        r.EndFrame();
+        return r.ReadPixels();
+    };
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        SCOPED_TRACE(i);
+        std::vector<uint8_t> px;
+        for (int f = 0; f < 40; ++f) px = frame(pictures[i].get());  // long enough to be kept
+        EXPECT_EQ(r.cachedScaledImages(), 1u);
+        EXPECT_EQ(r.spareScaledImages(), 0u) << "the copy let go before is in use again";
+        auto c = colours[i];
+        EXPECT_TRUE(Near(PixelOf(px, 25, 25), {uint8_t(c.r * 255), uint8_t(c.g * 255), uint8_t(c.b * 255), 255}, 2));
+        frame(nullptr);  // frames without it let the copy go, its storage kept
+        frame(nullptr);
+        EXPECT_EQ(r.cachedScaledImages(), 0u);
+        EXPECT_EQ(r.spareScaledImages(), 1u);
+    }
+}
+
 // A frame is cleared only when its first draw does not set every pixel itself: whatever the
 // first draw, nothing of the frame before shows through.
 TEST(DirectClearTest, NothingOfTheLastFrameShowsThroughTheFirstDraw) {
