@@ -272,16 +272,20 @@ void BM_CurrencyMallTabSwitch300Offers(benchmark::State& state) {
         return;
     }
     bool gift = false;
+    double fixupMs = 0;
     for (auto _ : state) {
         gift = !gift;
         page->TapsBtnClick(gift ? Extends::PointsMallEnum::GiftCard : Extends::PointsMallEnum::Money);
         mall.w.Step();
+        auto fixup = std::chrono::steady_clock::now();
         mall.w.Step();
+        fixupMs += Ms(fixup);
         if (page->GroupItemList.empty() || page->infoIndex != 0 || !page->taskInfo->activeSelf()) {
             state.SkipWithError("the tab shows no selected cell");
             return;
         }
     }
+    state.counters["fixup_frame_ms"] = fixupMs / static_cast<double>(state.iterations());
     state.SetLabel("software renderer 540x960; cash and gift cards in turn, 2 frames each");
 }
 BENCHMARK(BM_CurrencyMallTabSwitch300Offers)->Iterations(200)->Unit(benchmark::kMillisecond);
