@@ -133,7 +133,11 @@ TEST_F(EntranceScreenTest, GuessTheCardPaysGameCoinsThatBuyCashInTheMall) {
     cell(1);
     EXPECT_EQ(convert(), text(QzCurrencyMallView::kTaskKey));
     cell(4);
+    EXPECT_EQ(page->taskInfo->activeSelf(), false) << "an offer without tasks has no panel";
     EXPECT_EQ(convert(), text(QzCurrencyMallView::kLowBalanceKey));
+    cell(3);
+    EXPECT_EQ(page->taskInfo->transform()->GetSiblingIndex(), 2) << "under the second row";
+    EXPECT_TRUE(page->arrows[0]->activeSelf());
     // The new-user offer's sign-in, by a watched advert, then its redemption.
     cell(0);
     host.AnswerRaw(Platform::NativeProtocol::PlayAd, {"loadShow", "rewardFinish", "close"});
