@@ -387,6 +387,20 @@ void SdlRenderer::DrawRect(const Cached* cached, const std::vector<Vertex>& vert
     if (directTarget_) {
         const RectInt from{src.x, src.y, src.w, src.h};
         if (from.width != area.width || from.height != area.height) {
+            // A stretched slice that is one colour, or a row repeated (a nine-slice's middle
+            // and edges), is drawn from its texture a colour or a row at a time, with no copy.
+            // Looked at only when it is small beside what it covers.
+            SoftwareBlit::Traits t = cached->traits;
+            if (!t.uniformRows && !t.rowsAlike &&
+                static_cast<int64_t>(from.width) * from.height * 4 <= static_cast<int64_t>(area.width) * area.height)
+                t = SoftwareBlit::Inspect({cached->texels.data(), cached->width, cached->height}, from);
+            if (t.uniformRows || t.rowsAlike) {
+                const SoftwareBlit::Image image{cached->texels.data(), cached->width, cached->height, t.opaque,
+                                                t.uniformRows, t.plain, t.rowsAlike};
+                beforeDirect(image.opaque);
+                SoftwareBlit::Copy(frame, clip, image, from, area, tint);
+                return;
+            }
             if (const Scaled* scaled = ScaledImage(*cached, from, area.width, area.height)) {
                 const SoftwareBlit::Image image{scaled->texels.data(), area.width, area.height, scaled->traits.opaque,
                                                 scaled->traits.uniformRows};

@@ -490,12 +490,13 @@ void SoftwareBlit::Premultiply(const uint8_t* rgba, size_t count, std::vector<ui
     }
 }
 
-SoftwareBlit::Traits SoftwareBlit::Inspect(const uint32_t* texels, int width, int height) {
-    Traits t;
+namespace {
+SoftwareBlit::Traits InspectRows(const uint32_t* texels, int width, int height, int stride) {
+    SoftwareBlit::Traits t;
     if (width <= 0 || height <= 0) return t;
     uint32_t all = ~0u, differs = 0, fromFirst = 0, fromFirstRow = 0;
     for (int y = 0; y < height; ++y) {
-        const uint32_t* row = texels + static_cast<size_t>(y) * width;
+        const uint32_t* row = texels + static_cast<size_t>(y) * stride;
         for (int x = 0; x < width; ++x) {
             all &= row[x];
             differs |= row[x] ^ row[0];
@@ -508,6 +509,18 @@ SoftwareBlit::Traits SoftwareBlit::Inspect(const uint32_t* texels, int width, in
     t.plain = fromFirst == 0;
     t.rowsAlike = fromFirstRow == 0;
     return t;
+}
+}  // namespace
+
+SoftwareBlit::Traits SoftwareBlit::Inspect(const uint32_t* texels, int width, int height) {
+    return InspectRows(texels, width, height, width);
+}
+
+SoftwareBlit::Traits SoftwareBlit::Inspect(const Image& image, RectInt src) {
+    src = Intersect(src, {0, 0, image.width, image.height});
+    if (src.width <= 0 || src.height <= 0) return {};
+    return InspectRows(image.texels + static_cast<size_t>(src.y) * image.width + src.x, src.width, src.height,
+                       image.width);
 }
 
 SoftwareBlit::Simd SoftwareBlit::simd() { return Choice().level; }
@@ -821,6 +834,12 @@ void SoftwareBlit::Copy(const Frame& frame, RectInt clip, const Image& image, Re
     columns.Build(src.width, dst.width, ox, area.width);
     rows.Build(src.height, dst.height, oy, area.height);
     line.resize(static_cast<size_t>(area.width));
+    if (image.rowsAlike) {
+        // A filtered blend of equal rows is that row: one row sampled serves them all.
+        SampleRow(image, src, columns, rows, 0, line.data(), area.width);
+        for (int y = 0; y < area.height; ++y) put(line.data(), Row(frame, area.y + y) + area.x, area.width);
+        return;
+    }
     for (int y = 0; y < area.height; ++y) {
         uint32_t* d = Row(frame, area.y + y) + area.x;
         SampleRow(image, src, columns, rows, y, replace ? d : line.data(), area.width);

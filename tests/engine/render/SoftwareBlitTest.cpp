@@ -213,6 +213,7 @@ TEST(DirectQuadsOrderTest, InterleavedQuadsAndTrianglesLayerInOrder) {
 TEST(DirectQuadsCacheTest, ResampledCopiesFollowTheTextureAndDoNotPileUp) {
     SoftwareRenderer r(W, H);
     auto tex = Texture::Create(4, 4, Color{1, 0, 0});
+    tex->SetPixel(0, 0, Color::white());  // not one colour, so it is resampled
     auto frame = [&](float size) {
         r.BeginFrame(Color::black());
         r.DrawQuad(tex.get(), {0, 0, size, size}, Color::white());
@@ -221,7 +222,7 @@ TEST(DirectQuadsCacheTest, ResampledCopiesFollowTheTextureAndDoNotPileUp) {
     };
     EXPECT_TRUE(Near(PixelOf(frame(50), 25, 25), {255, 0, 0, 255}, 2));
     for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 4; ++x) tex->SetPixel(x, y, Color{0, 1, 0});
+        for (int x = 0; x < 4; ++x) tex->SetPixel(x, y, x + y ? Color{0, 1, 0} : Color::white());
     tex->Apply();
     EXPECT_TRUE(Near(PixelOf(frame(50), 25, 25), {0, 255, 0, 255}, 2)) << "changed texture shows";
     for (int size = 10; size < 100; ++size) frame(static_cast<float>(size));
@@ -235,7 +236,10 @@ TEST(DirectQuadsCacheTest, AChangedPictureOfOneSizeReusesTheCopyLetGo) {
     SoftwareRenderer r(W, H);
     const Color colours[] = {Color{1, 0, 0}, Color{0, 1, 0}, Color{0, 0, 1}};
     std::vector<std::shared_ptr<Texture>> pictures;
-    for (Color c : colours) pictures.push_back(Texture::Create(4, 4, c));
+    for (Color c : colours) {
+        pictures.push_back(Texture::Create(4, 4, c));
+        pictures.back()->SetPixel(0, 0, Color::white());  // not one colour, so it is resampled
+    }
     auto frame = [&](const Texture* picture) {
         r.BeginFrame(Color::black());
         r.DrawQuad(picture, {0, 0, 50, 50}, Color::white());
