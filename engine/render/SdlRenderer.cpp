@@ -284,7 +284,7 @@ bool SdlRenderer::DrawTurnedQuad(const Cached& cached, const RectGeometry::Turne
     const RectInt from{sx0, sy0, sx1 - sx0, sy1 - sy0};
     // At its own size too: the kept copy is the slice alone, with its traits.
     if (width > 0 && height > 0) {
-        if (const Scaled* scaled = ScaledImage(cached, from, width, height)) {
+        if (const Scaled* scaled = ScaledImage(cached, from, width, height, false)) {
             const auto& t = scaled->traits;
             const SoftwareBlit::Image image{scaled->texels.data(), width, height, t.opaque, t.uniformRows, t.plain,
                                             t.rowsAlike};
@@ -357,16 +357,23 @@ void SdlRenderer::DrawRect(const Cached* cached, const std::vector<Vertex>& vert
     }
     const RectInt area{x0, y0, x1 - x0, y1 - y0};
     // Before a direct draw: the pending clear, unless this draw sets every pixel of the frame.
+    auto coversFrame = [&] {
+        return clip.x <= 0 && clip.y <= 0 && clip.x + clip.width >= frame.width && clip.y + clip.height >= frame.height &&
+               area.x <= 0 && area.y <= 0 && area.x + area.width >= frame.width && area.y + area.height >= frame.height;
+    };
     auto beforeDirect = [&](bool opaque) {
         if (!clearPending_) return;
-        const bool all = clip.x <= 0 && clip.y <= 0 && clip.x + clip.width >= frame.width &&
-                         clip.y + clip.height >= frame.height && area.x <= 0 && area.y <= 0 &&
-                         area.x + area.width >= frame.width && area.y + area.height >= frame.height;
-        if (opaque && c.a == 255 && all) clearPending_ = false;
+        if (opaque && c.a == 255 && coversFrame()) clearPending_ = false;
         else FinishClear();
     };
     if (!cached) {
         if (directTarget_) {
+            if (clearPending_ && coversFrame()) {
+                // A fill over the whole frame (a page's dimming) before anything else: the
+                // frame is cleared once, to the fill blended over the clear colour.
+                SoftwareBlit::Fill({clearColour_, 1, 1, 4}, {0, 0, 1, 1}, {0, 0, 1, 1}, tint);
+                return;
+            }
             beforeDirect(true);
             SoftwareBlit::Fill(frame, clip, area, tint);
             return;
@@ -401,7 +408,7 @@ void SdlRenderer::DrawRect(const Cached* cached, const std::vector<Vertex>& vert
                 SoftwareBlit::Copy(frame, clip, image, from, area, tint);
                 return;
             }
-            if (const Scaled* scaled = ScaledImage(*cached, from, area.width, area.height)) {
+            if (const Scaled* scaled = ScaledImage(*cached, from, area.width, area.height, true)) {
                 const SoftwareBlit::Image image{scaled->texels.data(), area.width, area.height, scaled->traits.opaque,
                                                 scaled->traits.uniformRows};
                 beforeDirect(image.opaque);
@@ -429,7 +436,8 @@ size_t SdlRenderer::ScaledKeyHash::operator()(const ScaledKey& k) const {
     return h;
 }
 
-const SdlRenderer::Scaled* SdlRenderer::ScaledImage(const Cached& texture, RectInt src, int width, int height) {
+const SdlRenderer::Scaled* SdlRenderer::ScaledImage(const Cached& texture, RectInt src, int width, int height,
+                                                    bool sameAsOnTheFly) {
     const ScaledKey key{texture.id, texture.version, src.x, src.y, src.width, src.height, width, height};
     if (auto it = scaled_.find(key); it != scaled_.end()) {
         it->second.lastUsedFrame = frame_;
@@ -437,11 +445,25 @@ const SdlRenderer::Scaled* SdlRenderer::ScaledImage(const Cached& texture, RectI
     }
     const size_t bytes = static_cast<size_t>(width) * height * 4;
     if (scaledBytes_ + bytes > kScaledBudgetBytes) return nullptr;
+    // A copy let go whose storage has not been taken since still holds this key's pixels.
+    for (size_t i = 0; sameAsOnTheFly && i < spareScaled_.size(); ++i)
+        if (spareScaled_[i].key() == key) {
+            auto node = std::move(spareScaled_[i]);
+            spareScaled_.erase(spareScaled_.begin() + static_cast<std::ptrdiff_t>(i));
+            spareBytes_ -= node.mapped().texels.capacity() * 4;
+            Scaled& s = scaled_.insert(std::move(node)).position->second;
+            s.lastUsedFrame = frame_;
+            scaledBytes_ += bytes;
+            return &s;
+        }
+    // Asked again in the same frame (one picture on each cell of a page): kept at once, when
+    // the copy draws the pixels of resampling on the fly.
+    const bool again = sameAsOnTheFly &&
+        std::any_of(missedNow_.begin(), missedNow_.end(), [&](const Missed& m) { return m.key == key; });
     auto missed = std::find_if(missedBefore_.begin(), missedBefore_.end(), [&](const Missed& m) { return m.key == key; });
     int frames = missed == missedBefore_.end() ? 1 : missed->frames + 1;
-    if (frames < kKeepScaledAfter) {
-        if (std::none_of(missedNow_.begin(), missedNow_.end(), [&](const Missed& m) { return m.key == key; }))
-            missedNow_.push_back({key, frames});
+    if (frames < kKeepScaledAfter && !again) {
+        missedNow_.push_back({key, frames});
         return nullptr;  // drawn resampled on the fly
     }
     // The smallest spare whose storage holds the copy, else a new entry.

@@ -290,6 +290,24 @@ TEST(DirectClearTest, NothingOfTheLastFrameShowsThroughTheFirstDraw) {
          whiteOnGreen},
         {"an opaque colour over all", [](auto& r, auto*, auto*) { r.DrawQuad(nullptr, {0, 0, W, H}, Color{0, 0, 1}); },
          blue, blue},
+        {"a translucent colour over all, then an image",
+         [](auto& r, auto* o, auto*) {
+             r.DrawQuad(nullptr, {0, 0, W, H}, Color{1, 1, 1, 0.5f});
+             r.DrawQuad(o, {0, 0, 10, 10}, Color::white());
+         },
+         blue, whiteOnGreen},
+        {"two translucent colours over all",
+         [](auto& r, auto*, auto*) {
+             r.DrawQuad(nullptr, {-3, -3, W + 6, H + 6}, Color{1, 1, 1, 0.5f});
+             r.DrawQuad(nullptr, {0, 0, W, H}, Color{0, 0, 0, 0.5f});
+         },
+         Rgba{64, 128, 64, 255}, Rgba{64, 128, 64, 255}},
+        {"a translucent colour over all, clipped",
+         [](auto& r, auto*, auto*) {
+             r.SetClip(RectInt{0, 0, W, H - 10});
+             r.DrawQuad(nullptr, {0, 0, W, H}, Color{1, 1, 1, 0.5f});
+         },
+         whiteOnGreen, green},
         {"a triangle first",
          [](auto& r, auto* o, auto*) {
              std::vector<Vertex> tri = {{{0, 0}, Color{0, 0, 1}, {}}, {{20, 0}, Color{0, 0, 1}, {}}, {{0, 20}, Color{0, 0, 1}, {}}};
@@ -314,6 +332,64 @@ TEST(DirectClearTest, NothingOfTheLastFrameShowsThroughTheFirstDraw) {
             if (HasFailure()) return;
         }
     }
+}
+
+// A colour over the whole frame drawn first is taken into the frame's clear: the same bytes
+// as clearing first and blending it over.
+TEST(DirectClearTest, AColourOverAllDrawnFirstGivesTheBytesOfBlendingItOverTheClear) {
+    const std::vector<Vertex> clear = {{{0, 0}, Color::clear(), {}}, {{20, 0}, Color::clear(), {}},
+                                       {{0, 20}, Color::clear(), {}}};
+    auto picture = Texture::Create(8, 8, Color{0.2f, 0.6f, 1, 0.7f});
+    for (Color dim : {Color{0, 0, 0, 0.55f}, Color{0.3f, 0.7f, 0.1f, 0.2f}, Color{1, 1, 1, 1}}) {
+        auto frame = [&](bool clearFirst) {
+            return Frame(true, [&](SoftwareRenderer& r) {
+                if (clearFirst) r.DrawGeometry(nullptr, clear, {});  // clears, draws nothing
+                r.DrawQuad(nullptr, {0, 0, W, H}, dim);
+                r.DrawQuad(picture.get(), {10, 10, 30, 30}, Color::white());
+            }, Color{0.1f, 0.5f, 0.9f, 1});
+        };
+        EXPECT_EQ(frame(false), frame(true)) << dim.r << "," << dim.a;
+    }
+}
+
+// A picture drawn at one size more than once in a frame (one icon on each cell of a page) is
+// kept at once, and a copy let go comes back while its storage is untaken, with its own
+// pixels, not those of a picture that took the storage meanwhile.
+TEST(DirectQuadsCacheTest, APictureDrawnTwiceInAFrameIsKeptAndComesBackWithItsOwnPixels) {
+    SoftwareRenderer r(W, H);
+    auto picture = [](Color c) {
+        auto t = Texture::Create(4, 4, c);
+        t->SetPixel(0, 0, Color::white());  // not one colour, so it is resampled
+        return t;
+    };
+    auto red = picture(Color{1, 0, 0}), green = picture(Color{0, 1, 0});
+    auto frame = [&](const Texture* t) {
+        r.BeginFrame(Color::black());
+        if (t) {
+            r.DrawQuad(t, {0, 0, 50, 50}, Color::white());
+            r.DrawQuad(t, {60, 0, 50, 50}, Color::white());
+        }
+        r.EndFrame();
+        return r.ReadPixels();
+    };
+    auto px = frame(red.get());
+    EXPECT_EQ(r.cachedScaledImages(), 1u) << "kept in its first frame";
+    EXPECT_TRUE(Near(PixelOf(px, 85, 25), {255, 0, 0, 255}, 2));
+    const auto first = px;
+    frame(nullptr);
+    frame(nullptr);
+    EXPECT_EQ(r.spareScaledImages(), 1u);
+    px = frame(red.get());
+    EXPECT_EQ(px, first) << "the copy let go comes back";
+    EXPECT_EQ(r.spareScaledImages(), 0u);
+    frame(nullptr);
+    frame(nullptr);
+    px = frame(green.get());  // takes the red copy's storage
+    EXPECT_TRUE(Near(PixelOf(px, 25, 25), {0, 255, 0, 255}, 2));
+    frame(nullptr);
+    frame(nullptr);
+    px = frame(red.get());
+    EXPECT_EQ(px, first) << "red again, resampled";
 }
 
 }  // namespace
