@@ -22,6 +22,12 @@ constexpr const char* kWindowKey = "engine.render.SdlRenderer";
 constexpr size_t kScaledBudgetBytes = size_t{24} << 20;
 constexpr size_t kSpareScaledBytes = size_t{8} << 20;
 
+RectInt Intersect(RectInt a, RectInt b) {
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
+}
+
 uint8_t ToByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 }  // namespace
 
@@ -361,10 +367,16 @@ void SdlRenderer::DrawRect(const Cached* cached, const std::vector<Vertex>& vert
         return clip.x <= 0 && clip.y <= 0 && clip.x + clip.width >= frame.width && clip.y + clip.height >= frame.height &&
                area.x <= 0 && area.y <= 0 && area.x + area.width >= frame.width && area.y + area.height >= frame.height;
     };
+    // Before a direct draw: the pending clear, but for the pixels this draw sets whatever was
+    // under them (an opaque image or colour at full alpha).
     auto beforeDirect = [&](bool opaque) {
         if (!clearPending_) return;
-        if (opaque && c.a == 255 && coversFrame()) clearPending_ = false;
-        else FinishClear();
+        if (!opaque || c.a != 255) {
+            FinishClear();
+            return;
+        }
+        clearPending_ = false;
+        if (!coversFrame()) SoftwareBlit::ClearAround(frame, clearColour_, Intersect(area, clip));
     };
     if (!cached) {
         if (directTarget_) {

@@ -547,6 +547,25 @@ void SoftwareBlit::Clear(const Frame& frame, const uint8_t colour[4]) {
     }
 }
 
+void SoftwareBlit::ClearAround(const Frame& frame, const uint8_t colour[4], RectInt keep) {
+    keep = Intersect(keep, {0, 0, frame.width, frame.height});
+    if (keep.width <= 0 || keep.height <= 0) {
+        Clear(frame, colour);
+        return;
+    }
+    uint32_t c;
+    std::memcpy(&c, colour, 4);
+    for (int y = 0; y < frame.height; ++y) {
+        uint32_t* d = Row(frame, y);
+        if (y < keep.y || y >= keep.y + keep.height) {
+            std::fill(d, d + frame.width, c);
+            continue;
+        }
+        std::fill(d, d + keep.x, c);
+        std::fill(d + keep.x + keep.width, d + frame.width, c);
+    }
+}
+
 void SoftwareBlit::Fill(const Frame& frame, RectInt clip, RectInt dst, const uint8_t colour[4]) {
     const RectInt area = Intersect(Intersect(dst, clip), {0, 0, frame.width, frame.height});
     if (area.width <= 0 || area.height <= 0 || colour[3] == 0) return;

@@ -55,6 +55,8 @@ public:
 
     // Sets every pixel of the frame to `colour` (R, G, B, A bytes), no blending.
     static void Clear(const Frame& frame, const uint8_t colour[4]);
+    // The same, but for the pixels of `keep` (drawn over next by something that sets them all).
+    static void ClearAround(const Frame& frame, const uint8_t colour[4], RectInt keep);
 
     // Blends `colour` (R, G, B, A bytes, not premultiplied) over the pixels of `dst` inside `clip`.
     static void Fill(const Frame& frame, RectInt clip, RectInt dst, const uint8_t colour[4]);

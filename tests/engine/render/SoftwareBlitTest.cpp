@@ -290,6 +290,20 @@ TEST(DirectClearTest, NothingOfTheLastFrameShowsThroughTheFirstDraw) {
          whiteOnGreen},
         {"an opaque colour over all", [](auto& r, auto*, auto*) { r.DrawQuad(nullptr, {0, 0, W, H}, Color{0, 0, 1}); },
          blue, blue},
+        {"an opaque image in the middle, a translucent one over it and the rest",
+         [](auto& r, auto* o, auto* h) {
+             r.DrawQuad(o, {10, 10, W - 20, H - 20}, Color::white());
+             r.DrawQuad(h, {0, 0, W, H}, Color::white());
+         },
+         whiteOnGreen, whiteOnGreen},
+        {"an opaque colour in a corner, clipped",
+         [](auto& r, auto*, auto*) {
+             r.SetClip(RectInt{0, 0, 5, 5});
+             r.DrawQuad(nullptr, {-10, -10, W, H}, Color{0, 0, 1});
+             r.SetClip(std::nullopt);
+             r.DrawQuad(nullptr, {W - 1, 0, 1, 1}, Color{0, 0, 1});
+         },
+         blue, green},
         {"a translucent colour over all, then an image",
          [](auto& r, auto* o, auto*) {
              r.DrawQuad(nullptr, {0, 0, W, H}, Color{1, 1, 1, 0.5f});
@@ -334,21 +348,41 @@ TEST(DirectClearTest, NothingOfTheLastFrameShowsThroughTheFirstDraw) {
     }
 }
 
-// A colour over the whole frame drawn first is taken into the frame's clear: the same bytes
-// as clearing first and blending it over.
-TEST(DirectClearTest, AColourOverAllDrawnFirstGivesTheBytesOfBlendingItOverTheClear) {
+// A first draw that the clear is folded into (a colour over the whole frame) or that the clear
+// leaves out (an opaque image or colour over part of it) gives the bytes of clearing first.
+TEST(DirectClearTest, AFirstDrawTheClearMakesRoomForGivesTheBytesOfClearingFirst) {
     const std::vector<Vertex> clear = {{{0, 0}, Color::clear(), {}}, {{20, 0}, Color::clear(), {}},
                                        {{0, 20}, Color::clear(), {}}};
     auto picture = Texture::Create(8, 8, Color{0.2f, 0.6f, 1, 0.7f});
-    for (Color dim : {Color{0, 0, 0, 0.55f}, Color{0.3f, 0.7f, 0.1f, 0.2f}, Color{1, 1, 1, 1}}) {
+    auto opaque = Texture::Create(8, 8, Color{0.9f, 0.3f, 0.1f, 1});
+    opaque->SetPixel(0, 0, Color{0.1f, 0.2f, 0.3f, 1});
+    struct Case {
+        const char* name;
+        std::function<void(SoftwareRenderer&)> first;
+    };
+    const Case cases[] = {
+        {"a dark colour over all", [](auto& r) { r.DrawQuad(nullptr, {0, 0, W, H}, Color{0, 0, 0, 0.55f}); }},
+        {"a faint colour over all", [](auto& r) { r.DrawQuad(nullptr, {-2, 0, W + 5, H}, Color{0.3f, 0.7f, 0.1f, 0.2f}); }},
+        {"an opaque colour over all", [](auto& r) { r.DrawQuad(nullptr, {0, 0, W, H}, Color{1, 1, 1, 1}); }},
+        {"an opaque image in the middle", [&](auto& r) { r.DrawQuad(opaque.get(), {7, 9, 100, 61}, Color::white()); }},
+        {"an opaque image tinted, partly off the frame",
+         [&](auto& r) { r.DrawQuad(opaque.get(), {-30, 50, 90, 200}, Color{0.5f, 1, 0.2f, 1}); }},
+        {"an opaque colour, clipped",
+         [](auto& r) {
+             r.SetClip(RectInt{20, 10, 40, 30});
+             r.DrawQuad(nullptr, {0, 0, W, 25}, Color{0, 0, 1});
+             r.SetClip(std::nullopt);
+         }},
+    };
+    for (const Case& c : cases) {
         auto frame = [&](bool clearFirst) {
             return Frame(true, [&](SoftwareRenderer& r) {
                 if (clearFirst) r.DrawGeometry(nullptr, clear, {});  // clears, draws nothing
-                r.DrawQuad(nullptr, {0, 0, W, H}, dim);
+                c.first(r);
                 r.DrawQuad(picture.get(), {10, 10, 30, 30}, Color::white());
-            }, Color{0.1f, 0.5f, 0.9f, 1});
+            }, Color{0.1f, 0.5f, 0.9f, 0.8f});
         };
-        EXPECT_EQ(frame(false), frame(true)) << dim.r << "," << dim.a;
+        EXPECT_EQ(frame(false), frame(true)) << c.name;
     }
 }
 
