@@ -2,7 +2,8 @@
 // window's size (540x960): the result card, the count-down over the cover, the cover sliding
 // away and the result text. Every iteration is one frame of a running reveal (a finished one
 // is replaced by a new page, untimed). Allocations are counted apart for the frames in which a
-// picture or text changes (each step of the reveal) and for the others, which should have none.
+// picture or text changes (each step of the reveal) and for the others, which should have none
+// (the hand guide keeps gliding between the cards meanwhile).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -51,6 +52,9 @@ void BM_GuessRevealFrame(benchmark::State& state) {
         auto* go = QzSDK::SDKUIManager::Instance().GetExtendsView(QzSDK::ExtendsSceneType::GuessColor);
         page = go ? go->GetComponent<Extends::QzGuessColorView>() : nullptr;
         if (!page) return;
+        // The player looks at the page a moment before picking (untimed, uncounted): its
+        // pictures have been drawn a second, as when a player taps a card.
+        for (int i = 0; i < 60; ++i) w.Step();
         page->StartCoroutine(page->GameEnd(reward));
         started = Time::time();
     };

@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeCast.h"
 
 namespace engine {
 
@@ -149,7 +150,7 @@ T* GameObject::AddComponent(Args&&... args) {
 template <typename T> T* GameObject::GetComponent() const {
     for (auto& c : components_)
         if (!c->destroying_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = TypeCast<T>(c.get())) return t;
     return nullptr;
 }
 
@@ -157,7 +158,7 @@ template <typename T> std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (auto& c : components_)
         if (!c->destroying_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = TypeCast<T>(c.get())) out.push_back(t);
     return out;
 }
 

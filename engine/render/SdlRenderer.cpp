@@ -20,11 +20,19 @@ constexpr const char* kWindowKey = "engine.render.SdlRenderer";
 // Resampled rectangles are kept up to this many bytes in all; past it a scaled draw samples
 // its texture directly each time.
 constexpr size_t kScaledBudgetBytes = size_t{24} << 20;
+constexpr size_t kSpareScaledBytes = size_t{8} << 20;
+
+RectInt Intersect(RectInt a, RectInt b) {
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
+}
 
 uint8_t ToByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Window* window) : window_(window) {
+    spareScaled_.reserve(kSpareScaled);
     if (!window) return;
     SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     if (!r) {
@@ -50,6 +58,7 @@ SdlRenderer* SdlRenderer::ForWindow(SDL_Window* window) {
 }
 
 void SdlRenderer::Adopt(SDL_Renderer* renderer, int width, int height) {
+    spareScaled_.reserve(kSpareScaled);
     renderer_ = renderer;
     width_ = width;
     height_ = height;
@@ -66,6 +75,8 @@ void SdlRenderer::DropTextures() {
     textures_.clear();
     scaled_.clear();
     scaledBytes_ = 0;
+    spareScaled_.clear();
+    spareBytes_ = 0;
     clearPending_ = false;
 }
 
@@ -312,7 +323,7 @@ bool SdlRenderer::DrawTurnedQuad(const Cached& cached, const RectGeometry::Turne
     const RectInt from{sx0, sy0, sx1 - sx0, sy1 - sy0};
     // At its own size too: the kept copy is the slice alone, with its traits.
     if (width > 0 && height > 0) {
-        if (const Scaled* scaled = ScaledImage(cached, from, width, height)) {
+        if (const Scaled* scaled = ScaledImage(cached, from, width, height, false)) {
             const auto& t = scaled->traits;
             const SoftwareBlit::Image image{scaled->texels.data(), width, height, t.opaque, t.uniformRows, t.plain,
                                             t.rowsAlike};
@@ -385,16 +396,29 @@ void SdlRenderer::DrawRect(const Cached* cached, const std::vector<Vertex>& vert
     }
     const RectInt area{x0, y0, x1 - x0, y1 - y0};
     // Before a direct draw: the pending clear, unless this draw sets every pixel of the frame.
+    auto coversFrame = [&] {
+        return clip.x <= 0 && clip.y <= 0 && clip.x + clip.width >= frame.width && clip.y + clip.height >= frame.height &&
+               area.x <= 0 && area.y <= 0 && area.x + area.width >= frame.width && area.y + area.height >= frame.height;
+    };
+    // Before a direct draw: the pending clear, but for the pixels this draw sets whatever was
+    // under them (an opaque image or colour at full alpha).
     auto beforeDirect = [&](bool opaque) {
         if (!clearPending_) return;
-        const bool all = clip.x <= 0 && clip.y <= 0 && clip.x + clip.width >= frame.width &&
-                         clip.y + clip.height >= frame.height && area.x <= 0 && area.y <= 0 &&
-                         area.x + area.width >= frame.width && area.y + area.height >= frame.height;
-        if (opaque && c.a == 255 && all) clearPending_ = false;
-        else FinishClear();
+        if (!opaque || c.a != 255) {
+            FinishClear();
+            return;
+        }
+        clearPending_ = false;
+        if (!coversFrame()) SoftwareBlit::ClearAround(frame, clearColour_, Intersect(area, clip));
     };
     if (!cached) {
         if (directTarget_) {
+            if (clearPending_ && coversFrame()) {
+                // A fill over the whole frame (a page's dimming) before anything else: the
+                // frame is cleared once, to the fill blended over the clear colour.
+                SoftwareBlit::Fill({clearColour_, 1, 1, 4}, {0, 0, 1, 1}, {0, 0, 1, 1}, tint);
+                return;
+            }
             beforeDirect(true);
             SoftwareBlit::Fill(frame, clip, area, tint);
             return;
@@ -415,7 +439,21 @@ void SdlRenderer::DrawRect(const Cached* cached, const std::vector<Vertex>& vert
     if (directTarget_) {
         const RectInt from{src.x, src.y, src.w, src.h};
         if (from.width != area.width || from.height != area.height) {
-            if (const Scaled* scaled = ScaledImage(*cached, from, area.width, area.height)) {
+            // A stretched slice that is one colour, or a row repeated (a nine-slice's middle
+            // and edges), is drawn from its texture a colour or a row at a time, with no copy.
+            // Looked at only when it is small beside what it covers.
+            SoftwareBlit::Traits t = cached->traits;
+            if (!t.uniformRows && !t.rowsAlike &&
+                static_cast<int64_t>(from.width) * from.height * 4 <= static_cast<int64_t>(area.width) * area.height)
+                t = SoftwareBlit::Inspect({cached->texels.data(), cached->width, cached->height}, from);
+            if (t.uniformRows || t.rowsAlike) {
+                const SoftwareBlit::Image image{cached->texels.data(), cached->width, cached->height, t.opaque,
+                                                t.uniformRows, t.plain, t.rowsAlike};
+                beforeDirect(image.opaque);
+                SoftwareBlit::Copy(frame, clip, image, from, area, tint);
+                return;
+            }
+            if (const Scaled* scaled = ScaledImage(*cached, from, area.width, area.height, true)) {
                 const SoftwareBlit::Image image{scaled->texels.data(), area.width, area.height, scaled->traits.opaque,
                                                 scaled->traits.uniformRows};
                 beforeDirect(image.opaque);
@@ -443,7 +481,8 @@ size_t SdlRenderer::ScaledKeyHash::operator()(const ScaledKey& k) const {
     return h;
 }
 
-const SdlRenderer::Scaled* SdlRenderer::ScaledImage(const Cached& texture, RectInt src, int width, int height) {
+const SdlRenderer::Scaled* SdlRenderer::ScaledImage(const Cached& texture, RectInt src, int width, int height,
+                                                    bool sameAsOnTheFly) {
     const ScaledKey key{texture.id, texture.version, src.x, src.y, src.width, src.height, width, height};
     if (auto it = scaled_.find(key); it != scaled_.end()) {
         it->second.lastUsedFrame = frame_;
@@ -451,14 +490,45 @@ const SdlRenderer::Scaled* SdlRenderer::ScaledImage(const Cached& texture, RectI
     }
     const size_t bytes = static_cast<size_t>(width) * height * 4;
     if (scaledBytes_ + bytes > kScaledBudgetBytes) return nullptr;
+    // A copy let go whose storage has not been taken since still holds this key's pixels.
+    for (size_t i = 0; sameAsOnTheFly && i < spareScaled_.size(); ++i)
+        if (spareScaled_[i].key() == key) {
+            auto node = std::move(spareScaled_[i]);
+            spareScaled_.erase(spareScaled_.begin() + static_cast<std::ptrdiff_t>(i));
+            spareBytes_ -= node.mapped().texels.capacity() * 4;
+            Scaled& s = scaled_.insert(std::move(node)).position->second;
+            s.lastUsedFrame = frame_;
+            scaledBytes_ += bytes;
+            return &s;
+        }
+    // Asked again in the same frame (one picture on each cell of a page): kept at once, when
+    // the copy draws the pixels of resampling on the fly.
+    const bool again = sameAsOnTheFly &&
+        std::any_of(missedNow_.begin(), missedNow_.end(), [&](const Missed& m) { return m.key == key; });
     auto missed = std::find_if(missedBefore_.begin(), missedBefore_.end(), [&](const Missed& m) { return m.key == key; });
     int frames = missed == missedBefore_.end() ? 1 : missed->frames + 1;
-    if (frames < kKeepScaledAfter) {
-        if (std::none_of(missedNow_.begin(), missedNow_.end(), [&](const Missed& m) { return m.key == key; }))
-            missedNow_.push_back({key, frames});
+    if (frames < kKeepScaledAfter && !again) {
+        missedNow_.push_back({key, frames});
         return nullptr;  // drawn resampled on the fly
     }
-    Scaled& s = scaled_[key];
+    // The smallest spare whose storage holds the copy, else a new entry.
+    size_t best = spareScaled_.size();
+    const size_t texels = bytes / 4;
+    for (size_t i = 0; i < spareScaled_.size(); ++i) {
+        size_t room = spareScaled_[i].mapped().texels.capacity();
+        if (room >= texels && (best == spareScaled_.size() || room < spareScaled_[best].mapped().texels.capacity())) best = i;
+    }
+    Scaled* kept = nullptr;
+    if (best < spareScaled_.size()) {
+        auto node = std::move(spareScaled_[best]);
+        spareScaled_.erase(spareScaled_.begin() + static_cast<std::ptrdiff_t>(best));
+        spareBytes_ -= node.mapped().texels.capacity() * 4;
+        node.key() = key;
+        kept = &scaled_.insert(std::move(node)).position->second;
+    } else {
+        kept = &scaled_[key];
+    }
+    Scaled& s = *kept;
     SoftwareBlit::Scale({texture.texels.data(), texture.width, texture.height}, src, width, height, s.texels);
     s.traits = SoftwareBlit::Inspect(s.texels.data(), width, height);
     s.lastUsedFrame = frame_;
@@ -472,7 +542,15 @@ void SdlRenderer::EvictScaled() {
     for (auto it = scaled_.begin(); it != scaled_.end();) {
         if (it->second.lastUsedFrame + 1 < frame_) {
             scaledBytes_ -= it->second.texels.size() * 4;
-            it = scaled_.erase(it);
+            auto next = std::next(it);
+            size_t room = it->second.texels.capacity() * 4;
+            if (spareScaled_.size() < kSpareScaled && spareBytes_ + room <= kSpareScaledBytes) {
+                spareBytes_ += room;
+                spareScaled_.push_back(scaled_.extract(it));
+            } else {
+                scaled_.erase(it);
+            }
+            it = next;
         } else {
             ++it;
         }

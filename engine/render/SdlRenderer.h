@@ -57,6 +57,8 @@ public:
     size_t cachedTextures() const { return textures_.size(); }
     // Resampled copies of scaled rectangles kept for drawing into the direct target.
     size_t cachedScaledImages() const { return scaled_.size(); }
+    // Let-go copies whose storage waits for the next one kept.
+    size_t spareScaledImages() const { return spareScaled_.size(); }
     // Drops the SDL objects (the window is going away); later draws do nothing.
     void Release();
     // The live renderer drawing into `window`, if any.
@@ -111,7 +113,9 @@ private:
     bool UploadToSdl(const Texture& texture, Cached& cached);
     // SDL's copy of the texture being drawn, brought up to date first; null when it cannot be.
     SDL_Texture* SdlTextureOf(const Cached* cached);
-    const Scaled* ScaledImage(const Cached& texture, RectInt src, int width, int height);
+    // `sameAsOnTheFly`: the copy draws exactly what sampling the texture would (an upright
+    // rectangle; a turned quad samples its copy otherwise than its texture).
+    const Scaled* ScaledImage(const Cached& texture, RectInt src, int width, int height, bool sameAsOnTheFly);
     void EvictUnused();
     void EvictScaled();
     // Untextured triangles drawn straight into the direct target (guide overlays, spotlights).
@@ -140,8 +144,9 @@ private:
     std::unordered_map<int, Cached> textures_;
     std::unordered_map<ScaledKey, Scaled, ScaledKeyHash> scaled_;
     // Resamples asked for this frame and the last that were not kept, with the frames running
-    // each has been asked for: one is kept only after kKeepScaledAfter frames (half a second) running (a size
-    // tween asks for a new size every frame or few).
+    // each has been asked for: one is kept when asked twice in a frame, or after
+    // kKeepScaledAfter frames (half a second) running (a size tween asks for a new size every
+    // frame or few).
     static constexpr int kKeepScaledAfter = 30;
     struct Missed {
         ScaledKey key;
@@ -149,6 +154,12 @@ private:
     };
     std::vector<Missed> missedNow_, missedBefore_;
     size_t scaledBytes_ = 0;
+    // Copies let go keep their storage for the next ones kept: a picture that changes at one
+    // size (a count-down's digits) is resampled into the storage of the one before, with no
+    // allocation; one asked for again before its storage is taken comes back as it is. At most kSpareScaled, of at most kSpareScaledBytes in all.
+    static constexpr size_t kSpareScaled = 16;
+    std::vector<std::unordered_map<ScaledKey, Scaled, ScaledKeyHash>::node_type> spareScaled_;
+    size_t spareBytes_ = 0;
     uint64_t frame_ = 0;
     std::vector<uint32_t> colors_;    // per vertex, as SDL_Color bytes
     std::vector<int> sequence_;       // 0..n-1 for geometry given without indices

@@ -391,11 +391,17 @@ uint32_t* Row(const SoftwareBlit::Frame& f, int y) {
 // Where each destination pixel's centre falls in a source span of `from` texels drawn over
 // `to` pixels: the first texel and the weight (0..256) of the next one, clamped to the span.
 struct Taps {
+    static constexpr size_t kRoom = 4096;
     std::vector<int> first;
     std::vector<uint32_t> weight;
     // Exactly half: pixel i takes texels 2i and 2i + 1 at weight one half each.
     bool halves = false;
     void Build(int from, int to, int begin, int count) {
+        // Room for any size a frame shows at once, so a larger picture later does not grow it.
+        if (first.capacity() < kRoom) {
+            first.reserve(kRoom);
+            weight.reserve(kRoom);
+        }
         halves = from == 2 * to;
         first.resize(static_cast<size_t>(count));
         weight.resize(static_cast<size_t>(count));
@@ -484,12 +490,13 @@ void SoftwareBlit::Premultiply(const uint8_t* rgba, size_t count, std::vector<ui
     }
 }
 
-SoftwareBlit::Traits SoftwareBlit::Inspect(const uint32_t* texels, int width, int height) {
-    Traits t;
+namespace {
+SoftwareBlit::Traits InspectRows(const uint32_t* texels, int width, int height, int stride) {
+    SoftwareBlit::Traits t;
     if (width <= 0 || height <= 0) return t;
     uint32_t all = ~0u, differs = 0, fromFirst = 0, fromFirstRow = 0;
     for (int y = 0; y < height; ++y) {
-        const uint32_t* row = texels + static_cast<size_t>(y) * width;
+        const uint32_t* row = texels + static_cast<size_t>(y) * stride;
         for (int x = 0; x < width; ++x) {
             all &= row[x];
             differs |= row[x] ^ row[0];
@@ -502,6 +509,18 @@ SoftwareBlit::Traits SoftwareBlit::Inspect(const uint32_t* texels, int width, in
     t.plain = fromFirst == 0;
     t.rowsAlike = fromFirstRow == 0;
     return t;
+}
+}  // namespace
+
+SoftwareBlit::Traits SoftwareBlit::Inspect(const uint32_t* texels, int width, int height) {
+    return InspectRows(texels, width, height, width);
+}
+
+SoftwareBlit::Traits SoftwareBlit::Inspect(const Image& image, RectInt src) {
+    src = Intersect(src, {0, 0, image.width, image.height});
+    if (src.width <= 0 || src.height <= 0) return {};
+    return InspectRows(image.texels + static_cast<size_t>(src.y) * image.width + src.x, src.width, src.height,
+                       image.width);
 }
 
 SoftwareBlit::Simd SoftwareBlit::simd() { return Choice().level; }
@@ -525,6 +544,25 @@ void SoftwareBlit::Clear(const Frame& frame, const uint8_t colour[4]) {
     for (int y = 0; y < frame.height; ++y) {
         uint32_t* d = Row(frame, y);
         std::fill(d, d + frame.width, c);
+    }
+}
+
+void SoftwareBlit::ClearAround(const Frame& frame, const uint8_t colour[4], RectInt keep) {
+    keep = Intersect(keep, {0, 0, frame.width, frame.height});
+    if (keep.width <= 0 || keep.height <= 0) {
+        Clear(frame, colour);
+        return;
+    }
+    uint32_t c;
+    std::memcpy(&c, colour, 4);
+    for (int y = 0; y < frame.height; ++y) {
+        uint32_t* d = Row(frame, y);
+        if (y < keep.y || y >= keep.y + keep.height) {
+            std::fill(d, d + frame.width, c);
+            continue;
+        }
+        std::fill(d, d + keep.x, c);
+        std::fill(d + keep.x + keep.width, d + frame.width, c);
     }
 }
 
@@ -867,6 +905,12 @@ void SoftwareBlit::Copy(const Frame& frame, RectInt clip, const Image& image, Re
     columns.Build(src.width, dst.width, ox, area.width);
     rows.Build(src.height, dst.height, oy, area.height);
     line.resize(static_cast<size_t>(area.width));
+    if (image.rowsAlike) {
+        // A filtered blend of equal rows is that row: one row sampled serves them all.
+        SampleRow(image, src, columns, rows, 0, line.data(), area.width);
+        for (int y = 0; y < area.height; ++y) put(line.data(), Row(frame, area.y + y) + area.x, area.width);
+        return;
+    }
     for (int y = 0; y < area.height; ++y) {
         uint32_t* d = Row(frame, area.y + y) + area.x;
         SampleRow(image, src, columns, rows, y, replace ? d : line.data(), area.width);

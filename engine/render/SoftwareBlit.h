@@ -38,6 +38,9 @@ public:
         bool opaque = false, uniformRows = false, plain = false, rowsAlike = false;
     };
     static Traits Inspect(const uint32_t* texels, int width, int height);
+    // The traits of `src` alone (a slice of a nine-slice sprite may be one colour where its
+    // image is not). Copy may be handed an image whose traits hold for its `src` only.
+    static Traits Inspect(const Image& image, RectInt src);
 
     // The row code in use: plain C++, SSE2 (every x86-64) or AVX2 (chosen at run time when the
     // processor has it). All give the same bytes; tests run each to check that.
@@ -52,6 +55,8 @@ public:
 
     // Sets every pixel of the frame to `colour` (R, G, B, A bytes), no blending.
     static void Clear(const Frame& frame, const uint8_t colour[4]);
+    // The same, but for the pixels of `keep` (drawn over next by something that sets them all).
+    static void ClearAround(const Frame& frame, const uint8_t colour[4], RectInt keep);
 
     // Blends `colour` (R, G, B, A bytes, not premultiplied) over the pixels of `dst` inside `clip`.
     static void Fill(const Frame& frame, RectInt clip, RectInt dst, const uint8_t colour[4]);

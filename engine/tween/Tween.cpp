@@ -2,6 +2,7 @@
 
 #include "engine/tween/TweenCore.h"
 #include "engine/tween/TweenPath.h"
+#include "engine/tween/Tweener.h"
 
 namespace engine::tween {
 
@@ -118,6 +119,31 @@ Tween& Tween::SetTarget(Object* target) {
 
 Tween& Tween::From(bool isRelative) {
     if (core_ && core_->active() && !core_->locked()) core_->From(isRelative);
+    return *this;
+}
+
+namespace {
+template <typename T>
+void ChangeEnd(detail::TweenCore* core, T value, bool snapStartValue) {
+    if (!core || !core->active()) return;
+    if (auto* tweener = dynamic_cast<detail::Tweener<T>*>(core)) tweener->ChangeEndValue(value, snapStartValue);
+}
+}  // namespace
+
+Tween& Tween::ChangeEndValue(float value, bool snapStartValue) {
+    ChangeEnd(core_.get(), value, snapStartValue);
+    return *this;
+}
+Tween& Tween::ChangeEndValue(Vector2 value, bool snapStartValue) {
+    ChangeEnd(core_.get(), value, snapStartValue);
+    return *this;
+}
+Tween& Tween::ChangeEndValue(Vector3 value, bool snapStartValue) {
+    ChangeEnd(core_.get(), value, snapStartValue);
+    return *this;
+}
+Tween& Tween::ChangeEndValue(Color value, bool snapStartValue) {
+    ChangeEnd(core_.get(), value, snapStartValue);
     return *this;
 }
 

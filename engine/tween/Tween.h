@@ -100,6 +100,13 @@ public:
     // Value tweens only: the target jumps to the end value now and tweens back to where it
     // is (relative: to the current value plus the end value).
     Tween& From(bool isRelative = false);
+    // Value tweens of that type: a new end value for the next play (with snapStartValue, the
+    // target's value now as the start), so a tween kept with auto-kill off is played again by
+    // Restart instead of a new tween being made. Other tweens are left as they are.
+    Tween& ChangeEndValue(float value, bool snapStartValue = false);
+    Tween& ChangeEndValue(Vector2 value, bool snapStartValue = false);
+    Tween& ChangeEndValue(Vector3 value, bool snapStartValue = false);
+    Tween& ChangeEndValue(Color value, bool snapStartValue = false);
 
     // ---- callbacks (one of each; setting again replaces) ----
     Tween& OnStart(std::function<void()> fn);          // first play, after the delay

@@ -89,6 +89,14 @@ public:
         Write(start_);
     }
 
+    void ChangeEndValue(T value, bool snapStartValue) {
+        endValue_ = value;
+        if (!startupDone()) return;  // the start reads it
+        if (snapStartValue && getter_ && targetAlive()) start_ = getter_();
+        end_ = relative ? Ops::Add(start_, endValue_) : endValue_;
+        change_ = Ops::Sub(end_, start_);
+    }
+
     T startValue() const { return start_; }
     T endValue() const { return end_; }
 

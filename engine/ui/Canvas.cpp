@@ -61,7 +61,7 @@ const std::vector<Canvas*>& CanvasPlacement::InDrawOrder(World& world) {
         drawOrderVersion_ = World::structureVersion();
         drawOrder_.clear();
         for (render::Renderable* r : world.Service<render::RenderSystem>().DrawOrder())
-            if (auto* c = dynamic_cast<Canvas*>(r)) drawOrder_.push_back(c);
+            if (auto* c = TypeCast<Canvas>(r)) drawOrder_.push_back(c);
     }
     return drawOrder_;
 }
@@ -276,15 +276,15 @@ void Canvas::Walk(GameObject* go, int parentNode, bool isSelf) const {
     size_t firstEntry = entries_.size();
     for (size_t i = 1; i < components.size(); ++i) {
         Component* c = components[i].get();
-        if (auto* g = dynamic_cast<Graphic*>(c)) {
+        if (auto* g = TypeCast<Graphic>(c)) {
             if (g->isActiveAndEnabled()) entries_.push_back({g, 0, false, nullptr});
-        } else if (auto* group = dynamic_cast<CanvasGroup*>(c)) {
+        } else if (auto* group = TypeCast<CanvasGroup>(c)) {
             if (group->enabled()) node.groups.push_back(group);
-        } else if (auto* m = dynamic_cast<Mask*>(c)) {
+        } else if (auto* m = TypeCast<Mask>(c)) {
             if (m->enabled() && !mask) mask = m, clips = true;
-        } else if (auto* r = dynamic_cast<RectMask2D*>(c)) {
+        } else if (auto* r = TypeCast<RectMask2D>(c)) {
             clips = clips || r->enabled();
-        } else if (auto* nested = dynamic_cast<Canvas*>(c)) {
+        } else if (auto* nested = TypeCast<Canvas>(c)) {
             if (nestedSeen || !nested->enabled()) continue;
             nestedSeen = true;
             if (nested->overrideSorting()) {

@@ -60,7 +60,7 @@ const std::vector<CanvasGroup*>& CanvasGroup::Chain::Groups(const GameObject* go
         groups_.clear();
         for (const GameObject* at = go; at; at = at->parent())
             for (const auto& c : at->components())
-                if (auto* g = dynamic_cast<CanvasGroup*>(c.get())) groups_.push_back(g);
+                if (auto* g = TypeCast<CanvasGroup>(c.get())) groups_.push_back(g);
         of_ = go;
         version_ = World::structureVersion();
     }

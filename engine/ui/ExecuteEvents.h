@@ -42,11 +42,11 @@ public:
         if (!target || !target->activeInHierarchy()) return false;
         std::vector<Ref<Component>> found;
         for (auto& c : target->components())
-            if (c->isActiveAndEnabled() && dynamic_cast<Handler*>(c.get())) found.emplace_back(c.get());
+            if (c->isActiveAndEnabled() && TypeCast<Handler>(c.get())) found.emplace_back(c.get());
         for (auto& ref : found) {
             Component* c = ref.get();
             if (!c || !c->isActiveAndEnabled()) continue;
-            if (auto* h = dynamic_cast<Handler*>(c)) fn(*h, data);
+            if (auto* h = TypeCast<Handler>(c)) fn(*h, data);
         }
         return !found.empty();
     }
@@ -60,7 +60,7 @@ public:
     static bool CanHandle(const GameObject* go) {
         if (!go || !go->activeInHierarchy()) return false;
         for (auto& c : go->components())
-            if (c->isActiveAndEnabled() && dynamic_cast<Handler*>(c.get())) return true;
+            if (c->isActiveAndEnabled() && TypeCast<Handler>(c.get())) return true;
         return false;
     }
 

@@ -20,7 +20,7 @@ void Calculate(GameObject* go, int axis) {
     for (auto& child : go->children()) Calculate(child.get(), axis);
     for (auto& owned : go->components()) {
         if (!Live(owned.get())) continue;
-        if (auto* e = dynamic_cast<ILayoutElement*>(owned.get())) {
+        if (auto* e = TypeCast<ILayoutElement>(owned.get())) {
             if (axis == 0)
                 e->CalculateLayoutInputHorizontal();
             else
@@ -35,7 +35,7 @@ void Control(GameObject* go, int axis) {
     for (int pass = 0; pass < 2; ++pass) {
         for (auto& owned : go->components()) {
             if (!Live(owned.get())) continue;
-            auto* c = dynamic_cast<ILayoutController*>(owned.get());
+            auto* c = TypeCast<ILayoutController>(owned.get());
             if (!c || c->controlsSelf() != (pass == 0)) continue;
             if (axis == 0)
                 c->SetLayoutHorizontal();

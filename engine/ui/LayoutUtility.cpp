@@ -66,15 +66,15 @@ void ForEachSource(const RectTransform* rect, Fn&& fn) {
     for (size_t i = 1; i < comps.size(); ++i) {
         Component* c = comps[i].get();
         if (!c->isActiveAndEnabled()) continue;
-        if (auto* g = dynamic_cast<Graphic*>(c)) {
+        if (auto* g = TypeCast<Graphic>(c)) {
             // A graphic that is also an ILayoutElement speaks for itself.
-            if (auto* e = dynamic_cast<ILayoutElement*>(g))
+            if (auto* e = TypeCast<ILayoutElement>(g))
                 fn(static_cast<const Graphic*>(nullptr), static_cast<const LayoutElement*>(nullptr), e);
             else
                 fn(g, static_cast<const LayoutElement*>(nullptr), static_cast<const ILayoutElement*>(nullptr));
-        } else if (auto* le = dynamic_cast<LayoutElement*>(c)) {
+        } else if (auto* le = TypeCast<LayoutElement>(c)) {
             fn(static_cast<const Graphic*>(nullptr), le, static_cast<const ILayoutElement*>(nullptr));
-        } else if (auto* e = dynamic_cast<ILayoutElement*>(c)) {
+        } else if (auto* e = TypeCast<ILayoutElement>(c)) {
             fn(static_cast<const Graphic*>(nullptr), static_cast<const LayoutElement*>(nullptr), e);
         }
     }

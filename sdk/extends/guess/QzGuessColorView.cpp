@@ -102,7 +102,11 @@ engine::Task QzGuessColorView::ShowHandGuide() {
     while (tipsHand && tipsHand->activeSelf()) {
         int k = counter % kCards;
         if (k == 0) tipsHand->transform()->SetPosition(chooseBtns[0]->transform()->position());
-        else engine::tween::DOMove(tipsHand->transform(), chooseBtns[static_cast<size_t>(k)]->transform()->position(), 0.3f);
+        else {
+            engine::Vector3 to = chooseBtns[static_cast<size_t>(k)]->transform()->position();
+            if (handMove_.IsActive()) handMove_.ChangeEndValue(to, true).Restart();
+            else handMove_ = engine::tween::DOMove(tipsHand->transform(), to, 0.3f).SetAutoKill(false);
+        }
         ++counter;
         co_await engine::Seconds(kGuideStep);
     }

@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Task.h"
+#include "engine/tween/Tween.h"
 #include "sdk/core/pages/QzExtendsView.h"
 #include "sdk/extends/guess/QzGuessColorModel.h"
 
@@ -77,6 +78,8 @@ private:
     void WireCard(int32_t index);
     void PayReward(const QzGuessColorReward& reward);
     std::array<bool, wire::guess::kCards> live_{};
+    // The hand's glide to the next card: one tween, played again for each card.
+    engine::tween::Tween handMove_;
 };
 
 }  // namespace Zorvik::Marlo::QzSDKExtends

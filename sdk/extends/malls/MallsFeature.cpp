@@ -7,6 +7,7 @@
 #include "sdk/extends/framework/SDKExtendsReportEvent.h"
 #include "sdk/extends/malls/QzCurrencyMallModel.h"
 #include "sdk/extends/malls/QzCurrencyMallRecordView.h"
+#include "sdk/extends/malls/QzCurrencyMallView.h"
 #include "sdk/extends/malls/QzPointsMallModel.h"
 #include "sdk/extends/malls/QzPointsMallPages.h"
 #include "sdk/extends/malls/QzPointsMallView.h"
@@ -32,6 +33,7 @@ QzSDK::Feature MallsFeature::Describe() {
     feature.Page(ExtendsSceneType::Answer, {QzAnswerView::kTemplatePath, layer}, QzAnswerView::BuildTemplate);
     feature.Page(ExtendsSceneType::ConfirmInformation, {QzConfirmInformationView::kTemplatePath, layer},
                  QzConfirmInformationView::BuildTemplate);
+    feature.Page(ExtendsSceneType::CurrencyMall, {QzCurrencyMallView::kTemplatePath, layer}, QzCurrencyMallView::BuildTemplate);
     feature.Page(ExtendsSceneType::CurrencyMallRecord, {QzCurrencyMallRecordView::kTemplatePath, layer},
                  QzCurrencyMallRecordView::BuildTemplate);
     feature.Answer(kSetGameLevel, [](int32_t level) { QzPointsMallModel::SetGameLevel(level); });

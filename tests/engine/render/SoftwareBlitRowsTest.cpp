@@ -127,6 +127,38 @@ Corners Turn(Vector2 centre, float width, float height, float degrees) {
     return {{at(-hx, -hy), at(hx, -hy), at(hx, hy), at(-hx, hy)}};
 }
 
+// A nine-slice picture: noise corners, edges whose slices are a colour per row (top, bottom) or
+// one row repeated (left, right), a middle of one colour; the picture as a whole is none of these.
+constexpr int kSlice = 4;
+Picture MakeSliced() {
+    Picture pic = Make(Kind::Noise, 3 * kSlice, 3 * kSlice, 9);
+    auto at = [&](int x, int y) -> uint32_t& { return pic.texels[static_cast<size_t>(y) * pic.width + x]; };
+    for (int y = kSlice; y < 2 * kSlice; ++y)
+        for (int x = 0; x < pic.width; ++x) at(x, y) = at(x, 0);
+    for (int y = 0; y < pic.height; ++y)
+        for (int x = kSlice; x < 2 * kSlice; ++x) at(x, y) = y >= kSlice && y < 2 * kSlice ? at(0, 0) : at(0, y);
+    return pic;
+}
+const Picture kSliced = MakeSliced();
+// The slice at column i, row j (0 to 2) of kSliced.
+RectInt SliceOf(int i, int j) { return {i * kSlice, j * kSlice, kSlice, kSlice}; }
+// kSliced drawn as a nine-slice box over `box`, each slice carrying what Inspect finds in it
+// alone when `traits`.
+void DrawSliced(const SoftwareBlit::Frame& f, RectInt clip, RectInt box, const uint8_t tint[4], bool traits) {
+    const int xs[4] = {box.x, box.x + 3, box.x + box.width - 3, box.x + box.width};
+    const int ys[4] = {box.y, box.y + 2, box.y + box.height - 2, box.y + box.height};
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            const RectInt src = SliceOf(i, j);
+            SoftwareBlit::Image image{kSliced.texels.data(), kSliced.width, kSliced.height};
+            if (traits) {
+                const auto t = SoftwareBlit::Inspect(image, src);
+                image = {image.texels, image.width, image.height, t.opaque, t.uniformRows, t.plain, t.rowsAlike};
+            }
+            SoftwareBlit::Copy(f, clip, image, src, {xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]}, tint);
+        }
+}
+
 const Picture kNoise = Make(Kind::Noise, 29, 17), kOpaque = Make(Kind::Opaque, 21, 11), kRows = Make(Kind::Rows, 4, 16),
               kPlain = Make(Kind::Plain, 9, 9), kSmall = Make(Kind::Noise, 9, 7, 8),
               kColumns = Make(Kind::Columns, 6, 14);
@@ -156,6 +188,16 @@ INSTANTIATE_TEST_SUITE_P(
                  [](auto& f, bool t) { SoftwareBlit::Copy(f, kAll, kRows.Image(t), {0, 3, 4, 12}, {30, 5, 4, 12}, kFaint); }},
         DrawCase{"CopyPlainSliceStretched",
                  [](auto& f, bool t) { SoftwareBlit::Copy(f, kAll, kPlain.Image(t), {3, 3, 2, 2}, {2, 7, 33, 5}, kTint); }},
+        DrawCase{"CopyColumnsStretchedAndShrunk",
+                 [](auto& f, bool t) {
+                     SoftwareBlit::Copy(f, kAll, kColumns.Image(t), {1, 0, 5, 14}, {2, 1, 33, 19}, kTint);
+                     SoftwareBlit::Copy(f, {0, 4, 30, 9}, kColumns.Image(t), {0, 0, 6, 14}, {20, 0, 4, 23}, kWhite);
+                 }},
+        DrawCase{"NineSliceBoxesWithTheTraitsOfEachSlice",
+                 [](auto& f, bool t) {
+                     DrawSliced(f, kAll, {1, 1, 30, 19}, kWhite, t);
+                     DrawSliced(f, {4, 5, 25, 11}, {-2, 3, 36, 17}, kTint, t);
+                 }},
         DrawCase{"CopyNoiseStretchedAndShrunk",
                  [](auto& f, bool t) {
                      SoftwareBlit::Copy(f, kAll, kSmall.Image(t), {0, 0, 9, 7}, {1, 1, 31, 19}, kWhite);
@@ -304,6 +346,26 @@ TEST(ImageTraitsTest, OpaqueOneColourAndAlikeRowsAreFoundExactly) {
         EXPECT_EQ(t.plain, c.plain) << c.name;
         EXPECT_EQ(t.rowsAlike, c.rowsAlike) << c.name;
     }
+}
+
+// The traits of a slice are its own: a nine-slice picture's middle is one colour, its edges a
+// colour per row or one row repeated, though the picture is none of these.
+TEST(ImageTraitsTest, ASliceHasTraitsOfItsOwn) {
+    const SoftwareBlit::Image image{kSliced.texels.data(), kSliced.width, kSliced.height};
+    const auto whole = SoftwareBlit::Inspect(kSliced.texels.data(), kSliced.width, kSliced.height);
+    EXPECT_FALSE(whole.uniformRows || whole.rowsAlike);
+    EXPECT_TRUE(SoftwareBlit::Inspect(image, SliceOf(1, 1)).plain);
+    for (RectInt top : {SliceOf(1, 0), SliceOf(1, 2)}) {
+        const auto t = SoftwareBlit::Inspect(image, top);
+        EXPECT_TRUE(t.uniformRows && !t.rowsAlike);
+    }
+    for (RectInt side : {SliceOf(0, 1), SliceOf(2, 1)}) {
+        const auto t = SoftwareBlit::Inspect(image, side);
+        EXPECT_TRUE(t.rowsAlike && !t.uniformRows);
+    }
+    EXPECT_FALSE(SoftwareBlit::Inspect(image, SliceOf(0, 0)).rowsAlike);
+    const auto outside = SoftwareBlit::Inspect(image, {kSliced.width, 0, 4, 4});
+    EXPECT_FALSE(outside.opaque || outside.uniformRows || outside.plain || outside.rowsAlike);
 }
 
 // A mesh of translucent triangles sharing edges, at whole and fractional corners and slopes of

@@ -260,6 +260,7 @@ TEST(DirectQuadsOrderTest, InterleavedQuadsAndTrianglesLayerInOrder) {
 TEST(DirectQuadsCacheTest, ResampledCopiesFollowTheTextureAndDoNotPileUp) {
     SoftwareRenderer r(W, H);
     auto tex = Texture::Create(4, 4, Color{1, 0, 0});
+    tex->SetPixel(0, 0, Color::white());  // not one colour, so it is resampled
     auto frame = [&](float size) {
         r.BeginFrame(Color::black());
         r.DrawQuad(tex.get(), {0, 0, size, size}, Color::white());
@@ -268,12 +269,43 @@ TEST(DirectQuadsCacheTest, ResampledCopiesFollowTheTextureAndDoNotPileUp) {
     };
     EXPECT_TRUE(Near(PixelOf(frame(50), 25, 25), {255, 0, 0, 255}, 2));
     for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 4; ++x) tex->SetPixel(x, y, Color{0, 1, 0});
+        for (int x = 0; x < 4; ++x) tex->SetPixel(x, y, x + y ? Color{0, 1, 0} : Color::white());
     tex->Apply();
     EXPECT_TRUE(Near(PixelOf(frame(50), 25, 25), {0, 255, 0, 255}, 2)) << "changed texture shows";
     for (int size = 10; size < 100; ++size) frame(static_cast<float>(size));
     EXPECT_LE(r.cachedScaledImages(), 2u);
     EXPECT_EQ(r.cachedTextures(), 1u);
+}
+
+// A picture that changes at one size (a count-down's digits) is kept again in the storage of
+// the copy let go, and draws its own pixels.
+TEST(DirectQuadsCacheTest, AChangedPictureOfOneSizeReusesTheCopyLetGo) {
+    SoftwareRenderer r(W, H);
+    const Color colours[] = {Color{1, 0, 0}, Color{0, 1, 0}, Color{0, 0, 1}};
+    std::vector<std::shared_ptr<Texture>> pictures;
+    for (Color c : colours) {
+        pictures.push_back(Texture::Create(4, 4, c));
+        pictures.back()->SetPixel(0, 0, Color::white());  // not one colour, so it is resampled
+    }
+    auto frame = [&](const Texture* picture) {
+        r.BeginFrame(Color::black());
+        r.DrawQuad(picture, {0, 0, 50, 50}, Color::white());
+        r.EndFrame();
+        return r.ReadPixels();
+    };
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        SCOPED_TRACE(i);
+        std::vector<uint8_t> px;
+        for (int f = 0; f < 40; ++f) px = frame(pictures[i].get());  // long enough to be kept
+        EXPECT_EQ(r.cachedScaledImages(), 1u);
+        EXPECT_EQ(r.spareScaledImages(), 0u) << "the copy let go before is in use again";
+        auto c = colours[i];
+        EXPECT_TRUE(Near(PixelOf(px, 25, 25), {uint8_t(c.r * 255), uint8_t(c.g * 255), uint8_t(c.b * 255), 255}, 2));
+        frame(nullptr);  // frames without it let the copy go, its storage kept
+        frame(nullptr);
+        EXPECT_EQ(r.cachedScaledImages(), 0u);
+        EXPECT_EQ(r.spareScaledImages(), 1u);
+    }
 }
 
 // A frame is cleared only when its first draw does not set every pixel itself: whatever the
@@ -305,6 +337,38 @@ TEST(DirectClearTest, NothingOfTheLastFrameShowsThroughTheFirstDraw) {
          whiteOnGreen},
         {"an opaque colour over all", [](auto& r, auto*, auto*) { r.DrawQuad(nullptr, {0, 0, W, H}, Color{0, 0, 1}); },
          blue, blue},
+        {"an opaque image in the middle, a translucent one over it and the rest",
+         [](auto& r, auto* o, auto* h) {
+             r.DrawQuad(o, {10, 10, W - 20, H - 20}, Color::white());
+             r.DrawQuad(h, {0, 0, W, H}, Color::white());
+         },
+         whiteOnGreen, whiteOnGreen},
+        {"an opaque colour in a corner, clipped",
+         [](auto& r, auto*, auto*) {
+             r.SetClip(RectInt{0, 0, 5, 5});
+             r.DrawQuad(nullptr, {-10, -10, W, H}, Color{0, 0, 1});
+             r.SetClip(std::nullopt);
+             r.DrawQuad(nullptr, {W - 1, 0, 1, 1}, Color{0, 0, 1});
+         },
+         blue, green},
+        {"a translucent colour over all, then an image",
+         [](auto& r, auto* o, auto*) {
+             r.DrawQuad(nullptr, {0, 0, W, H}, Color{1, 1, 1, 0.5f});
+             r.DrawQuad(o, {0, 0, 10, 10}, Color::white());
+         },
+         blue, whiteOnGreen},
+        {"two translucent colours over all",
+         [](auto& r, auto*, auto*) {
+             r.DrawQuad(nullptr, {-3, -3, W + 6, H + 6}, Color{1, 1, 1, 0.5f});
+             r.DrawQuad(nullptr, {0, 0, W, H}, Color{0, 0, 0, 0.5f});
+         },
+         Rgba{64, 128, 64, 255}, Rgba{64, 128, 64, 255}},
+        {"a translucent colour over all, clipped",
+         [](auto& r, auto*, auto*) {
+             r.SetClip(RectInt{0, 0, W, H - 10});
+             r.DrawQuad(nullptr, {0, 0, W, H}, Color{1, 1, 1, 0.5f});
+         },
+         whiteOnGreen, green},
         {"a triangle first",
          [](auto& r, auto* o, auto*) {
              std::vector<Vertex> tri = {{{0, 0}, Color{0, 0, 1}, {}}, {{20, 0}, Color{0, 0, 1}, {}}, {{0, 20}, Color{0, 0, 1}, {}}};
@@ -329,6 +393,84 @@ TEST(DirectClearTest, NothingOfTheLastFrameShowsThroughTheFirstDraw) {
             if (HasFailure()) return;
         }
     }
+}
+
+// A first draw that the clear is folded into (a colour over the whole frame) or that the clear
+// leaves out (an opaque image or colour over part of it) gives the bytes of clearing first.
+TEST(DirectClearTest, AFirstDrawTheClearMakesRoomForGivesTheBytesOfClearingFirst) {
+    const std::vector<Vertex> clear = {{{0, 0}, Color::clear(), {}}, {{20, 0}, Color::clear(), {}},
+                                       {{0, 20}, Color::clear(), {}}};
+    auto picture = Texture::Create(8, 8, Color{0.2f, 0.6f, 1, 0.7f});
+    auto opaque = Texture::Create(8, 8, Color{0.9f, 0.3f, 0.1f, 1});
+    opaque->SetPixel(0, 0, Color{0.1f, 0.2f, 0.3f, 1});
+    struct Case {
+        const char* name;
+        std::function<void(SoftwareRenderer&)> first;
+    };
+    const Case cases[] = {
+        {"a dark colour over all", [](auto& r) { r.DrawQuad(nullptr, {0, 0, W, H}, Color{0, 0, 0, 0.55f}); }},
+        {"a faint colour over all", [](auto& r) { r.DrawQuad(nullptr, {-2, 0, W + 5, H}, Color{0.3f, 0.7f, 0.1f, 0.2f}); }},
+        {"an opaque colour over all", [](auto& r) { r.DrawQuad(nullptr, {0, 0, W, H}, Color{1, 1, 1, 1}); }},
+        {"an opaque image in the middle", [&](auto& r) { r.DrawQuad(opaque.get(), {7, 9, 100, 61}, Color::white()); }},
+        {"an opaque image tinted, partly off the frame",
+         [&](auto& r) { r.DrawQuad(opaque.get(), {-30, 50, 90, 200}, Color{0.5f, 1, 0.2f, 1}); }},
+        {"an opaque colour, clipped",
+         [](auto& r) {
+             r.SetClip(RectInt{20, 10, 40, 30});
+             r.DrawQuad(nullptr, {0, 0, W, 25}, Color{0, 0, 1});
+             r.SetClip(std::nullopt);
+         }},
+    };
+    for (const Case& c : cases) {
+        auto frame = [&](bool clearFirst) {
+            return Frame(true, [&](SoftwareRenderer& r) {
+                if (clearFirst) r.DrawGeometry(nullptr, clear, {});  // clears, draws nothing
+                c.first(r);
+                r.DrawQuad(picture.get(), {10, 10, 30, 30}, Color::white());
+            }, Color{0.1f, 0.5f, 0.9f, 0.8f});
+        };
+        EXPECT_EQ(frame(false), frame(true)) << c.name;
+    }
+}
+
+// A picture drawn at one size more than once in a frame (one icon on each cell of a page) is
+// kept at once, and a copy let go comes back while its storage is untaken, with its own
+// pixels, not those of a picture that took the storage meanwhile.
+TEST(DirectQuadsCacheTest, APictureDrawnTwiceInAFrameIsKeptAndComesBackWithItsOwnPixels) {
+    SoftwareRenderer r(W, H);
+    auto picture = [](Color c) {
+        auto t = Texture::Create(4, 4, c);
+        t->SetPixel(0, 0, Color::white());  // not one colour, so it is resampled
+        return t;
+    };
+    auto red = picture(Color{1, 0, 0}), green = picture(Color{0, 1, 0});
+    auto frame = [&](const Texture* t) {
+        r.BeginFrame(Color::black());
+        if (t) {
+            r.DrawQuad(t, {0, 0, 50, 50}, Color::white());
+            r.DrawQuad(t, {60, 0, 50, 50}, Color::white());
+        }
+        r.EndFrame();
+        return r.ReadPixels();
+    };
+    auto px = frame(red.get());
+    EXPECT_EQ(r.cachedScaledImages(), 1u) << "kept in its first frame";
+    EXPECT_TRUE(Near(PixelOf(px, 85, 25), {255, 0, 0, 255}, 2));
+    const auto first = px;
+    frame(nullptr);
+    frame(nullptr);
+    EXPECT_EQ(r.spareScaledImages(), 1u);
+    px = frame(red.get());
+    EXPECT_EQ(px, first) << "the copy let go comes back";
+    EXPECT_EQ(r.spareScaledImages(), 0u);
+    frame(nullptr);
+    frame(nullptr);
+    px = frame(green.get());  // takes the red copy's storage
+    EXPECT_TRUE(Near(PixelOf(px, 25, 25), {0, 255, 0, 255}, 2));
+    frame(nullptr);
+    frame(nullptr);
+    px = frame(red.get());
+    EXPECT_EQ(px, first) << "red again, resampled";
 }
 
 }  // namespace

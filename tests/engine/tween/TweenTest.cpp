@@ -578,3 +578,34 @@ TEST_F(TweenTest, CoroutineWaitsForCompletion) {
 
 }  // namespace
 }  // namespace engine::tween::test
+
+namespace engine::tween::test {
+
+// A tween kept with auto-kill off is played again to a new end, from where the target is now
+// (or from its old start), as the same tween; a tween of another value type is left as it is.
+TEST_F(TweenTest, ANewEndValueReplaysTheKeptTween) {
+    Transform* hand = Obj("hand", {0, 0, 0});
+    Tween move = DOMove(hand, {10, 0, 0}, 1).SetEase(Ease::Linear).SetAutoKill(false);
+    Step(1);
+    EXPECT_FLOAT_EQ(hand->position().x, 10);
+    ASSERT_TRUE(move.IsActive());
+    move.ChangeEndValue(Vector3{10, 20, 0}, true).Restart();
+    Step(0.5f);
+    EXPECT_FLOAT_EQ(hand->position().x, 10);
+    EXPECT_FLOAT_EQ(hand->position().y, 10);
+    Step(0.5f);
+    EXPECT_FLOAT_EQ(hand->position().y, 20);
+    // Without snapping the start stays where the last play began.
+    move.ChangeEndValue(Vector3{0, 0, 0}).Restart();
+    Step(0.5f);
+    EXPECT_FLOAT_EQ(hand->position().x, 5);
+    EXPECT_FLOAT_EQ(hand->position().y, 0);
+    // The wrong value type changes nothing.
+    move.ChangeEndValue(3.0f).Restart();
+    Step(1);
+    EXPECT_FLOAT_EQ(hand->position().x, 0);
+    EXPECT_FLOAT_EQ(hand->position().y, 0);
+    EXPECT_EQ(DOTween::TotalPlayingTweens(), 0);
+}
+
+}  // namespace engine::tween::test

@@ -9,13 +9,16 @@
 #include "engine/ui/TestInput.h"
 #include "engine/ui/UiNode.h"
 #include "protocol/Guess.h"
-#include "sdk/core/features/FeatureRegistry.h"
 #include "sdk/core/pages/QzViewLayout.h"
 #include "sdk/extends/framework/QzExtendsEntrance.h"
 #include "sdk/extends/framework/SDKExtendsReportEvent.h"
 #include "sdk/extends/guess/QzGuessColorModel.h"
 #include "sdk/extends/guess/QzGuessColorView.h"
+#include "foundation/LanguageManager.h"
 #include "sdk/extends/malls/QzCurrencyMallModel.h"
+#include "sdk/extends/malls/QzCurrencyMallRecordView.h"
+#include "sdk/extends/malls/QzCurrencyMallView.h"
+#include "engine/ui/Text.h"
 #include "sdk/rewards/claims/QzRewardView.h"
 #include "tests/sdk/extends/ExtendsTest.h"
 #include "tests/support/RewardServerFixture.h"
@@ -28,7 +31,7 @@ using QzSDK::SDKUIManager;
 
 // The two entrance buttons on a screen (no game screen carries them yet), a new player against
 // the local reward server: guess-the-card plays free, then by advert, and its game coins reach
-// the currency mall.
+// the currency mall, where they buy cash.
 class EntranceScreenTest : public ExtendsTest {
 protected:
     EntranceScreenTest() {
@@ -41,12 +44,6 @@ protected:
         record["configDto"]["gameScenesMap"]["custom_withdraw"] = 1;
         QzSDK::FrameConst::loginInfo = QzSDK::LoginInfo::FromJson(record);
         QzSDK::FrameConst::SetAdHeader(login.adHeader);
-        // The mall's own page is not in this build: a plain page stands in for it.
-        QzSDK::Feature standIn;
-        standIn.id = "test-currency-page";
-        standIn.name = standIn.id;
-        standIn.extendsPages.push_back({ExtendsSceneType::CurrencyMall, {kTestPage, ""}});
-        EXPECT_TRUE(QzSDK::FeatureRegistry::Register(std::move(standIn)));
         screen = engine::GameObject::Create("Screen");
         QzSDK::QzViewLayout::PageCanvas(*screen);
     }
@@ -82,7 +79,7 @@ protected:
     engine::GameObject* screen = nullptr;
 };
 
-TEST_F(EntranceScreenTest, GuessTheCardPaysGameCoinsThatTheMallCounts) {
+TEST_F(EntranceScreenTest, GuessTheCardPaysGameCoinsThatBuyCashInTheMall) {
     server.SetAdminForUser(login.userId,
                            {{wire::guess::kAdminMember,
                              {{"freeTimes", 1}, {"rewards", Json::array({{{"rewardType", 3}, {"result", 2}, {"addCoin", 300}}})}}}});
@@ -117,6 +114,51 @@ TEST_F(EntranceScreenTest, GuessTheCardPaysGameCoinsThatTheMallCounts) {
     ASSERT_TRUE(record);
     EXPECT_EQ(record->coin, 600);
     EXPECT_DOUBLE_EQ(record->amount, 600 * record->exchange);
+    StepFrames(3);
+    auto* page = SDKUIManager::Instance().GetExtendsView(ExtendsSceneType::CurrencyMall)->GetComponent<QzCurrencyMallView>();
+    ASSERT_TRUE(page);
+    auto text = [](const char* key) { return ::LanguageManager::Ins().GetTextByKey(key); };
+    EXPECT_EQ(page->cash->text(), "$6");
+    EXPECT_EQ(page->money->text(), text(QzCurrencyMallView::kMoneyKey) + "600");
+    auto cell = [&](int p) {
+        engine::test::Tap(page->GroupItemList[static_cast<size_t>(p)]->bg->gameObject());
+        StepFrames(3);
+    };
+    auto convert = [&] {
+        engine::test::Tap(page->convertBtn->gameObject());
+        Step();
+        return page->toast->activeSelf() ? page->toastText->text() : std::string();
+    };
+    // The server's offers: levels still to pass, then a price above the coins.
+    cell(1);
+    EXPECT_EQ(convert(), text(QzCurrencyMallView::kTaskKey));
+    cell(4);
+    EXPECT_EQ(page->taskInfo->activeSelf(), false) << "an offer without tasks has no panel";
+    EXPECT_EQ(convert(), text(QzCurrencyMallView::kLowBalanceKey));
+    cell(3);
+    EXPECT_EQ(page->taskInfo->transform()->GetSiblingIndex(), 2) << "under the second row";
+    EXPECT_TRUE(page->arrows[0]->activeSelf());
+    // The new-user offer's sign-in, by a watched advert, then its redemption.
+    cell(0);
+    host.AnswerRaw(Platform::NativeProtocol::PlayAd, {"loadShow", "rewardFinish", "close"});
+    engine::test::Tap(page->taskInfoItemList[0]->taskBtn->gameObject());
+    ASSERT_TRUE(StepUntil([&] { return page->Record()->sign; }));
+    StepFrames(3);
+    convert();
+    ASSERT_TRUE(StepUntil([&] { return page->moneyDatas[0].withdrawTimes == 1; }));
+    StepFrames(3);
+    EXPECT_EQ(QzCurrencyMallModel::GameCoin(), 570) << "$0.3 at $0.01 a coin";
+    EXPECT_EQ(page->money->text(), text(QzCurrencyMallView::kMoneyKey) + "570");
+    EXPECT_EQ(page->GroupItemList[0]->data.id, 2) << "the spent offer's cell is gone";
+    // The records list it (their button is on the tabs without the card's).
+    engine::test::Tap(page->GiftBtn->gameObject());
+    StepFrames(2);
+    engine::test::Tap(page->recordBtn->gameObject());
+    ASSERT_TRUE(StepUntil([] { return SDKUIManager::Instance().IsShow(ExtendsSceneType::CurrencyMallRecord); }));
+    StepFrames(2);
+    auto* records = SDKUIManager::Instance().GetExtendsView(ExtendsSceneType::CurrencyMallRecord)->GetComponent<QzCurrencyMallRecordView>();
+    ASSERT_TRUE(records);
+    EXPECT_EQ(records->RecordItemContent->transform()->childCount(), 2) << "the titles and one row";
     auto reports = Reports();
     for (const char* event : {SDKExtendsReportEvent::Guess_Color_entrance_show, SDKExtendsReportEvent::Guess_Color_entrance_click,
                               SDKExtendsReportEvent::Current_Mall_entrance_show, SDKExtendsReportEvent::Current_Mall_entrance_click})

@@ -6,7 +6,6 @@
 
 #include "engine/core/Prefs.h"
 #include "protocol/Malls.h"
-#include "sdk/core/features/FeatureRegistry.h"
 #include "sdk/extends/malls/QzCurrencyMallModel.h"
 #include "sdk/extends/score/UserScoreInfo.h"
 #include "sdk/rewards/coins/CustomCoinModel.h"
@@ -36,12 +35,6 @@ protected:
         EXPECT_TRUE(login.ok);
         SetSwitch(1);
         QzSDK::FrameConst::SetAdHeader(login.adHeader);
-        // The model's page is a plain stand-in here; the mall's own page has its tests.
-        QzSDK::Feature standIn;
-        standIn.id = "test-currency-page";
-        standIn.name = standIn.id;
-        standIn.extendsPages.push_back({ExtendsSceneType::CurrencyMall, {kTestPage, ""}});
-        EXPECT_TRUE(QzSDK::FeatureRegistry::Register(std::move(standIn)));
     }
     void SetSwitch(int on) {
         Json record = login.loginInfo;
