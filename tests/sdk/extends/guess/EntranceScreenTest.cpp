@@ -118,8 +118,8 @@ TEST_F(EntranceScreenTest, GuessTheCardPaysGameCoinsThatBuyCashInTheMall) {
     auto* page = SDKUIManager::Instance().GetExtendsView(ExtendsSceneType::CurrencyMall)->GetComponent<QzCurrencyMallView>();
     ASSERT_TRUE(page);
     auto text = [](const char* key) { return ::LanguageManager::Ins().GetTextByKey(key); };
-    EXPECT_EQ(page->cash->text(), "$6");
-    EXPECT_EQ(page->money->text(), text(QzCurrencyMallView::kMoneyKey) + "600");
+    EXPECT_EQ(page->cash->text(), "$6.00");
+    EXPECT_EQ(page->money->text(), text(QzCurrencyMallView::kMoneyKey) + "600.00");
     auto cell = [&](int p) {
         engine::test::Tap(page->GroupItemList[static_cast<size_t>(p)]->bg->gameObject());
         StepFrames(3);
@@ -148,7 +148,7 @@ TEST_F(EntranceScreenTest, GuessTheCardPaysGameCoinsThatBuyCashInTheMall) {
     ASSERT_TRUE(StepUntil([&] { return page->moneyDatas[0].withdrawTimes == 1; }));
     StepFrames(3);
     EXPECT_EQ(QzCurrencyMallModel::GameCoin(), 570) << "$0.3 at $0.01 a coin";
-    EXPECT_EQ(page->money->text(), text(QzCurrencyMallView::kMoneyKey) + "570");
+    EXPECT_EQ(page->money->text(), text(QzCurrencyMallView::kMoneyKey) + "570.00");
     EXPECT_EQ(page->GroupItemList[0]->data.id, 2) << "the spent offer's cell is gone";
     // The records list it (their button is on the tabs without the card's).
     engine::test::Tap(page->GiftBtn->gameObject());

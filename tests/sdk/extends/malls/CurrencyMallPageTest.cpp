@@ -174,15 +174,15 @@ TEST_F(CurrencyMallPageTest, ARedemptionSpendsThePriceInGameCoins) {
     std::vector<double> heard;
     QzCurrencyMallModel::scoreSyncListener().AddListener([&](double v) { heard.push_back(v); });
     ASSERT_TRUE(Open());
-    EXPECT_EQ(Page()->cash->text(), "$500");
+    EXPECT_EQ(Page()->cash->text(), "$500.00");
     EXPECT_EQ(Page()->money->text(), Localised(V::kMoneyKey) + QzSDK::DoubleExtensions::ToCurrencyString(1000, true));
     Redeem();
     EXPECT_EQ(QzCurrencyMallModel::GameCoin(), 960);
     EXPECT_EQ(Page()->Record()->coin, 960);
     EXPECT_EQ(Page()->Record()->amount, 480);
     EXPECT_EQ(heard, (std::vector<double>{960}));
-    EXPECT_EQ(Page()->cash->text(), "$480");
-    EXPECT_EQ(Page()->money->text(), Localised(V::kMoneyKey) + "960");
+    EXPECT_EQ(Page()->cash->text(), "$480.00");
+    EXPECT_EQ(Page()->money->text(), Localised(V::kMoneyKey) + "960.00");
     EXPECT_EQ(Page()->moneyDatas[0].withdrawTimes, 1);
     // An offer that skips the balance check and costs more than is left is paid all the same:
     // its coins are spent down to none, with no error toast, and it cannot be bought again.
