@@ -138,7 +138,8 @@ private:
     SDL_Surface* directTarget_ = nullptr;
     SoftwareBlit::Frame DirectFrame() const;
     bool clearPending_ = false;
-    uint8_t clearColour_[4] = {0, 0, 0, 0};
+    // Aligned as a pixel: a fill over the whole frame blends into it as into a one-pixel frame.
+    alignas(uint32_t) uint8_t clearColour_[4] = {0, 0, 0, 0};
     std::optional<RectInt> clip_;  // as last set, for drawing into the direct target
     std::vector<uint8_t> lastFrame_;
     std::unordered_map<int, Cached> textures_;
