@@ -96,13 +96,7 @@ void QzCurrencyMallView::ConvertBtnClick() {
     std::vector<WithdrawItems>* list = ListOf(pointsMallEnum);
     if (!list || infoIndex < 0 || infoIndex >= static_cast<int>(list->size())) return;
     WithdrawItems& item = (*list)[static_cast<size_t>(infoIndex)];
-    for (const Tasks& task : item.tasks) {
-        int32_t progress = task.gameCode == malls::kGameLevelTask ? GameLevel : task.currentLevel;
-        if (progress < task.levels) {
-            ShowToast(Text(kTaskKey));
-            return;
-        }
-    }
+    if (TasksUnfinished(item)) return;
     if (LowBalance(item)) {
         ShowToast(Text(kLowBalanceKey));
         return;
@@ -111,13 +105,7 @@ void QzCurrencyMallView::ConvertBtnClick() {
         ShowToast(Text(kLimitKey));
         return;
     }
-    QzWithdrawPage* record = Record();
-    QzSDK::QzWithdrawInfo info;
-    info.amount = item.amount;
-    info.type = QzSDK::QzWithdrawType::custom_withdraw;
-    info.id = item.id;
-    info.withdrawType = record ? record->withdrawType : std::string();
-    info.payIcon = record ? record->withdrawTypeIcon : std::string();
+    QzSDK::QzWithdrawInfo info = WithdrawInfoFor(item, QzSDK::QzWithdrawType::custom_withdraw);
     engine::Ref<QzCurrencyMallView> self(this);
     PointsMallEnum tab = pointsMallEnum;
     int index = infoIndex;

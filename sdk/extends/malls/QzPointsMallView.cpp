@@ -68,21 +68,6 @@ std::string Money(double value) { return QzSDK::DoubleExtensions::ToCurrencyStri
 
 void Report(const char* event) { SDKExtendsReport::Report(event); }
 
-engine::ui::Button* MakeButton(GameObject* parent, const char* name, engine::Vector2 size, engine::Vector2 at,
-                               engine::Color color, const std::string& label, int fontSize = 40,
-                               engine::Color ink = QzViewLayout::kInk) {
-    auto* face = QzViewLayout::Panel(parent, name, size, at, color, std::min(size.x, size.y) / 2);
-    auto* button = face->gameObject()->AddComponent<engine::ui::Button>();
-    if (!label.empty()) {
-        auto* text = QzViewLayout::Label(face->gameObject(), "Text", label, fontSize, ink, size);
-        text->SetFontStyle(engine::ui::FontStyle::Bold);
-        text->SetRaycastTarget(false);
-    }
-    return button;
-}
-
-void Keyed(engine::ui::Text* text, const char* key) { text->gameObject()->AddComponent<LanguageText>()->LanguageKey = key; }
-
 }  // namespace
 
 void QzPointsMallView::Start() {
@@ -258,20 +243,8 @@ void QzPointsMallView::ConvertBtnClick() {
         }
         adTask = static_cast<int>(i);
     }
-    for (const Tasks& task : item.tasks) {
-        int32_t progress = task.gameCode == malls::kGameLevelTask ? GameLevel : task.currentLevel;
-        if (progress < task.levels) {
-            ShowToast(Text(kTaskKey));
-            return;
-        }
-    }
-    QzWithdrawPage* record = Record();
-    QzSDK::QzWithdrawInfo info;
-    info.amount = item.amount;
-    info.type = QzSDK::QzWithdrawType::ad_rebate;
-    info.id = item.id;
-    info.withdrawType = record ? record->withdrawType : std::string();
-    info.payIcon = record ? record->withdrawTypeIcon : std::string();
+    if (TasksUnfinished(item)) return;
+    QzSDK::QzWithdrawInfo info = WithdrawInfoFor(item, QzSDK::QzWithdrawType::ad_rebate);
     engine::Ref<QzPointsMallView> self(this);
     PointsMallEnum tab = pointsMallEnum;
     int index = infoIndex;
