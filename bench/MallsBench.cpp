@@ -181,9 +181,6 @@ struct CurrencyMall {
         engine::Destroy(screen);
         w.Step();
     }
-    // The reply mapped as the model maps it, the page opened from it, and the frames until its
-    // task panel has settled (the fix-up a frame later, the rows' layout group back on after
-    // another).
     // The reply mapped as the model maps it, then the page opened from it and its first frame.
     void MapAndOpen() {
         Map();
@@ -211,6 +208,14 @@ struct CurrencyMall {
     Extends::QzCurrencyMallView* Page() {
         auto* go = QzSDK::SDKUIManager::Instance().GetExtendsView(QzSDK::ExtendsSceneType::CurrencyMall);
         return go ? go->GetComponent<Extends::QzCurrencyMallView>() : nullptr;
+    }
+    // The page opened and settled; null, with the run skipped, when it did not open.
+    Extends::QzCurrencyMallView* OpenSettled(benchmark::State& state) {
+        MapAndOpen();
+        Settle();
+        auto* page = Page();
+        if (!page) state.SkipWithError("the mall did not open");
+        return page;
     }
     void Close() {
         QzSDK::SDKUIManager::Instance().DestroyView(QzSDK::ExtendsSceneType::CurrencyMall);
@@ -264,13 +269,8 @@ BENCHMARK(BM_CurrencyMallMapAndOpen300Offers)->Iterations(50)->Unit(benchmark::k
 // A tab switch with its frame and the panel's fix-up frame after, cash and gift cards in turn.
 void BM_CurrencyMallTabSwitch300Offers(benchmark::State& state) {
     CurrencyMall mall;
-    mall.MapAndOpen();
-    mall.Settle();
-    auto* page = mall.Page();
-    if (!page) {
-        state.SkipWithError("the mall did not open");
-        return;
-    }
+    auto* page = mall.OpenSettled(state);
+    if (!page) return;
     bool gift = false;
     double fixupMs = 0;
     for (auto _ : state) {
@@ -295,13 +295,8 @@ BENCHMARK(BM_CurrencyMallTabSwitch300Offers)->Iterations(200)->Unit(benchmark::k
 // the settled panel. The form is closed untimed.
 void BM_CurrencyMallConvertAndRefresh(benchmark::State& state) {
     CurrencyMall mall;
-    mall.MapAndOpen();
-    mall.Settle();
-    auto* page = mall.Page();
-    if (!page) {
-        state.SkipWithError("the mall did not open");
-        return;
-    }
+    auto* page = mall.OpenSettled(state);
+    if (!page) return;
     page->TapsBtnClick(Extends::PointsMallEnum::GiftCard);
     mall.Settle();
     double convertMs = 0, refreshMs = 0;
