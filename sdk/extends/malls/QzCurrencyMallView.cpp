@@ -30,15 +30,6 @@ namespace {
 using Event = SDKExtendsReportEvent;
 namespace malls = wire::malls;
 
-std::string Text(const char* key) { return LanguageManager::Ins().GetTextByKey(key); }
-
-std::string Symbol() {
-    const auto& login = QzSDK::FrameConst::loginInfo;
-    return login ? login->accountDto.symbol : std::string();
-}
-
-std::string Money(double value) { return QzSDK::DoubleExtensions::ToCurrencyString(value, true); }
-
 bool Priced(double exchange) { return exchange > 0 && std::isfinite(exchange); }
 
 }  // namespace

@@ -21,6 +21,8 @@
 #include "foundation/LanguageText.h"
 #include "protocol/Malls.h"
 #include "sdk/core/pages/QzViewLayout.h"
+#include "sdk/core/startup/DoubleExtensions.h"
+#include "sdk/core/startup/FrameConst.h"
 #include "sdk/extends/framework/QzExtendsEntrance.h"
 #include "sdk/extends/framework/SDKExtendsReport.h"
 #include "sdk/extends/framework/SDKExtendsReportEvent.h"
@@ -164,11 +166,20 @@ void QzMallPageBase::Keyed(engine::ui::Text* text, const char* key) {
     text->gameObject()->AddComponent<LanguageText>()->LanguageKey = key;
 }
 
+std::string QzMallPageBase::Text(const char* key) { return LanguageManager::Ins().GetTextByKey(key); }
+
+std::string QzMallPageBase::Symbol() {
+    const auto& login = QzSDK::FrameConst::loginInfo;
+    return login ? login->accountDto.symbol : std::string();
+}
+
+std::string QzMallPageBase::Money(double value) { return QzSDK::DoubleExtensions::ToCurrencyString(value, true); }
+
 bool QzMallPageBase::TasksUnfinished(const WithdrawItems& item) {
     for (const Tasks& task : item.tasks) {
         int32_t progress = task.gameCode == malls::kGameLevelTask ? GameLevel : task.currentLevel;
         if (progress < task.levels) {
-            ShowToast(LanguageManager::Ins().GetTextByKey(kTaskKey));
+            ShowToast(Text(kTaskKey));
             return true;
         }
     }

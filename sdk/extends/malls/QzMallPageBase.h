@@ -100,6 +100,10 @@ public:
                                           int fontSize = 40, engine::Color ink = QzSDK::QzViewLayout::kInk);
     // Keeps `text` in the player's language.
     static void Keyed(engine::ui::Text* text, const char* key);
+    // The text of a language key, the player's currency symbol and an amount in two decimals.
+    static std::string Text(const char* key);
+    static std::string Symbol();
+    static std::string Money(double value);
 
 protected:
     // The report events that differ between the malls.

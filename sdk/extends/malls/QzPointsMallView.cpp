@@ -57,15 +57,6 @@ using QzSDK::QzViewLayout;
 using Event = SDKExtendsReportEvent;
 namespace malls = wire::malls;
 
-std::string Text(const char* key) { return LanguageManager::Ins().GetTextByKey(key); }
-
-std::string Symbol() {
-    const auto& login = QzSDK::FrameConst::loginInfo;
-    return login ? login->accountDto.symbol : std::string();
-}
-
-std::string Money(double value) { return QzSDK::DoubleExtensions::ToCurrencyString(value, true); }
-
 void Report(const char* event) { SDKExtendsReport::Report(event); }
 
 }  // namespace
