@@ -64,6 +64,16 @@ void BM_MallRecordMapping300Items(benchmark::State& state) {
 }
 BENCHMARK(BM_MallRecordMapping300Items)->Unit(benchmark::kMicrosecond);
 
+// The app has drawn its own screens before a mall opens: the font is loaded.
+void DrawAScreen(bench::HeadlessWorld& w) {
+    auto* screen = engine::GameObject::CreateUI("Screen");
+    QzSDK::QzViewLayout::PageCanvas(*screen);
+    QzSDK::QzViewLayout::Label(screen, "Label", "Level 1", 48, engine::Color::white(), {400, 80});
+    w.Step();
+    engine::Destroy(screen);
+    w.Step();
+}
+
 struct Mall {
     bench::HeadlessWorld w;
     Mall() {
@@ -75,13 +85,7 @@ struct Mall {
         engine::Prefs::SetInt(Extends::QzPointsMallView::kRecordGuideKey, 1);
         auto json = nlohmann::json::parse(MallReply(300));
         record = *Extends::QzWithdrawPage::FromJson(json["data"]);
-        // The app has drawn its own screens before the mall opens: the font is loaded.
-        auto* screen = engine::GameObject::CreateUI("Screen");
-        QzSDK::QzViewLayout::PageCanvas(*screen);
-        QzSDK::QzViewLayout::Label(screen, "Label", "Level 1", 48, engine::Color::white(), {400, 80});
-        w.Step();
-        engine::Destroy(screen);
-        w.Step();
+        DrawAScreen(w);
     }
     void Open() {
         auto& model = Extends::QzPointsMallModel::Instance();
@@ -174,12 +178,7 @@ struct CurrencyMall {
         QzSDK::FrameConst::loginInfo = QzSDK::LoginInfo::FromJson(login);
         Extends::QzCurrencyMallModel::SetGameCoin(1e12);
         Extends::QzCurrencyMallModel::SetGameLevel(10);
-        auto* screen = engine::GameObject::CreateUI("Screen");
-        QzSDK::QzViewLayout::PageCanvas(*screen);
-        QzSDK::QzViewLayout::Label(screen, "Label", "Level 1", 48, engine::Color::white(), {400, 80});
-        w.Step();
-        engine::Destroy(screen);
-        w.Step();
+        DrawAScreen(w);
     }
     // The reply mapped as the model maps it, then the page opened from it and its first frame.
     void MapAndOpen() {
