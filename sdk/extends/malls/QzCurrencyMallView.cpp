@@ -84,18 +84,10 @@ engine::Task QzCurrencyMallView::De() {
 
 void QzCurrencyMallView::ConvertBtnClick() {
     SDKExtendsReport::Report(Event::Current_Mall_claim_click);
-    std::vector<WithdrawItems>* list = ListOf(pointsMallEnum);
-    if (!list || infoIndex < 0 || infoIndex >= static_cast<int>(list->size())) return;
-    WithdrawItems& item = (*list)[static_cast<size_t>(infoIndex)];
-    if (TasksUnfinished(item)) return;
-    if (LowBalance(item)) {
-        ShowToast(Text(kLowBalanceKey));
-        return;
-    }
-    if (!item.IsOpen()) {
-        ShowToast(Text(kLimitKey));
-        return;
-    }
+    WithdrawItems* selected = SelectedItem();
+    if (!selected) return;
+    WithdrawItems& item = *selected;
+    if (TasksUnfinished(item, kTaskKey) || CannotRedeem(item, kLowBalanceKey, kLimitKey)) return;
     QzSDK::QzWithdrawInfo info = WithdrawInfoFor(item, QzSDK::QzWithdrawType::custom_withdraw);
     engine::Ref<QzCurrencyMallView> self(this);
     PointsMallEnum tab = pointsMallEnum;

@@ -175,11 +175,29 @@ std::string QzMallPageBase::Symbol() {
 
 std::string QzMallPageBase::Money(double value) { return QzSDK::DoubleExtensions::ToCurrencyString(value, true); }
 
-bool QzMallPageBase::TasksUnfinished(const WithdrawItems& item) {
+WithdrawItems* QzMallPageBase::SelectedItem() {
+    std::vector<WithdrawItems>* list = ListOf(pointsMallEnum);
+    if (!list || infoIndex < 0 || infoIndex >= static_cast<int>(list->size())) return nullptr;
+    return &(*list)[static_cast<size_t>(infoIndex)];
+}
+
+bool QzMallPageBase::CannotRedeem(const WithdrawItems& item, const char* lowBalanceKey, const char* limitKey) {
+    if (LowBalance(item)) {
+        ShowToast(Text(lowBalanceKey));
+        return true;
+    }
+    if (!item.IsOpen()) {
+        ShowToast(Text(limitKey));
+        return true;
+    }
+    return false;
+}
+
+bool QzMallPageBase::TasksUnfinished(const WithdrawItems& item, const char* taskKey) {
     for (const Tasks& task : item.tasks) {
         int32_t progress = task.gameCode == malls::kGameLevelTask ? GameLevel : task.currentLevel;
         if (progress < task.levels) {
-            ShowToast(Text(kTaskKey));
+            ShowToast(Text(taskKey));
             return true;
         }
     }

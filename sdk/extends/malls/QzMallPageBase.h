@@ -124,9 +124,14 @@ protected:
     virtual void LayoutTaskPanel() { Layout(); }
     void Layout();
     virtual bool LowBalance(const WithdrawItems& item) const;
-    // Shows the unfinished-task message when a task of `item` is not yet done; a level task is
-    // judged by the player's level.
-    bool TasksUnfinished(const WithdrawItems& item);
+    // The selected item of the shown tab; null when nothing is selected (a tab without cells).
+    WithdrawItems* SelectedItem();
+    // Shows why `item` cannot be redeemed now, a balance too low or its limit reached, by the
+    // mall's own message keys.
+    bool CannotRedeem(const WithdrawItems& item, const char* lowBalanceKey, const char* limitKey);
+    // Shows the mall's unfinished-task message when a task of `item` is not yet done; a level
+    // task is judged by the player's level.
+    bool TasksUnfinished(const WithdrawItems& item, const char* taskKey);
     // The withdrawal of `item` of this kind to the record's payment method.
     QzSDK::QzWithdrawInfo WithdrawInfoFor(const WithdrawItems& item, QzSDK::QzWithdrawType type) const;
     // Cash through the withdrawal page, gift cards and goods through the payee form.

@@ -208,18 +208,11 @@ void QzPointsMallView::SendSign(std::function<void(int32_t day, bool signResult)
 
 void QzPointsMallView::ConvertBtnClick() {
     Report(Event::Points_Mall_claim_click);
-    std::vector<WithdrawItems>* list = ListOf(pointsMallEnum);
+    WithdrawItems* selected = SelectedItem();
     // Nothing selected (a tab without cells): nothing to convert.
-    if (!list || infoIndex < 0 || infoIndex >= static_cast<int>(list->size())) return;
-    WithdrawItems& item = (*list)[static_cast<size_t>(infoIndex)];
-    if (LowBalance(item)) {
-        ShowToast(Text(kLowBalanceKey));
-        return;
-    }
-    if (!item.IsOpen()) {
-        ShowToast(Text(kLimitKey));
-        return;
-    }
+    if (!selected) return;
+    WithdrawItems& item = *selected;
+    if (CannotRedeem(item, kLowBalanceKey, kLimitKey)) return;
     int adTask = -1;
     for (size_t i = 0; i < item.tasks.size(); ++i) {
         const Tasks& task = item.tasks[i];
@@ -234,7 +227,7 @@ void QzPointsMallView::ConvertBtnClick() {
         }
         adTask = static_cast<int>(i);
     }
-    if (TasksUnfinished(item)) return;
+    if (TasksUnfinished(item, kTaskKey)) return;
     QzSDK::QzWithdrawInfo info = WithdrawInfoFor(item, QzSDK::QzWithdrawType::ad_rebate);
     engine::Ref<QzPointsMallView> self(this);
     PointsMallEnum tab = pointsMallEnum;
