@@ -23,12 +23,13 @@ namespace bench {
 // The desktop app run headless by the software renderer at 540x960, up to its main screen
 // (fonts, shared art and the reward layer already up), with a fresh data folder: as a player
 // past the start guide sees it, or on a first launch with the start guide up. It then runs on
-// to frame `settleUntil` of the run, or a few seconds when none is given.
+// to frame `settleUntil` of the run, or a few seconds when none is given. `alsoReady`, when
+// given, is a further sign of the main screen being up, asked once it shows.
 class AppSession {
 public:
     static constexpr float kFrame = 1.0f / 60.0f;
 
-    explicit AppSession(bool firstLaunch = false, int settleUntil = 0) {
+    explicit AppSession(bool firstLaunch = false, int settleUntil = 0, std::function<bool()> alsoReady = {}) {
         engine::ResetStatics();
         engine::Log::SetMinimumConsoleType(engine::LogType::Error);
         dir_ = (std::filesystem::temp_directory_path() / "ballpop-session-bench").string();
@@ -50,9 +51,9 @@ public:
         startup_ = host::BuildGameScene(options);
         // The login talks to the embedded server in real time.
         auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!(PanelMain::IsShown() && startup_->started()) && std::chrono::steady_clock::now() < deadline)
-            world_->Step(kFrame);
-        ok_ = PanelMain::IsShown() && startup_->started();
+        auto ready = [&] { return PanelMain::IsShown() && startup_->started() && (!alsoReady || alsoReady()); };
+        while (!ready() && std::chrono::steady_clock::now() < deadline) world_->Step(kFrame);
+        ok_ = ready();
         if (settleUntil > 0) {
             while (engine::Time::frameCount() < settleUntil) world_->Step(kFrame);
         } else {

@@ -26,6 +26,7 @@
 #include "sdk/core/startup/FrameConst.h"
 #include "sdk/extends/notices/QzNoticeTips.h"
 #include "sdk/extends/pools/QzBonusPoolEntrance.h"
+#include "tests/support/RewardPages.h"
 #include "tests/support/alloc/AllocationCounter.h"
 #include "tools/test_console/ConsoleScene.h"
 #include "tools/test_console/SDKTestConsole.h"
@@ -114,15 +115,7 @@ public:
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
     }
-    static void ClosePages() {
-        auto& ui = Qz::SDKUIManager::Instance();
-        for (int i = 1; i <= 15; ++i)
-            if (ui.GetView(static_cast<Qz::SceneType>(i))) ui.DestroyView(static_cast<Qz::SceneType>(i));
-        for (int i = 0; i <= 40; ++i)
-            if (ui.GetCommonView(static_cast<Qz::SceneCommonType>(i))) ui.DestroyView(static_cast<Qz::SceneCommonType>(i));
-        for (int i = 1; i <= 40; ++i)
-            if (ui.GetExtendsView(static_cast<Qz::ExtendsSceneType>(i))) ui.DestroyView(static_cast<Qz::ExtendsSceneType>(i));
-    }
+    static void ClosePages() { engine::test::CloseRewardPages(); }
 
 private:
     std::string dir_;

@@ -30,6 +30,19 @@ namespace {
 namespace X = Zorvik::Marlo::QzSDKExtends;
 namespace QzSDK = Zorvik::Marlo::QzSDK;
 
+// The draw's configuration: twelve cells, every third a phone piece.
+void SetTwelveCellDraw() {
+    nlohmann::json cells = nlohmann::json::array();
+    for (int i = 0; i < 12; ++i)
+        cells.push_back({{"Id", i + 1}, {"Icon", ""}, {"Des", i % 3 ? "Key" : "Phone piece"}, {"RewardType", i % 3 ? 0 : 1},
+                         {"RewardCount", 0}, {"Chance", 10}});
+    nlohmann::json config = {{"title", "Lucky Week"}, {"phoneTitle", "Phone"}, {"phoneIcon", ""}, {"lazadaTitle", "Voucher"},
+                             {"lazadaIcon", ""}, {"lotteryProbabilities", cells}};
+    X::LuckyDrawData data;
+    data.config = config.dump();
+    X::QzLuckyDrawPhoneModel::Instance().commonData = data;
+}
+
 void BM_ShoppingRequestBuildAndSign(benchmark::State& state) {
     engine::ResetStatics();
     int64_t now = 1'700'000'000'000;
@@ -52,15 +65,7 @@ void BM_LuckyDrawRunningLightFrame(benchmark::State& state) {
                             {"configDto", {{"gameScenesMap", {{"lucky_draw", 1}}}}}};
     QzSDK::FrameConst::loginInfo = QzSDK::LoginInfo::FromJson(login);
     engine::Prefs::SetInt(X::QzLuckyDrawPhoneView::kGuideKey, 1);
-    nlohmann::json cells = nlohmann::json::array();
-    for (int i = 0; i < 12; ++i)
-        cells.push_back({{"Id", i + 1}, {"Icon", ""}, {"Des", i % 3 ? "Key" : "Phone piece"}, {"RewardType", i % 3 ? 0 : 1},
-                         {"RewardCount", 0}, {"Chance", 10}});
-    nlohmann::json config = {{"title", "Lucky Week"}, {"phoneTitle", "Phone"}, {"phoneIcon", ""}, {"lazadaTitle", "Voucher"},
-                             {"lazadaIcon", ""}, {"lotteryProbabilities", cells}};
-    X::LuckyDrawData data;
-    data.config = config.dump();
-    X::QzLuckyDrawPhoneModel::Instance().commonData = data;
+    SetTwelveCellDraw();
 
     auto start = std::chrono::steady_clock::now();
     QzSDK::SDKUIManager::Instance().ShowView(QzSDK::ExtendsSceneType::LuckyDrawPhone, nullptr);
@@ -126,15 +131,7 @@ void LuckyDrawFirstOpen(benchmark::State& state, bool guide) {
         return;
     }
     if (!guide) engine::Prefs::SetInt(X::QzLuckyDrawPhoneView::kGuideKey, 1);
-    nlohmann::json cells = nlohmann::json::array();
-    for (int i = 0; i < 12; ++i)
-        cells.push_back({{"Id", i + 1}, {"Icon", ""}, {"Des", i % 3 ? "Key" : "Phone piece"}, {"RewardType", i % 3 ? 0 : 1},
-                         {"RewardCount", 0}, {"Chance", 10}});
-    nlohmann::json config = {{"title", "Lucky Week"}, {"phoneTitle", "Phone"}, {"phoneIcon", ""}, {"lazadaTitle", "Voucher"},
-                             {"lazadaIcon", ""}, {"lotteryProbabilities", cells}};
-    X::LuckyDrawData data;
-    data.config = config.dump();
-    X::QzLuckyDrawPhoneModel::Instance().commonData = data;
+    SetTwelveCellDraw();
     bench::AppSession::Opening opening;
     for (auto _ : state) {
         opening = app.TimeOpening([] { QzSDK::SDKUIManager::Instance().ShowView(QzSDK::ExtendsSceneType::LuckyDrawPhone, nullptr); });

@@ -64,6 +64,16 @@ void BM_MallRecordMapping300Items(benchmark::State& state) {
 }
 BENCHMARK(BM_MallRecordMapping300Items)->Unit(benchmark::kMicrosecond);
 
+// The app has drawn its own screens before a mall opens: the font is loaded.
+void DrawAScreen(bench::HeadlessWorld& w) {
+    auto* screen = engine::GameObject::CreateUI("Screen");
+    QzSDK::QzViewLayout::PageCanvas(*screen);
+    QzSDK::QzViewLayout::Label(screen, "Label", "Level 1", 48, engine::Color::white(), {400, 80});
+    w.Step();
+    engine::Destroy(screen);
+    w.Step();
+}
+
 struct Mall {
     bench::HeadlessWorld w;
     Mall() {
@@ -75,13 +85,7 @@ struct Mall {
         engine::Prefs::SetInt(Extends::QzPointsMallView::kRecordGuideKey, 1);
         auto json = nlohmann::json::parse(MallReply(300));
         record = *Extends::QzWithdrawPage::FromJson(json["data"]);
-        // The app has drawn its own screens before the mall opens: the font is loaded.
-        auto* screen = engine::GameObject::CreateUI("Screen");
-        QzSDK::QzViewLayout::PageCanvas(*screen);
-        QzSDK::QzViewLayout::Label(screen, "Label", "Level 1", 48, engine::Color::white(), {400, 80});
-        w.Step();
-        engine::Destroy(screen);
-        w.Step();
+        DrawAScreen(w);
     }
     void Open() {
         auto& model = Extends::QzPointsMallModel::Instance();
@@ -174,16 +178,8 @@ struct CurrencyMall {
         QzSDK::FrameConst::loginInfo = QzSDK::LoginInfo::FromJson(login);
         Extends::QzCurrencyMallModel::SetGameCoin(1e12);
         Extends::QzCurrencyMallModel::SetGameLevel(10);
-        auto* screen = engine::GameObject::CreateUI("Screen");
-        QzSDK::QzViewLayout::PageCanvas(*screen);
-        QzSDK::QzViewLayout::Label(screen, "Label", "Level 1", 48, engine::Color::white(), {400, 80});
-        w.Step();
-        engine::Destroy(screen);
-        w.Step();
+        DrawAScreen(w);
     }
-    // The reply mapped as the model maps it, the page opened from it, and the frames until its
-    // task panel has settled (the fix-up a frame later, the rows' layout group back on after
-    // another).
     // The reply mapped as the model maps it, then the page opened from it and its first frame.
     void MapAndOpen() {
         Map();
@@ -211,6 +207,14 @@ struct CurrencyMall {
     Extends::QzCurrencyMallView* Page() {
         auto* go = QzSDK::SDKUIManager::Instance().GetExtendsView(QzSDK::ExtendsSceneType::CurrencyMall);
         return go ? go->GetComponent<Extends::QzCurrencyMallView>() : nullptr;
+    }
+    // The page opened and settled; null, with the run skipped, when it did not open.
+    Extends::QzCurrencyMallView* OpenSettled(benchmark::State& state) {
+        MapAndOpen();
+        Settle();
+        auto* page = Page();
+        if (!page) state.SkipWithError("the mall did not open");
+        return page;
     }
     void Close() {
         QzSDK::SDKUIManager::Instance().DestroyView(QzSDK::ExtendsSceneType::CurrencyMall);
@@ -264,13 +268,8 @@ BENCHMARK(BM_CurrencyMallMapAndOpen300Offers)->Iterations(50)->Unit(benchmark::k
 // A tab switch with its frame and the panel's fix-up frame after, cash and gift cards in turn.
 void BM_CurrencyMallTabSwitch300Offers(benchmark::State& state) {
     CurrencyMall mall;
-    mall.MapAndOpen();
-    mall.Settle();
-    auto* page = mall.Page();
-    if (!page) {
-        state.SkipWithError("the mall did not open");
-        return;
-    }
+    auto* page = mall.OpenSettled(state);
+    if (!page) return;
     bool gift = false;
     double fixupMs = 0;
     for (auto _ : state) {
@@ -295,13 +294,8 @@ BENCHMARK(BM_CurrencyMallTabSwitch300Offers)->Iterations(200)->Unit(benchmark::k
 // the settled panel. The form is closed untimed.
 void BM_CurrencyMallConvertAndRefresh(benchmark::State& state) {
     CurrencyMall mall;
-    mall.MapAndOpen();
-    mall.Settle();
-    auto* page = mall.Page();
-    if (!page) {
-        state.SkipWithError("the mall did not open");
-        return;
-    }
+    auto* page = mall.OpenSettled(state);
+    if (!page) return;
     page->TapsBtnClick(Extends::PointsMallEnum::GiftCard);
     mall.Settle();
     double convertMs = 0, refreshMs = 0;

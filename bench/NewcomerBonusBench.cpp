@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "bench/BenchSupport.h"
 #include "bench/HeadlessWorld.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteFactory.h"
@@ -235,13 +236,7 @@ void BM_DailyBonusOpen(benchmark::State& state) {
         state.SkipWithError("the page did not show the share with its rows and guides");
         return;
     }
-    close();
-    for (auto _ : state) {
-        open();
-        state.PauseTiming();
-        close();
-        state.ResumeTiming();
-    }
+    bench::TimeReopenings(state, open, close);
     state.SetLabel(firstOpening ? "first opening: page, its guide and the hand" : "returning player: page and the hand");
 }
 BENCHMARK(BM_DailyBonusOpen)->Arg(0)->Arg(1)->Iterations(50)->Unit(benchmark::kMillisecond);

@@ -13,23 +13,19 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <memory>
 #include <string>
 
+#include "bench/AppSession.h"
+#include "bench/BenchSupport.h"
 #include "bench/HeadlessWorld.h"
-#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/SoftwareRenderer.h"
 #include "engine/ui/Text.h"
 #include "foundation/LanguageManager.h"
 #include "game/PanelMain.h"
-#include "game/PlayerData.h"
-#include "host/AppStartup.h"
-#include "host/GameScene.h"
 #include "sdk/core/pages/QzViewLayout.h"
 #include "sdk/core/pages/SDKUIManager.h"
 #include "sdk/core/startup/FrameConst.h"
@@ -45,49 +41,12 @@ using namespace engine;
 namespace Extends = Zorvik::Marlo::QzSDKExtends;
 constexpr float kFrame = 1.0f / 60.0f;
 
-class MainScreen {
+// The main screen with its notice strip running, at frame 700 of the run.
+class MainScreen : public bench::AppSession {
 public:
-    MainScreen() {
-        ResetStatics();
-        Log::SetMinimumConsoleType(LogType::Error);
-        dir_ = (std::filesystem::temp_directory_path() / "ballpop-notice-bench").string();
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        Application::SetPersistentDataPath(dir_);
-        Application::targetFrameRate = 60;
-        world_ = std::make_unique<World>();
-        world_->Service<render::RenderSystem>().SetRenderer(std::make_unique<render::SoftwareRenderer>(540, 960));
-        PlayerData::I().SetGuide(6);
-        PlayerData::I().SetNovice(1);
-        host::AppOptions options;
-        options.headless = true;
-        options.dataDir = dir_;
-        options.seed = 7;
-        startup_ = host::BuildGameScene(options);
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        auto ready = [this] {
-            return PanelMain::IsShown() && startup_->started() && PanelMain::I()->noticeTips &&
-                   PanelMain::I()->noticeTips->running();
-        };
-        while (!ready() && std::chrono::steady_clock::now() < deadline) world_->Step(kFrame);
-        ok_ = ready();
-        while (Time::frameCount() < 700) world_->Step(kFrame);
-    }
-    ~MainScreen() {
-        world_.reset();
-        startup_.reset();
-        ResetStatics();
-        std::filesystem::remove_all(dir_);
-    }
-    bool ok() const { return ok_; }
-    World& world() { return *world_; }
+    MainScreen()
+        : AppSession(false, 700, [] { return PanelMain::I()->noticeTips && PanelMain::I()->noticeTips->running(); }) {}
     Extends::QzNoticeTips* strip() { return PanelMain::I()->noticeTips.get(); }
-
-private:
-    std::string dir_;
-    std::unique_ptr<World> world_;
-    std::unique_ptr<AppStartup> startup_;
-    bool ok_ = false;
 };
 
 // interval: the strip restarted with it (0: left as the configuration started it).
@@ -203,13 +162,7 @@ void BM_RecordPage500RowsOpenAndFirstFrame(benchmark::State& state) {
         state.SkipWithError("the page did not show every row");
         return;
     }
-    close();
-    for (auto _ : state) {
-        open();
-        state.PauseTiming();
-        close();
-        state.ResumeTiming();
-    }
+    bench::TimeReopenings(state, open, close);
     state.counters["first_open_ms"] = firstMs;
     state.SetLabel("software renderer 540x960; first_open_ms: the run's first open, its texts' glyphs not yet drawn");
 }

@@ -7,13 +7,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/TestInput.h"
 #include "foundation/AudioManager.h"
+#include "foundation/SceneCanvas.h"
 #include "foundation/Sound.h"
 #include "game/Art.h"
 #include "game/Ball.h"
@@ -173,22 +171,7 @@ GameManager* GameManager::BuildScene() {
     auto* manager = managerObject->AddComponent<GameManager>();
     manager->UseDefaultContent();
 
-    auto* cameraObject = engine::GameObject::Create("Main Camera");
-    auto* camera = cameraObject->AddComponent<engine::render::Camera>();
-    camera->backgroundColor = Art::kBackdropBottom;
-    cameraObject->AddComponent<Halcyra::AudioManager>();
-    engine::test::EnsureEventSystem();
-
-    auto* canvasObject = engine::GameObject::CreateUI(kCanvasName);
-    auto* canvas = canvasObject->AddComponent<engine::ui::Canvas>();
-    canvas->SetRenderMode(engine::ui::RenderMode::ScreenSpaceCamera);
-    canvas->SetWorldCamera(camera);
-    // The whole design stays on screen for any window shape: the canvas grows along the
-    // longer side instead of squeezing the layout.
-    canvasObject->AddComponent<engine::ui::CanvasScaler>()->SetScreenMatchMode(
-        engine::ui::CanvasScaler::ScreenMatchMode::Expand);
-    canvasObject->AddComponent<engine::ui::GraphicRaycaster>();
-    canvas->UpdatePlacement(engine::Application::screenWidth(), engine::Application::screenHeight());
+    auto* canvasObject = Halcyra::BuildSceneCanvas(Art::kBackdropBottom, kCanvasName);
     auto* uiRoot = canvasObject->AddChild(kUiRootName);
     uiRoot->rectTransform()->StretchToParent();
     auto* erase = canvasObject->AddChild(kBallEraseEffectParentName);

@@ -8,6 +8,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/net/Net.h"
 #include "host/DesktopHost.h"
 #include "protocol/Headers.h"
@@ -56,6 +57,15 @@ std::string NewAdminSecret() {
 }
 
 }  // namespace
+
+std::unique_ptr<AppStartup> AppStartup::StartForScene(const host::AppOptions& options) {
+    if (options.seed) engine::Random::SetSeed(*options.seed);
+    RewardStartupOptions startupOptions;
+    startupOptions.serverUrl = options.server;
+    startupOptions.dataDir = options.dataDir;
+    startupOptions.logIn = false;
+    return StartRewardLayer(std::move(startupOptions));
+}
 
 std::unique_ptr<AppStartup> AppStartup::StartRewardLayer(RewardStartupOptions options) {
     std::unique_ptr<AppStartup> self(new AppStartup());

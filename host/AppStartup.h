@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "host/AppShell.h"
+
 class DesktopHost;
 
 namespace reward_server {
@@ -37,6 +39,10 @@ public:
 
     // Needs a current World (the first scene).
     static std::unique_ptr<AppStartup> StartRewardLayer(RewardStartupOptions options);
+    // The start-up a scene builds on: the reward layer prepared against --server (or the embedded
+    // server) and --data-dir without logging in, as the scene logs in itself. The app has seeded
+    // already (RunApp); a caller that builds the scene alone seeds here from --seed.
+    static std::unique_ptr<AppStartup> StartForScene(const host::AppOptions& options);
     ~AppStartup();
     AppStartup(const AppStartup&) = delete;
     AppStartup& operator=(const AppStartup&) = delete;

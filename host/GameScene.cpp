@@ -4,7 +4,6 @@
 #include "engine/render/FontLibrary.h"
 #include "engine/render/TextLayout.h"
 
-#include "engine/core/Random.h"
 #include "game/GameManager.h"
 #include "game/RewardGateway.h"
 #include "host/AppStartup.h"
@@ -14,14 +13,7 @@ namespace host {
 std::unique_ptr<AppStartup> BuildGameScene(const AppOptions& options) {
     // The loading screen's first frame draws text: its font files are found meanwhile.
     engine::render::FontLibrary::FindFilesAhead({engine::render::TextSettings{}.fontFamily});
-    // The app has seeded already (RunApp); a caller that builds the scene alone seeds here.
-    if (options.seed) engine::Random::SetSeed(*options.seed);
-
-    RewardStartupOptions startupOptions;
-    startupOptions.serverUrl = options.server;
-    startupOptions.dataDir = options.dataDir;
-    startupOptions.logIn = false;
-    auto startup = AppStartup::StartRewardLayer(startupOptions);
+    auto startup = AppStartup::StartForScene(options);
 
     // The game's login is the reward layer's: let the start-up see its outcome.
     // A login already steered (a test's) stays the one that answers.

@@ -41,19 +41,27 @@ int InkIn(engine::render::Renderer* renderer, engine::GameObject* label, Color i
     return count;
 }
 
-class GameScreenshotTest : public GameTest {
+// The game drawn by the software renderer at the window's size.
+class DrawnGameTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
         engine::Application::SetScreenSize(kWidth, kHeight);
         world->Service<engine::render::RenderSystem>().SetRenderer(
             std::make_unique<engine::render::SoftwareRenderer>(kWidth, kHeight));
+    }
+    engine::render::Renderer* renderer() { return world->Service<engine::render::RenderSystem>().renderer(); }
+};
+
+class GameScreenshotTest : public DrawnGameTest {
+protected:
+    void SetUp() override {
+        DrawnGameTest::SetUp();
         player().SetGuide(6);
         player().SetNovice(1);
         ReachMain();
     }
 
-    engine::render::Renderer* renderer() { return world->Service<engine::render::RenderSystem>().renderer(); }
     void Save(const std::string& name) { ASSERT_TRUE(renderer()->SavePNG(engine::test::ScreenshotPath(name))); }
 
     // Pixel at a screen point (bottom-left origin, like the input).
@@ -392,16 +400,7 @@ namespace {
 
 // The loading screen, the first frames a player sees: its gold title is drawn over the
 // balls, and no label of it is cut by its box (a label drops a line its box cannot hold).
-class LoadingScreenshotTest : public GameTest {
-protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        engine::Application::SetScreenSize(kWidth, kHeight);
-        world->Service<engine::render::RenderSystem>().SetRenderer(
-            std::make_unique<engine::render::SoftwareRenderer>(kWidth, kHeight));
-    }
-    engine::render::Renderer* renderer() { return world->Service<engine::render::RenderSystem>().renderer(); }
-};
+class LoadingScreenshotTest : public DrawnGameTest {};
 
 TEST_F(LoadingScreenshotTest, TheTitleIsDrawnInGoldAndEveryLabelFitsItsBox) {
     rewards.holdLogin = true;  // the screen stays up

@@ -25,6 +25,7 @@
 #include "sdk/core/startup/EnterSDKConfigManager.h"
 #include <vector>
 #include "tests/support/EngineTest.h"
+#include "tests/support/RewardPages.h"
 #include "tests/support/RewardServerFixture.h"
 #include "tools/test_console/ConsoleScene.h"
 #include "tools/test_console/SDKTestConsole.h"
@@ -108,16 +109,7 @@ protected:
         return out;
     }
     // Closes every reward page, as a tester does before the next button.
-    static void ClosePages() {
-        namespace Qz = Zorvik::Marlo::QzSDK;
-        auto& ui = Qz::SDKUIManager::Instance();
-        for (int i = 1; i <= 15; ++i)
-            if (ui.GetView(static_cast<Qz::SceneType>(i))) ui.DestroyView(static_cast<Qz::SceneType>(i));
-        for (int i = 0; i <= 40; ++i)
-            if (ui.GetCommonView(static_cast<Qz::SceneCommonType>(i))) ui.DestroyView(static_cast<Qz::SceneCommonType>(i));
-        for (int i = 1; i <= 40; ++i)
-            if (ui.GetExtendsView(static_cast<Qz::ExtendsSceneType>(i))) ui.DestroyView(static_cast<Qz::ExtendsSceneType>(i));
-    }
+    static void ClosePages() { engine::test::CloseRewardPages(); }
     int CountLog(const std::string& text) const {
         int n = 0;
         for (const auto& line : log.lines) n += line.find(text) != std::string::npos;

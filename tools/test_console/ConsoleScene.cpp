@@ -10,14 +10,11 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/render/Camera.h"
 #include "engine/render/SpriteFactory.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Dropdown.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -25,7 +22,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiNode.h"
-#include "foundation/AudioManager.h"
+#include "foundation/SceneCanvas.h"
 #include "sdk/core/config/SDKConfig.h"
 #include "sdk/core/config/SceneType.h"
 #include "sdk/core/pages/QzEntrance.h"
@@ -397,20 +394,7 @@ engine::GameObject* BuildJudgePanel(engine::Transform* root) {
 }  // namespace
 
 SDKTestConsole* BuildConsoleScene() {
-    auto* cameraObject = engine::GameObject::Create("Main Camera");
-    auto* camera = cameraObject->AddComponent<engine::render::Camera>();
-    camera->backgroundColor = kBackdrop;
-    cameraObject->AddComponent<Halcyra::AudioManager>();
-    engine::test::EnsureEventSystem();
-
-    auto* canvasObject = engine::GameObject::CreateUI(kCanvasName);
-    auto* canvas = canvasObject->AddComponent<engine::ui::Canvas>();
-    canvas->SetRenderMode(engine::ui::RenderMode::ScreenSpaceCamera);
-    canvas->SetWorldCamera(camera);
-    canvasObject->AddComponent<engine::ui::CanvasScaler>()->SetScreenMatchMode(
-        engine::ui::CanvasScaler::ScreenMatchMode::Expand);
-    canvasObject->AddComponent<engine::ui::GraphicRaycaster>();
-    canvas->UpdatePlacement(engine::Application::screenWidth(), engine::Application::screenHeight());
+    auto* canvasObject = Halcyra::BuildSceneCanvas(kBackdrop, kCanvasName);
 
     // Built inactive, so the console starts with every reference in place.
     auto* consoleObject = canvasObject->AddChild(SDKTestConsole::kSceneName);

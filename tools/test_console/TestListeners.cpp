@@ -23,23 +23,12 @@ void TestViewLifeListener::OnFail(const std::string& error) { LogLifeEvent(name_
 void TestViewLifeListener::OnHide() { LogLifeEvent(name_, "hidden"); }
 void TestViewLifeListener::OnDestroy() { LogLifeEvent(name_, "destroyed"); }
 
-void TestDailyTaskLifeListener::OnShow() { LogLifeEvent(name_, "shown"); }
-void TestDailyTaskLifeListener::OnOpen() { LogLifeEvent(name_, "opened"); }
-
 void TestDailyTaskLifeListener::OnFail(const std::string& error) {
-    LogLifeEvent(name_, "failed", error);
-    if (name_ == kNoviceTask) Zorvik::Marlo::QzSDK::PopupBoxModel::Instance().Show(nullptr);
+    TestViewLifeListener::OnFail(error);
+    if (name() == kNoviceTask) Zorvik::Marlo::QzSDK::PopupBoxModel::Instance().Show(nullptr);
 }
-
-void TestDailyTaskLifeListener::OnHide() { LogLifeEvent(name_, "hidden"); }
 
 void TestDailyTaskLifeListener::OnDestroy() {
-    LogLifeEvent(name_, "destroyed");
-    if (name_ == kSignIn) Zorvik::Marlo::QzSDKExtends::DailyTaskModel::Instance().ShowGuideView(nullptr);
+    TestViewLifeListener::OnDestroy();
+    if (name() == kSignIn) Zorvik::Marlo::QzSDKExtends::DailyTaskModel::Instance().ShowGuideView(nullptr);
 }
-
-void TestLogLifeListener::OnShow() { LogLifeEvent(name_, "shown"); }
-void TestLogLifeListener::OnOpen() { LogLifeEvent(name_, "opened"); }
-void TestLogLifeListener::OnFail(const std::string& error) { LogLifeEvent(name_, "failed", error); }
-void TestLogLifeListener::OnHide() { LogLifeEvent(name_, "hidden"); }
-void TestLogLifeListener::OnDestroy() { LogLifeEvent(name_, "destroyed"); }

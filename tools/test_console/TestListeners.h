@@ -21,36 +21,20 @@ private:
 
 // Logs like TestViewLifeListener, and chains a second page for two names: the novice task's
 // failure opens the pop-up box, the sign-in page's end opens the daily-task guide.
-class TestDailyTaskLifeListener : public Zorvik::Marlo::QzSDK::SDKViewLifeListener {
+class TestDailyTaskLifeListener : public TestViewLifeListener {
 public:
     static constexpr const char* kNoviceTask = "NoviceTask";
     static constexpr const char* kSignIn = "SignIn";
 
-    explicit TestDailyTaskLifeListener(std::string name) : name_(std::move(name)) {}
-    void OnShow() override;
-    void OnOpen() override;
+    using TestViewLifeListener::TestViewLifeListener;
     void OnFail(const std::string& error) override;
-    void OnHide() override;
     void OnDestroy() override;
-    const std::string& name() const { return name_; }
-
-private:
-    std::string name_;
 };
 
 // Logs only; for callers outside the console.
-class TestLogLifeListener : public Zorvik::Marlo::QzSDK::SDKViewLifeListener {
+class TestLogLifeListener : public TestViewLifeListener {
 public:
-    explicit TestLogLifeListener(std::string name) : name_(std::move(name)) {}
-    void OnShow() override;
-    void OnOpen() override;
-    void OnFail(const std::string& error) override;
-    void OnHide() override;
-    void OnDestroy() override;
-    const std::string& name() const { return name_; }
-
-private:
-    std::string name_;
+    using TestViewLifeListener::TestViewLifeListener;
 };
 
 namespace test_console {

@@ -30,15 +30,6 @@ namespace {
 using Event = SDKExtendsReportEvent;
 namespace malls = wire::malls;
 
-std::string Text(const char* key) { return LanguageManager::Ins().GetTextByKey(key); }
-
-std::string Symbol() {
-    const auto& login = QzSDK::FrameConst::loginInfo;
-    return login ? login->accountDto.symbol : std::string();
-}
-
-std::string Money(double value) { return QzSDK::DoubleExtensions::ToCurrencyString(value, true); }
-
 bool Priced(double exchange) { return exchange > 0 && std::isfinite(exchange); }
 
 }  // namespace
@@ -93,31 +84,11 @@ engine::Task QzCurrencyMallView::De() {
 
 void QzCurrencyMallView::ConvertBtnClick() {
     SDKExtendsReport::Report(Event::Current_Mall_claim_click);
-    std::vector<WithdrawItems>* list = ListOf(pointsMallEnum);
-    if (!list || infoIndex < 0 || infoIndex >= static_cast<int>(list->size())) return;
-    WithdrawItems& item = (*list)[static_cast<size_t>(infoIndex)];
-    for (const Tasks& task : item.tasks) {
-        int32_t progress = task.gameCode == malls::kGameLevelTask ? GameLevel : task.currentLevel;
-        if (progress < task.levels) {
-            ShowToast(Text(kTaskKey));
-            return;
-        }
-    }
-    if (LowBalance(item)) {
-        ShowToast(Text(kLowBalanceKey));
-        return;
-    }
-    if (!item.IsOpen()) {
-        ShowToast(Text(kLimitKey));
-        return;
-    }
-    QzWithdrawPage* record = Record();
-    QzSDK::QzWithdrawInfo info;
-    info.amount = item.amount;
-    info.type = QzSDK::QzWithdrawType::custom_withdraw;
-    info.id = item.id;
-    info.withdrawType = record ? record->withdrawType : std::string();
-    info.payIcon = record ? record->withdrawTypeIcon : std::string();
+    WithdrawItems* selected = SelectedItem();
+    if (!selected) return;
+    WithdrawItems& item = *selected;
+    if (TasksUnfinished(item, kTaskKey) || CannotRedeem(item, kLowBalanceKey, kLimitKey)) return;
+    QzSDK::QzWithdrawInfo info = WithdrawInfoFor(item, QzSDK::QzWithdrawType::custom_withdraw);
     engine::Ref<QzCurrencyMallView> self(this);
     PointsMallEnum tab = pointsMallEnum;
     int index = infoIndex;

@@ -17,9 +17,12 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiNode.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "foundation/LanguageManager.h"
 #include "foundation/LanguageText.h"
 #include "protocol/Malls.h"
 #include "sdk/core/pages/QzViewLayout.h"
+#include "sdk/core/startup/DoubleExtensions.h"
+#include "sdk/core/startup/FrameConst.h"
 #include "sdk/extends/framework/QzExtendsEntrance.h"
 #include "sdk/extends/framework/SDKExtendsReport.h"
 #include "sdk/extends/framework/SDKExtendsReportEvent.h"
@@ -56,21 +59,6 @@ QzSDK::AdModel::Actions NoActions() {
     return none;
 }
 
-engine::ui::Button* MakeButton(GameObject* parent, const char* name, engine::Vector2 size, engine::Vector2 at,
-                               engine::Color color, const std::string& label, int fontSize = 40,
-                               engine::Color ink = QzViewLayout::kInk) {
-    auto* face = QzViewLayout::Panel(parent, name, size, at, color, std::min(size.x, size.y) / 2);
-    auto* button = face->gameObject()->AddComponent<engine::ui::Button>();
-    if (!label.empty()) {
-        auto* text = QzViewLayout::Label(face->gameObject(), "Text", label, fontSize, ink, size);
-        text->SetFontStyle(engine::ui::FontStyle::Bold);
-        text->SetRaycastTarget(false);
-    }
-    return button;
-}
-
-void Keyed(engine::ui::Text* text, const char* key) { text->gameObject()->AddComponent<LanguageText>()->LanguageKey = key; }
-
 // One cell of a row: its face (the tap), selection frame and price.
 template <typename Cell>
 Cell* BuildCell(GameObject* row, int k) {
@@ -101,9 +89,9 @@ void BuildMoneyRow(GameObject& row) {
         GameObject* node = cell->gameObject();
         cell->bgIcon = cell->bg->gameObject()->GetComponent<engine::ui::Image>();
         cell->des = QzViewLayout::Label(node, "Des", "", 30, QzViewLayout::kSoftInk, {kCellWidth, 50}, {0, 90});
-        Keyed(cell->des.get(), "points_mall_times_left");
+        QzMallPageBase::Keyed(cell->des.get(), "points_mall_times_left");
         cell->des1 = QzViewLayout::Label(node, "Des1", "", 34, engine::Color::FromRGB(0xE65100), {kCellWidth, 50}, {0, 90});
-        Keyed(cell->des1.get(), "points_mall_new_user");
+        QzMallPageBase::Keyed(cell->des1.get(), "points_mall_new_user");
         cell->count = QzViewLayout::Label(node, "Count", "", 44, QzViewLayout::kInk, {kCellWidth, 60}, {0, 30});
         for (auto* t : {cell->des.get(), cell->des1.get(), cell->count.get()}) t->SetRaycastTarget(false);
     }
@@ -140,7 +128,7 @@ void BuildTaskRow(GameObject& row) {
     item->taskInfo = QzViewLayout::Label(&row, "TaskInfo", "", 36, QzViewLayout::kInk, {620, kTaskRowHeight}, {-140, 0},
                                          engine::ui::TextAnchor::MiddleLeft);
     item->taskInfo->SetRaycastTarget(false);
-    item->taskBtn = MakeButton(&row, "TaskBtn", {220, 86}, {340, 0}, QzViewLayout::kAccent, "");
+    item->taskBtn = QzMallPageBase::MakeButton(&row, "TaskBtn", {220, 86}, {340, 0}, QzViewLayout::kAccent, "");
     GameObject* btn = item->taskBtn->gameObject();
     struct Mark {
         const char* name;
@@ -151,7 +139,7 @@ void BuildTaskRow(GameObject& row) {
         auto* text = QzViewLayout::Label(btn, m.name, "", 36, QzViewLayout::kInk, {220, 86});
         text->SetFontStyle(engine::ui::FontStyle::Bold);
         text->SetRaycastTarget(false);
-        Keyed(text, m.key);
+        QzMallPageBase::Keyed(text, m.key);
     }
 }
 
@@ -159,6 +147,72 @@ void BuildTaskRow(GameObject& row) {
 
 void QzMallPageBase::PlayNoviceAdvert() {
     QzSDK::AdModel::Play(kNovicePlacement, QzSDK::AdType::reward, QzSDK::BannerType::size_smart, NoActions());
+}
+
+engine::ui::Button* QzMallPageBase::MakeButton(GameObject* parent, const char* name, engine::Vector2 size,
+                                               engine::Vector2 at, engine::Color color, const std::string& label,
+                                               int fontSize, engine::Color ink) {
+    auto* face = QzViewLayout::Panel(parent, name, size, at, color, std::min(size.x, size.y) / 2);
+    auto* button = face->gameObject()->AddComponent<engine::ui::Button>();
+    if (!label.empty()) {
+        auto* text = QzViewLayout::Label(face->gameObject(), "Text", label, fontSize, ink, size);
+        text->SetFontStyle(engine::ui::FontStyle::Bold);
+        text->SetRaycastTarget(false);
+    }
+    return button;
+}
+
+void QzMallPageBase::Keyed(engine::ui::Text* text, const char* key) {
+    text->gameObject()->AddComponent<LanguageText>()->LanguageKey = key;
+}
+
+std::string QzMallPageBase::Text(const char* key) { return LanguageManager::Ins().GetTextByKey(key); }
+
+std::string QzMallPageBase::Symbol() {
+    const auto& login = QzSDK::FrameConst::loginInfo;
+    return login ? login->accountDto.symbol : std::string();
+}
+
+std::string QzMallPageBase::Money(double value) { return QzSDK::DoubleExtensions::ToCurrencyString(value, true); }
+
+WithdrawItems* QzMallPageBase::SelectedItem() {
+    std::vector<WithdrawItems>* list = ListOf(pointsMallEnum);
+    if (!list || infoIndex < 0 || infoIndex >= static_cast<int>(list->size())) return nullptr;
+    return &(*list)[static_cast<size_t>(infoIndex)];
+}
+
+bool QzMallPageBase::CannotRedeem(const WithdrawItems& item, const char* lowBalanceKey, const char* limitKey) {
+    if (LowBalance(item)) {
+        ShowToast(Text(lowBalanceKey));
+        return true;
+    }
+    if (!item.IsOpen()) {
+        ShowToast(Text(limitKey));
+        return true;
+    }
+    return false;
+}
+
+bool QzMallPageBase::TasksUnfinished(const WithdrawItems& item, const char* taskKey) {
+    for (const Tasks& task : item.tasks) {
+        int32_t progress = task.gameCode == malls::kGameLevelTask ? GameLevel : task.currentLevel;
+        if (progress < task.levels) {
+            ShowToast(Text(taskKey));
+            return true;
+        }
+    }
+    return false;
+}
+
+QzSDK::QzWithdrawInfo QzMallPageBase::WithdrawInfoFor(const WithdrawItems& item, QzSDK::QzWithdrawType type) const {
+    QzWithdrawPage* record = Record();
+    QzSDK::QzWithdrawInfo info;
+    info.amount = item.amount;
+    info.type = type;
+    info.id = item.id;
+    info.withdrawType = record ? record->withdrawType : std::string();
+    info.payIcon = record ? record->withdrawTypeIcon : std::string();
+    return info;
 }
 
 std::vector<WithdrawItems>* QzMallPageBase::ListOf(PointsMallEnum tab) {
@@ -510,19 +564,19 @@ void QzMallPageBase::BuildMallTemplate(GameObject& root, QzMallPageBase& page, c
     GameObject* header = QzViewLayout::Node(panel, "Header", {1060, 100}, {0, 890});
     auto* title = QzViewLayout::Label(header, "Title", "", parts.titleFont, QzViewLayout::kInk, parts.titleSize, parts.titleAt);
     title->SetFontStyle(engine::ui::FontStyle::Bold);
-    Keyed(title, parts.titleKey);
-    page.close = MakeButton(header, "Close", {84, 84}, {470, 0}, QzViewLayout::kCardButton, "");
+    QzMallPageBase::Keyed(title, parts.titleKey);
+    page.close = QzMallPageBase::MakeButton(header, "Close", {84, 84}, {470, 0}, QzViewLayout::kCardButton, "");
     auto* cross = QzViewLayout::Node(page.close->gameObject(), "Icon", {44, 44})->AddComponent<engine::ui::Image>();
     cross->SetSprite(SpriteFactory::MakeIcon(SpriteFactory::Icon::Cross, 64));
     cross->SetColor(QzViewLayout::kSoftInk);
     cross->SetRaycastTarget(false);
-    page.recordBtn = MakeButton(header, "RecordBtn", {180, 76}, {40, 0}, QzViewLayout::kCardButton, "", 30);
-    Keyed(QzViewLayout::Label(page.recordBtn->gameObject(), "Label", "", 32, QzViewLayout::kInk, {200, 80}), "points_mall_records");
-    page.creditCardBtn = MakeButton(header, "CreditCardBtn", {180, 76}, {40, 0}, QzViewLayout::kCardButton, "", 30);
-    Keyed(QzViewLayout::Label(page.creditCardBtn->gameObject(), "Label", "", 32, QzViewLayout::kInk, {200, 80}), "points_mall_card");
-    page.question = MakeButton(header, "Question", {76, 76}, {180, 0}, QzViewLayout::kCardButton, "?", 44);
-    page.sendEmailBtn = MakeButton(header, "SendEmailBtn", {180, 76}, {320, 0}, QzViewLayout::kCardButton, "", 28);
-    Keyed(QzViewLayout::Label(page.sendEmailBtn->gameObject(), "Label", "", 28, QzViewLayout::kInk, {200, 70}), "points_mall_support");
+    page.recordBtn = QzMallPageBase::MakeButton(header, "RecordBtn", {180, 76}, {40, 0}, QzViewLayout::kCardButton, "", 30);
+    QzMallPageBase::Keyed(QzViewLayout::Label(page.recordBtn->gameObject(), "Label", "", 32, QzViewLayout::kInk, {200, 80}), "points_mall_records");
+    page.creditCardBtn = QzMallPageBase::MakeButton(header, "CreditCardBtn", {180, 76}, {40, 0}, QzViewLayout::kCardButton, "", 30);
+    QzMallPageBase::Keyed(QzViewLayout::Label(page.creditCardBtn->gameObject(), "Label", "", 32, QzViewLayout::kInk, {200, 80}), "points_mall_card");
+    page.question = QzMallPageBase::MakeButton(header, "Question", {76, 76}, {180, 0}, QzViewLayout::kCardButton, "?", 44);
+    page.sendEmailBtn = QzMallPageBase::MakeButton(header, "SendEmailBtn", {180, 76}, {320, 0}, QzViewLayout::kCardButton, "", 28);
+    QzMallPageBase::Keyed(QzViewLayout::Label(page.sendEmailBtn->gameObject(), "Label", "", 28, QzViewLayout::kInk, {200, 70}), "points_mall_support");
     if (parts.head) parts.head(*header);
 
     // The item area: the balance, the tabs, then the scrolled rows.
@@ -556,7 +610,7 @@ void QzMallPageBase::BuildMallTemplate(GameObject& root, QzMallPageBase& page, c
         auto* label = QzViewLayout::Label(face->gameObject(), "Label", "", 38, QzViewLayout::kInk, {300, 96});
         label->SetFontStyle(engine::ui::FontStyle::Bold);
         label->SetRaycastTarget(false);
-        Keyed(label, t.key);
+        QzMallPageBase::Keyed(label, t.key);
     }
 
     engine::ui::UiNode view(QzViewLayout::Node(areaGo, "Body", {0, 0}));
@@ -614,11 +668,11 @@ void QzMallPageBase::BuildMallTemplate(GameObject& root, QzMallPageBase& page, c
     page.taskInfoItem = BuildTaskRow;
 
     // The convert button and the page's own message strip.
-    page.convertBtn = MakeButton(panel, "ConvertBtn", {700, 130}, {0, -840}, QzViewLayout::kAccent, "", 48);
+    page.convertBtn = QzMallPageBase::MakeButton(panel, "ConvertBtn", {700, 130}, {0, -840}, QzViewLayout::kAccent, "", 48);
     auto* convertLabel = QzViewLayout::Label(page.convertBtn->gameObject(), "Label", "", 48, QzViewLayout::kInk, {680, 130});
     convertLabel->SetFontStyle(engine::ui::FontStyle::Bold);
     convertLabel->SetRaycastTarget(false);
-    Keyed(convertLabel, "points_mall_convert");
+    QzMallPageBase::Keyed(convertLabel, "points_mall_convert");
     auto* strip = QzViewLayout::Panel(panel, "Toast", {900, 110}, {0, -680}, QzViewLayout::kToast, 55);
     strip->SetRaycastTarget(false);
     page.toastText = QzViewLayout::Label(strip->gameObject(), "Text", "", 36, QzViewLayout::kText, {860, 100});

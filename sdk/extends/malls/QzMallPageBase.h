@@ -8,6 +8,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Task.h"
 #include "sdk/core/pages/QzExtendsView.h"
+#include "sdk/core/pages/QzViewLayout.h"
 #include "sdk/extends/malls/MallCells.h"
 #include "sdk/extends/malls/PointsMallEnum.h"
 #include "sdk/extends/score/QzWithdrawPage.h"
@@ -93,6 +94,17 @@ public:
 
     std::vector<WithdrawItems>* ListOf(PointsMallEnum tab);
 
+    // Template parts both malls' pages use: a rounded button with an optional bold label.
+    static engine::ui::Button* MakeButton(engine::GameObject* parent, const char* name, engine::Vector2 size,
+                                          engine::Vector2 at, engine::Color color, const std::string& label,
+                                          int fontSize = 40, engine::Color ink = QzSDK::QzViewLayout::kInk);
+    // Keeps `text` in the player's language.
+    static void Keyed(engine::ui::Text* text, const char* key);
+    // The text of a language key, the player's currency symbol and an amount in two decimals.
+    static std::string Text(const char* key);
+    static std::string Symbol();
+    static std::string Money(double value);
+
 protected:
     // The report events that differ between the malls.
     struct Events {
@@ -112,6 +124,16 @@ protected:
     virtual void LayoutTaskPanel() { Layout(); }
     void Layout();
     virtual bool LowBalance(const WithdrawItems& item) const;
+    // The selected item of the shown tab; null when nothing is selected (a tab without cells).
+    WithdrawItems* SelectedItem();
+    // Shows why `item` cannot be redeemed now, a balance too low or its limit reached, by the
+    // mall's own message keys.
+    bool CannotRedeem(const WithdrawItems& item, const char* lowBalanceKey, const char* limitKey);
+    // Shows the mall's unfinished-task message when a task of `item` is not yet done; a level
+    // task is judged by the player's level.
+    bool TasksUnfinished(const WithdrawItems& item, const char* taskKey);
+    // The withdrawal of `item` of this kind to the record's payment method.
+    QzSDK::QzWithdrawInfo WithdrawInfoFor(const WithdrawItems& item, QzSDK::QzWithdrawType type) const;
     // Cash through the withdrawal page, gift cards and goods through the payee form.
     void StartWithdraw(const QzSDK::QzWithdrawInfo& info, PointsMallEnum tab, std::function<void()> onSuccess);
     // Whether the panel of an item without tasks hides before the rows shown for the last one.

@@ -57,31 +57,7 @@ using QzSDK::QzViewLayout;
 using Event = SDKExtendsReportEvent;
 namespace malls = wire::malls;
 
-std::string Text(const char* key) { return LanguageManager::Ins().GetTextByKey(key); }
-
-std::string Symbol() {
-    const auto& login = QzSDK::FrameConst::loginInfo;
-    return login ? login->accountDto.symbol : std::string();
-}
-
-std::string Money(double value) { return QzSDK::DoubleExtensions::ToCurrencyString(value, true); }
-
 void Report(const char* event) { SDKExtendsReport::Report(event); }
-
-engine::ui::Button* MakeButton(GameObject* parent, const char* name, engine::Vector2 size, engine::Vector2 at,
-                               engine::Color color, const std::string& label, int fontSize = 40,
-                               engine::Color ink = QzViewLayout::kInk) {
-    auto* face = QzViewLayout::Panel(parent, name, size, at, color, std::min(size.x, size.y) / 2);
-    auto* button = face->gameObject()->AddComponent<engine::ui::Button>();
-    if (!label.empty()) {
-        auto* text = QzViewLayout::Label(face->gameObject(), "Text", label, fontSize, ink, size);
-        text->SetFontStyle(engine::ui::FontStyle::Bold);
-        text->SetRaycastTarget(false);
-    }
-    return button;
-}
-
-void Keyed(engine::ui::Text* text, const char* key) { text->gameObject()->AddComponent<LanguageText>()->LanguageKey = key; }
 
 }  // namespace
 
@@ -232,18 +208,11 @@ void QzPointsMallView::SendSign(std::function<void(int32_t day, bool signResult)
 
 void QzPointsMallView::ConvertBtnClick() {
     Report(Event::Points_Mall_claim_click);
-    std::vector<WithdrawItems>* list = ListOf(pointsMallEnum);
+    WithdrawItems* selected = SelectedItem();
     // Nothing selected (a tab without cells): nothing to convert.
-    if (!list || infoIndex < 0 || infoIndex >= static_cast<int>(list->size())) return;
-    WithdrawItems& item = (*list)[static_cast<size_t>(infoIndex)];
-    if (LowBalance(item)) {
-        ShowToast(Text(kLowBalanceKey));
-        return;
-    }
-    if (!item.IsOpen()) {
-        ShowToast(Text(kLimitKey));
-        return;
-    }
+    if (!selected) return;
+    WithdrawItems& item = *selected;
+    if (CannotRedeem(item, kLowBalanceKey, kLimitKey)) return;
     int adTask = -1;
     for (size_t i = 0; i < item.tasks.size(); ++i) {
         const Tasks& task = item.tasks[i];
@@ -258,20 +227,8 @@ void QzPointsMallView::ConvertBtnClick() {
         }
         adTask = static_cast<int>(i);
     }
-    for (const Tasks& task : item.tasks) {
-        int32_t progress = task.gameCode == malls::kGameLevelTask ? GameLevel : task.currentLevel;
-        if (progress < task.levels) {
-            ShowToast(Text(kTaskKey));
-            return;
-        }
-    }
-    QzWithdrawPage* record = Record();
-    QzSDK::QzWithdrawInfo info;
-    info.amount = item.amount;
-    info.type = QzSDK::QzWithdrawType::ad_rebate;
-    info.id = item.id;
-    info.withdrawType = record ? record->withdrawType : std::string();
-    info.payIcon = record ? record->withdrawTypeIcon : std::string();
+    if (TasksUnfinished(item, kTaskKey)) return;
+    QzSDK::QzWithdrawInfo info = WithdrawInfoFor(item, QzSDK::QzWithdrawType::ad_rebate);
     engine::Ref<QzPointsMallView> self(this);
     PointsMallEnum tab = pointsMallEnum;
     int index = infoIndex;

@@ -12,6 +12,7 @@
 #include "sdk/extends/pools/QzDailyBonusEntrance.h"
 #include "sdk/extends/pools/QzDailyBonusModel.h"
 #include "tests/sdk/extends/ExtendsTest.h"
+#include "tests/sdk/extends/pools/DailyBonusEntranceNode.h"
 #include "tests/support/RewardServerFixture.h"
 
 namespace Zorvik::Marlo::QzSDKExtends::test {
@@ -39,18 +40,7 @@ protected:
         QzSDK::FrameConst::loginInfo->configDto.gameScenesMap.daily_bonus = dailyBonus;
         QzSDK::FrameConst::SetAdHeader(login.adHeader);
     }
-    QzDailyBonusEntrance* MakeEntrance() {
-        auto node = engine::ui::UiNode(canvas).Child("DailyBonusButton").Anchor({0.5f, 0.5f}).Size({112, 112})
-                        .Sliced(engine::render::SpriteFactory::White(), engine::Color(1, 1, 1, 1)).Clickable();
-        auto time = node.Child("Time").Size({136, 38}).Label("", 24, engine::Color(1, 1, 1, 1));
-        auto badge = node.Child("Badge").Size({24, 24});
-        node.Active(false);
-        auto* e = node.go()->AddComponent<QzDailyBonusEntrance>();
-        e->timeTex = time.Get<engine::ui::Text>();
-        e->tips = engine::Ref<engine::GameObject>(badge.go());
-        e->FlushUI();
-        return e;
-    }
+    QzDailyBonusEntrance* MakeEntrance() { return MakeDailyBonusEntrance(canvas); }
     int Count(const std::string& event) const {
         int n = 0;
         for (const auto& r : Reports()) n += r == event;

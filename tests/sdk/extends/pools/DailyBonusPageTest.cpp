@@ -28,6 +28,7 @@
 #include "sdk/rewards/guides/QzGuideView_DailyBonus.h"
 #include "sdk/platform/NativeProtocol.h"
 #include "tests/sdk/extends/ExtendsTest.h"
+#include "tests/sdk/extends/pools/DailyBonusEntranceNode.h"
 #include "tests/support/RewardServerFixture.h"
 #include "tests/support/ScreenFrame.h"
 
@@ -95,19 +96,7 @@ protected:
     void ServerRecord(const nlohmann::json& members) {
         server.SetAdminForUser(login.userId, {{"dailyBonus", members}});
     }
-    QzDailyBonusEntrance* MakeEntrance() {
-        auto node = engine::ui::UiNode(canvas).Child("DailyBonusButton").Anchor({0.5f, 0.5f}).Pos({0, 700})
-                        .Size({112, 112}).Sliced(engine::render::SpriteFactory::White(), engine::Color(1, 1, 1, 1))
-                        .Clickable();
-        auto time = node.Child("Time").Size({136, 38}).Label("", 24, engine::Color(1, 1, 1, 1));
-        auto badge = node.Child("Badge").Size({24, 24});
-        node.Active(false);
-        auto* e = node.go()->AddComponent<QzDailyBonusEntrance>();
-        e->timeTex = time.Get<engine::ui::Text>();
-        e->tips = engine::Ref<engine::GameObject>(badge.go());
-        e->FlushUI();
-        return e;
-    }
+    QzDailyBonusEntrance* MakeEntrance() { return MakeDailyBonusEntrance(canvas, {0, 700}); }
     static Info Record(double share, double least, int32_t shareTaken = 0, int32_t envelopeTaken = 0) {
         auto info = std::make_shared<QzDailyBonusConfigModel>();
         info->dailyBonusAmount = share;
@@ -146,6 +135,15 @@ protected:
     template <typename C>
     static bool Shown(const engine::Ref<C>& c) {
         return c && c->gameObject()->activeInHierarchy();
+    }
+    // A withdraw click the page turns down: reported with its flag "no", and the message says why.
+    void ClickRefused(View* page) {
+        page->OnWithdrawClick();
+        StepFrames(2);
+        EXPECT_EQ(LastValues("Dailybonus_withdraw_click")[View::kFlagKey], View::kNo);
+        ASSERT_TRUE(QzSDK::QzToastView::Instance());
+        EXPECT_EQ(QzSDK::QzToastView::Instance()->contentText->text(),
+                  LanguageManager::Ins().GetTextByKey(View::kNotYetKey));
     }
     int Count(const std::string& event) const {
         int n = 0;
@@ -272,12 +270,7 @@ TEST_F(DailyBonusPageTest, FromTheEntranceButtonTheShareIsWithdrawnOnce) {
     EXPECT_EQ((*fresh)->isTakeBonus, 1);
     EXPECT_DOUBLE_EQ((*fresh)->dailyBonusTotalAmount, 0.5);
     // A second click only tells why.
-    page->OnWithdrawClick();
-    StepFrames(2);
-    EXPECT_EQ(LastValues("Dailybonus_withdraw_click")[View::kFlagKey], View::kNo);
-    ASSERT_TRUE(QzSDK::QzToastView::Instance());
-    EXPECT_EQ(QzSDK::QzToastView::Instance()->contentText->text(),
-              LanguageManager::Ins().GetTextByKey(View::kNotYetKey));
+    ASSERT_NO_FATAL_FAILURE(ClickRefused(page));
 
     engine::test::Tap(page->noThanksBtn->gameObject());
     StepFrames(2);
@@ -337,12 +330,7 @@ TEST_F(DailyBonusPageTest, ABelowTheLeastShareShowsTheMainPanelAndTheToast) {
     ASSERT_TRUE(page);
     DismissGuides();
     EXPECT_TRUE(Shown(page->bonusObj));
-    page->OnWithdrawClick();
-    StepFrames(2);
-    EXPECT_EQ(LastValues("Dailybonus_withdraw_click")[View::kFlagKey], View::kNo);
-    ASSERT_TRUE(QzSDK::QzToastView::Instance());
-    EXPECT_EQ(QzSDK::QzToastView::Instance()->contentText->text(),
-              LanguageManager::Ins().GetTextByKey(View::kNotYetKey));
+    ASSERT_NO_FATAL_FAILURE(ClickRefused(page));
     EXPECT_EQ(page->configModel->isTakeBonus, 0);
 }
 
