@@ -336,7 +336,7 @@ TEST_F(CurrencyMallPageTest, ScreenshotsOfTheMall) {
     engine::test::Tap(Page()->recordBtn->gameObject());
     ASSERT_TRUE(StepUntil([] { return SDKUIManager::Instance().IsShow(ExtendsSceneType::CurrencyMallRecord); }));
     StepFrames(2);
-    frame.Capture("currency_mall_records.png");
+    frame.Capture("currency_mall_records_after_redeeming.png");
     SDKUIManager::Instance().DestroyView(ExtendsSceneType::CurrencyMallRecord);
     Close();
 
