@@ -57,33 +57,37 @@ UiNode EntranceButton(UiNode row, const std::string& name, float x, SpriteFactor
     return node;
 }
 
+// An amount on a dark band across an entrance button's lower half, the icon lifted above it:
+// wide enough for a symbol and a short amount, tall enough to read on a small window.
+engine::ui::Text* AmountBand(UiNode node, const std::string& bandName, const std::string& labelName) {
+    if (auto* icon = node.go()->FindChild("Icon")) {
+        icon->rectTransform()->SetAnchoredPosition({0, 22});
+        icon->rectTransform()->SetSizeDelta({56, 56});
+    }
+    auto band = node.Child(bandName).Anchor({0.5f, 0}).Pivot({0.5f, 0}).Pos({0, 4}).Size({136, 46})
+                    .Sliced(Art::Panel(23), Color(0, 0, 0, 0.55f));
+    band.Get<engine::ui::Image>()->SetRaycastTarget(false);
+    auto* text = band.Child(labelName).Stretch().Label("", kBonusAmountFontSize, Color::white()).Get<engine::ui::Text>();
+    text->SetFontStyle(engine::ui::FontStyle::Bold);
+    text->SetHorizontalOverflow(engine::ui::HorizontalWrapMode::Overflow);
+    text->SetRaycastTarget(false);
+    return text;
+}
+
 // The extensions' own entrance, with its badge: a pulsing light behind the icon and a dot.
 // The bonus pool's entrance: the total bonus inside the icon's lower rim (below it the amount
 // sat on the board panel's top edge) and the countdown to midnight on a tab under the button.
 void BonusPoolEntrance(UiNode row, const std::string& name, float x) {
     auto node = EntranceButton(row, name, x, SpriteFactory::Icon::Lightning, Art::kAccent);
-    // The amount on a dark band across the button's lower half, the icon lifted above it: wide
-    // enough for a symbol and a short amount, tall enough to read on a small window.
-    if (auto* icon = node.go()->FindChild("Icon")) {
-        icon->rectTransform()->SetAnchoredPosition({0, 22});
-        icon->rectTransform()->SetSizeDelta({56, 56});
-    }
-    auto band = node.Child("AmountBand").Anchor({0.5f, 0}).Pivot({0.5f, 0}).Pos({0, 4}).Size({136, 46})
-                    .Sliced(Art::Panel(23), Color(0, 0, 0, 0.55f));
-    band.Get<engine::ui::Image>()->SetRaycastTarget(false);
-    auto amount = band.Child("Amount").Stretch().Label("", kBonusAmountFontSize, Color::white());
-    auto* text = amount.Get<engine::ui::Text>();
-    text->SetFontStyle(engine::ui::FontStyle::Bold);
-    text->SetHorizontalOverflow(engine::ui::HorizontalWrapMode::Overflow);
+    auto* text = AmountBand(node, "AmountBand", "Amount");
     text->SetVerticalOverflow(engine::ui::VerticalWrapMode::Overflow);
-    text->SetRaycastTarget(false);
     auto countdown = node.Child("Countdown").Anchor({0.5f, 0}).Pivot({0.5f, 1}).Pos({0, -4}).Size({136, 38})
                          .Sliced(Art::Panel(19), Color(0, 0, 0, 0.45f));
     countdown.Get<engine::ui::Image>()->SetRaycastTarget(false);
     auto time = countdown.Child("Time").Stretch().Label("", 24, Color::white());
     countdown.Active(false);
     auto* entrance = node.go()->AddComponent<Zorvik::Marlo::QzSDKExtends::QzBonusPoolEntrance>();
-    entrance->bonusTxt = amount.Get<engine::ui::Text>();
+    entrance->bonusTxt = text;
     entrance->timeTex = time.Get<engine::ui::Text>();
 }
 
@@ -91,18 +95,7 @@ void BonusPoolEntrance(UiNode row, const std::string& name, float x) {
 // claimable tips as bubbles above it.
 void NewcomerEntrance(UiNode row, const std::string& name, float x) {
     auto node = EntranceButton(row, name, x, SpriteFactory::Icon::Coin, Art::kAccent);
-    // The amount on a band across the lower half, as the bonus entrance beside it.
-    if (auto* icon = node.go()->FindChild("Icon")) {
-        icon->rectTransform()->SetAnchoredPosition({0, 22});
-        icon->rectTransform()->SetSizeDelta({56, 56});
-    }
-    auto band = node.Child("MoneyBand").Anchor({0.5f, 0}).Pivot({0.5f, 0}).Pos({0, 4}).Size({136, 46})
-                    .Sliced(Art::Panel(23), Color(0, 0, 0, 0.55f));
-    band.Get<engine::ui::Image>()->SetRaycastTarget(false);
-    auto money = band.Child("Money").Stretch().Label("", kBonusAmountFontSize, Color::white());
-    money.Get<engine::ui::Text>()->SetFontStyle(engine::ui::FontStyle::Bold);
-    money.Get<engine::ui::Text>()->SetHorizontalOverflow(engine::ui::HorizontalWrapMode::Overflow);
-    money.Get<engine::ui::Text>()->SetRaycastTarget(false);
+    auto* money = AmountBand(node, "MoneyBand", "Money");
     // The claimable tip over the button, the days-left tip under it (where the bonus pool's
     // countdown sits on its own button).
     auto bubble = [&](const char* child, bool above, Color tint) {
@@ -117,7 +110,7 @@ void NewcomerEntrance(UiNode row, const std::string& name, float x) {
     auto [day, dayTxt] = bubble("DayTip", false, Color::FromRGB(0xE74C3C));
     auto [des, desTxt] = bubble("ClaimTip", true, Color::FromRGB(0x27AE60));
     auto* entrance = node.go()->AddComponent<Zorvik::Marlo::QzSDKExtends::QzNewcomerWelfareEntrance>();
-    entrance->moneyTxt = money.Get<engine::ui::Text>();
+    entrance->moneyTxt = money;
     entrance->day = day;
     entrance->dayTxt = dayTxt;
     entrance->des = des;
