@@ -15,20 +15,8 @@ namespace engine::render {
 namespace {
 
 std::shared_ptr<Sprite> SpriteOf(SDL_Surface* surface) {
-    SDL_Surface* rgba = surface->format->format == SDL_PIXELFORMAT_RGBA32
-                            ? surface
-                            : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-    if (!rgba) return nullptr;
-    auto texture = std::make_shared<Texture>(rgba->w, rgba->h);
-    auto& px = texture->mutablePixels();
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(px.data() + static_cast<size_t>(y) * rgba->w * 4,
-                    static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
-                    static_cast<size_t>(rgba->w) * 4);
-    SDL_UnlockSurface(rgba);
-    if (rgba != surface) SDL_FreeSurface(rgba);
-    return Sprite::FromTexture(std::move(texture));
+    auto texture = Texture::FromSurfacePixels(surface);
+    return texture ? Sprite::FromTexture(std::move(texture)) : nullptr;
 }
 
 float SecondsOf(int delayMs) { return delayMs > 0 ? static_cast<float>(delayMs) / 1000.0f : GifAnimation::kDefaultFrameSeconds; }

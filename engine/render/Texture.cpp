@@ -18,11 +18,20 @@ int nextTextureId = 1;
 
 uint8_t ToByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
-// Any decoded surface, converted to our RGBA8 layout.
+// A decoded surface, taken over and freed.
 std::shared_ptr<Texture> FromSurface(SDL_Surface* loaded) {
     if (!loaded) return nullptr;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    auto texture = Texture::FromSurfacePixels(loaded);
     SDL_FreeSurface(loaded);
+    return texture;
+}
+}  // namespace
+
+std::shared_ptr<Texture> Texture::FromSurfacePixels(SDL_Surface* surface) {
+    if (!surface) return nullptr;
+    SDL_Surface* rgba = surface->format->format == SDL_PIXELFORMAT_RGBA32
+                            ? surface
+                            : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     if (!rgba) return nullptr;
     auto texture = std::make_shared<Texture>(rgba->w, rgba->h);
     auto& px = texture->mutablePixels();
@@ -32,10 +41,9 @@ std::shared_ptr<Texture> FromSurface(SDL_Surface* loaded) {
                     static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
                     static_cast<size_t>(rgba->w) * 4);
     SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
+    if (rgba != surface) SDL_FreeSurface(rgba);
     return texture;
 }
-}  // namespace
 
 Texture::Texture(int width, int height)
     : width_(std::max(width, 0)), height_(std::max(height, 0)), id_(nextTextureId++),

@@ -6,6 +6,8 @@
 
 #include "engine/core/Math.h"
 
+struct SDL_Surface;
+
 namespace engine::render {
 
 // An RGBA8 image kept on the CPU (so code can read and write pixels) and uploaded to each
@@ -17,6 +19,9 @@ public:
     // Decodes PNG/JPEG/GIF bytes (first frame); nullptr when they are not an image.
     static std::shared_ptr<Texture> FromBytes(const std::string& bytes);
     static std::shared_ptr<Texture> FromFile(const std::string& path);
+    // The pixels of an SDL surface in our RGBA8 layout (converted when it has another); the
+    // surface stays the caller's.
+    static std::shared_ptr<Texture> FromSurfacePixels(SDL_Surface* surface);
 
     int width() const { return width_; }
     int height() const { return height_; }
